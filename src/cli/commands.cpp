@@ -1,0 +1,33 @@
+#include "commands.h"
+
+#include <ostream>
+
+namespace vm::cli {
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> table = {
+        {"info", "info FILE            describe a project file (.vlt)", CmdInfo},
+    };
+    return table;
+}
+
+namespace {
+void Usage(std::ostream& err) {
+    err << "usage: vaultmason-cli COMMAND ...\n";
+    for (const Command& c : Commands()) err << "  vaultmason-cli " << c.usage << "\n";
+}
+}  // namespace
+
+int Run(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        Usage(err);
+        return 2;
+    }
+    for (const Command& c : Commands())
+        if (args[0] == c.name) return c.run(Args(args.begin() + 1, args.end()), out, err);
+    err << "unknown command '" << args[0] << "'\n";
+    Usage(err);
+    return 2;
+}
+
+}  // namespace vm::cli

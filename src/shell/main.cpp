@@ -1,0 +1,18 @@
+#include <QApplication>
+#include <QSurfaceFormat>
+
+#include "main_window.h"
+
+int main(int argc, char** argv) {
+    // The 3D view draws in immediate mode: ask for a compatibility context before Qt makes any.
+    QSurfaceFormat format;
+    format.setVersion(2, 1);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setDepthBufferSize(24);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    QApplication app(argc, argv);
+    vm::shell::TForm1 window;
+    window.show();
+    return app.exec();
+}

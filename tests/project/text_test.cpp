@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "project/text.h"
+
+namespace vm {
+namespace {
+
+TEST(Cp1250, PolishLettersBothWays) {
+    const std::string cp("\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF \xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF", 19);
+    const std::string utf8 = "ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ";
+    EXPECT_EQ(Cp1250ToUtf8(cp), utf8);
+    EXPECT_EQ(Utf8ToCp1250(utf8), cp);
+}
+
+TEST(Cp1250, EveryByteSurvivesARoundTrip) {
+    std::string all;
+    for (int b = 1; b < 256; ++b) all += char(b);
+    EXPECT_EQ(Utf8ToCp1250(Cp1250ToUtf8(all)), all);
+}
+
+TEST(Cp1250, UnmappableAndBrokenInputBecomesQuestionMarks) {
+    EXPECT_EQ(Utf8ToCp1250("a\xE2\x82\xAC" "b"), "a\x80" "b") << "euro sign";
+    EXPECT_EQ(Utf8ToCp1250("\xE6\x97\xA5"), "?") << "a CJK character";
+    EXPECT_EQ(Utf8ToCp1250("x\xC3"), "x?") << "cut-off sequence";
+}
+
+}  // namespace
+}  // namespace vm
