@@ -39,14 +39,14 @@ void BM_SaveMaxProject(benchmark::State& state) {
     for (auto _ : state) vm::SaveProject(MaxProject(), path);
     state.SetBytesProcessed(state.iterations() * int64_t(vm::ReadWholeFile(path).size()));
 }
-BENCHMARK(BM_SaveMaxProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveMaxProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenMaxProject(benchmark::State& state) {
     auto p = vm::NewProject();
     for (auto _ : state) benchmark::DoNotOptimize(vm::OpenProject(SavedPath(), *p));
     state.SetBytesProcessed(state.iterations() * int64_t(vm::ReadWholeFile(SavedPath()).size()));
 }
-BENCHMARK(BM_OpenMaxProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMaxProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor both are measured against: read the same number of bytes and write them to a file.
 void BM_CopySameBytes(benchmark::State& state) {
@@ -54,6 +54,6 @@ void BM_CopySameBytes(benchmark::State& state) {
     for (auto _ : state) vm::WriteFileReplacing(out, vm::ReadWholeFile(SavedPath()));
     state.SetBytesProcessed(state.iterations() * int64_t(vm::ReadWholeFile(SavedPath()).size()));
 }
-BENCHMARK(BM_CopySameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopySameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
