@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target vaultmason
-exec build/src/shell/vaultmason "$@"
+exec build/bin/vaultmason "$@"
