@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "project/editing.h"
 #include "project/room_grid.h"
 #include "support/project_fixture.h"
 
@@ -75,18 +76,19 @@ TEST(InitRoomGrid, RefusesBadHeightsAndSizesButStillSelectsTheRoom) {
         {4, 4, 60, 4, true},   {4, 4, 61, 4, false}, {4, 4, 0, 3, false}, {4, 4, 10, 0, false},
         {31, 31, 1, 63, true}, {32, 4, 10, 3, false}, {4, 0, 10, 3, false}, {40, 40, 10, 3, false},
     };
+    auto p = NewProject();
+    auto before = NewEditBuffers();
     for (const Case& c : cases) {
-        auto p = NewProject();
         test::FillRoom(*p, 3, 5, 5, "Keep");
-        auto before = NewProject();
-        std::memcpy(static_cast<void*>(before.get()), p.get(), sizeof *p);
+        CopyRoom(before->undo_room, p->room(3));
+        p->current_room = 1;
         EXPECT_EQ(InitRoomGrid(*p, 3, c.nz, c.nx, c.pos_y, c.height), c.accepted) << c.nz << "x" << c.nx;
         EXPECT_EQ(p->current_room, 3);
         if (!c.accepted) {
-            EXPECT_TRUE(test::SameRoom(p->room(3), before->room(3)));
+            EXPECT_TRUE(test::SameRoom(p->room(3), before->undo_room));
         }
     }
-    auto p = NewProject();
+    p->current_room = 1;
     EXPECT_FALSE(InitRoomGrid(*p, 129, 4, 4, 10, 3));
     EXPECT_EQ(p->current_room, 1);
 }
