@@ -7,6 +7,13 @@ namespace vm::cli {
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
         {"info", "info FILE            describe a project file (.vlt)", CmdInfo},
+        {"extract", "extract PROJECT.vlt FIRST LAST OUT.vlt\n"
+                    "                                      write rooms FIRST..LAST to a new project file",
+         CmdExtract},
+        {"merge", "merge PROJECT.vlt OTHER.vlt DIRECTION OUT.vlt\n"
+                  "                                      add OTHER's rooms next to PROJECT's current room\n"
+                  "                                      (DIRECTION: front, back, left, right, up, down)",
+         CmdMerge},
     };
     return table;
 }

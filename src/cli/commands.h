@@ -19,5 +19,7 @@ const std::vector<Command>& Commands();
 int Run(const Args& args, std::ostream& out, std::ostream& err);
 
 int CmdInfo(const Args& args, std::ostream& out, std::ostream& err);
+int CmdExtract(const Args& args, std::ostream& out, std::ostream& err);
+int CmdMerge(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace vm::cli

@@ -1,0 +1,323 @@
+#include "sector_editing.h"
+
+#include <algorithm>
+
+#include "shapes.h"
+
+namespace vm {
+namespace {
+
+// Shape numbers read from a file may lie outside the table; they count as flat.
+int Clicks(int shape) { return shape >= 0 && shape < kShapeCount ? ShapeTable[shape].height_clicks : 0; }
+int SlopeClass(int shape) { return shape >= 0 && shape < kShapeCount ? ShapeTable[shape].slope_class : 0; }
+uint16_t SlopeIndex(int floor_shape, int ceiling_shape) {
+    return SlopeIndexTable[SlopeClass(floor_shape)][SlopeClass(ceiling_shape)];
+}
+
+// A 1-based sector number that lies inside the room's grid.
+bool ValidSector(const EditorRoom& room, int s) { return s >= 1 && s <= room.sector_count() && s <= kMaxSectors; }
+
+int ClampAttribute(int value) { return std::clamp(value, 0, kMaxRooms); }
+
+// Room number as an 8-bit level-format link: number - 1, so 0 gives 255 (none).
+uint8_t LinkByte(int room) { return uint8_t(room - 1); }
+
+}  // namespace
+
+void SetRoomAboveAttribute(ClickSettings& s, int value) {
+    s.room_above = ClampAttribute(value);
+    if (s.room_above > 0) s.room_side = 0;
+}
+
+void SetRoomSideAttribute(ClickSettings& s, int value) {
+    s.room_side = ClampAttribute(value);
+    if (s.room_side > 0) {
+        s.room_above = 0;
+        s.room_below = 0;
+    }
+}
+
+void SetRoomBelowAttribute(ClickSettings& s, int value) {
+    s.room_below = ClampAttribute(value);
+    if (s.room_below > 0) s.room_side = 0;
+}
+
+int EffectiveShape(int selected_shape, RunDirection direction, bool shift) {
+    int o = int(direction);
+    if (shift) o = o == 0 ? 6 : 0;
+    return selected_shape > 4 ? selected_shape + o : selected_shape;
+}
+
+std::string CheckPortalAttributes(const EditorProject& p, const ClickSettings& s) {
+    if (!s.lay_portals || s.room_above + s.room_side + s.room_below < 1) return {};
+    auto bad = [&](int room) { return room != 0 && (room < 0 || room == p.current_room || room > p.room_count); };
+    if (bad(s.room_above)) return kInvalidRoomAboveMessage;
+    if (bad(s.room_side)) return kInvalidRoomSideMessage;
+    if (bad(s.room_below)) return kInvalidRoomBelowMessage;
+    return {};
+}
+
+void ApplyFloorPortalAttributes(const ClickSettings& s, EditorSector& e, TrSector& t) {
+    t.room_below = LinkByte(s.room_below);
+    if (s.room_side != 0) {
+        t.room_above = LinkByte(s.room_side);
+        e.portal_mark = 2;
+    } else if (e.portal_mark == 2) {
+        t.room_above = kNoRoom;
+        e.portal_mark = 1;
+    }
+}
+
+void ApplyCeilingPortalAttributes(const ClickSettings& s, EditorSector& e, TrSector& t) {
+    if (s.room_above != 0) {
+        t.room_above = LinkByte(s.room_above);
+        e.portal_mark = 1;
+    } else if (e.portal_mark == 1) {
+        t.room_above = kNoRoom;
+    }
+}
+
+// Heights are compared in clicks (quarter blocks), which is exact.
+bool FloorPlacement(EditorRoom& room, int s, int k, int sel, const ClickSettings& settings) {
+    TrSector& t = room.tr_sectors[s - 1];
+    EditorSector& e = room.sectors[s - 1];
+    const int h = room.height;
+    if (settings.lay_shapes) {
+        const int top = 4 * sel + Clicks(k);
+        const int depth = 4 * (h - t.ceiling) + Clicks(e.ceiling_shape);
+        if (4 * h < top + depth) return false;
+        t.floor = int8_t(sel);
+        if (k == 0 && sel != 0) {
+            t.floor = int8_t(h);
+            t.ceiling = int8_t(h);
+            e.ceiling_shape = 0;
+        }
+        e.floor_shape = uint8_t(k);
+        t.floor_data_index = SlopeIndex(e.floor_shape, e.ceiling_shape);
+    }
+    if (settings.lay_textures) {
+        for (int slot : {0, 1, 3, 4}) e.floor_textures[slot] = settings.floor_wall_texture - 1;
+        e.floor_textures[2] = settings.floor_texture - 1;
+    }
+    if (settings.lay_portals) ApplyFloorPortalAttributes(settings, e, t);
+    return true;
+}
+
+bool CeilingPlacement(EditorRoom& room, int s, int k, int sel, const ClickSettings& settings) {
+    TrSector& t = room.tr_sectors[s - 1];
+    EditorSector& e = room.sectors[s - 1];
+    const int h = room.height;
+    if (settings.lay_shapes) {
+        const int depth = 4 * sel + Clicks(k);
+        const int floor_top = 4 * t.floor + Clicks(e.floor_shape);
+        if (4 * h < depth + floor_top) return false;
+        t.ceiling = int8_t(h - sel);
+        e.ceiling_shape = uint8_t(k);
+        t.floor_data_index = SlopeIndex(e.floor_shape, k);
+    }
+    if (settings.lay_textures) {
+        for (int slot : {0, 1, 3, 4}) e.ceiling_textures[slot] = settings.ceiling_wall_texture - 1;
+        e.ceiling_textures[2] = settings.ceiling_texture - 1;
+    }
+    if (settings.lay_portals) ApplyCeilingPortalAttributes(settings, e, t);
+    return true;
+}
+
+namespace {
+
+CommandResult SwapWithNeighbour(EditorProject& p, SceneState& scene, EditBuffers& buffers) {
+    const int neighbour = scene.neighbour_room;
+    // The neighbour is only drawn (and so only picked) when it is another existing room.
+    if (neighbour < 1 || neighbour > p.room_count || neighbour == p.current_room) return {};
+    CommandResult r;
+    scene.neighbour_room = p.current_room;
+    SetCurrentRoom(p, scene, neighbour);
+    r.neighbour_spin = scene.neighbour_room;
+    r.room_list.select = neighbour - 1;
+    r.refresh = RefreshCurrentRoom(p, buffers);
+    r.redraw = true;
+    return r;
+}
+
+}  // namespace
+
+CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buffers, const ClickSettings& settings,
+                          const PortalViewSettings& views, ClickModifiers mods, int picked_name) {
+    if (!mods.left) return {};
+    if (mods.alt) return PlacePortalView(p, views.selected_line, picked_name);
+    if (picked_name == kPickedNothing) return {};
+    if (picked_name == kPickedNeighbour) return SwapWithNeighbour(p, scene, buffers);
+    if (!HasCurrentRoom(p)) return {};
+    EditorRoom& room = p.current();
+    if (!ValidSector(room, picked_name)) return {};
+    if (settings.selected_shape < 0 || settings.selected_shape > 10) return {};
+
+    CommandResult r;
+    r.message = CheckPortalAttributes(p, settings);
+    if (!r.message.empty()) return r;
+
+    TakeUndoSnapshot(p, buffers);
+    ClampSelectedHeight(p, scene);
+    const int k = EffectiveShape(settings.selected_shape, settings.direction, mods.shift);
+    const int sel = scene.selected_height;
+    const int nz = room.num_z_sectors;
+    const int nx = room.num_x_sectors;
+    const bool back_front = settings.direction == RunDirection::BackFront;
+
+    int s = picked_name;
+    int n = std::clamp(settings.repeat_count, 1, 1000);
+    if (back_front) {
+        if (s + n - 1 > nz * nx) n = nz * nx - s + 1;
+    } else {
+        const int column = (s + nz - 1) / nz;
+        if (n > nx - column + 1) n = nx - column + 1;
+    }
+    for (int i = 0; i < n; ++i) {
+        const bool placed = mods.ctrl ? CeilingPlacement(room, s, k, sel, settings)
+                                      : FloorPlacement(room, s, k, sel, settings);
+        if (!placed) {
+            r.message = kInvalidHeightMessage;
+            // The sectors before the failing one were changed: the view must show them.
+            r.redraw = i > 0;
+            return r;
+        }
+        s += back_front ? 1 : nz;
+    }
+    r.redraw = true;
+    r.status_text = SectorStatusText(nz, picked_name);
+    return r;
+}
+
+namespace {
+
+std::string CheckViewRoom(const EditorProject& p, int room) {
+    if (room < 1 || room == p.current_room || room > p.room_count) return kInvalidPortalViewRoomMessage;
+    return {};
+}
+
+int ViewCount(const EditorRoom& room) { return std::clamp(room.num_portal_views, 0, kMaxPortalViews); }
+
+}  // namespace
+
+CommandResult AddPortalView(EditorProject& p, const PortalViewSettings& v) {
+    CommandResult r;
+    r.message = CheckViewRoom(p, v.room);
+    if (!r.message.empty() || !HasCurrentRoom(p) || v.side_index < 0 || v.side_index > 5) return r;
+    EditorRoom& room = p.current();
+    const int n = ViewCount(room) + 1;
+    if (n > kMaxPortalViews) {
+        r.message = kTooManyPortalViewsMessage;
+        return r;
+    }
+    PortalView& view = room.portal_views[n - 1];
+    view.side = uint8_t(v.side_index + 1);
+    view.room = uint16_t(v.room);
+    view.width = v.width;
+    view.length = v.length;
+    view.row = 2;
+    view.column = 3;
+    room.num_portal_views = n;
+    r.portal_list.append.push_back("Door #" + std::to_string(n));
+    r.portal_list.select = n - 1;
+    r.redraw = true;
+    return r;
+}
+
+CommandResult ReplacePortalView(EditorProject& p, const PortalViewSettings& v) {
+    CommandResult r;
+    r.message = CheckViewRoom(p, v.room);
+    if (!r.message.empty() || !HasCurrentRoom(p) || v.side_index < 0 || v.side_index > 5) return r;
+    EditorRoom& room = p.current();
+    if (v.selected_line < 0 || v.selected_line >= ViewCount(room)) return r;
+    PortalView& view = room.portal_views[v.selected_line];
+    view.side = uint8_t(v.side_index + 1);
+    view.room = uint16_t(v.room);
+    view.width = v.width;
+    view.length = v.length;
+    r.redraw = true;
+    return r;
+}
+
+CommandResult DeleteLastPortalView(EditorProject& p) {
+    CommandResult r;
+    if (!HasCurrentRoom(p)) return r;
+    EditorRoom& room = p.current();
+    const int n = ViewCount(room);
+    if (n < 1) return r;
+    room.num_portal_views = n - 1;
+    r.portal_list.remove_last = true;
+    r.portal_list.select = n - 2;
+    r.redraw = true;
+    return r;
+}
+
+std::optional<PortalViewSettings> LoadPortalView(const EditorProject& p, int selected_line) {
+    if (!HasCurrentRoom(p)) return std::nullopt;
+    const EditorRoom& room = p.current();
+    if (selected_line < 0 || selected_line >= ViewCount(room)) return std::nullopt;
+    const PortalView& view = room.portal_views[selected_line];
+    PortalViewSettings v;
+    v.side_index = int(view.side) - 1;
+    v.room = view.room;
+    v.width = view.width;
+    v.length = view.length;
+    v.selected_line = selected_line;
+    return v;
+}
+
+CommandResult PlacePortalView(EditorProject& p, int selected_line, int picked_name) {
+    CommandResult r;
+    if (picked_name == kPickedNothing || picked_name == kPickedNeighbour || !HasCurrentRoom(p)) return r;
+    EditorRoom& room = p.current();
+    if (!ValidSector(room, picked_name) || selected_line < 0 || selected_line >= ViewCount(room)) return r;
+    const ColumnRow cr = SectorColumnRow(room.num_z_sectors, picked_name);
+    room.portal_views[selected_line].row = cr.row;
+    room.portal_views[selected_line].column = cr.column;
+    r.redraw = true;
+    r.status_text = SectorStatusText(room.num_z_sectors, picked_name);
+    return r;
+}
+
+void ClampSelectedHeight(const EditorProject& p, SceneState& scene) {
+    if (HasCurrentRoom(p) && scene.selected_height > p.current().height - 1)
+        scene.selected_height = p.current().height - 1;
+    if (scene.selected_height < 0) scene.selected_height = 0;
+}
+
+CommandResult ChangeSelectedHeight(const EditorProject& p, SceneState& scene, int delta) {
+    CommandResult r;
+    scene.selected_height += delta;
+    ClampSelectedHeight(p, scene);
+    r.redraw = true;
+    r.height_label = std::to_string(scene.selected_height + 1);
+    return r;
+}
+
+CommandResult PickUpSector(const EditorProject& p, int picked_name, ClickSettings& settings) {
+    CommandResult r;
+    if (picked_name == kPickedNothing || picked_name == kPickedNeighbour || !HasCurrentRoom(p)) return r;
+    const EditorRoom& room = p.current();
+    if (!ValidSector(room, picked_name)) return r;
+    r.status_text = SectorStatusText(room.num_z_sectors, picked_name);
+    const EditorSector& e = room.sectors[picked_name - 1];
+    const TrSector& t = room.tr_sectors[picked_name - 1];
+    // The texture controls hold 0..3500; a slot of -1 (no texture) shows 0.
+    auto texture = [](int32_t slot) { return int(std::clamp<int64_t>(int64_t(slot) + 1, 0, 3500)); };
+    settings.floor_texture = texture(e.floor_textures[2]);
+    settings.floor_wall_texture = texture(e.floor_textures[0]);
+    settings.ceiling_texture = texture(e.ceiling_textures[2]);
+    settings.ceiling_wall_texture = texture(e.ceiling_textures[0]);
+    const int above = uint8_t(t.room_above + 1);
+    const int below = uint8_t(t.room_below + 1);
+    if (e.portal_mark == 2) {
+        SetRoomAboveAttribute(settings, 0);
+        SetRoomSideAttribute(settings, above);
+    } else {
+        SetRoomAboveAttribute(settings, above);
+        SetRoomSideAttribute(settings, 0);
+    }
+    SetRoomBelowAttribute(settings, below);
+    return r;
+}
+
+}  // namespace vm
