@@ -86,9 +86,9 @@ void TakeUndoSnapshot(const EditorProject& p, EditBuffers& buffers);
 inline void DropUndoSnapshot(EditBuffers& buffers) { buffers.undo_valid = false; }
 
 // Rewrites every room reference held by a room: sector links (0-based, 255 = none) and portal
-// views (1-based). map takes a 1-based room number and gives the new number, or 0 when the
-// reference must name no room: such a sector link becomes 255 and such a portal view is removed
-// (the later views move up one place).
+// views (1-based, 0 = none). map takes a 1-based room number and gives the new number, or 0 when
+// the reference is to name no room: such a sector link becomes 255 and such a view shows room 0.
+// Numbers past the room table also become none, so an 8-bit link never wraps onto a real room.
 template <typename Map>
 void RemapRoomReferences(EditorRoom& room, Map map) {
     const int n = room.sector_count() <= kMaxSectors ? room.sector_count() : kMaxSectors;
@@ -103,15 +103,11 @@ void RemapRoomReferences(EditorRoom& room, Map map) {
     }
     const int views = room.num_portal_views < 0 ? 0 : room.num_portal_views > kMaxPortalViews ? kMaxPortalViews
                                                                                              : room.num_portal_views;
-    int kept = 0;
     for (int v = 0; v < views; ++v) {
-        PortalView view = room.portal_views[v];
+        PortalView& view = room.portal_views[v];
         const int to = map(int(view.room));
-        if (to < 1 || to > kMaxRooms) continue;
-        view.room = uint16_t(to);
-        room.portal_views[kept++] = view;
+        view.room = uint16_t(to >= 1 && to <= kMaxRooms ? to : 0);
     }
-    room.num_portal_views = kept;
 }
 
 }  // namespace vm

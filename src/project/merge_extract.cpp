@@ -24,7 +24,8 @@ RoomTransfer ExtractRooms(const EditorProject& p, int first, int last, EditorPro
     for (int k = 1; k <= image.room_count; ++k) {
         EditorRoom& room = image.room(k);
         CopyRoom(room, p.room(first + k - 1));
-        RemapRoomReferences(room, [first, last](int n) { return n >= first && n <= last ? n - (first - 1) : 0; });
+        // References before the range name no room; those behind it keep their shifted numbers.
+        RemapRoomReferences(room, [first](int n) { return n >= first ? n - (first - 1) : 0; });
     }
     t.first = first;
     t.last = last;
@@ -54,11 +55,11 @@ RoomTransfer MergeRooms(EditorProject& p, const EditorProject& image, MergeDirec
         EditorRoom& room = p.room(n);
         CopyRoom(room, image.room(i));
         t.result.room_list.append.push_back("Room #" + std::to_string(n) + " " + room.name.str());
-        RemapRoomReferences(room, [old, m](int r) { return r >= 1 && r <= m ? r + old : 0; });
+        // A view of room 0 shows no room and must not turn into a view of room `old`.
+        RemapRoomReferences(room, [old](int r) { return r >= 1 ? r + old : 0; });
     }
 
-    // The current room must be one of the rooms that were there before.
-    if (p.current_room >= 1 && p.current_room <= old) {
+    if (p.current_room != 0) {
         const EditorRoom& cur = p.current();
         const EditorRoom& first = p.room(old + 1);
         int tx = cur.pos_x, ty = cur.pos_y, tz = cur.pos_z;

@@ -118,11 +118,8 @@ CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown
 CommandResult DeleteLastRoom(EditorProject& p, SceneState& scene, EditBuffers& buffers) {
     CommandResult r;
     if (p.room_count == 0) return r;
-    const int deleted = p.room_count;
-    p.room_count = uint8_t(deleted - 1);
+    p.room_count = uint8_t(p.room_count - 1);
     SetCurrentRoom(p, scene, p.room_count);
-    for (int n = 1; n <= p.room_count; ++n)
-        RemapRoomReferences(p.room(n), [deleted](int room) { return room == deleted ? 0 : room; });
     DropUndoSnapshot(buffers);
 
     r.room_list.remove_last = true;
@@ -246,8 +243,6 @@ CommandResult Paste(EditorProject& p, EditBuffers& buffers) {
     room.pos_x = buffers.undo_room.pos_x;
     room.pos_z = buffers.undo_room.pos_z;
     room.pos_y = buffers.undo_room.pos_y;
-    const int self = p.current_room, count = p.room_count;
-    RemapRoomReferences(room, [self, count](int n) { return n == self || n > count ? 0 : n; });
     r.refresh = RefreshCurrentRoom(p, buffers);
     buffers.undo_valid = true;
     r.redraw = true;

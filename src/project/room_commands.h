@@ -48,8 +48,8 @@ std::optional<RoomDialogValues> RoomDialogFromCurrent(const EditorProject& p);
 CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown, const RoomDialogValues& values,
                                  const std::function<bool()>& confirm_rebuild);
 
-// Deletes the last room; sector links and portal views of the other rooms that lead to it are
-// removed, so that no reference names a missing room.
+// Deletes the last room. Links and views of other rooms that lead to it stay as they are, so a
+// room added in its place takes them over.
 CommandResult DeleteLastRoom(EditorProject& p, SceneState& scene, EditBuffers& buffers);
 
 // Appends a copy of the current room, one sector further along X and Z. Refused with a message
@@ -77,7 +77,7 @@ CommandResult MoveRoom(EditorProject& p, EditBuffers& buffers, int neighbour, Mo
 CommandResult Undo(EditorProject& p, EditBuffers& buffers);
 CommandResult Copy(const EditorProject& p, EditBuffers& buffers);
 // Puts the clipboard's content into the current room, which keeps its name and position.
-// References that would name the room itself or a missing room are removed.
+// The pasted links and views are taken as they are.
 CommandResult Paste(EditorProject& p, EditBuffers& buffers);
 
 }  // namespace vm

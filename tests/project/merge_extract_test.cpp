@@ -32,12 +32,12 @@ TEST(Extract, RenumbersTheRangeToStartAtRoomOne) {
     four.tr_sectors[0].room_above = 2;  // room 3 -> room 1
     four.tr_sectors[1].room_below = 0;  // room 1, before the range -> none
     four.tr_sectors[2].room_above = 3;  // room 4 itself -> room 2
-    four.tr_sectors[3].room_below = 5;  // room 6, behind the range -> none
+    four.tr_sectors[3].room_below = 5;  // room 6, behind the range: shifted, names no room
     four.tr_sectors[12].room_above = 2; // outside the grid: untouched
     EditorRoom& five = p->room(5);
-    test::AddView(five, 1, 2, 1, 1, 2, 3);  // room 2: before the range, removed
+    test::AddView(five, 1, 2, 1, 1, 2, 3);  // room 2: before the range -> room 0
     test::AddView(five, 2, 4, 3, 3, 4, 5);  // room 4 -> 2
-    test::AddView(five, 3, 6, 1, 1, 2, 3);  // room 6: behind the range, removed
+    test::AddView(five, 3, 6, 1, 1, 2, 3);  // room 6: behind the range -> 4
 
     auto image = NewProject();
     RoomTransfer t = ExtractRooms(*p, 3, 5, *image);
@@ -51,13 +51,15 @@ TEST(Extract, RenumbersTheRangeToStartAtRoomOne) {
     EXPECT_EQ(x2.tr_sectors[0].room_above, 0);
     EXPECT_EQ(x2.tr_sectors[1].room_below, kNoRoom);
     EXPECT_EQ(x2.tr_sectors[2].room_above, 1);
-    EXPECT_EQ(x2.tr_sectors[3].room_below, kNoRoom);
+    EXPECT_EQ(x2.tr_sectors[3].room_below, 3);
     EXPECT_EQ(x2.tr_sectors[12].room_above, 2);
     const EditorRoom& x3 = image->room(3);
-    ASSERT_EQ(x3.num_portal_views, 1);
-    EXPECT_EQ(x3.portal_views[0].room, 2);
-    EXPECT_EQ(x3.portal_views[0].side, 2);
-    EXPECT_EQ(x3.portal_views[0].column, 5);
+    ASSERT_EQ(x3.num_portal_views, 3);
+    EXPECT_EQ(x3.portal_views[0].room, 0);
+    EXPECT_EQ(x3.portal_views[1].room, 2);
+    EXPECT_EQ(x3.portal_views[1].side, 2);
+    EXPECT_EQ(x3.portal_views[1].column, 5);
+    EXPECT_EQ(x3.portal_views[2].room, 4);
     // The source project is not changed.
     EXPECT_EQ(p->room(4).tr_sectors[0].room_above, 2);
     EXPECT_EQ(p->room(5).num_portal_views, 3);
@@ -99,10 +101,11 @@ TEST(Merge, AppendsRoomsBehindTheProjectAndRenumbersTheirReferences) {
     auto other = Rooms(2, "Cave");
     other->room(2).tr_sectors[0].room_below = 0;   // file room 1 -> project room 4
     other->room(2).tr_sectors[1].room_above = 1;   // file room 2 -> 5
-    other->room(2).tr_sectors[2].room_above = 7;   // names no room of the file -> none
+    other->room(2).tr_sectors[2].room_above = 7;   // names no room of the file: shifted as well
+    other->room(2).tr_sectors[3].room_above = 126; // would pass the room table -> none
     test::AddView(other->room(1), 1, 2, 1, 1, 2, 3);  // -> 5
-    test::AddView(other->room(1), 1, 0, 1, 1, 2, 3);  // names no room -> removed
-    test::AddView(other->room(1), 1, 3, 1, 1, 2, 3);  // beyond the file's rooms -> removed
+    test::AddView(other->room(1), 1, 0, 1, 1, 2, 3);  // shows no room and stays so
+    test::AddView(other->room(1), 1, 3, 1, 1, 2, 3);  // beyond the file's rooms -> 6
 
     RoomTransfer t = MergeRooms(*p, *other, MergeDirection::Front);
     EXPECT_TRUE(t.result.message.empty());
@@ -114,9 +117,12 @@ TEST(Merge, AppendsRoomsBehindTheProjectAndRenumbersTheirReferences) {
     EXPECT_FALSE(t.result.room_list.select);
     EXPECT_EQ(p->room(5).tr_sectors[0].room_below, 3);
     EXPECT_EQ(p->room(5).tr_sectors[1].room_above, 4);
-    EXPECT_EQ(p->room(5).tr_sectors[2].room_above, kNoRoom);
-    ASSERT_EQ(p->room(4).num_portal_views, 1);
+    EXPECT_EQ(p->room(5).tr_sectors[2].room_above, 10);
+    EXPECT_EQ(p->room(5).tr_sectors[3].room_above, kNoRoom);
+    ASSERT_EQ(p->room(4).num_portal_views, 3);
     EXPECT_EQ(p->room(4).portal_views[0].room, 5);
+    EXPECT_EQ(p->room(4).portal_views[1].room, 0);
+    EXPECT_EQ(p->room(4).portal_views[2].room, 6);
     EXPECT_EQ((std::array<int, 3>{p->room(5).pos_x, p->room(5).pos_y, p->room(5).pos_z}),
               (std::array<int, 3>{20, 2, 40}));
 }
