@@ -6,7 +6,8 @@ namespace vm::cli {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
-        {"info", "info FILE            describe a project file (.vlt)", CmdInfo},
+        {"info", "info FILE            describe a project file (.vlt) or a level file", CmdInfo},
+        {"convert", "convert IN OUT       read a level and write it under OUT (kind from OUT's name)", CmdConvert},
     };
     return table;
 }
