@@ -408,8 +408,9 @@ void WalkLevel(IO& io, Level& lv, const KindLayout& k) {
 
 int LoadLevel(const std::string& path, TrLevel& level) {
     ClearLevel(level);
+    // Only a missing file is a result; any other failure to look at it is an error below.
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return kLevelNotFound;
+    if (!std::filesystem::exists(path, ec) && !ec) return kLevelNotFound;
     const std::vector<uint8_t> data = ReadWholeFile(path);
     ByteReader r(data, path);
     const uint32_t version = r.u32();
