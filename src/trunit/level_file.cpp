@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <type_traits>
 
 #include "project/binio.h"
@@ -424,22 +425,38 @@ int LoadLevel(const std::string& path, TrLevel& level) {
     return kLevelDone;
 }
 
-std::vector<uint8_t> EncodeLevel(const TrLevel& level, int kind, const std::string& path) {
+namespace {
+
+// The file's bytes in one buffer of exactly the file's size, every byte written by the walk.
+struct EncodedLevel {
+    std::unique_ptr<uint8_t[]> bytes;
+    std::size_t size;
+};
+
+EncodedLevel Encode(const TrLevel& level, int kind, const std::string& path) {
     const KindLayout& k = LayoutOfKind(kind);
     WriteIO<true> sizer(path, nullptr);
     sizer.Value(level.version);
     WalkLevel(sizer, level, k);
-    std::vector<uint8_t> out(sizer.size());
-    WriteIO<false> writer(path, out.data());
+    EncodedLevel out{std::make_unique_for_overwrite<uint8_t[]>(sizer.size()), sizer.size()};
+    WriteIO<false> writer(path, out.bytes.get());
     writer.Value(level.version);
     WalkLevel(writer, level, k);
     return out;
 }
 
+}  // namespace
+
+std::vector<uint8_t> EncodeLevel(const TrLevel& level, int kind, const std::string& path) {
+    const EncodedLevel e = Encode(level, kind, path);
+    return std::vector<uint8_t>(e.bytes.get(), e.bytes.get() + e.size);
+}
+
 int SaveLevel(const TrLevel& level, const std::string& path) {
     const int kind = LevelKind(level.version, path);
     if (kind == kKindNone) return kLevelUnknownVersion;
-    WriteFileReplacing(path, EncodeLevel(level, kind, path));
+    const EncodedLevel e = Encode(level, kind, path);
+    WriteFileReplacing(path, e.bytes.get(), e.size);
     return kLevelDone;
 }
 
