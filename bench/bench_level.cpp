@@ -1,6 +1,7 @@
 // Reading and writing the largest well-formed real level against a plain copy of its bytes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "project/binio.h"
@@ -71,6 +72,29 @@ void BM_CopyLevelBytes(benchmark::State& state) {
     SetBytes(state);
 }
 BENCHMARK(BM_CopyLevelBytes)->Unit(benchmark::kMillisecond);
+
+// Both of the above in turns within one loop, so that a changing load on the machine weighs on
+// both alike; the counters give the mean of each and their ratio.
+void BM_LevelVersusCopy(benchmark::State& state) {
+    if (!Ready(state)) return;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration level{}, copy{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        if (vm::LoadLevel(Largest(), Level()) != vm::kLevelDone || vm::SaveLevel(Level(), Output()) != vm::kLevelDone)
+            state.SkipWithError("level not read or written");
+        const auto t1 = Clock::now();
+        vm::WriteFileReplacing(Output(), vm::ReadWholeFile(Largest()));
+        const auto t2 = Clock::now();
+        level += t1 - t0;
+        copy += t2 - t1;
+    }
+    const double n = double(state.iterations());
+    state.counters["level_ms"] = std::chrono::duration<double, std::milli>(level).count() / n;
+    state.counters["copy_ms"] = std::chrono::duration<double, std::milli>(copy).count() / n;
+    state.counters["ratio"] = double(level.count()) / double(copy.count());
+}
+BENCHMARK(BM_LevelVersusCopy)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLevel(benchmark::State& state) {
     if (!Ready(state)) return;
