@@ -14,6 +14,8 @@ const std::vector<Command>& Commands() {
                   "                                      add OTHER's rooms next to PROJECT's current room\n"
                   "                                      (DIRECTION: front, back, left, right, up, down)",
          CmdMerge},
+        {"info", "info FILE            describe a project file (.vlt) or a level file", CmdInfo},
+        {"convert", "convert IN OUT       read a level and write it under OUT (kind from OUT's name)", CmdConvert},
     };
     return table;
 }

@@ -21,5 +21,6 @@ int Run(const Args& args, std::ostream& out, std::ostream& err);
 int CmdInfo(const Args& args, std::ostream& out, std::ostream& err);
 int CmdExtract(const Args& args, std::ostream& out, std::ostream& err);
 int CmdMerge(const Args& args, std::ostream& out, std::ostream& err);
+int CmdConvert(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace vm::cli

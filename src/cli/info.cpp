@@ -1,9 +1,11 @@
+#include <cstdio>
 #include <ostream>
 
 #include "commands.h"
 #include "project/file_error.h"
 #include "project/project_file.h"
 #include "project/text.h"
+#include "trunit/level_file.h"
 
 namespace vm::cli {
 namespace {
@@ -48,6 +50,31 @@ int InfoProject(const std::string& path, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+// A level's kind, version and every table's count against its capacity.
+void DescribeLevel(const TrLevel& lv, std::ostream& out) {
+    char version[16];
+    std::snprintf(version, sizeof version, "0x%08X", unsigned(lv.version));
+    out << "kind: " << lv.kind << " (" << LevelKindName(lv.kind) << ")\n"
+        << "version: " << version << "\n";
+    for (const LevelTableCount& t : LevelTableCounts(lv)) {
+        out << t.name << ": " << t.count;
+        if (t.capacity > 0) out << " / " << t.capacity;
+        if (t.per_room) out << " in the largest room, " << t.total << " in all";
+        out << "\n";
+    }
+}
+
+int InfoLevel(const std::string& path, std::ostream& out, std::ostream& err) {
+    auto level = NewLevel();
+    if (int rc = LoadLevel(path, *level); rc != kLevelDone) {
+        err << path << (rc == kLevelNotFound ? ": file not found\n" : ": unknown level version\n");
+        return 1;
+    }
+    out << "level: " << path << "\n";
+    DescribeLevel(*level, out);
+    return 0;
+}
+
 }  // namespace
 
 int CmdInfo(const Args& args, std::ostream& out, std::ostream& err) {
@@ -56,6 +83,8 @@ int CmdInfo(const Args& args, std::ostream& out, std::ostream& err) {
         return 2;
     }
     try {
+        // Projects start with their magic, levels with a version word.
+        if (IsLevelFile(args[0])) return InfoLevel(args[0], out, err);
         return InfoProject(args[0], out, err);
     } catch (const FileError& e) {
         err << e.what() << "\n";

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "project/binio.h"
 #include "project/project_file.h"
+#include "support/level_fixture.h"
 #include "support/project_fixture.h"
 #include "support/temp_dir.h"
 
@@ -66,6 +67,60 @@ TEST(CliInfo, FailuresExitNonZeroWithTheMessage) {
         EXPECT_NE(o.code, 0) << c.message;
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     }
+}
+
+TEST(CliInfo, DescribesALevel) {
+    test::TempDir dir;
+    const std::string path = dir.file("small.tr2");
+    WriteFileReplacing(path, test::MakeLevelFixture(3).bytes);
+    Outcome o = RunCli({"info", path});
+    EXPECT_EQ(o.code, 0) << o.err;
+    for (const char* line : {"level: ", "kind: 3 (Tomb Raider 2)\n", "version: 0x0000002D\n", "textiles: 1\n",
+                             "rooms: 2 / 200\n", "vertices: 4 / 2000 in the largest room, 7 in all\n",
+                             "sectors: 6 / 1024 in the largest room, 12 in all\n", "object_textures: 2 / 3100\n",
+                             "zones: 2 / 5000\n", "entities: 2 / 300\n", "sample_indices: 2 / 255\n"})
+        EXPECT_NE(o.out.find(line), std::string::npos) << line << "\n" << o.out;
+}
+
+TEST(CliConvert, WritesTheKindOfTheOutputName) {
+    test::TempDir dir;
+    const std::string in = dir.file("small.phd"), out = dir.file("SMALL.TUB");
+    WriteFileReplacing(in, test::MakeLevelFixture(1).bytes);
+    Outcome o = RunCli({"convert", in, out});
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find("(Unfinished Business)"), std::string::npos) << o.out;
+    EXPECT_EQ(ReadWholeFile(out), test::MakeLevelFixture(2).bytes);
+}
+
+TEST(CliConvert, FailuresExitNonZeroWithTheMessage) {
+    test::TempDir dir;
+    std::vector<uint8_t> odd = test::MakeLevelFixture(1).bytes;
+    odd[0] = 0x33;
+    WriteFileReplacing(dir.file("odd.phd"), odd);
+    test::LevelFixture big = test::MakeLevelFixture(4);
+    StoreU32(&big.bytes[big.offsets.at("num_entities")], 5000);
+    WriteFileReplacing(dir.file("big.tr2"), big.bytes);
+    WriteFileReplacing(dir.file("short.tr2"), big.bytes.data(), 1000);
+
+    struct Case {
+        cli::Args args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"convert", dir.file("missing.phd"), dir.file("o.phd")}, "missing.phd: file not found"},
+        {{"convert", dir.file("odd.phd"), dir.file("o.phd")}, "odd.phd: unknown level version"},
+        {{"convert", dir.file("big.tr2"), dir.file("o.tr2")}, "big.tr2: table 'entities' holds 5000 entries"},
+        {{"info", dir.file("big.tr2")}, "big.tr2: table 'entities' holds 5000 entries"},
+        {{"convert", dir.file("short.tr2"), dir.file("o.tr2")}, "short.tr2: unexpected end of file"},
+        {{"convert", dir.file("odd.phd")}, "usage"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = RunCli(c.args);
+        EXPECT_NE(o.code, 0) << c.message;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+    }
+    EXPECT_FALSE(FileExists(dir.file("o.phd")));
+    EXPECT_FALSE(FileExists(dir.file("o.tr2")));
 }
 
 }  // namespace

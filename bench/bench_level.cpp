@@ -1,0 +1,122 @@
+// Reading and writing the largest well-formed real level against a plain copy of its bytes.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "project/binio.h"
+#include "support/temp_dir.h"
+#include "trunit/level_file.h"
+
+namespace {
+
+vm::test::TempDir& Dir() {
+    static vm::test::TempDir dir;
+    return dir;
+}
+
+// The largest of the well-formed shared level files; empty when the folder is missing.
+const std::string& Largest() {
+    static const std::string path = [] {
+        std::string best;
+        std::uintmax_t best_size = 0;
+        for (const char* name : {"CUT1.PHD", "TR1_TEST1.PHD", "TR2_TEST1.TR2", "TR3_TEST1.TR2", "DEMO2.TUB"}) {
+            const std::string p = std::string(VM_LEVELS_DIR) + "/" + name;
+            std::error_code ec;
+            const std::uintmax_t size = std::filesystem::file_size(p, ec);
+            if (!ec && size > best_size) {
+                best = p;
+                best_size = size;
+            }
+        }
+        return best;
+    }();
+    return path;
+}
+
+// The output keeps the input's file name, so the written kind is the read kind.
+std::string Output() { return Dir().file(std::filesystem::path(Largest()).filename().string()); }
+
+vm::TrLevel& Level() {
+    static auto level = vm::NewLevel();
+    return *level;
+}
+
+bool Ready(benchmark::State& state) {
+    if (Largest().empty()) {
+        state.SkipWithError("no real level files in " VM_LEVELS_DIR);
+        return false;
+    }
+    state.SetLabel(std::filesystem::path(Largest()).filename().string());
+    return true;
+}
+
+void SetBytes(benchmark::State& state) {
+    state.SetBytesProcessed(state.iterations() * int64_t(std::filesystem::file_size(Largest())));
+}
+
+void BM_LoadAndSaveLevel(benchmark::State& state) {
+    if (!Ready(state)) return;
+    for (auto _ : state) {
+        if (vm::LoadLevel(Largest(), Level()) != vm::kLevelDone || vm::SaveLevel(Level(), Output()) != vm::kLevelDone)
+            state.SkipWithError("level not read or written");
+    }
+    SetBytes(state);
+}
+BENCHMARK(BM_LoadAndSaveLevel)->Unit(benchmark::kMillisecond);
+
+// The floor the level read and write is measured against.
+void BM_CopyLevelBytes(benchmark::State& state) {
+    if (!Ready(state)) return;
+    for (auto _ : state) vm::WriteFileReplacing(Output(), vm::ReadWholeFile(Largest()));
+    SetBytes(state);
+}
+BENCHMARK(BM_CopyLevelBytes)->Unit(benchmark::kMillisecond);
+
+// Both of the above in turns within one loop, so that a changing load on the machine weighs on
+// both alike; the counters give the mean of each and their ratio.
+void BM_LevelVersusCopy(benchmark::State& state) {
+    if (!Ready(state)) return;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration level{}, copy{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        if (vm::LoadLevel(Largest(), Level()) != vm::kLevelDone || vm::SaveLevel(Level(), Output()) != vm::kLevelDone)
+            state.SkipWithError("level not read or written");
+        const auto t1 = Clock::now();
+        vm::WriteFileReplacing(Output(), vm::ReadWholeFile(Largest()));
+        const auto t2 = Clock::now();
+        level += t1 - t0;
+        copy += t2 - t1;
+    }
+    const double n = double(state.iterations());
+    state.counters["level_ms"] = std::chrono::duration<double, std::milli>(level).count() / n;
+    state.counters["copy_ms"] = std::chrono::duration<double, std::milli>(copy).count() / n;
+    state.counters["ratio"] = double(level.count()) / double(copy.count());
+}
+BENCHMARK(BM_LevelVersusCopy)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLevel(benchmark::State& state) {
+    if (!Ready(state)) return;
+    for (auto _ : state) benchmark::DoNotOptimize(vm::LoadLevel(Largest(), Level()));
+    SetBytes(state);
+}
+BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLevel(benchmark::State& state) {
+    if (!Ready(state) || vm::LoadLevel(Largest(), Level()) != vm::kLevelDone) return;
+    for (auto _ : state) benchmark::DoNotOptimize(vm::SaveLevel(Level(), Output()));
+    SetBytes(state);
+}
+BENCHMARK(BM_SaveLevel)->Unit(benchmark::kMillisecond);
+
+// Clearing the fixed tables, which every read starts with.
+void BM_ClearLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        vm::ClearLevel(Level());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ClearLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Round trips of the real level files in the shared levels folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "project/binio.h"
+#include "support/temp_dir.h"
+#include "trunit/level_file.h"
+
+namespace vm {
+namespace {
+
+std::string RealLevel(const std::string& name) { return std::string(VM_LEVELS_DIR) + "/" + name; }
+
+#define REQUIRE_REAL_LEVEL(name)                                                        \
+    do {                                                                                \
+        if (!std::filesystem::exists(RealLevel(name)))                                  \
+            GTEST_SKIP() << "real level file " << RealLevel(name) << " is not present"; \
+    } while (0)
+
+struct WellFormed {
+    const char* name;
+    int kind;
+    uint16_t rooms;
+};
+const WellFormed kWellFormed[] = {
+    {"CUT1.PHD", 1, 15},      {"TR1_TEST1.PHD", 1, 10}, {"TR2_TEST1.TR2", 3, 5},
+    {"TR3_TEST1.TR2", 4, 4},  {"DEMO2.TUB", 2, 94},
+};
+
+void PrintTo(const WellFormed& w, std::ostream* os) { *os << w.name; }
+
+class RealLevels : public testing::TestWithParam<WellFormed> {};
+INSTANTIATE_TEST_SUITE_P(Shared, RealLevels, testing::ValuesIn(kWellFormed),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n)
+                                 if (c == '.') c = '_';
+                             return n;
+                         });
+
+TEST_P(RealLevels, ReadAndWrittenBackByteIdentical) {
+    const WellFormed& w = GetParam();
+    REQUIRE_REAL_LEVEL(w.name);
+    test::TempDir dir;
+    auto lv = NewLevel();
+    ASSERT_EQ(LoadLevel(RealLevel(w.name), *lv), kLevelDone);
+    EXPECT_EQ(lv->kind, w.kind);
+    EXPECT_EQ(lv->num_rooms, w.rooms);
+    const std::string out = dir.file(w.name);  // same name, same written kind
+    ASSERT_EQ(SaveLevel(*lv, out), kLevelDone);
+    EXPECT_TRUE(ReadWholeFile(out) == ReadWholeFile(RealLevel(w.name))) << w.name << " changed on the way";
+}
+
+// A Tomb Raider 1 level written under a .tub name reads back as kind 2 with every table kept;
+// written again under a .phd name it is the original file.
+TEST(RealLevel, TubNameKeepsEveryTable) {
+    REQUIRE_REAL_LEVEL("TR1_TEST1.PHD");
+    test::TempDir dir;
+    const std::string original = RealLevel("TR1_TEST1.PHD");
+    auto lv = NewLevel();
+    ASSERT_EQ(LoadLevel(original, *lv), kLevelDone);
+    ASSERT_EQ(SaveLevel(*lv, dir.file("test1.tub")), kLevelDone);
+    EXPECT_FALSE(ReadWholeFile(dir.file("test1.tub")) == ReadWholeFile(original));
+
+    auto back = NewLevel();
+    ASSERT_EQ(LoadLevel(dir.file("test1.tub"), *back), kLevelDone);
+    EXPECT_EQ(back->kind, kKindTub);
+    const auto before = LevelTableCounts(*lv), after = LevelTableCounts(*back);
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i].count, after[i].count) << before[i].name;
+        EXPECT_EQ(before[i].total, after[i].total) << before[i].name;
+    }
+    EXPECT_EQ(back->palette, lv->palette);
+    EXPECT_TRUE(EncodeLevel(*back, kKindTr1, original) == ReadWholeFile(original));
+}
+
+TEST(RealLevel, DamagedFileIsRefused) {
+    REQUIRE_REAL_LEVEL("DAMAGED1.PHD");
+    const std::string path = RealLevel("DAMAGED1.PHD");
+    auto lv = NewLevel();
+    try {
+        (void)LoadLevel(path, *lv);
+        FAIL() << "the damaged file was read";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), path);
+        EXPECT_NE(std::string(e.what()).find("table 'moveables'"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(lv->num_moveables, 0u);
+    for (const LevelTableCount& t : LevelTableCounts(*lv))
+        if (t.capacity > 0) {
+            EXPECT_LE(t.count, t.capacity) << t.name;
+        }
+    // The next read starts afresh.
+    if (std::filesystem::exists(RealLevel("CUT1.PHD"))) {
+        EXPECT_EQ(LoadLevel(RealLevel("CUT1.PHD"), *lv), kLevelDone);
+        EXPECT_EQ(lv->num_rooms, 15);
+    }
+}
+
+}  // namespace
+}  // namespace vm
