@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "project/shapes.h"
 
 namespace vm::view {
@@ -61,6 +63,47 @@ void tr_scene::Reset() {
     first_row = 1;
 }
 
+void tr_scene::LoadName(unsigned name) {
+    spec_name_ = name;
+    // Names matter to a pick only; the picture's list goes without them.
+    if (picking_ && loaded_name_ != name) {
+        glLoadName(name);
+        loaded_name_ = name;
+    }
+}
+
+void tr_scene::SyncName() {
+    if (picking_ && loaded_name_ != spec_name_) {
+        glLoadName(spec_name_);
+        loaded_name_ = spec_name_;
+    }
+}
+
+bool tr_scene::OutsidePick(double x0, double x1, double y0, double y1, double z0, double z1) const {
+    if (!picking_) return false;
+    // The box is outside when all its corners lie beyond one and the same clip plane.
+    constexpr double kMargin = 0.01;
+    x0 -= kMargin, y0 -= kMargin, z0 -= kMargin;
+    x1 += kMargin, y1 += kMargin, z1 += kMargin;
+    unsigned all_outside = 0x3F;
+    for (int i = 0; i < 8; ++i) {
+        const double p[3] = {i & 1 ? x1 : x0, i & 2 ? y1 : y0, i & 4 ? z1 : z0};
+        double c[4];
+        for (int r = 0; r < 4; ++r)
+            c[r] = pick_clip_[r] * p[0] + pick_clip_[4 + r] * p[1] + pick_clip_[8 + r] * p[2] + pick_clip_[12 + r];
+        unsigned outside = 0;
+        if (c[0] < -c[3]) outside |= 1;
+        if (c[0] > c[3]) outside |= 2;
+        if (c[1] < -c[3]) outside |= 4;
+        if (c[1] > c[3]) outside |= 8;
+        if (c[2] < -c[3]) outside |= 16;
+        if (c[2] > c[3]) outside |= 32;
+        all_outside &= outside;
+        if (!all_outside) return false;
+    }
+    return true;
+}
+
 void tr_scene::PolygonMode(unsigned mode) const {
     // Selection tests a polygon drawn as lines only along its edges; a pick must find a face
     // anywhere inside it, so the pick pass draws every polygon filled.
@@ -72,6 +115,19 @@ void tr_scene::Draw() {
     GLint render_mode = GL_RENDER;
     glGetIntegerv(GL_RENDER_MODE, &render_mode);
     picking_ = render_mode == GL_SELECT;
+    if (picking_) {
+        // Clip-space transform of the pick: projection (with the pick window) times model-view.
+        double projection[16], model[16];
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) {
+                double v = 0;
+                for (int k = 0; k < 4; ++k) v += projection[k * 4 + r] * model[c * 4 + k];
+                pick_clip_[c * 4 + r] = v;
+            }
+    }
+    loaded_name_ = spec_name_ = 0;  // the pick pushes name 0 before drawing
     switch (draw_mode) {
         case kDrawWireframe: DrawWireframe(current_room, neighbour_room); break;
         case kDrawSolid: DrawSolid(current_room, neighbour_room); break;
@@ -81,59 +137,96 @@ void tr_scene::Draw() {
     picking_ = false;
 }
 
-void tr_scene::SetFaceTexGen(int orientation) {
-    static const GLfloat kPlanes[6][2][4] = {
-        {{1, 0, 0, 0}, {0, -1, 0, 0}},   // row-start: s = x, t = -y
-        {{-1, 0, 0, 0}, {0, -1, 0, 0}},  // row-end: s = -x, t = -y
-        {{0, 0, 1, 0}, {0, -1, 0, 0}},   // column-start: s = z, t = -y
-        {{0, 0, -1, 0}, {0, -1, 0, 0}},  // column-end: s = -z, t = -y
-        {{1, 0, 0, 0}, {0, 0, 1, 0}},    // floor cap: s = x, t = z
-        {{1, 0, 0, 0}, {0, 0, -1, 0}},   // ceiling cap: s = x, t = -z
-    };
-    if (orientation < 0 || orientation > 5) return;
-    glEnable(GL_TEXTURE_GEN_S);
-    glTexGenfv(GL_S, GL_OBJECT_PLANE, kPlanes[orientation][0]);
-    glEnable(GL_TEXTURE_GEN_T);
-    glTexGenfv(GL_T, GL_OBJECT_PLANE, kPlanes[orientation][1]);
+namespace {
+// Object-linear texture planes (S and T) of each face orientation: a texture covers one unit
+// square of a face, aligned to the world grid and upright on walls.
+constexpr double kTexPlanes[6][2][4] = {
+    {{1, 0, 0, 0}, {0, -1, 0, 0}},   // 0 row-start: s = x, t = -y
+    {{-1, 0, 0, 0}, {0, -1, 0, 0}},  // 1 row-end: s = -x, t = -y
+    {{0, 0, 1, 0}, {0, -1, 0, 0}},   // 2 column-start: s = z, t = -y
+    {{0, 0, -1, 0}, {0, -1, 0, 0}},  // 3 column-end: s = -z, t = -y
+    {{1, 0, 0, 0}, {0, 0, 1, 0}},    // 4 floor cap: s = x, t = z
+    {{1, 0, 0, 0}, {0, 0, -1, 0}},   // 5 ceiling cap: s = x, t = -z
+};
+}  // namespace
+
+void tr_scene::FaceTexCoord(int orientation, double x, double y, double z, double& s, double& t) {
+    const double(*p)[4] = kTexPlanes[orientation < 0 || orientation > 5 ? 0 : orientation];
+    s = p[0][0] * x + p[0][1] * y + p[0][2] * z + p[0][3];
+    t = p[1][0] * x + p[1][1] * y + p[1][2] * z + p[1][3];
 }
+
+namespace {
+// Largest corner height (absolute) of a wall face of a box.
+double WallHeights(const SectorBox& b, int face) {
+    static constexpr int kCorners[4][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}};
+    const double a = b.heights[kCorners[face][0]], c = b.heights[kCorners[face][1]];
+    return std::max(a < 0 ? -a : a, c < 0 ? -c : c);
+}
+}  // namespace
 
 void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
     const double* h = b.heights;
     glColor3ub(b.colour[0], b.colour[1], b.colour[2]);
     for (int face = 0; face < 5; ++face) {
         if (b.face_textures[face] == 0) continue;
-        glBindTexture(GL_TEXTURE_2D, b.face_textures[face]);
-        SetFaceTexGen(face == kCap ? (b.ceiling_side ? 5 : 4) : face);
-        if (face == kCap) glColor3ub(b.colour[0], b.colour[1], b.colour[2]);
-        glBegin(GL_QUADS);
+        double v[4][3];
+        auto set = [&v](int i, double vx, double vy, double vz) {
+            v[i][0] = vx;
+            v[i][1] = vy;
+            v[i][2] = vz;
+        };
         if (!b.ceiling_side) {
             switch (face) {
-                case kRowStart: V(x, y + h[0], z), V(x + 1, y + h[1], z), V(x + 1, y, z), V(x, y, z); break;
+                case kRowStart: set(0, x, y + h[0], z), set(1, x + 1, y + h[1], z), set(2, x + 1, y, z), set(3, x, y, z); break;
                 case kRowEnd:
-                    V(x + 1, y + h[2], z - 1), V(x, y + h[3], z - 1), V(x, y, z - 1), V(x + 1, y, z - 1);
+                    set(0, x + 1, y + h[2], z - 1), set(1, x, y + h[3], z - 1), set(2, x, y, z - 1), set(3, x + 1, y, z - 1);
                     break;
-                case kColumnStart: V(x, y + h[4], z - 1), V(x, y + h[5], z), V(x, y, z), V(x, y, z - 1); break;
+                case kColumnStart:
+                    set(0, x, y + h[4], z - 1), set(1, x, y + h[5], z), set(2, x, y, z), set(3, x, y, z - 1);
+                    break;
                 case kColumnEnd:
-                    V(x + 1, y + h[6], z), V(x + 1, y + h[7], z - 1), V(x + 1, y, z - 1), V(x + 1, y, z);
+                    set(0, x + 1, y + h[6], z), set(1, x + 1, y + h[7], z - 1), set(2, x + 1, y, z - 1), set(3, x + 1, y, z);
                     break;
-                case kCap:
-                    V(x, y + h[3], z - 1), V(x + 1, y + h[2], z - 1), V(x + 1, y + h[1], z), V(x, y + h[0], z);
+                default:  // cap
+                    set(0, x, y + h[3], z - 1), set(1, x + 1, y + h[2], z - 1), set(2, x + 1, y + h[1], z), set(3, x, y + h[0], z);
                     break;
             }
         } else {
             switch (face) {
-                case kRowStart: V(x, y, z), V(x + 1, y, z), V(x + 1, y - h[1], z), V(x, y - h[0], z); break;
+                case kRowStart: set(0, x, y, z), set(1, x + 1, y, z), set(2, x + 1, y - h[1], z), set(3, x, y - h[0], z); break;
                 case kRowEnd:
-                    V(x + 1, y, z - 1), V(x, y, z - 1), V(x, y - h[3], z - 1), V(x + 1, y - h[2], z - 1);
+                    set(0, x + 1, y, z - 1), set(1, x, y, z - 1), set(2, x, y - h[3], z - 1), set(3, x + 1, y - h[2], z - 1);
                     break;
-                case kColumnStart: V(x, y, z - 1), V(x, y, z), V(x, y - h[5], z), V(x, y - h[4], z - 1); break;
+                case kColumnStart:
+                    set(0, x, y, z - 1), set(1, x, y, z), set(2, x, y - h[5], z), set(3, x, y - h[4], z - 1);
+                    break;
                 case kColumnEnd:
-                    V(x + 1, y, z), V(x + 1, y, z - 1), V(x + 1, y - h[7], z - 1), V(x + 1, y - h[6], z);
+                    set(0, x + 1, y, z), set(1, x + 1, y, z - 1), set(2, x + 1, y - h[7], z - 1), set(3, x + 1, y - h[6], z);
                     break;
-                case kCap:
-                    V(x, y - h[0], z), V(x + 1, y - h[1], z), V(x + 1, y - h[2], z - 1), V(x, y - h[3], z - 1);
+                default:  // cap
+                    set(0, x, y - h[0], z), set(1, x + 1, y - h[1], z), set(2, x + 1, y - h[2], z - 1), set(3, x, y - h[3], z - 1);
                     break;
             }
+        }
+        // A wall of no height has no area and draws nothing, in a picture or a pick.
+        if (face != kCap && WallHeights(b, face) == 0) continue;
+        if (face == kCap) glColor3ub(b.colour[0], b.colour[1], b.colour[2]);
+        const int orientation = face == kCap ? (b.ceiling_side ? 5 : 4) : face;
+        const bool textured = texturing_ && !picking_;
+        // Binding only when the name changes keeps runs of faces in one batch of the driver.
+        if (textured && bound_texture_ != b.face_textures[face]) {
+            glBindTexture(GL_TEXTURE_2D, b.face_textures[face]);
+            bound_texture_ = b.face_textures[face];
+        }
+        glBegin(GL_QUADS);
+        for (const double* p : v) {
+            if (textured) {
+                double s, t;
+                FaceTexCoord(orientation, p[0], p[1], p[2], s, t);
+                glTexCoord2d(s, t);
+            }
+            glVertex3dv(p);
         }
         glEnd();
     }
@@ -151,15 +244,27 @@ void tr_scene::DrawPasses(uint8_t mode, const EditorRoom& m, bool is_current) {
             if (is_current && (c < first_column || r < first_row)) continue;
             const int n = SectorIndex(nz, c, r);
             if (n < 1 || n > kMaxSectors) continue;
-            if (is_current) glLoadName(GLuint(n));
             const TrSector& sec = m.tr_sectors[n - 1];
             const EditorSector& es = m.sectors[n - 1];
+            const double x0 = m.pos_x + c - 1;
+            const double z0 = -(double(m.pos_z) + r - 1);
+            // A pick skips sectors that cannot lie under the mouse: they would give no hit.
+            const int low = std::min({0, int(sec.floor), int(sec.ceiling) - 1});
+            const int high = std::max({int(m.height), sec.floor + 1, int(sec.ceiling)});
+            const bool skip = OutsidePick(x0, x0 + 1, m.pos_y + low, m.pos_y + high, z0 - 1, z0);
+            if (is_current) {
+                if (skip) {
+                    spec_name_ = n;
+                    continue;
+                }
+                LoadName(n);
+            } else if (skip) {
+                continue;
+            }
             // Which walls lie inside the room (the outline is never drawn).
             const bool inner[4] = {r > 1, r < nz, c > 1, c < nx};
             const int across[4] = {inner[0] ? sector_at(c, r - 1) : -1, inner[1] ? sector_at(c, r + 1) : -1,
                                    inner[2] ? sector_at(c - 1, r) : -1, inner[3] ? sector_at(c + 1, r) : -1};
-            const double x0 = m.pos_x + c - 1;
-            const double z0 = -(double(m.pos_z) + r - 1);
 
             auto textures = [&](SectorBox& box, const int32_t* slots) {
                 for (int f = 0; f < 5; ++f)
@@ -263,8 +368,11 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
 
     // 1. Mode set-up.
     if (mode == kDrawTextured && !textures_loaded) return;
-    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    // Texture coordinates come with every vertex, from the face's object-linear planes.
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    bound_texture_ = -1;
+    texturing_ = !wire;
     if (wire) {
         PolygonMode(GL_LINE);
         glDisable(GL_TEXTURE_2D);
@@ -273,7 +381,10 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
         PolygonMode(GL_FILL);
         glEnable(GL_TEXTURE_2D);
         glShadeModel(GL_FLAT);
-        if (mode == kDrawSolid) glBindTexture(GL_TEXTURE_2D, GLuint(solid_texture));
+        if (mode == kDrawSolid) {
+            glBindTexture(GL_TEXTURE_2D, GLuint(solid_texture));
+            bound_texture_ = solid_texture;
+        }
     }
 
     // 2. The sectors of the current room, each under its own name.
@@ -283,8 +394,9 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
     if (!wire) {
         PolygonMode(GL_LINE);
         glDisable(GL_TEXTURE_2D);
-        glLoadName(0);
+        LoadName(0);
     }
+    SyncName();
     const double ox = room.pos_x - 0.1, oy = room.pos_y, oz = -room.pos_z + 0.1;
     glBegin(GL_LINES);
     glColor3f(1, 0, 0);
@@ -303,7 +415,8 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
     if (selected_height > room.height - 1) selected_height = room.height - 1;
     if (selected_height < 0) selected_height = 0;
 
-    // 5. Floor grid, one cell per sector, wound both ways so it is hit from above and below.
+    // 5. Floor grid, one cell per sector under its sector's name, wound both ways so that it
+    // is hit from above and from below.
     glColor3f(0, 0, 255);
     const int nz = room.num_z_sectors, nx = room.num_x_sectors;
     const double y = room.pos_y;
@@ -313,7 +426,11 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
             if (n < 1 || n > kMaxSectors) continue;
             const double x0 = room.pos_x + c - 1;
             const double z0 = -(double(room.pos_z) + r - 1);
-            glLoadName(GLuint(n));
+            if (OutsidePick(x0, x0 + 1, y, y, z0 - 1, z0)) {
+                spec_name_ = n;
+                continue;
+            }
+            LoadName(n);
             glBegin(GL_QUADS);
             V(x0, y, z0 - 1), V(x0 + 1, y, z0 - 1), V(x0 + 1, y, z0), V(x0, y, z0);
             V(x0, y, z0), V(x0 + 1, y, z0), V(x0 + 1, y, z0 - 1), V(x0, y, z0 - 1);
@@ -328,7 +445,7 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
         glShadeModel(GL_FLAT);
     }
     if (neighbour != room_number && neighbour > 0 && neighbour <= kMaxRooms && neighbour <= project->room_count) {
-        glLoadName(999);
+        LoadName(999);
         DrawPasses(mode, project->room(neighbour), false);
     }
 
@@ -338,6 +455,7 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
         glDisable(GL_TEXTURE_2D);
         glShadeModel(GL_FLAT);
         glColor3f(255, 255, 0);
+        SyncName();
         DrawPortalViews(room);
     }
 }

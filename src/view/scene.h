@@ -47,8 +47,11 @@ public:
     void DrawWireframe(int room, int neighbour) { DrawFrame(kDrawWireframe, room, neighbour); }
     void DrawSolid(int room, int neighbour) { DrawFrame(kDrawSolid, room, neighbour); }
     void DrawTextured(int room, int neighbour) { DrawFrame(kDrawTextured, room, neighbour); }
-    static void DrawSectorBox(const SectorBox& box, double x0, double y, double z0);
-    static void SetFaceTexGen(int orientation);
+    // Draws the faces of one box whose texture name is not 0, at base point (x0, y, z0).
+    void DrawSectorBox(const SectorBox& box, double x0, double y, double z0);
+    // Texture coordinates of a point of a face of the given orientation (0..3 the row-start,
+    // row-end, column-start and column-end walls, 4 a floor cap, 5 a ceiling cap).
+    static void FaceTexCoord(int orientation, double x, double y, double z, double& s, double& t);
     // Sets the figure's box to the current room and moves the room's middle to the origin.
     void CenterOnRoom();
 
@@ -59,7 +62,17 @@ private:
     // glPolygonMode for both sides; filled while the scene is drawn for a pick.
     void PolygonMode(unsigned mode) const;
 
+    // Selection names: the one the drawing order has loaded last, and the one loaded in GL.
+    void LoadName(unsigned name);
+    void SyncName();
+    // True in a pick when the box lies wholly outside the pick window.
+    bool OutsidePick(double x0, double x1, double y0, double y1, double z0, double z1) const;
+
     bool picking_ = false;
+    double pick_clip_[16] = {};
+    unsigned spec_name_ = 0, loaded_name_ = 0;
+    bool texturing_ = false;    // the boxes of this frame are textured
+    long bound_texture_ = -1;   // texture name bound last in this frame
 };
 
 }  // namespace vm::view
