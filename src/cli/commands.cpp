@@ -7,6 +7,8 @@ namespace vm::cli {
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
         {"info", "info FILE            describe a project file (.vlt)", CmdInfo},
+        {"render", "render PROJECT.vlt ROOM OUT.png [--mode wire|solid] [--size WxH]\n"
+                   "                       draw one room centred in the 3D view into a PNG", CmdRender},
     };
     return table;
 }

@@ -19,5 +19,6 @@ const std::vector<Command>& Commands();
 int Run(const Args& args, std::ostream& out, std::ostream& err);
 
 int CmdInfo(const Args& args, std::ostream& out, std::ostream& err);
+int CmdRender(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace vm::cli
