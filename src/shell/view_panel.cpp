@@ -40,6 +40,7 @@ void PanelEvents::Release(QWidget* panel, QMouseEvent* e) {
     const unsigned shift = ShiftOf(e);
     viewport_->PanelMouseUp();
     emit mouseUp(int(e->button()), shift, p.x(), p.y());
+    if (e->button() == Qt::LeftButton) viewport_->PanelClick();
 }
 
 void PanelEvents::Move(QWidget* panel, QMouseEvent* e) {

@@ -233,6 +233,7 @@ void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
 }
 
 void tr_scene::DrawPasses(uint8_t mode, const EditorRoom& m, bool is_current) {
+    if (m.sector_count() > kMaxSectors) return;  // a grid beyond the tables is not drawn
     const int nz = m.num_z_sectors, nx = m.num_x_sectors;
     const bool wire = mode == kDrawWireframe, textured = mode == kDrawTextured;
     const uint8_t* base = is_current && wire ? kGreen : kWhite;
@@ -420,7 +421,8 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
     glColor3f(0, 0, 255);
     const int nz = room.num_z_sectors, nx = room.num_x_sectors;
     const double y = room.pos_y;
-    for (int c = 1; c <= nx; ++c) {
+    const int grid_columns = room.sector_count() <= kMaxSectors ? nx : 0;  // a grid beyond the tables is not drawn
+    for (int c = 1; c <= grid_columns; ++c) {
         for (int r = 1; r <= nz; ++r) {
             const int n = SectorIndex(nz, c, r);
             if (n < 1 || n > kMaxSectors) continue;

@@ -213,8 +213,8 @@ int TGLViewport::NearestHit(const uint32_t* records, int n) {
 
 void TGLViewport::Pick() {
     if (!context_ready || !surface_->MakeCurrent()) return;
-    static std::vector<GLuint> buffer(kSelectBufferSize);
-    std::fill(buffer.begin(), buffer.end(), 0u);
+    std::vector<GLuint>& buffer = select_buffer_;
+    buffer.assign(kSelectBufferSize, 0u);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     glSelectBuffer(kSelectBufferSize, buffer.data());

@@ -3,6 +3,7 @@
 // mouse control and selection-mode picking. It draws on a ViewSurface, not on a window.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "figure.h"
 #include "surface.h"
@@ -112,6 +113,7 @@ private:
 
     ViewSurface* surface_ = nullptr;
     TGLCamera* camera_ = nullptr;
+    std::vector<uint32_t> select_buffer_;
 };
 
 }  // namespace vm::view

@@ -135,6 +135,29 @@ TEST_F(SceneGl, WireframeShowsGreenLinesAndSolidWhiteFaces) {
     }
 }
 
+TEST_F(SceneGl, TexturedModeBindsTheSlotTextureAndHidesSlotsOfMinusOne) {
+    // Texture number n is GL name n; slot values are number - 1. Name 3 is plain red.
+    const GLubyte red[2 * 2 * 3] = {255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0};
+    glBindTexture(GL_TEXTURE_2D, 3);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, red);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    EditorRoom& r = project->room(1);
+    r.sectors[SectorOffset(10, 5, 5)].floor_textures[2] = 2;   // cap of (5, 5): texture 3
+    r.sectors[SectorOffset(10, 6, 5)].floor_textures[2] = -1;  // cap of (6, 5): not drawn
+    view->scene.draw_mode = kDrawTextured;
+    view->scene.textures_loaded = true;
+    LookFromAbove();
+    int wx, wy;
+    auto frame = surface->ReadPixels();
+    SectorMiddle(1, 5, 5, 0, wx, wy);
+    EXPECT_EQ(At(frame, wx, wy), (Pixel{255, 0, 0}));
+    SectorMiddle(1, 6, 5, 0, wx, wy);
+    EXPECT_EQ(At(frame, wx, wy), kBlack);
+    SectorMiddle(1, 4, 5, 0, wx, wy);  // texture 1, never made: not red
+    EXPECT_NE(At(frame, wx, wy), (Pixel{255, 0, 0}));
+}
+
 TEST_F(SceneGl, PortalMarksColourTheFloorShape) {
     EditorRoom& r = project->room(1);
     r.tr_sectors[SectorOffset(10, 4, 4)].room_below = 1;
