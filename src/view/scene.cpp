@@ -63,10 +63,21 @@ void tr_scene::Reset() {
     first_row = 1;
 }
 
+void tr_scene::OpenQuads() {
+    if (!quads_open_) glBegin(GL_QUADS);
+    quads_open_ = true;
+}
+
+void tr_scene::CloseQuads() {
+    if (quads_open_) glEnd();
+    quads_open_ = false;
+}
+
 void tr_scene::LoadName(unsigned name) {
     spec_name_ = name;
     // Names matter to a pick only; the picture's list goes without them.
     if (picking_ && loaded_name_ != name) {
+        CloseQuads();
         glLoadName(name);
         loaded_name_ = name;
     }
@@ -74,6 +85,7 @@ void tr_scene::LoadName(unsigned name) {
 
 void tr_scene::SyncName() {
     if (picking_ && loaded_name_ != spec_name_) {
+        CloseQuads();
         glLoadName(spec_name_);
         loaded_name_ = spec_name_;
     }
@@ -104,9 +116,10 @@ bool tr_scene::OutsidePick(double x0, double x1, double y0, double y1, double z0
     return true;
 }
 
-void tr_scene::PolygonMode(unsigned mode) const {
+void tr_scene::PolygonMode(unsigned mode) {
     // Selection tests a polygon drawn as lines only along its edges; a pick must find a face
     // anywhere inside it, so the pick pass draws every polygon filled.
+    CloseQuads();
     glPolygonMode(GL_FRONT_AND_BACK, picking_ ? GL_FILL : GLenum(mode));
 }
 
@@ -216,10 +229,11 @@ void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
         const bool textured = texturing_ && !picking_;
         // Binding only when the name changes keeps runs of faces in one batch of the driver.
         if (textured && bound_texture_ != b.face_textures[face]) {
+            CloseQuads();
             glBindTexture(GL_TEXTURE_2D, b.face_textures[face]);
             bound_texture_ = b.face_textures[face];
         }
-        glBegin(GL_QUADS);
+        OpenQuads();
         for (const double* p : v) {
             if (textured) {
                 double s, t;
@@ -228,7 +242,6 @@ void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
             }
             glVertex3dv(p);
         }
-        glEnd();
     }
 }
 
@@ -350,7 +363,7 @@ void tr_scene::DrawPortalViews(const EditorRoom& m) {
         const double yf = m.pos_y + top, yb = m.pos_y, yc = double(m.pos_y) + m.height;
         const double w = v.width, l = v.length;
         if (v.side < 1 || v.side > 6) continue;
-        glBegin(GL_QUADS);
+        OpenQuads();
         switch (v.side) {
             case 1: V(x, yf + l, z), V(x + w, yf + l, z), V(x + w, yf, z), V(x, yf, z); break;
             case 2: V(x + w, yf + l, z), V(x, yf + l, z), V(x, yf, z), V(x + w, yf, z); break;
@@ -359,8 +372,8 @@ void tr_scene::DrawPortalViews(const EditorRoom& m) {
             case 5: V(x, yc, z + l), V(x + w, yc, z + l), V(x + w, yc, z), V(x, yc, z); break;
             case 6: V(x, yb, z), V(x + w, yb, z), V(x + w, yb, z + l), V(x, yb, z + l); break;
         }
-        glEnd();
     }
+    CloseQuads();
 }
 
 void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
@@ -390,6 +403,7 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
 
     // 2. The sectors of the current room, each under its own name.
     DrawPasses(mode, room, true);
+    CloseQuads();
 
     // 3. Axis marker at the room's first corner.
     if (!wire) {
@@ -433,12 +447,12 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
                 continue;
             }
             LoadName(n);
-            glBegin(GL_QUADS);
+            OpenQuads();
             V(x0, y, z0 - 1), V(x0 + 1, y, z0 - 1), V(x0 + 1, y, z0), V(x0, y, z0);
             V(x0, y, z0), V(x0 + 1, y, z0), V(x0 + 1, y, z0 - 1), V(x0, y, z0 - 1);
-            glEnd();
         }
     }
+    CloseQuads();
 
     // 6. Neighbour room.
     if (!wire) {
@@ -449,6 +463,7 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
     if (neighbour != room_number && neighbour > 0 && neighbour <= kMaxRooms && neighbour <= project->room_count) {
         LoadName(999);
         DrawPasses(mode, project->room(neighbour), false);
+        CloseQuads();
     }
 
     // 7. Portal views, under the name loaded last.

@@ -60,7 +60,7 @@ private:
     void DrawPasses(uint8_t mode, const EditorRoom& room, bool is_current);
     void DrawPortalViews(const EditorRoom& room);
     // glPolygonMode for both sides; filled while the scene is drawn for a pick.
-    void PolygonMode(unsigned mode) const;
+    void PolygonMode(unsigned mode);
 
     // Selection names: the one the drawing order has loaded last, and the one loaded in GL.
     void LoadName(unsigned name);
@@ -68,6 +68,12 @@ private:
     // True in a pick when the box lies wholly outside the pick window.
     bool OutsidePick(double x0, double x1, double y0, double y1, double z0, double z1) const;
 
+    // Runs of quads between state changes go into one glBegin/glEnd: the same quads, drawn
+    // in the same order, in far fewer primitives for the driver.
+    void OpenQuads();
+    void CloseQuads();
+
+    bool quads_open_ = false;
     bool picking_ = false;
     double pick_clip_[16] = {};
     unsigned spec_name_ = 0, loaded_name_ = 0;
