@@ -3,6 +3,8 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -156,6 +158,76 @@ TEST_F(SceneGl, TexturedModeBindsTheSlotTextureAndHidesSlotsOfMinusOne) {
     EXPECT_EQ(At(frame, wx, wy), kBlack);
     SectorMiddle(1, 4, 5, 0, wx, wy);  // texture 1, never made: not red
     EXPECT_NE(At(frame, wx, wy), (Pixel{255, 0, 0}));
+}
+
+// Vertices (world coordinates) of the filled polygons the scene sends through GL when it is
+// drawn straight down on an orthographic view of x 90..120, z -120..-90 (GL feedback mode).
+std::vector<std::vector<std::array<double, 3>>> FeedbackPolygons(tr_scene& scene) {
+    std::vector<GLfloat> buffer(1 << 20);
+    glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(90, 120, 90, 120, -100, 100);  // x, then -z upward, y towards the eye
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glRotated(90, 1, 0, 0);
+    scene.Draw();
+    glPopMatrix();
+    const GLint n = glRenderMode(GL_RENDER);
+    EXPECT_GT(n, 0) << "feedback overflow";
+    auto world = [&](const GLfloat* w) {
+        // Window (0..kSize) back to the ortho box; depth 0..1 maps to y 100..-100 in eye z.
+        const double x = 90 + w[0] / kSize * 30, up = 90 + w[1] / kSize * 30;
+        const double eye_z = -(-100 + w[2] * 200.0);
+        return std::array<double, 3>{x, eye_z, -up};
+    };
+    std::vector<std::vector<std::array<double, 3>>> polygons;
+    for (GLint i = 0; i < n;) {
+        const GLint token = GLint(buffer[i++]);
+        if (token == GL_POLYGON_TOKEN) {
+            const int count = int(buffer[i++]);
+            std::vector<std::array<double, 3>> poly;
+            for (int k = 0; k < count; ++k, i += 3) poly.push_back(world(&buffer[i]));
+            polygons.push_back(poly);
+        } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            i += 6;
+        } else if (token == GL_POINT_TOKEN || token == GL_BITMAP_TOKEN || token == GL_DRAW_PIXEL_TOKEN ||
+                   token == GL_COPY_PIXEL_TOKEN) {
+            i += 3;
+        } else if (token == GL_PASS_THROUGH_TOKEN) {
+            i += 1;
+        } else {
+            ADD_FAILURE() << "unknown feedback token " << token;
+            break;
+        }
+    }
+    return polygons;
+}
+
+TEST_F(SceneGl, FloorShapeCapRunsThroughItsCornerHeights) {
+    // Column 2, row 3 (number 13) with floor 1 and shape 5: corners 512, 512, 0, 0.
+    EditorRoom& r = project->room(1);
+    r.tr_sectors[SectorOffset(10, 2, 3)].floor = 1;
+    r.sectors[SectorOffset(10, 2, 3)].floor_shape = 5;
+    view->scene.draw_mode = kDrawSolid;
+    view->scene.neighbour_room = 0;
+    const std::array<double, 3> cap[4] = {{101, 33, -103}, {102, 33, -103}, {102, 33.5, -102}, {101, 33.5, -102}};
+    bool seen[4] = {};
+    for (const auto& poly : FeedbackPolygons(view->scene)) {
+        auto near = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+            return std::abs(a[0] - b[0]) < 1e-3 && std::abs(a[1] - b[1]) < 1e-3 && std::abs(a[2] - b[2]) < 1e-3;
+        };
+        int matched = 0;
+        bool here[4] = {};
+        for (const auto& v : poly)
+            for (int k = 0; k < 4; ++k)
+                if (near(v, cap[k])) here[k] = true, ++matched;
+        if (matched == int(poly.size()))  // a polygon made of cap corners only
+            for (int k = 0; k < 4; ++k) seen[k] = seen[k] || here[k];
+    }
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(seen[k]) << "cap corner " << k;
 }
 
 TEST_F(SceneGl, PortalMarksColourTheFloorShape) {
