@@ -16,6 +16,8 @@ const std::vector<Command>& Commands() {
          CmdMerge},
         {"info", "info FILE            describe a project file (.vlt) or a level file", CmdInfo},
         {"convert", "convert IN OUT       read a level and write it under OUT (kind from OUT's name)", CmdConvert},
+        {"render", "render PROJECT.vlt ROOM OUT.png [--mode wire|solid] [--size WxH]\n"
+                   "                       draw one room centred in the 3D view into a PNG", CmdRender},
     };
     return table;
 }

@@ -14,5 +14,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vm::shell::TForm1 window;
     window.show();
+    // A project named on the command line is opened at once.
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) window.OpenFromCommandLine(args.at(1));
     return app.exec();
 }

@@ -3,9 +3,11 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli/png.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "support/level_fixture.h"
+#include "support/png_decode.h"
 #include "support/project_fixture.h"
 #include "support/temp_dir.h"
 
@@ -121,6 +123,19 @@ TEST(CliConvert, FailuresExitNonZeroWithTheMessage) {
     }
     EXPECT_FALSE(FileExists(dir.file("o.phd")));
     EXPECT_FALSE(FileExists(dir.file("o.tr2")));
+}
+
+TEST(CliPng, EncodesPixelsThatDecodeBack) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 3 * 2; ++i) rgba.insert(rgba.end(), {uint8_t(i * 40), uint8_t(255 - i), uint8_t(i), 255});
+    test::Picture p = test::DecodePng(cli::EncodePng(3, 2, rgba));
+    ASSERT_EQ(p.width, 3);
+    ASSERT_EQ(p.height, 2);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(p.rgb[i * 3], rgba[i * 4]);
+        EXPECT_EQ(p.rgb[i * 3 + 1], rgba[i * 4 + 1]);
+        EXPECT_EQ(p.rgb[i * 3 + 2], rgba[i * 4 + 2]);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include <charconv>
+#include <ostream>
+
+#include "commands.h"
+#include "png.h"
+#include "project/binio.h"
+#include "project/file_error.h"
+#include "project/project_file.h"
+#include "view/editor_view.h"
+
+namespace vm::cli {
+
+namespace {
+
+constexpr char kRenderUsage[] = "usage: vaultmason-cli render PROJECT.vlt ROOM OUT.png [--mode wire|solid] [--size WxH]\n";
+constexpr int kMaxPictureSide = 8192;
+
+bool ParseInt(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && p == end;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    return ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+}
+
+}  // namespace
+
+int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> positional;
+    uint8_t mode = view::kDrawWireframe;
+    int width = 640, height = 480;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--mode" || a == "--size") {
+            if (i + 1 == args.size()) {
+                err << a << " needs a value\n" << kRenderUsage;
+                return 2;
+            }
+            const std::string& v = args[++i];
+            if (a == "--mode") {
+                if (v == "wire") mode = view::kDrawWireframe;
+                else if (v == "solid") mode = view::kDrawSolid;
+                else {
+                    err << "unknown mode '" << v << "' (wire or solid)\n";
+                    return 2;
+                }
+            } else if (!ParseSize(v, width, height)) {
+                err << "bad size '" << v << "' (WxH, each 1.." << kMaxPictureSide << ")\n";
+                return 2;
+            }
+        } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+            err << "unknown option '" << a << "'\n" << kRenderUsage;
+            return 2;
+        } else {
+            positional.push_back(a);
+        }
+    }
+    int room = 0;
+    if (positional.size() != 3) {
+        err << kRenderUsage;
+        return 2;
+    }
+    if (!ParseInt(positional[1], room)) {
+        err << "bad room number '" << positional[1] << "'\n";
+        return 2;
+    }
+    const std::string& project_path = positional[0];
+    const std::string& picture_path = positional[2];
+    try {
+        auto project = NewProject();
+        switch (ReadProjectImage(project_path, *project)) {
+            case ProjectReadResult::NotProjectFile:
+                err << project_path << ": not a project file\n";
+                return 1;
+            case ProjectReadResult::TooOld:
+                err << project_path << ":" << kOldFormatMessage << "\n";
+                return 1;
+            case ProjectReadResult::Read:
+                break;
+        }
+        std::vector<uint8_t> rgba;
+        std::string why;
+        if (!view::RenderRoomImage(*project, room, mode, width, height, rgba, why)) {
+            err << project_path << ": " << why << "\n";
+            return 1;
+        }
+        WriteFileReplacing(picture_path, EncodePng(width, height, rgba));
+    } catch (const FileError& e) {
+        err << e.what() << "\n";
+        return 1;
+    }
+    out << "wrote " << picture_path << " (" << width << "x" << height << ", room " << room << ", "
+        << (mode == view::kDrawSolid ? "solid" : "wire") << ")\n";
+    return 0;
+}
+
+}  // namespace vm::cli

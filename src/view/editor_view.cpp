@@ -1,0 +1,46 @@
+#include "editor_view.h"
+
+#include "headless_surface.h"
+
+namespace vm::view {
+
+EditorView::EditorView(const EditorProject* project) {
+    viewport.draw_procedure = [this] { scene.Render(); };
+    scene.draw_mode = kDrawWireframe;
+    viewport.SetCamera(&camera);
+    viewport.click_pick_disabled = true;
+    scene.solid_texture = kSolidTextureName;
+    scene.project = project;
+    scene.current_room = 1;
+    scene.neighbour_room = 0;
+    scene.selected_height = 0;
+}
+
+void EditorView::CenterOnRoom() {
+    scene.CenterOnRoom();
+    viewport.FitToFigure(scene);
+    viewport.FitView();
+    viewport.Redraw();
+}
+
+bool RenderRoomImage(const EditorProject& project, int room, uint8_t draw_mode, int width, int height,
+                     std::vector<uint8_t>& rgba, std::string& error) {
+    if (room < 1 || room > project.room_count) {
+        error = "room " + std::to_string(room) + " does not exist (the project has " +
+                std::to_string(project.room_count) + ")";
+        return false;
+    }
+    auto surface = HeadlessSurface::Create(width, height, &error);
+    if (!surface) return false;
+    EditorView view(&project);
+    view.viewport.AttachSurface(surface.get());
+    UploadPlainTexture(kSolidTextureName);
+    view.scene.current_room = room;
+    view.scene.draw_mode = draw_mode;
+    view.CenterOnRoom();
+    rgba = surface->ReadPixels();
+    view.viewport.ReleaseContext();
+    return true;
+}
+
+}  // namespace vm::view

@@ -1,0 +1,36 @@
+#pragma once
+// The 3D view as the editor puts it together: viewport, camera and room scene, wired the way
+// the main window wires them, plus a one-call headless picture of a room.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "project/model.h"
+#include "scene.h"
+#include "viewport.h"
+
+namespace vm::view {
+
+class EditorView {
+public:
+    // The scene draws `project` (current room 1, no neighbour, the solid texture 4000); the
+    // viewport compiles the scene's Render into its list and leaves click picking off.
+    explicit EditorView(const EditorProject* project);
+    EditorView(const EditorView&) = delete;
+    EditorView& operator=(const EditorView&) = delete;
+
+    // "Wyśrodkuj widok": frames the scene's current room and redraws.
+    void CenterOnRoom();
+
+    TGLViewport viewport;
+    TGLCamera camera;
+    tr_scene scene;
+};
+
+// Draws room `room` of the project on a headless surface of width × height pixels in the given
+// draw mode, centred as the editor centres it; the picture is RGBA, top row first. Returns
+// false with a reason when the room does not exist or no GL context can be made.
+bool RenderRoomImage(const EditorProject& project, int room, uint8_t draw_mode, int width, int height,
+                     std::vector<uint8_t>& rgba, std::string& error);
+
+}  // namespace vm::view

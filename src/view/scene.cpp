@@ -1,0 +1,495 @@
+#include "scene.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "project/shapes.h"
+
+namespace vm::view {
+
+namespace {
+
+constexpr uint8_t kGreen[3] = {0, 255, 0};
+constexpr uint8_t kWhite[3] = {255, 255, 255};
+constexpr uint8_t kMagenta[3] = {255, 0, 255};
+constexpr uint8_t kCyan[3] = {0, 255, 255};
+
+// Box face slots: row-start, row-end, column-start, column-end, cap.
+enum Face { kRowStart = 0, kRowEnd = 1, kColumnStart = 2, kColumnEnd = 3, kCap = 4 };
+// The sector's texture slot that feeds each box face.
+constexpr int kSlotOfFace[5] = {0, 1, 3, 4, 2};
+
+void SetColour(uint8_t* dst, const uint8_t* src) {
+    dst[0] = src[0];
+    dst[1] = src[1];
+    dst[2] = src[2];
+}
+
+// A shape number as stored; numbers beyond the table are drawn as the flat shape 0.
+const ShapeRecord& Shape(uint8_t shape) { return ShapeTable[shape < kShapeCount ? shape : 0]; }
+
+void ShapeHeights(SectorBox& box, uint8_t shape) {
+    const ShapeRecord& s = Shape(shape);
+    for (int i = 0; i < 8; ++i) box.heights[i] = s.face_corner_heights[i] / 1024.0;
+}
+
+void FlatHeights(SectorBox& box, double h) {
+    for (double& v : box.heights) v = h;
+}
+
+// Height of the solid above a sector's ceiling; a ceiling above the room's top has none.
+int CeilingDepth(const EditorRoom& room, const TrSector& sec) {
+    int d = int(room.height) - int(sec.ceiling);
+    return d > 0 ? d : 0;
+}
+
+// Vertex of a box face.
+inline void V(double x, double y, double z) { glVertex3d(x, y, z); }
+
+}  // namespace
+
+void tr_scene::Reset() {
+    tglfigure::Reset();
+    project = nullptr;
+    current_room = 1;
+    neighbour_room = 1;
+    solid_texture = 0;
+    draw_mode = kDrawWireframe;
+    selected_height = 0;
+    textures_loaded = false;
+    hide_portal_views = false;
+    first_column = 1;
+    first_row = 1;
+}
+
+void tr_scene::OpenQuads() {
+    if (!quads_open_) glBegin(GL_QUADS);
+    quads_open_ = true;
+}
+
+void tr_scene::CloseQuads() {
+    if (quads_open_) glEnd();
+    quads_open_ = false;
+}
+
+void tr_scene::LoadName(unsigned name) {
+    spec_name_ = name;
+    // Names matter to a pick only; the picture's list goes without them.
+    if (picking_ && loaded_name_ != name) {
+        CloseQuads();
+        glLoadName(name);
+        loaded_name_ = name;
+    }
+}
+
+void tr_scene::SyncName() {
+    if (picking_ && loaded_name_ != spec_name_) {
+        CloseQuads();
+        glLoadName(spec_name_);
+        loaded_name_ = spec_name_;
+    }
+}
+
+bool tr_scene::OutsidePick(double x0, double x1, double y0, double y1, double z0, double z1) const {
+    if (!picking_) return false;
+    // The box is outside when all its corners lie beyond one and the same clip plane.
+    constexpr double kMargin = 0.01;
+    x0 -= kMargin, y0 -= kMargin, z0 -= kMargin;
+    x1 += kMargin, y1 += kMargin, z1 += kMargin;
+    unsigned all_outside = 0x3F;
+    for (int i = 0; i < 8; ++i) {
+        const double p[3] = {i & 1 ? x1 : x0, i & 2 ? y1 : y0, i & 4 ? z1 : z0};
+        double c[4];
+        for (int r = 0; r < 4; ++r)
+            c[r] = pick_clip_[r] * p[0] + pick_clip_[4 + r] * p[1] + pick_clip_[8 + r] * p[2] + pick_clip_[12 + r];
+        unsigned outside = 0;
+        if (c[0] < -c[3]) outside |= 1;
+        if (c[0] > c[3]) outside |= 2;
+        if (c[1] < -c[3]) outside |= 4;
+        if (c[1] > c[3]) outside |= 8;
+        if (c[2] < -c[3]) outside |= 16;
+        if (c[2] > c[3]) outside |= 32;
+        all_outside &= outside;
+        if (!all_outside) return false;
+    }
+    return true;
+}
+
+void tr_scene::PolygonMode(unsigned mode) {
+    // Selection tests a polygon drawn as lines only along its edges; a pick must find a face
+    // anywhere inside it, so the pick pass draws every polygon filled.
+    CloseQuads();
+    glPolygonMode(GL_FRONT_AND_BACK, picking_ ? GL_FILL : GLenum(mode));
+}
+
+void tr_scene::Draw() {
+    if (!project || current_room <= 0 || current_room > kMaxRooms || project->room_count < current_room) return;
+    GLint render_mode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &render_mode);
+    picking_ = render_mode == GL_SELECT;
+    if (picking_) {
+        // Clip-space transform of the pick: projection (with the pick window) times model-view.
+        double projection[16], model[16];
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) {
+                double v = 0;
+                for (int k = 0; k < 4; ++k) v += projection[k * 4 + r] * model[c * 4 + k];
+                pick_clip_[c * 4 + r] = v;
+            }
+    }
+    loaded_name_ = spec_name_ = 0;  // the pick pushes name 0 before drawing
+    switch (draw_mode) {
+        case kDrawWireframe: DrawWireframe(current_room, neighbour_room); break;
+        case kDrawSolid: DrawSolid(current_room, neighbour_room); break;
+        case kDrawTextured: DrawTextured(current_room, neighbour_room); break;
+        default: break;
+    }
+    picking_ = false;
+}
+
+namespace {
+// Object-linear texture planes (S and T) of each face orientation: a texture covers one unit
+// square of a face, aligned to the world grid and upright on walls.
+constexpr double kTexPlanes[6][2][4] = {
+    {{1, 0, 0, 0}, {0, -1, 0, 0}},   // 0 row-start: s = x, t = -y
+    {{-1, 0, 0, 0}, {0, -1, 0, 0}},  // 1 row-end: s = -x, t = -y
+    {{0, 0, 1, 0}, {0, -1, 0, 0}},   // 2 column-start: s = z, t = -y
+    {{0, 0, -1, 0}, {0, -1, 0, 0}},  // 3 column-end: s = -z, t = -y
+    {{1, 0, 0, 0}, {0, 0, 1, 0}},    // 4 floor cap: s = x, t = z
+    {{1, 0, 0, 0}, {0, 0, -1, 0}},   // 5 ceiling cap: s = x, t = -z
+};
+}  // namespace
+
+void tr_scene::FaceTexCoord(int orientation, double x, double y, double z, double& s, double& t) {
+    const double(*p)[4] = kTexPlanes[orientation < 0 || orientation > 5 ? 0 : orientation];
+    s = p[0][0] * x + p[0][1] * y + p[0][2] * z + p[0][3];
+    t = p[1][0] * x + p[1][1] * y + p[1][2] * z + p[1][3];
+}
+
+namespace {
+// Largest corner height (absolute) of a wall face of a box.
+double WallHeights(const SectorBox& b, int face) {
+    static constexpr int kCorners[4][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}};
+    const double a = b.heights[kCorners[face][0]], c = b.heights[kCorners[face][1]];
+    return std::max(a < 0 ? -a : a, c < 0 ? -c : c);
+}
+}  // namespace
+
+void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
+    const double* h = b.heights;
+    glColor3ub(b.colour[0], b.colour[1], b.colour[2]);
+    for (int face = 0; face < 5; ++face) {
+        if (b.face_textures[face] == 0) continue;
+        double v[4][3];
+        auto set = [&v](int i, double vx, double vy, double vz) {
+            v[i][0] = vx;
+            v[i][1] = vy;
+            v[i][2] = vz;
+        };
+        if (!b.ceiling_side) {
+            switch (face) {
+                case kRowStart: set(0, x, y + h[0], z), set(1, x + 1, y + h[1], z), set(2, x + 1, y, z), set(3, x, y, z); break;
+                case kRowEnd:
+                    set(0, x + 1, y + h[2], z - 1), set(1, x, y + h[3], z - 1), set(2, x, y, z - 1), set(3, x + 1, y, z - 1);
+                    break;
+                case kColumnStart:
+                    set(0, x, y + h[4], z - 1), set(1, x, y + h[5], z), set(2, x, y, z), set(3, x, y, z - 1);
+                    break;
+                case kColumnEnd:
+                    set(0, x + 1, y + h[6], z), set(1, x + 1, y + h[7], z - 1), set(2, x + 1, y, z - 1), set(3, x + 1, y, z);
+                    break;
+                default:  // cap
+                    set(0, x, y + h[3], z - 1), set(1, x + 1, y + h[2], z - 1), set(2, x + 1, y + h[1], z), set(3, x, y + h[0], z);
+                    break;
+            }
+        } else {
+            switch (face) {
+                case kRowStart: set(0, x, y, z), set(1, x + 1, y, z), set(2, x + 1, y - h[1], z), set(3, x, y - h[0], z); break;
+                case kRowEnd:
+                    set(0, x + 1, y, z - 1), set(1, x, y, z - 1), set(2, x, y - h[3], z - 1), set(3, x + 1, y - h[2], z - 1);
+                    break;
+                case kColumnStart:
+                    set(0, x, y, z - 1), set(1, x, y, z), set(2, x, y - h[5], z), set(3, x, y - h[4], z - 1);
+                    break;
+                case kColumnEnd:
+                    set(0, x + 1, y, z), set(1, x + 1, y, z - 1), set(2, x + 1, y - h[7], z - 1), set(3, x + 1, y - h[6], z);
+                    break;
+                default:  // cap
+                    set(0, x, y - h[0], z), set(1, x + 1, y - h[1], z), set(2, x + 1, y - h[2], z - 1), set(3, x, y - h[3], z - 1);
+                    break;
+            }
+        }
+        // A wall of no height has no area and draws nothing, in a picture or a pick.
+        if (face != kCap && WallHeights(b, face) == 0) continue;
+        if (face == kCap) glColor3ub(b.colour[0], b.colour[1], b.colour[2]);
+        const int orientation = face == kCap ? (b.ceiling_side ? 5 : 4) : face;
+        const bool textured = texturing_ && !picking_;
+        // Binding only when the name changes keeps runs of faces in one batch of the driver.
+        if (textured && bound_texture_ != b.face_textures[face]) {
+            CloseQuads();
+            glBindTexture(GL_TEXTURE_2D, b.face_textures[face]);
+            bound_texture_ = b.face_textures[face];
+        }
+        OpenQuads();
+        for (const double* p : v) {
+            if (textured) {
+                double s, t;
+                FaceTexCoord(orientation, p[0], p[1], p[2], s, t);
+                glTexCoord2d(s, t);
+            }
+            glVertex3dv(p);
+        }
+    }
+}
+
+void tr_scene::DrawPasses(uint8_t mode, const EditorRoom& m, bool is_current) {
+    if (m.sector_count() > kMaxSectors) return;  // a grid beyond the tables is not drawn
+    const int nz = m.num_z_sectors, nx = m.num_x_sectors;
+    const bool wire = mode == kDrawWireframe, textured = mode == kDrawTextured;
+    const uint8_t* base = is_current && wire ? kGreen : kWhite;
+    const uint16_t solid = uint16_t(solid_texture);
+    auto sector_at = [&](int c, int r) -> int { return SectorIndex(nz, c, r) - 1; };
+
+    for (int c = 1; c <= nx; ++c) {
+        for (int r = 1; r <= nz; ++r) {
+            if (is_current && (c < first_column || r < first_row)) continue;
+            const int n = SectorIndex(nz, c, r);
+            if (n < 1 || n > kMaxSectors) continue;
+            const TrSector& sec = m.tr_sectors[n - 1];
+            const EditorSector& es = m.sectors[n - 1];
+            const double x0 = m.pos_x + c - 1;
+            const double z0 = -(double(m.pos_z) + r - 1);
+            // A pick skips sectors that cannot lie under the mouse: they would give no hit.
+            const int low = std::min({0, int(sec.floor), int(sec.ceiling) - 1});
+            const int high = std::max({int(m.height), sec.floor + 1, int(sec.ceiling)});
+            const bool skip = OutsidePick(x0, x0 + 1, m.pos_y + low, m.pos_y + high, z0 - 1, z0);
+            if (is_current) {
+                if (skip) {
+                    spec_name_ = n;
+                    continue;
+                }
+                LoadName(n);
+            } else if (skip) {
+                continue;
+            }
+            // Which walls lie inside the room (the outline is never drawn).
+            const bool inner[4] = {r > 1, r < nz, c > 1, c < nx};
+            const int across[4] = {inner[0] ? sector_at(c, r - 1) : -1, inner[1] ? sector_at(c, r + 1) : -1,
+                                   inner[2] ? sector_at(c - 1, r) : -1, inner[3] ? sector_at(c + 1, r) : -1};
+
+            auto textures = [&](SectorBox& box, const int32_t* slots) {
+                for (int f = 0; f < 5; ++f)
+                    box.face_textures[f] = textured ? uint16_t(uint16_t(slots[kSlotOfFace[f]]) + 1) : solid;
+            };
+            auto cap_shown = [&](bool floor_cap) {
+                if (wire) return sec.floor < sec.ceiling;
+                const double hf = sec.floor + Shape(es.floor_shape).height_clicks / 4.0;
+                const double hc = sec.ceiling + Shape(es.ceiling_shape).height_clicks / 4.0;
+                return !(hf == hc && (floor_cap ? es.floor_shape : es.ceiling_shape) < 5);
+            };
+
+            // Pass 1: the solid under the floor; walls only where the sector across is lower.
+            SectorBox box;
+            box.ceiling_side = false;
+            FlatHeights(box, sec.floor);
+            textures(box, es.floor_textures);
+            for (int f = 0; f < 4; ++f)
+                if (!inner[f] || m.tr_sectors[across[f]].floor >= sec.floor) box.face_textures[f] = 0;
+            box.face_textures[kCap] = 0;
+            SetColour(box.colour, base);
+            DrawSectorBox(box, x0, m.pos_y, z0);
+
+            // Pass 2: the floor shape on top of it.
+            ShapeHeights(box, es.floor_shape);
+            textures(box, es.floor_textures);
+            for (int f = 0; f < 4; ++f)
+                if (!inner[f]) box.face_textures[f] = 0;
+            if (!cap_shown(true)) box.face_textures[kCap] = 0;
+            if (is_current) {
+                SetColour(box.colour, base);
+                if (sec.room_below != kNoRoom) SetColour(box.colour, kMagenta);
+                if (sec.room_above != kNoRoom && es.portal_mark == 2) SetColour(box.colour, kCyan);
+            } else {
+                SetColour(box.colour, kWhite);
+                if (!textured && sec.room_below != kNoRoom) SetColour(box.colour, es.portal_mark == 1 ? kMagenta : kCyan);
+            }
+            DrawSectorBox(box, x0, m.pos_y + sec.floor, z0);
+
+            // Pass 3: the solid above the ceiling; walls only where the sector across is less deep.
+            box.ceiling_side = true;
+            const int depth = CeilingDepth(m, sec);
+            FlatHeights(box, depth);
+            textures(box, es.ceiling_textures);
+            for (int f = 0; f < 4; ++f)
+                if (!inner[f] || CeilingDepth(m, m.tr_sectors[across[f]]) >= depth) box.face_textures[f] = 0;
+            box.face_textures[kCap] = 0;
+            SetColour(box.colour, base);
+            DrawSectorBox(box, x0, m.pos_y + m.height, z0);
+
+            // Pass 4: the ceiling shape hanging from the ceiling.
+            ShapeHeights(box, es.ceiling_shape);
+            textures(box, es.ceiling_textures);
+            for (int f = 0; f < 4; ++f)
+                if (!inner[f]) box.face_textures[f] = 0;
+            if (!cap_shown(false)) box.face_textures[kCap] = 0;
+            if (is_current) {
+                SetColour(box.colour, base);
+                if (sec.room_above != kNoRoom && es.portal_mark == 1) SetColour(box.colour, kMagenta);
+            } else {
+                SetColour(box.colour, kWhite);
+                if (!textured && sec.room_above != kNoRoom) SetColour(box.colour, kMagenta);
+            }
+            DrawSectorBox(box, x0, m.pos_y + sec.ceiling, z0);
+        }
+    }
+}
+
+void tr_scene::DrawPortalViews(const EditorRoom& m) {
+    const int count = m.num_portal_views < kMaxPortalViews ? m.num_portal_views : kMaxPortalViews;
+    for (int k = 0; k < count; ++k) {
+        const PortalView& v = m.portal_views[k];
+        const double x = m.pos_x + v.column - 1;
+        const double z = -(double(m.pos_z) + v.row);
+        // The top of the floor shape of the view's sector; a view outside the table stands on 0.
+        double top = 0;
+        if (v.column >= 0 && v.column <= 0xFFFF && v.row >= 0 && v.row <= 0xFFFF) {
+            const int n = SectorIndex(m.num_z_sectors, v.column, v.row);
+            if (n >= 1 && n <= kMaxSectors)
+                top = m.tr_sectors[n - 1].floor + Shape(m.sectors[n - 1].floor_shape).height_clicks / 4.0;
+        }
+        const double yf = m.pos_y + top, yb = m.pos_y, yc = double(m.pos_y) + m.height;
+        const double w = v.width, l = v.length;
+        if (v.side < 1 || v.side > 6) continue;
+        OpenQuads();
+        switch (v.side) {
+            case 1: V(x, yf + l, z), V(x + w, yf + l, z), V(x + w, yf, z), V(x, yf, z); break;
+            case 2: V(x + w, yf + l, z), V(x, yf + l, z), V(x, yf, z), V(x + w, yf, z); break;
+            case 3: V(x + 1, yf + l, z + 1), V(x + 1, yf + l, z + 1 - w), V(x + 1, yf, z + 1 - w), V(x + 1, yf, z + 1); break;
+            case 4: V(x + 1, yf + l, z), V(x + 1, yf + l, z + w), V(x + 1, yf, z + w), V(x + 1, yf, z); break;
+            case 5: V(x, yc, z + l), V(x + w, yc, z + l), V(x + w, yc, z), V(x, yc, z); break;
+            case 6: V(x, yb, z), V(x + w, yb, z), V(x + w, yb, z + l), V(x, yb, z + l); break;
+        }
+    }
+    CloseQuads();
+}
+
+void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
+    const EditorRoom& room = project->room(room_number);
+    const bool wire = mode == kDrawWireframe;
+
+    // 1. Mode set-up.
+    if (mode == kDrawTextured && !textures_loaded) return;
+    // Texture coordinates come with every vertex, from the face's object-linear planes.
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    bound_texture_ = -1;
+    texturing_ = !wire;
+    if (wire) {
+        PolygonMode(GL_LINE);
+        glDisable(GL_TEXTURE_2D);
+        glShadeModel(GL_FLAT);
+    } else {
+        PolygonMode(GL_FILL);
+        glEnable(GL_TEXTURE_2D);
+        glShadeModel(GL_FLAT);
+        if (mode == kDrawSolid) {
+            glBindTexture(GL_TEXTURE_2D, GLuint(solid_texture));
+            bound_texture_ = solid_texture;
+        }
+    }
+
+    // 2. The sectors of the current room, each under its own name.
+    DrawPasses(mode, room, true);
+    CloseQuads();
+
+    // 3. Axis marker at the room's first corner.
+    if (!wire) {
+        PolygonMode(GL_LINE);
+        glDisable(GL_TEXTURE_2D);
+        LoadName(0);
+    }
+    SyncName();
+    const double ox = room.pos_x - 0.1, oy = room.pos_y, oz = -room.pos_z + 0.1;
+    glBegin(GL_LINES);
+    glColor3f(1, 0, 0);
+    V(ox, oy, oz), V(ox, oy, oz - 1);
+    glColor3f(1, 0, 1);
+    V(ox, oy, oz), V(ox + 1, oy, oz);
+    glColor3f(0, 1, 1);
+    V(ox, oy, oz), V(ox, oy + 1, oz);
+    glEnd();
+
+    // 4. Keep the selected height inside the room.
+    if (wire) {
+        PolygonMode(GL_LINE);
+        glDisable(GL_TEXTURE_2D);
+    }
+    if (selected_height > room.height - 1) selected_height = room.height - 1;
+    if (selected_height < 0) selected_height = 0;
+
+    // 5. Floor grid, one cell per sector under its sector's name, wound both ways so that it
+    // is hit from above and from below.
+    glColor3f(0, 0, 255);
+    const int nz = room.num_z_sectors, nx = room.num_x_sectors;
+    const double y = room.pos_y;
+    const int grid_columns = room.sector_count() <= kMaxSectors ? nx : 0;  // a grid beyond the tables is not drawn
+    for (int c = 1; c <= grid_columns; ++c) {
+        for (int r = 1; r <= nz; ++r) {
+            const int n = SectorIndex(nz, c, r);
+            if (n < 1 || n > kMaxSectors) continue;
+            const double x0 = room.pos_x + c - 1;
+            const double z0 = -(double(room.pos_z) + r - 1);
+            if (OutsidePick(x0, x0 + 1, y, y, z0 - 1, z0)) {
+                spec_name_ = n;
+                continue;
+            }
+            LoadName(n);
+            OpenQuads();
+            V(x0, y, z0 - 1), V(x0 + 1, y, z0 - 1), V(x0 + 1, y, z0), V(x0, y, z0);
+            V(x0, y, z0), V(x0 + 1, y, z0), V(x0 + 1, y, z0 - 1), V(x0, y, z0 - 1);
+        }
+    }
+    CloseQuads();
+
+    // 6. Neighbour room.
+    if (!wire) {
+        PolygonMode(GL_FILL);
+        glEnable(GL_TEXTURE_2D);
+        glShadeModel(GL_FLAT);
+    }
+    if (neighbour != room_number && neighbour > 0 && neighbour <= kMaxRooms && neighbour <= project->room_count) {
+        LoadName(999);
+        DrawPasses(mode, project->room(neighbour), false);
+        CloseQuads();
+    }
+
+    // 7. Portal views, under the name loaded last.
+    if (!hide_portal_views) {
+        PolygonMode(GL_FILL);
+        glDisable(GL_TEXTURE_2D);
+        glShadeModel(GL_FLAT);
+        glColor3f(255, 255, 0);
+        SyncName();
+        DrawPortalViews(room);
+    }
+}
+
+void tr_scene::CenterOnRoom() {
+    if (!project || current_room <= 0 || current_room > kMaxRooms) return;
+    const EditorRoom& r = project->room(current_room);
+    bounds_min_x = r.pos_x;
+    bounds_max_x = double(r.pos_x) + r.num_x_sectors;
+    bounds_min_y = r.pos_y;
+    bounds_max_y = double(r.pos_y) + r.height;
+    bounds_min_z = -double(r.pos_z) - r.num_z_sectors;
+    bounds_max_z = -double(r.pos_z);
+    auto middle = [](double lo, double hi) { return double(float(lo) + (float(hi) - float(lo)) / 2.0f); };
+    position_x = -middle(bounds_min_x, bounds_max_x);
+    position_y = -middle(bounds_min_y, bounds_max_y);
+    position_z = -middle(bounds_min_z, bounds_max_z);
+}
+
+}  // namespace vm::view

@@ -1,0 +1,84 @@
+#pragma once
+// The room scene: draws the current room of the project sector by sector (each sector under its
+// own selection name), the floor grid, the axis marker, the neighbour room and the portal views.
+#include <cstdint>
+
+#include "figure.h"
+#include "project/model.h"
+
+namespace vm::view {
+
+// Draw modes of the scene.
+constexpr uint8_t kDrawWireframe = 0;
+constexpr uint8_t kDrawSolid = 3;
+constexpr uint8_t kDrawTextured = 4;
+
+// The GL texture name of the plain texture used by the solid mode.
+constexpr int kSolidTextureName = 4000;
+
+// One box of a sector: a floor box rises from its base point, a ceiling box hangs down from it.
+struct SectorBox {
+    bool ceiling_side = false;
+    // Corner heights in blocks, in the order of ShapeRecord::face_corner_heights.
+    double heights[8] = {};
+    // Texture name of the row-start, row-end, column-start, column-end face and the cap;
+    // 0 leaves the face out.
+    uint16_t face_textures[5] = {};
+    uint8_t colour[3] = {};
+};
+
+class tr_scene : public tglfigure {
+public:
+    tr_scene() { Reset(); }
+    void Reset() override;
+    void Draw() override;
+
+    const EditorProject* project = nullptr;
+    int current_room = 1;
+    int neighbour_room = 1;
+    int solid_texture = 0;
+    uint8_t draw_mode = kDrawWireframe;
+    int selected_height = 0;
+    bool textures_loaded = false;
+    bool hide_portal_views = false;
+    int first_column = 1;
+    int first_row = 1;
+
+    void DrawWireframe(int room, int neighbour) { DrawFrame(kDrawWireframe, room, neighbour); }
+    void DrawSolid(int room, int neighbour) { DrawFrame(kDrawSolid, room, neighbour); }
+    void DrawTextured(int room, int neighbour) { DrawFrame(kDrawTextured, room, neighbour); }
+    // Draws the faces of one box whose texture name is not 0, at base point (x0, y, z0).
+    void DrawSectorBox(const SectorBox& box, double x0, double y, double z0);
+    // Texture coordinates of a point of a face of the given orientation (0..3 the row-start,
+    // row-end, column-start and column-end walls, 4 a floor cap, 5 a ceiling cap).
+    static void FaceTexCoord(int orientation, double x, double y, double z, double& s, double& t);
+    // Sets the figure's box to the current room and moves the room's middle to the origin.
+    void CenterOnRoom();
+
+private:
+    void DrawFrame(uint8_t mode, int room, int neighbour);
+    void DrawPasses(uint8_t mode, const EditorRoom& room, bool is_current);
+    void DrawPortalViews(const EditorRoom& room);
+    // glPolygonMode for both sides; filled while the scene is drawn for a pick.
+    void PolygonMode(unsigned mode);
+
+    // Selection names: the one the drawing order has loaded last, and the one loaded in GL.
+    void LoadName(unsigned name);
+    void SyncName();
+    // True in a pick when the box lies wholly outside the pick window.
+    bool OutsidePick(double x0, double x1, double y0, double y1, double z0, double z1) const;
+
+    // Runs of quads between state changes go into one glBegin/glEnd: the same quads, drawn
+    // in the same order, in far fewer primitives for the driver.
+    void OpenQuads();
+    void CloseQuads();
+
+    bool quads_open_ = false;
+    bool picking_ = false;
+    double pick_clip_[16] = {};
+    unsigned spec_name_ = 0, loaded_name_ = 0;
+    bool texturing_ = false;    // the boxes of this frame are textured
+    long bound_texture_ = -1;   // texture name bound last in this frame
+};
+
+}  // namespace vm::view

@@ -1,0 +1,119 @@
+#pragma once
+// The 3D view: projection, the user's turn and zoom, the display list that holds the scene,
+// mouse control and selection-mode picking. It draws on a ViewSurface, not on a window.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "figure.h"
+#include "surface.h"
+
+namespace vm::view {
+
+// The shift state of a mouse event: modifier keys and the buttons held.
+enum ShiftFlag : unsigned {
+    kShift = 1,
+    kAlt = 2,
+    kCtrl = 4,
+    kLeft = 8,
+    kRight = 16,
+    kMiddle = 32,
+};
+
+// Field of view, near and far plane of the projection.
+constexpr double kFieldOfView = 45.0;
+constexpr double kNearPlane = 0.1;
+constexpr double kFarPlane = 100.0;
+
+// Names a pick can give besides a sector number.
+constexpr int kPickedNothing = 0;
+constexpr int kPickedNeighbour = 999;
+
+class TGLViewport {
+public:
+    TGLViewport() = default;
+    ~TGLViewport();
+    TGLViewport(const TGLViewport&) = delete;
+    TGLViewport& operator=(const TGLViewport&) = delete;
+
+    // Makes the surface the home of the view: makes its context current, sets the fixed GL
+    // state and the projection.
+    void AttachSurface(ViewSurface* surface);
+    // Forgets the surface; GL is not touched afterwards.
+    void ReleaseContext();
+    ViewSurface* Surface() const { return surface_; }
+
+    void SetCamera(TGLCamera* camera) { camera_ = camera; }
+    TGLCamera* Camera() const { return camera_; }
+
+    // Perspective for the surface's aspect ratio and the GL viewport over the whole surface.
+    void SetupProjection();
+    // Shows one frame: drawn at once, or asked of the surface's paint cycle.
+    void Repaint();
+    // Draws one frame now, replaying display list 1 or compiling it when it is stale.
+    void PaintFrame();
+    // The scene changed: compile the list anew with the next frame.
+    void Redraw();
+
+    // Takes the figure's box, moved by the figure's position, as the box FitView frames.
+    void FitToFigure(const tglfigure& figure);
+    // Shrinks the box to fit 6 × 4 units, puts the eye in front of it and clears the drag state.
+    void FitView();
+
+    // Draws the scene in selection mode through a tiny window around the last mouse position
+    // and leaves the nearest hit's name in picked_name (0 for nothing).
+    void Pick();
+
+    // Mouse control: right button turns, Ctrl + right button zooms, Shift + right button pans.
+    void BeginDrag(unsigned shift, int x, int y);
+    void Drag(unsigned shift, int x, int y);
+    void EndDrag();
+
+    // Hooks of the panel's events; the window's own handler runs after each of them.
+    void PanelMouseDown(unsigned shift, int x, int y) { BeginDrag(shift, x, y); }
+    void PanelMouseUp() { EndDrag(); }
+    void PanelMouseMove(unsigned shift, int x, int y) { Drag(shift, x, y); }
+    void PanelClick() {
+        if (!click_pick_disabled) Pick();
+    }
+    void PanelResize() {
+        SetupProjection();
+        Repaint();
+    }
+
+    bool context_ready = false;
+    bool list_valid = false;
+    uint8_t background[3] = {0, 0, 0};
+    int rotate_start_x = 0, rotate_start_y = 0;
+    int pan_start_x = 0, pan_start_y = 0;
+    int zoom_start_x = 0, zoom_start_y = 0;
+    bool rotating = false;
+    bool zooming = false;
+    double saved_rotation_x = 0, saved_rotation_y = 0, saved_rotation_z = 0;
+    double saved_camera_x = 0, saved_camera_y = 0;
+    double saved_scale_x = 0, saved_scale_y = 0, saved_scale_z = 0;
+    double rotation_x = 0, rotation_y = 0, rotation_z = 0;
+    double scale_x = 1, scale_y = 1, scale_z = 1;
+    int picked_name = 0;
+    double bounds_min_x = kEmptyBoxMin, bounds_min_y = kEmptyBoxMin, bounds_min_z = kEmptyBoxMin;
+    double bounds_max_x = kEmptyBoxMax, bounds_max_y = kEmptyBoxMax, bounds_max_z = kEmptyBoxMax;
+    int last_mouse_x = 0, last_mouse_y = 0;
+    bool click_pick_disabled = false;
+    std::function<void()> draw_procedure = [] {};
+
+    // Picks the nearest of n hit records (count, min depth, max depth, name): the smallest
+    // upper 16 bits of the minimum depth wins, the earlier record on a tie; 0 when n is 0.
+    static int NearestHit(const uint32_t* records, int n);
+
+private:
+    // The camera into the projection, then the user's scale and turn into the model-view.
+    void PushFrameTransforms();
+    void PopFrameTransforms();
+    double Aspect() const;
+
+    ViewSurface* surface_ = nullptr;
+    TGLCamera* camera_ = nullptr;
+    std::vector<uint32_t> select_buffer_;
+};
+
+}  // namespace vm::view
