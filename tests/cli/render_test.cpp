@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "support/cli_run.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "support/png_decode.h"
@@ -14,16 +15,8 @@
 namespace vm {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunCli(const cli::Args& args) {
-    std::ostringstream out, err;
-    int code = cli::Run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Outcome;
+using test::RunCli;
 
 class CliRender : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "support/cli_run.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "support/project_fixture.h"
@@ -11,16 +12,8 @@
 namespace vm {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunCli(const cli::Args& args) {
-    std::ostringstream out, err;
-    int code = cli::Run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Outcome;
+using test::RunCli;
 
 // A project of `count` 3 x 4 rooms named prefix + number; room n links its first sector up to room n - 1.
 std::string SaveRooms(const test::TempDir& dir, const std::string& file, int count, const std::string& prefix,
