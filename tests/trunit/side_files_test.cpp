@@ -330,7 +330,9 @@ TEST(MeshesFile, ZonePartFillsTheNormalStateArraysOfTheKind) {
             EXPECT_EQ(lv->zones[arrays[a]][2], 0x100 * (a + 1) + 2);
             EXPECT_EQ(lv->zones[arrays[a]][3], 0);
         }
-        if (!Wide(kind)) EXPECT_EQ(lv->zones[kGroundZone3][0], 0);
+        if (!Wide(kind)) {
+            EXPECT_EQ(lv->zones[kGroundZone3][0], 0);
+        }
         EXPECT_EQ(lv->zones[kAltGroundZone1][0], 0);
         EXPECT_EQ(lv->num_zone_boxes, 7u);
     }
