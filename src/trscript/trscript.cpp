@@ -137,8 +137,9 @@ private:
     // Reads, parses and looks up the next command line; false at the end of the text. The line
     // counter is set before parsing, so a conversion error thrown by the parser names its line.
     bool Read() {
-        if (!reader_.Next(line_)) return false;
+        const bool more = reader_.Next(line_);
         st_.line_counter = reader_.line_counter();
+        if (!more) return false;
         parsed_ = ParseLine(line_);
         index_ = LookupCommand(parsed_.name);
         return true;
