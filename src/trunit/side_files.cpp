@@ -173,16 +173,18 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
         const uint16_t room_number = r.u16();
         const uint16_t sector = r.u16();
         const uint16_t offset = r.u16();
-        const std::string where = "sector link " + std::to_string(link) + " (room " + std::to_string(room_number) +
-                                  ", sector " + std::to_string(sector) + ", offset " + std::to_string(offset) + ")";
+        auto where = [&] {
+            return "sector link " + std::to_string(link) + " (room " + std::to_string(room_number) + ", sector " +
+                   std::to_string(sector) + ", offset " + std::to_string(offset) + ")";
+        };
         if (room_number < 1 || room_number > lv.num_rooms)
-            r.fail(where + ": the level has rooms 1 to " + std::to_string(lv.num_rooms));
+            r.fail(where() + ": the level has rooms 1 to " + std::to_string(lv.num_rooms));
         TrRoom& room = lv.rooms[room_number - 1];
         const int sectors = room.num_x_sectors * room.num_z_sectors;
         if (sector < 1 || sector > sectors || sector > kMaxRoomSectors)
-            r.fail(where + ": the room has sectors 1 to " + std::to_string(sectors));
+            r.fail(where() + ": the room has sectors 1 to " + std::to_string(sectors));
         if (offset >= words)
-            r.fail(where + ": the file has " + std::to_string(words) + " floor-data words");
+            r.fail(where() + ": the file has " + std::to_string(words) + " floor-data words");
         if (apply) room.sectors[sector - 1].floor_data_index = uint16_t(base + offset);
     }
 }
