@@ -28,6 +28,9 @@ struct ScriptState {
     std::string error_text;          // set by the command that failed
 };
 
+// A build runs the script last, after the items and meshes files and before writing the level;
+// after -1 it shows ScriptErrorMessage and still writes the level.
+//
 // Runs the script file on the built level: 0 when it ran to its end, -1 when a command failed;
 // then state.line_counter and state.error_text describe the failure, and everything the lines
 // before it did stays in the level. The line counter starts again from 0 on every run; the

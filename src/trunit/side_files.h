@@ -4,6 +4,10 @@
 // sprites, lights, static meshes, alternate room and flags) and the meshes file (finished room
 // geometry and, optionally, the ground and fly zones of the normal state).
 //
+// A build reads them after the rooms, floor data, boxes and table normalisation and before the
+// script, the items file first; it goes on when either result is not 0 (a file that is refused
+// throws, see below, and ends the build before the level is written).
+//
 // Both are checked completely before anything is applied: a file that is cut short, holds a count
 // beyond a table's capacity or names a room or sector the level does not have is refused with a
 // FileError naming the file, and the level keeps exactly what it held before the call.
