@@ -428,8 +428,13 @@ private:
             }
             const Action a = ActionOf(c.code);
             if (!Enough(a.min_parameters)) return false;
-            const uint16_t v = a.min_parameters > 0 ? uint16_t(P(0)) : 0;
-            if (!Append(uint16_t(uint16_t(v - a.operand_bias) | a.bits))) return false;
+            // The operand has the ten bits below the action number; more would change the action
+            // or end the list early.
+            const int64_t operand = a.min_parameters > 0 ? Wide(P(0)) - a.operand_bias : 0;
+            if (operand < 0 || operand > 0x3FF)
+                return Failed("Parameter out of range (" + std::to_string(a.operand_bias) + " to " +
+                              std::to_string(0x3FF + a.operand_bias) + "):->" + line_);
+            if (!Append(uint16_t(operand | a.bits))) return false;
             if (c.code == kSwitchCamera) {
                 auto low = [&](int i) { return Count() > i ? (P(i) & 0xFF) : 0; };
                 if (!Append(uint16_t(low(1) + (low(3) != 0 ? 0x0100 : 0) + (low(2) != 0 ? 0x1000 : 0)))) return false;

@@ -84,6 +84,12 @@ TEST(ScriptRun, ErrorsGiveTheirTextAndLine) {
         // Blocks that cannot make a floor-data list.
         {Lines({"Start_Trigger(1,1,1)", "End_Trigger()"}), 2, "End_Trigger() without a trigger type before it:->End_Trigger()"},
         {Lines({"Start_Trigger(1,1,1)", "Do_with_Activate(0,0,0)", "End()"}), 3, "End() without an action before it:->End()"},
+        // Action operands have ten bits.
+        {Lines({"Start_Trigger(1,1,1)", "Do_with_Activate(0,0,0)", "Item(0)"}), 3, "Parameter out of range (1 to 1024):->Item(0)"},
+        {Lines({"Start_Trigger(1,1,1)", "Do_with_Activate(0,0,0)", "Effects(1024)"}), 3,
+         "Parameter out of range (0 to 1023):->Effects(1024)"},
+        {Lines({"Start_Trigger(1,1,1)", "Do_with_Activate(0,0,0)", "Switch_camera(-1)"}), 3,
+         "Parameter out of range (1 to 1024):->Switch_camera(-1)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -176,6 +182,8 @@ TEST(ScriptTriggers, ActionWords) {
         {"Effects(1)", {0x2401}},
         {"Found_Secret(1)", {0x2800}},
         {"Play_cutscene(2)", {0x2C01}},
+        {"Item(1024)", {0x03FF}},
+        {"Effects(1023)", {0x27FF}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
