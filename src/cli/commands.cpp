@@ -6,18 +6,17 @@ namespace vm::cli {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
-        {"info", "info FILE            describe a project file (.vlt)", CmdInfo},
-        {"extract", "extract PROJECT.vlt FIRST LAST OUT.vlt\n"
-                    "                                      write rooms FIRST..LAST to a new project file",
+        {"info", "info FILE\n      describe a project file (.vlt) or a level file", CmdInfo},
+        {"convert", "convert IN OUT\n      read a level and write it under OUT (the kind follows OUT's name)", CmdConvert},
+        {"extract", "extract PROJECT.vlt FIRST LAST OUT.vlt\n      write rooms FIRST..LAST to a new project file",
          CmdExtract},
         {"merge", "merge PROJECT.vlt OTHER.vlt DIRECTION OUT.vlt\n"
-                  "                                      add OTHER's rooms next to PROJECT's current room\n"
-                  "                                      (DIRECTION: front, back, left, right, up, down)",
+                  "      add OTHER's rooms next to PROJECT's current room (DIRECTION: front, back, left,\n"
+                  "      right, up, down)",
          CmdMerge},
-        {"info", "info FILE            describe a project file (.vlt) or a level file", CmdInfo},
-        {"convert", "convert IN OUT       read a level and write it under OUT (kind from OUT's name)", CmdConvert},
         {"render", "render PROJECT.vlt ROOM OUT.png [--mode wire|solid] [--size WxH]\n"
-                   "                       draw one room centred in the 3D view into a PNG", CmdRender},
+                   "      draw one room centred in the 3D view into a PNG",
+         CmdRender},
     };
     return table;
 }
