@@ -16,6 +16,10 @@ const std::vector<Command>& Commands() {
          CmdMerge},
         {"info", "info FILE            describe a project file (.vlt) or a level file", CmdInfo},
         {"convert", "convert IN OUT       read a level and write it under OUT (kind from OUT's name)", CmdConvert},
+        {"build", "build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] [--data-dir DIR]\n"
+                  "                                      build the project's level (files default to the project's\n"
+                  "                                      build settings; floor.dat from DIR, else the program's folder)",
+         CmdBuild},
     };
     return table;
 }

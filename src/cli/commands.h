@@ -22,5 +22,6 @@ int CmdInfo(const Args& args, std::ostream& out, std::ostream& err);
 int CmdExtract(const Args& args, std::ostream& out, std::ostream& err);
 int CmdMerge(const Args& args, std::ostream& out, std::ostream& err);
 int CmdConvert(const Args& args, std::ostream& out, std::ostream& err);
+int CmdBuild(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace vm::cli
