@@ -33,9 +33,9 @@ void PlaceLara(const EditorProject& project, TrLevel& level) {
     TrEntity22& lara = level.entities22[0];
     lara.type = 0;
     lara.room = int16_t(project.current_room - 1);
-    lara.x = room.x + 3072;
+    lara.x = int32_t(int64_t(room.x) + 3072);
     lara.y = 16000;
-    lara.z = room.z + 1536;
+    lara.z = int32_t(int64_t(room.z) + 1536);
     lara.angle = int16_t(uint16_t(lara.angle) & 0x00FF);
     lara.intensity = int16_t(0xFFFF);
 }

@@ -141,6 +141,14 @@ void BuildBoxes(TrLevel& level) {
         for (int r = 0; r < rooms; ++r) {
             const TrRoom& room = level.rooms[std::size_t(r)];
             if (!room_ok(room)) throw BuildError("Room " + std::to_string(r + 1) + " has more than 1024 sectors");
+            // Tomb Raider 2 and 3 boxes hold their corners as sector numbers in single bytes.
+            if (level.kind >= kKindTr2) {
+                const int64_t x = room.x / 1024, z = room.z / 1024;
+                if (room.x < 0 || room.z < 0 || x + room.num_x_sectors > 255 || z + room.num_z_sectors > 255)
+                    throw BuildError("Room " + std::to_string(r + 1) + " lies at sector " + std::to_string(x) + ", " +
+                                     std::to_string(z) + ": the boxes of a " + LevelKindName(level.kind) +
+                                     " level reach only sectors 0 to 255");
+            }
             fill_grid(room, b);
             for (int i = 1; i <= room.num_x_sectors; ++i)
                 for (int j = 1; j <= room.num_z_sectors; ++j) {
@@ -178,10 +186,10 @@ void BuildBoxes(TrLevel& level) {
                 }
                 s.box_index = uint16_t(level.kind == kKindTr3 ? c.box * 16 : c.box);
                 TrBox20& box = level.boxes20[level.num_boxes++];
-                box.z_min = room.z + (j - 1) * 1024;
-                box.z_max = box.z_min + 1024;
-                box.x_min = room.x + (i - 1) * 1024;
-                box.x_max = box.x_min + 1024;
+                box.z_min = int32_t(int64_t(room.z) + (j - 1) * 1024);
+                box.z_max = int32_t(int64_t(box.z_min) + 1024);
+                box.x_min = int32_t(int64_t(room.x) + (i - 1) * 1024);
+                box.x_max = int32_t(int64_t(box.x_min) + 1024);
                 box.true_floor = int16_t(c.height);
                 box.overlap_index = int16_t(level.num_overlaps);
                 level.overlaps[level.num_overlaps++] = uint16_t(c.box);

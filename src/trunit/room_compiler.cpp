@@ -392,8 +392,9 @@ void CompileRoom(const EditorProject& project, int n, TrLevel& level, FaceList& 
     }
 
     // Header.
-    room.x = src.pos_x * kSector;
-    room.z = src.pos_z * kSector;
+    // Wide arithmetic: positions from a project file are not bounded, and wrap rather than overflow.
+    room.x = int32_t(int64_t(src.pos_x) * kSector);
+    room.z = int32_t(int64_t(src.pos_z) * kSector);
     room.y_bottom = (32 - src.pos_y) * kSector;
     room.y_top = (32 - src.pos_y - src.height) * kSector;
     room.num_sprites = 0;
@@ -443,8 +444,10 @@ void CompileRoom(const EditorProject& project, int n, TrLevel& level, FaceList& 
         const PortalView& v = src.portal_views[i];
         TrPortal& p = room.portals[std::size_t(i)];
         p.adjoining_room = uint16_t(v.room - 1);
+        // Portal coordinates are 16-bit. Width and length come unbounded from the project file;
+        // working modulo 2^16 from the start gives the same coordinates without overflow.
         const int x0 = (v.column - 1) * kSector, z0 = (v.row - 1) * kSector;
-        const int w = v.width * kSector, d = v.length * kSector;
+        const int w = int16_t(uint32_t(v.width) * kSector), d = int16_t(uint32_t(v.length) * kSector);
         const int y = 256 * room.sectors[std::size_t(SectorOffset(nz, v.column, v.row))].floor;
         const int x1 = x0 + kSector, z1 = z0 + kSector;
         auto set = [&](TrVertex3 normal, TrVertex3 a, TrVertex3 b, TrVertex3 c, TrVertex3 e) {

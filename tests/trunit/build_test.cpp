@@ -250,6 +250,20 @@ TEST(BuildLevel, RefusesReferencesToRoomsThatDoNotExist) {
     }
 }
 
+TEST(BuildLevel, OutlandishNumbersFromAProjectFileDoNotBreakTheBuild) {
+    BuildSetup s;
+    EditorRoom& r = s.project->room(1);
+    r.pos_x = 0x7FFFFFF0;
+    r.pos_z = -0x7FFFFFF0;
+    r.portal_views[0].width = 0x7FFFFFFF;
+    r.portal_views[0].length = -0x7FFFFFFF;
+    r.room_ambient = -1;
+    s.project->current_room = 1;
+    const BuildResult r1 = s.Build();
+    EXPECT_TRUE(r1.written) << Joined(r1);
+    EXPECT_TRUE(CheckLevel(*s.level).ok());
+}
+
 TEST(BuildLevel, ManyProblemsAreListedUpToTwenty) {
     BuildSetup s;
     for (int z = 1; z <= 4; ++z)

@@ -229,6 +229,35 @@ TEST(BuildBoxes, RefusesMoreBoxesThanTheLevelCanAddress) {
     EXPECT_EQ(ok.Sector(2, 31, 31).box_index, 1921 * 16);
 }
 
+TEST(BuildBoxes, SectorBytesOfTombRaider2And3BoxesBoundTheRoomPositions) {
+    struct Case {
+        int kind;
+        int pos_x, pos_z;
+        bool fits;
+    };
+    const Case cases[] = {{kKindTr2, 224, 0, true},  {kKindTr2, 225, 0, false}, {kKindTr3, 0, 250, false},
+                          {kKindTr3, -1, 0, false},  {kKindTr1, 225, 0, true},  {kKindTr1, -5, 1000, true}};
+    for (const Case& c : cases) {
+        Built b(c.kind);
+        EditorRoom& r = MakeBuildRoom(*b.project, 1, 20, 31);
+        r.pos_x = c.pos_x;
+        r.pos_z = c.pos_z;
+        b.Compile();
+        SCOPED_TRACE(c.pos_x);
+        if (c.fits) {
+            BuildBoxes(*b.level);
+            EXPECT_EQ(b.level->boxes20[0].x_min, (c.pos_x + 1) * 1024);
+        } else {
+            try {
+                BuildBoxes(*b.level);
+                FAIL();
+            } catch (const BuildError& e) {
+                EXPECT_NE(std::string(e.what()).find("level reach only sectors 0 to 255"), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
 TEST(NormalizeLevelTables, FillsTheWideForms) {
     struct Case {
         int kind;
