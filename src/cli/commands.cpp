@@ -17,6 +17,10 @@ const std::vector<Command>& Commands() {
         {"render", "render PROJECT.vlt ROOM OUT.png [--mode wire|solid] [--size WxH]\n"
                    "      draw one room centred in the 3D view into a PNG",
          CmdRender},
+        {"build", "build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] [--data-dir DIR]\n"
+                  "      build the project's level (files default to the project's build settings;\n"
+                  "      floor.dat from DIR, else the program's folder)",
+         CmdBuild},
     };
     return table;
 }

@@ -23,5 +23,6 @@ int CmdExtract(const Args& args, std::ostream& out, std::ostream& err);
 int CmdMerge(const Args& args, std::ostream& out, std::ostream& err);
 int CmdConvert(const Args& args, std::ostream& out, std::ostream& err);
 int CmdRender(const Args& args, std::ostream& out, std::ostream& err);
+int CmdBuild(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace vm::cli

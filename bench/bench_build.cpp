@@ -1,0 +1,154 @@
+// The level build on the largest project the editor can hold: 128 rooms of 31 x 31 sectors with
+// mixed slopes and steps, each as detailed as its room tables allow. Compiles every room with the
+// hashed vertex search and, in the same run, with a plain linear search, and checks that both
+// give the same tables. The whole build (base level to written file) is measured on the most
+// such rooms the box and overlap tables allow.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+
+#include "project/shapes.h"
+#include "support/build_fixture.h"
+#include "support/linear_split.h"
+#include "support/temp_dir.h"
+#include "trunit/build.h"
+#include "trunit/build_error.h"
+#include "trunit/room_compiler.h"
+
+namespace {
+
+using vm::test::Ed;
+using vm::test::Tr;
+
+// Room n: a solid ring around 29 x 29 open sectors; `percent` of them get a random slope on the
+// floor, some a step of one block or a sloped ceiling. A whole room of floors and ceilings already
+// needs more than the 2000 vertices a level room holds, so only columns 2..8 have a ceiling; the
+// rest of the room is open to the sky.
+void DetailedRoom(vm::EditorProject& p, int n, int percent, unsigned seed) {
+    vm::EditorRoom& r = vm::test::MakeBuildRoom(p, n, 31, 31, 20, 3);
+    r.water = n % 4 == 0;
+    r.sky = 1;
+    std::mt19937 rng(seed);
+    for (int x = 2; x <= 30; ++x)
+        for (int z = 2; z <= 30; ++z) {
+            const int roll = int(rng() % 100);
+            vm::EditorSector& e = Ed(r, x, z);
+            if (roll < percent) e.floor_shape = uint8_t(5 + rng() % 12);
+            else if (roll < percent + percent / 8) Tr(r, x, z).floor = 1;
+            if (int(rng() % 100) < percent / 16) e.ceiling_shape = uint8_t(5 + rng() % 12);
+            for (uint8_t& l : e.floor_lights) l = uint8_t(rng() % 32);
+            e.ceiling_lights[4] = uint8_t(rng() % 32);
+            Tr(r, x, z).floor_data_index = vm::SlopeIndexFor(e.floor_shape, e.ceiling_shape);
+            if (x > 8) std::fill(std::begin(e.ceiling_textures), std::end(e.ceiling_textures), -1);
+        }
+}
+
+struct Maximal {
+    std::unique_ptr<vm::EditorProject> project = vm::NewProject();
+    int vertices = 0, faces = 0;
+    int percent_sum = 0;  // of the rooms' slope shares
+};
+
+// Every room gets the highest slope share (in steps of 5 %) whose geometry still fits its tables.
+const Maximal& Project() {
+    static const Maximal m = [] {
+        Maximal m;
+        auto level = vm::NewLevel();
+        level->kind = vm::kKindTr2;
+        auto faces = std::make_unique<vm::FaceList>();
+        for (int n = 1; n <= vm::kMaxRooms; ++n) {
+            for (int percent = 80;; percent -= 5) {
+                DetailedRoom(*m.project, n, percent, unsigned(n));
+                try {
+                    vm::CompileRoom(*m.project, n, *level, *faces);
+                    m.percent_sum += percent;
+                    break;
+                } catch (const vm::BuildError&) {
+                    if (percent == 0) throw;
+                }
+            }
+            m.vertices += level->rooms[std::size_t(n - 1)].num_vertices;
+            m.faces += faces->count;
+        }
+        m.project->current_room = 1;
+        return m;
+    }();
+    return m;
+}
+
+void CompileAll(const vm::EditorProject& p, vm::TrLevel& level, vm::FaceList& faces, vm::SplitFacesFn split) {
+    level.num_rooms = p.room_count;
+    for (int n = 1; n <= p.room_count; ++n) vm::CompileRoom(p, n, level, faces, split);
+}
+
+bool SameRooms(const vm::TrLevel& a, const vm::TrLevel& b, int rooms) {
+    for (int i = 0; i < rooms; ++i) {
+        const vm::TrRoom& x = a.rooms[std::size_t(i)];
+        const vm::TrRoom& y = b.rooms[std::size_t(i)];
+        if (x.num_vertices != y.num_vertices || x.num_rectangles != y.num_rectangles || x.num_triangles != y.num_triangles)
+            return false;
+        if (std::memcmp(x.vertices8.data(), y.vertices8.data(), x.num_vertices * sizeof(vm::TrVertex8)) ||
+            std::memcmp(x.rectangles.data(), y.rectangles.data(), x.num_rectangles * sizeof(vm::TrRectangle)) ||
+            std::memcmp(x.triangles.data(), y.triangles.data(), x.num_triangles * sizeof(vm::TrTriangle)) ||
+            std::memcmp(x.sectors.data(), y.sectors.data(), sizeof x.sectors) ||
+            std::memcmp(x.portals.data(), y.portals.data(), x.num_portals * sizeof(vm::TrPortal)))
+            return false;
+    }
+    return true;
+}
+
+void BM_CompileRooms(benchmark::State& state) {
+    const bool linear = state.range(0) == 1;
+    const Maximal& m = Project();
+    auto level = vm::NewLevel();
+    level->kind = vm::kKindTr2;
+    auto faces = std::make_unique<vm::FaceList>();
+    const vm::SplitFacesFn split = linear ? vm::test::SplitFacesLinear : vm::SplitFaces;
+    for (auto _ : state) {
+        CompileAll(*m.project, *level, *faces, split);
+        benchmark::DoNotOptimize(level->rooms[0].num_vertices);
+    }
+    // The other search on the same rooms must give the same tables.
+    auto other = vm::NewLevel();
+    other->kind = vm::kKindTr2;
+    CompileAll(*m.project, *other, *faces, linear ? vm::SplitFaces : vm::test::SplitFacesLinear);
+    if (!SameRooms(*level, *other, m.project->room_count)) state.SkipWithError("hashed and linear search differ");
+    state.SetLabel(linear ? "linear vertex search" : "hashed vertex search");
+    state.counters["identical"] = 1;
+    state.counters["rooms"] = m.project->room_count;
+    state.counters["vertices"] = m.vertices;
+    state.counters["faces"] = m.faces;
+    state.counters["slope_percent"] = double(m.percent_sum) / m.project->room_count;
+}
+BENCHMARK(BM_CompileRooms)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole build on the first three rooms (as many as the overlap table allows), on a small
+// Tomb Raider 2 base level, writing the level file.
+void BM_BuildLevel(benchmark::State& state) {
+    const Maximal& m = Project();
+    static vm::test::TempDir dir;
+    vm::test::WriteFloorDat(dir.path().string());
+    vm::test::WriteBaseLevel(vm::kKindTr2, dir.file("base.tr2"));
+    auto project = vm::NewProject();
+    std::memcpy(static_cast<void*>(project.get()), m.project.get(), sizeof *project);
+    project->room_count = 3;
+    auto level = vm::NewLevel();
+    vm::BuildSession session;
+    vm::BuildFiles files;
+    files.base_level = dir.file("base.tr2");
+    files.output = dir.file("out.tr2");
+    for (auto _ : state) {
+        const vm::BuildResult r = vm::BuildLevel(*project, *level, session, files, dir.path().string());
+        if (!r.written) {
+            state.SkipWithError(r.messages.empty() ? "not written" : r.messages[0].c_str());
+            break;
+        }
+    }
+    state.counters["boxes"] = level->num_boxes;
+    state.counters["overlaps"] = level->num_overlaps;
+}
+BENCHMARK(BM_BuildLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace

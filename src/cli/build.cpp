@@ -1,0 +1,115 @@
+// build: the level build from the command line.
+#include <filesystem>
+#include <ostream>
+
+#include "commands.h"
+#include "project/file_error.h"
+#include "project/project_file.h"
+#include "project/text.h"
+#include "trunit/build.h"
+#include "trunit/floor_boxes.h"
+#include "trunit/level.h"
+
+namespace vm::cli {
+namespace {
+
+constexpr char kBuildUsage[] =
+    "usage: vaultmason-cli build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] "
+    "[--data-dir DIR]\n";
+
+// The folder of the running program, where "floor.dat" lies.
+std::string ProgramDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+void Report(const TrLevel& level, const BuildResult& r, std::ostream& out) {
+    for (const LevelTableCount& t : LevelTableCounts(level)) {
+        const std::string name = t.name;
+        if (name != "rooms" && name != "vertices" && name != "rectangles" && name != "triangles" &&
+            name != "floor_data" && name != "boxes" && name != "overlaps")
+            continue;
+        const uint64_t capacity = name == "boxes" ? uint64_t(BoxLimit(level.kind)) : t.capacity;
+        out << name << ": " << t.count << " / " << capacity;
+        if (t.per_room) out << " in the largest room, " << t.total << " in all";
+        out << "\n";
+    }
+    if (r.check.ok()) {
+        out << "check: every cross-reference is valid\n";
+    } else {
+        out << "check: " << r.check.total << " problems\n";
+        for (const std::string& p : r.check.problems) out << "  " << p << "\n";
+    }
+}
+
+}  // namespace
+
+int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
+    std::string project_path;
+    BuildFiles files;
+    bool output_given = false, base_given = false, items_given = false, meshes_given = false, script_given = false;
+    std::string data_dir;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into, bool* given) {
+            if (i + 1 >= args.size()) return false;
+            into = args[++i];
+            if (given) *given = true;
+            return true;
+        };
+        bool ok = true;
+        if (a == "-o") ok = value(files.output, &output_given);
+        else if (a == "--base") ok = value(files.base_level, &base_given);
+        else if (a == "--items") ok = value(files.items, &items_given);
+        else if (a == "--meshes") ok = value(files.meshes, &meshes_given);
+        else if (a == "--script") ok = value(files.script, &script_given);
+        else if (a == "--data-dir") ok = value(data_dir, nullptr);
+        else if (project_path.empty() && !a.empty() && a[0] != '-') project_path = a;
+        else ok = false;
+        if (!ok) {
+            err << kBuildUsage;
+            return 2;
+        }
+    }
+    if (project_path.empty()) {
+        err << kBuildUsage;
+        return 2;
+    }
+    try {
+        auto project = NewProject();
+        switch (ReadProjectImage(project_path, *project)) {
+            case ProjectReadResult::NotProjectFile:
+                err << project_path << ": not a project file\n";
+                return 1;
+            case ProjectReadResult::TooOld:
+                err << project_path << ":" << kOldFormatMessage << "\n";
+                return 1;
+            case ProjectReadResult::Read:
+                break;
+        }
+        // The project's own texts where no option names the file.
+        if (!output_given) files.output = Cp1250ToUtf8(project->output_level_path.view());
+        if (!base_given) files.base_level = Cp1250ToUtf8(project->base_level_path.view());
+        if (!items_given) files.items = Cp1250ToUtf8(project->items_file_path.view());
+        if (!meshes_given) files.meshes = Cp1250ToUtf8(project->meshes_file_path.view());
+        if (!script_given) files.script = Cp1250ToUtf8(project->script_file_path.view());
+
+        auto level = NewLevel();
+        BuildSession session;
+        const BuildResult r = BuildLevel(*project, *level, session, files, data_dir.empty() ? ProgramDir() : data_dir);
+        for (const std::string& m : r.messages) out << m << "\n";
+        if (!r.written) {
+            err << "nothing was written\n";
+            return 1;
+        }
+        Report(*level, r, out);
+        out << "wrote " << files.output << " (" << LevelKindName(LevelKind(level->version, files.output)) << ")\n";
+        return 0;
+    } catch (const FileError& e) {
+        err << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace vm::cli

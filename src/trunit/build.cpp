@@ -1,0 +1,189 @@
+#include "build.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "build_error.h"
+#include "floor_boxes.h"
+#include "level_file.h"
+#include "project/binio.h"
+#include "project/file_error.h"
+#include "project/shapes.h"
+#include "room_compiler.h"
+
+namespace vm {
+namespace {
+
+bool Blank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return uint8_t(c) <= ' '; });
+}
+
+// Refusals listed one per message, at most this many, then a count of the rest.
+constexpr std::size_t kListedProblems = 20;
+
+void AddProblems(BuildResult& result, const std::vector<std::string>& problems, std::size_t total) {
+    for (std::size_t i = 0; i < problems.size() && i < kListedProblems; ++i) result.messages.push_back(problems[i]);
+    if (total > kListedProblems) result.messages.push_back("... and " + std::to_string(total - kListedProblems) + " more");
+}
+
+void PlaceLara(const EditorProject& project, TrLevel& level) {
+    const TrRoom& room = level.rooms[std::size_t(project.current_room - 1)];
+    level.num_entities = 1;
+    TrEntity22& lara = level.entities22[0];
+    lara.type = 0;
+    lara.room = int16_t(project.current_room - 1);
+    lara.x = int32_t(int64_t(room.x) + 3072);
+    lara.y = 16000;
+    lara.z = int32_t(int64_t(room.z) + 1536);
+    lara.angle = int16_t(uint16_t(lara.angle) & 0x00FF);
+    lara.intensity = int16_t(0xFFFF);
+}
+
+}  // namespace
+
+std::string BaseLevelNotFoundMessage(const std::string& name) { return "Base Level file " + name + " not found"; }
+std::string ItemsNotFoundMessage(const std::string& name) { return "Items file " + name + " not found"; }
+std::string MeshesNotFoundMessage(const std::string& name) { return "Meshes file " + name + " not found"; }
+std::string ScriptNotFoundMessage(const std::string& name) { return "Scripting file " + name + " not found"; }
+std::string ScriptErrorMessage(int line, const std::string& error) {
+    return "Error at Line " + std::to_string(line) + ":" + error;
+}
+
+std::vector<std::string> CheckProjectForBuild(const EditorProject& project) {
+    std::vector<std::string> problems;
+    const int rooms = project.room_count;
+    if (rooms == 0) {
+        problems.push_back("The project has no rooms to build");
+        return problems;
+    }
+    if (project.current_room < 1 || project.current_room > rooms)
+        problems.push_back("The current room " + std::to_string(project.current_room) +
+                           ", where Lara starts, is not a room of the project");
+    auto room_name = [&](int to) { return "room " + std::to_string(to); };
+    for (int r = 1; r <= rooms; ++r) {
+        const EditorRoom& room = project.room(r);
+        const std::string label = RoomLabel(project, r);
+        const int nz = room.num_z_sectors;
+        const int sectors = room.sector_count();
+        if (sectors > kMaxSectors) {
+            problems.push_back(label + " has " + std::to_string(sectors) + " sectors, more than " +
+                               std::to_string(kMaxSectors));
+            continue;
+        }
+        for (int k = 0; k < sectors; ++k) {
+            const EditorSector& e = room.sectors[k];
+            const TrSector& t = room.tr_sectors[k];
+            const ColumnRow cr = SectorColumnRow(nz, k + 1);
+            const std::string at = label + ", sector column " + std::to_string(cr.column) + " row " + std::to_string(cr.row);
+            if (e.floor_shape >= kShapeCount)
+                problems.push_back(at + ": floor shape " + std::to_string(e.floor_shape) + " is not one of the shapes 0 to 16");
+            if (e.ceiling_shape >= kShapeCount)
+                problems.push_back(at + ": ceiling shape " + std::to_string(e.ceiling_shape) + " is not one of the shapes 0 to 16");
+            if (t.room_below != kNoRoom && t.room_below >= rooms)
+                problems.push_back(at + ": the room below, " + room_name(t.room_below + 1) + ", does not exist");
+            const bool side = e.portal_mark == 2;
+            if (t.room_above != kNoRoom && t.room_above >= rooms)
+                problems.push_back(at + (side ? ": the room beside, " : ": the room above, ") +
+                                   room_name(t.room_above + 1) + ", does not exist");
+            if (side && t.room_above == kNoRoom) problems.push_back(at + ": a side passage that names no room");
+        }
+        if (room.num_portal_views < 0 || room.num_portal_views > kMaxPortalViews)
+            problems.push_back(label + " has " + std::to_string(room.num_portal_views) + " portal views, more than " +
+                               std::to_string(kMaxPortalViews));
+        const int views = std::clamp(int(room.num_portal_views), 0, kMaxPortalViews);
+        for (int i = 0; i < views; ++i) {
+            const PortalView& v = room.portal_views[i];
+            const std::string at = label + ", portal view " + std::to_string(i + 1);
+            if (v.room == 0 || v.room > rooms)
+                problems.push_back(at + ": the room it shows, " + room_name(v.room) + ", does not exist");
+            if (v.column < 1 || v.column > room.num_x_sectors || v.row < 1 || v.row > nz)
+                problems.push_back(at + ": column " + std::to_string(v.column) + " row " + std::to_string(v.row) +
+                                   " lies outside the room's grid");
+        }
+    }
+    return problems;
+}
+
+BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSession& session, const BuildFiles& files,
+                       const std::string& program_dir, const BuildHooks& hooks) {
+    BuildResult result;
+    auto say = [&](std::string m) { result.messages.push_back(std::move(m)); };
+    if (Blank(files.output)) {
+        say("Please type the name of the level file to build");
+        return result;
+    }
+    if (Blank(files.base_level)) {
+        say(kNoBaseLevelMessage);
+        return result;
+    }
+    if (!FileExists(files.base_level)) {
+        say(BaseLevelNotFoundMessage(files.base_level));
+        return result;
+    }
+    if (const auto problems = CheckProjectForBuild(project); !problems.empty()) {
+        say("The level was not built: the project refers to things that do not exist");
+        AddProblems(result, problems, problems.size());
+        return result;
+    }
+
+    try {
+        if (files.base_level != session.last_base_level) {
+            // Until the read succeeds the record does not hold this (or any) base level.
+            session.last_base_level.clear();
+            if (LoadLevel(files.base_level, level) != kLevelDone) {
+                say("Base Level file " + files.base_level + " is not a Tomb Raider level file");
+                return result;
+            }
+            session.last_base_level = files.base_level;
+            if (hooks.base_level_read) hooks.base_level_read(level);
+        }
+
+        level.num_rooms = project.room_count;
+        auto faces = std::make_unique<FaceList>();
+        for (int i = 1; i <= project.room_count; ++i) CompileRoom(project, i, level, *faces);
+        PlaceLara(project, level);
+        BuildFloorData(level, project, program_dir);
+        BuildBoxes(level);
+        NormalizeLevelTables(level);
+        level.num_cameras = 0;
+
+        if (!Blank(files.items)) {
+            if (!FileExists(files.items)) say(ItemsNotFoundMessage(files.items));
+            else if (hooks.load_items) hooks.load_items(level, files.items);
+            else say("Items file " + files.items + " was not used: this build cannot read items files");
+        }
+        if (!Blank(files.meshes)) {
+            if (!FileExists(files.meshes)) say(MeshesNotFoundMessage(files.meshes));
+            else if (hooks.load_meshes) hooks.load_meshes(level, files.meshes);
+            else say("Meshes file " + files.meshes + " was not used: this build cannot read meshes files");
+        }
+        if (!Blank(files.script)) {
+            if (!FileExists(files.script)) {
+                say(ScriptNotFoundMessage(files.script));
+            } else if (hooks.run_script) {
+                const ScriptOutcome s = hooks.run_script(level, project, files.script);
+                if (!s.ok) say(ScriptErrorMessage(s.line, s.error));
+            } else {
+                say("Scripting file " + files.script + " was not used: this build cannot run scripts");
+            }
+        }
+
+        result.check = CheckLevel(level);
+        if (!result.check.ok()) {
+            say("The level was not written: it refers to things that do not exist");
+            AddProblems(result, result.check.problems, result.check.total);
+            return result;
+        }
+        if (SaveLevel(level, files.output) != kLevelDone) {
+            say("The level was not written: the base level's version is unknown");
+            return result;
+        }
+        result.written = true;
+    } catch (const std::exception& e) {
+        say(e.what());
+    }
+    return result;
+}
+
+}  // namespace vm

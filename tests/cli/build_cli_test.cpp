@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "cli/commands.h"
+#include "project/binio.h"
+#include "project/project_file.h"
+#include "support/build_fixture.h"
+#include "support/temp_dir.h"
+#include "trunit/level_check.h"
+#include "trunit/level_file.h"
+
+namespace vm {
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+Outcome RunCli(const cli::Args& args) {
+    std::ostringstream out, err;
+    int code = cli::Run(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// A project of two rooms whose build texts name a base level and an output in the folder.
+struct CliSetup {
+    test::TempDir dir;
+    std::string project_path = dir.file("p.vlt");
+    CliSetup(bool texts = true) {
+        test::WriteFloorDat(dir.path().string());
+        test::WriteBaseLevel(kKindTr2, dir.file("base.tr2"));
+        auto p = NewProject();
+        test::MakeBuildRoom(*p, 1, 4, 5);
+        test::MakeBuildRoom(*p, 2, 3, 3);
+        if (texts) {
+            p->base_level_path.set(dir.file("base.tr2"));
+            p->output_level_path.set(dir.file("out.tr2"));
+        }
+        SaveProject(*p, project_path);
+    }
+    std::string data() const { return dir.path().string(); }
+};
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(CliBuild, BuildsFromTheProjectsTextsAndReports) {
+    CliSetup s;
+    Outcome o = RunCli({"build", s.project_path, "--data-dir", s.data()});
+    ASSERT_EQ(o.code, 0) << o.err << o.out;
+    for (const std::string& line : std::vector<std::string>
+         {"rooms: 2 / 200\n", "vertices: ", " / 2000 in the largest room, ", "rectangles: ", " / 3000 in the largest room",
+          "triangles: 0 / 1250", "floor_data: 290 / 20001\n", "boxes: 7 / 5000\n", "overlaps: ", " / 15000\n",
+          "check: every cross-reference is valid\n", "wrote " + s.dir.file("out.tr2") + " (Tomb Raider 2)\n"})
+        EXPECT_TRUE(Has(o.out, line)) << line << "\n" << o.out;
+    auto back = NewLevel();
+    ASSERT_EQ(LoadLevel(s.dir.file("out.tr2"), *back), kLevelDone);
+    EXPECT_EQ(back->num_rooms, 2);
+    EXPECT_TRUE(CheckLevel(*back).ok());
+}
+
+TEST(CliBuild, OptionsReplaceTheProjectsTexts) {
+    CliSetup s(false);
+    test::WriteBaseLevel(kKindTr1, s.dir.file("base.phd"));
+    Outcome o = RunCli({"build", s.project_path, "-o", s.dir.file("o.phd"), "--base", s.dir.file("base.phd"),
+                        "--items", s.dir.file("x.itm"), "--data-dir", s.data()});
+    ASSERT_EQ(o.code, 0) << o.err << o.out;
+    EXPECT_TRUE(Has(o.out, "Items file " + s.dir.file("x.itm") + " not found\n")) << o.out;
+    EXPECT_TRUE(Has(o.out, "wrote " + s.dir.file("o.phd") + " (Tomb Raider 1)\n")) << o.out;
+    EXPECT_TRUE(FileExists(s.dir.file("o.phd")));
+}
+
+TEST(CliBuild, FailuresExitNonZero) {
+    CliSetup s(false);
+    struct Case {
+        cli::Args args;
+        int code;
+        const char* out;  // expected in the standard output ("" = nothing)
+        const char* err;
+    };
+    const std::string out = s.dir.file("o.tr2");
+    const Case cases[] = {
+        {{"build", s.project_path, "-o", out, "--data-dir", s.data()}, 1, " Please type the Base Level name \n", "nothing was written"},
+        {{"build", s.project_path, "-o", out, "--base", s.dir.file("base.tr2"), "--data-dir", s.dir.file("none")}, 1,
+         "floor.dat", "nothing was written"},
+        {{"build", s.dir.file("missing.vlt"), "-o", out}, 1, "", "missing.vlt"},
+        {{"build"}, 2, "", "usage"},
+        {{"build", s.project_path, "--bogus"}, 2, "", "usage"},
+        {{"build", s.project_path, "-o"}, 2, "", "usage"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = RunCli(c.args);
+        EXPECT_EQ(o.code, c.code) << c.err;
+        if (*c.out) EXPECT_TRUE(Has(o.out, c.out)) << o.out;
+        EXPECT_TRUE(Has(o.err, c.err)) << o.err;
+    }
+    EXPECT_FALSE(FileExists(out));
+}
+
+TEST(CliBuild, TheProgramFindsFloorDatBesideItself) {
+    CliSetup s;
+    const std::string command = std::string(VM_BIN_DIR) + "/vaultmason-cli build " + s.project_path + " > " +
+                                s.dir.file("log.txt") + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    std::vector<uint8_t> log = ReadWholeFile(s.dir.file("log.txt"));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << std::string(log.begin(), log.end());
+    EXPECT_TRUE(FileExists(s.dir.file("out.tr2")));
+}
+
+}  // namespace
+}  // namespace vm

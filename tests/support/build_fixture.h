@@ -1,0 +1,62 @@
+#pragma once
+// Projects and files for level-build tests: rooms made the way the editor makes them, the fixed
+// floor-data table written into a folder, and small base levels.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "project/binio.h"
+#include "project/floor_table.h"
+#include "project/model.h"
+#include "project/room_grid.h"
+#include "support/level_fixture.h"
+#include "support/project_fixture.h"
+
+namespace vm::test {
+
+// Room n (1-based) as the editor adds it: texture slot k of every sector's floor group holds k + 1,
+// of its ceiling group k + 11; light 16; a grid of nz rows by nx columns with a solid outer ring,
+// at sector position (10 * n, 20). Makes n the current room.
+inline EditorRoom& MakeBuildRoom(EditorProject& p, int n, int nz, int nx, int pos_y = 32, int height = 3) {
+    EditorRoom& r = p.room(n);
+    std::memset(static_cast<void*>(&r), 0, sizeof r);
+    r.name.set("Room " + std::to_string(n));
+    r.pos_x = 10 * n;
+    r.pos_z = 20;
+    for (int i = 0; i < 4; ++i) {
+        r.default_floor_wall_texture[i] = i < 2 ? 1 + i : 2 + i;
+        r.default_ceiling_wall_texture[i] = i < 2 ? 11 + i : 12 + i;
+    }
+    r.default_floor_texture = 3;
+    r.default_ceiling_texture = 13;
+    r.ambient_light = 16;
+    r.room_ambient = 16;
+    p.room_count = uint8_t(std::max<int>(p.room_count, n));
+    InitRoomGrid(p, n, nz, nx, pos_y, height);
+    return r;
+}
+
+// Opens every sector of the room: floor 0 and ceiling = height, so no outer ring of wall.
+inline void OpenAllSectors(EditorRoom& r) {
+    for (int k = 0; k < r.sector_count(); ++k) {
+        r.tr_sectors[k].floor = 0;
+        r.tr_sectors[k].ceiling = int8_t(r.height);
+    }
+}
+
+// Sector (column x, row z) of a room, both 1-based.
+inline TrSector& Tr(EditorRoom& r, int x, int z) { return r.tr_sectors[SectorOffset(r.num_z_sectors, x, z)]; }
+inline EditorSector& Ed(EditorRoom& r, int x, int z) { return r.sectors[SectorOffset(r.num_z_sectors, x, z)]; }
+
+// Writes the fixed floor-data table as "floor.dat" into a folder.
+inline void WriteFloorDat(const std::string& dir) {
+    const std::vector<uint16_t> table = MakeFloorTable();
+    std::vector<uint8_t> bytes(table.size() * 2);
+    for (std::size_t i = 0; i < table.size(); ++i) StoreU16(&bytes[2 * i], table[i]);
+    WriteFileReplacing(dir + "/floor.dat", bytes);
+}
+
+// A small base level of the kind, written under path.
+inline void WriteBaseLevel(int kind, const std::string& path) { WriteFileReplacing(path, MakeLevelFixture(kind).bytes); }
+
+}  // namespace vm::test

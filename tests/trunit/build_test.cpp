@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "project/binio.h"
+#include "project/shapes.h"
+#include "support/build_fixture.h"
+#include "support/temp_dir.h"
+#include "trunit/build.h"
+#include "trunit/level_check.h"
+#include "trunit/level_file.h"
+
+namespace vm {
+namespace {
+
+using test::Ed;
+using test::MakeBuildRoom;
+using test::Tr;
+
+std::string BaseName(int kind) { return kind == kKindTub ? "base.TUB" : kind == kKindTr2 || kind == kKindTr3 ? "base.TR2" : "base.PHD"; }
+std::string OutName(int kind) { return kind == kKindTub ? "out.TUB" : kind == kKindTr2 || kind == kKindTr3 ? "out.TR2" : "out.PHD"; }
+
+// A folder with floor.dat and a base level, and a project of three rooms.
+struct BuildSetup {
+    test::TempDir dir;
+    std::unique_ptr<EditorProject> project = NewProject();
+    std::unique_ptr<TrLevel> level = NewLevel();
+    BuildSession session;
+    BuildFiles files;
+    int kind;
+
+    explicit BuildSetup(int k = kKindTr1) : kind(k) {
+        test::WriteFloorDat(dir.path().string());
+        test::WriteBaseLevel(kind, dir.file(BaseName(kind)));
+        files.base_level = dir.file(BaseName(kind));
+        files.output = dir.file(OutName(kind));
+        EditorRoom& r1 = MakeBuildRoom(*project, 1, 5, 6);
+        EditorRoom& r2 = MakeBuildRoom(*project, 2, 4, 4, 30, 4);
+        MakeBuildRoom(*project, 3, 3, 3);
+        // Room 1: a passage into room 2, room 3 below one sector, a view of room 2, a slope.
+        Ed(r1, 2, 2).portal_mark = 2;
+        Tr(r1, 2, 2).room_above = 1;
+        Tr(r1, 3, 3).room_below = 2;
+        Ed(r1, 4, 3).floor_shape = 6;
+        Tr(r1, 4, 3).floor_data_index = SlopeIndexFor(6, 0);
+        test::AddView(r1, 2, 2, 2, 3, 2, 3);
+        test::AddView(r2, 1, 1, 1, 2, 2, 2);
+        r2.water = 1;
+        project->current_room = 2;
+    }
+    BuildResult Build(const BuildHooks& hooks = {}) {
+        return BuildLevel(*project, *level, session, files, dir.path().string(), hooks);
+    }
+};
+
+std::string Joined(const BuildResult& r) {
+    std::string s;
+    for (const std::string& m : r.messages) s += m + "\n";
+    return s;
+}
+
+TEST(BuildLevel, WritesALevelOfTheBaseKindThatReadsBackWhole) {
+    for (int kind : {kKindTr1, kKindTub, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        BuildSetup s(kind);
+        const BuildResult r = s.Build();
+        ASSERT_TRUE(r.written) << Joined(r);
+        EXPECT_TRUE(r.messages.empty()) << Joined(r);
+        EXPECT_TRUE(r.check.ok());
+        auto back = NewLevel();
+        ASSERT_EQ(LoadLevel(s.files.output, *back), kLevelDone);
+        EXPECT_EQ(back->kind, kind);
+        const LevelCheck check = CheckLevel(*back);
+        EXPECT_TRUE(check.ok()) << (check.problems.empty() ? "" : check.problems[0]);
+        ASSERT_EQ(back->num_rooms, 3);
+        EXPECT_EQ(back->num_cameras, 0u);
+        EXPECT_EQ(back->num_mesh_data, 2u);  // kept from the base level
+        EXPECT_EQ(back->rooms[0].num_portals, 1);
+        EXPECT_EQ(back->rooms[1].flags & 0x01, 0x01);
+        EXPECT_GT(back->num_boxes, 0u);
+        EXPECT_EQ(back->num_zone_boxes, back->num_boxes);
+        EXPECT_EQ(back->num_floor_data, s.level->num_floor_data);
+        // Lara in the current room, 3 sectors in along x and 1.5 along z, at y 16000.
+        ASSERT_EQ(back->num_entities, 1u);
+        const TrEntity22 lara = kind >= kKindTr2 ? NarrowEntity(back->entities24[0]) : back->entities22[0];
+        EXPECT_EQ(lara.type, 0);
+        EXPECT_EQ(lara.room, 1);
+        EXPECT_EQ(lara.x, 20 * 1024 + 3072);
+        EXPECT_EQ(lara.y, 16000);
+        EXPECT_EQ(lara.z, 20 * 1024 + 1536);
+        EXPECT_EQ(lara.intensity, -1);
+        EXPECT_EQ(lara.angle & 0xFF00, 0);
+        // The passage became a floor-data portal into room 2.
+        const TrSector& passage = back->rooms[0].sectors[std::size_t(SectorOffset(5, 2, 2))];
+        EXPECT_EQ(passage.room_above, kNoRoom);
+        EXPECT_EQ(back->floor_data[passage.floor_data_index], 0x8001);
+        EXPECT_EQ(back->floor_data[passage.floor_data_index + 1], 1);
+        EXPECT_EQ(back->rooms[0].sectors[std::size_t(SectorOffset(5, 3, 3))].room_below, 2);
+    }
+}
+
+TEST(BuildLevel, MessagesOfTheBuild) {
+    struct Case {
+        const char* name;
+        void (*change)(BuildFiles&, const std::string& dir);
+        const char* message;  // "" = no message
+        bool written;
+    };
+    const Case cases[] = {
+        {"blank base", [](BuildFiles& f, const std::string&) { f.base_level = "   "; }, " Please type the Base Level name ", false},
+        {"missing base", [](BuildFiles& f, const std::string& d) { f.base_level = d + "/nope.phd"; }, "Base Level file {dir}/nope.phd not found", false},
+        {"blank output", [](BuildFiles& f, const std::string&) { f.output = " "; }, "Please type the name of the level file to build", false},
+        {"missing items", [](BuildFiles& f, const std::string& d) { f.items = d + "/x.itm"; }, "Items file {dir}/x.itm not found", true},
+        {"missing meshes", [](BuildFiles& f, const std::string& d) { f.meshes = d + "/x.msh"; }, "Meshes file {dir}/x.msh not found", true},
+        {"missing script", [](BuildFiles& f, const std::string& d) { f.script = d + "/x.scp"; }, "Scripting file {dir}/x.scp not found", true},
+        {"blank side files", [](BuildFiles& f, const std::string&) { f.items = " "; f.meshes = "\t"; f.script = ""; }, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildSetup s;
+        const std::string dir = s.dir.path().string();
+        c.change(s.files, dir);
+        const BuildResult r = s.Build();
+        std::string expect = c.message;
+        if (auto at = expect.find("{dir}"); at != std::string::npos) expect.replace(at, 5, dir);
+        if (expect.empty()) EXPECT_TRUE(r.messages.empty()) << Joined(r);
+        else EXPECT_EQ(r.messages, std::vector<std::string>{expect});
+        EXPECT_EQ(r.written, c.written);
+        EXPECT_EQ(std::filesystem::exists(s.files.output), c.written);
+    }
+}
+
+TEST(BuildLevel, SideFilesAndScriptGoThroughTheirSteps) {
+    BuildSetup s;
+    for (const char* name : {"a.itm", "a.msh", "a.scp"}) WriteFileReplacing(s.dir.file(name), std::vector<uint8_t>{1});
+    s.files.items = s.dir.file("a.itm");
+    s.files.meshes = s.dir.file("a.msh");
+    s.files.script = s.dir.file("a.scp");
+
+    // Without the steps the files are named as unused.
+    BuildResult r = s.Build();
+    EXPECT_TRUE(r.written);
+    ASSERT_EQ(r.messages.size(), 3u);
+    EXPECT_EQ(r.messages[0], "Items file " + s.files.items + " was not used: this build cannot read items files");
+
+    std::vector<std::string> calls;
+    BuildHooks hooks;
+    hooks.load_items = [&](TrLevel& lv, const std::string& f) {
+        calls.push_back("items " + f);
+        EXPECT_EQ(lv.num_cameras, 0u);  // after the build's own tables
+        return 0;
+    };
+    hooks.load_meshes = [&](TrLevel&, const std::string& f) {
+        calls.push_back("meshes " + f);
+        return 1;
+    };
+    hooks.run_script = [&](TrLevel&, const EditorProject&, const std::string& f) {
+        calls.push_back("script " + f);
+        return ScriptOutcome{false, 12, "Invalid Command:->FOO(1)"};
+    };
+    r = s.Build(hooks);
+    EXPECT_TRUE(r.written);
+    EXPECT_EQ(r.messages, std::vector<std::string>{"Error at Line 12:Invalid Command:->FOO(1)"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"items " + s.files.items, "meshes " + s.files.meshes, "script " + s.files.script}));
+}
+
+TEST(BuildLevel, ReadsTheBaseLevelOnlyWhenItsNameChanges) {
+    BuildSetup s;
+    int reads = 0;
+    BuildHooks hooks;
+    hooks.base_level_read = [&](const TrLevel&) { ++reads; };
+    ASSERT_TRUE(s.Build(hooks).written);
+    EXPECT_EQ(reads, 1);
+    s.level->num_sound_sources = 0;  // a change the build itself does not make
+    ASSERT_TRUE(s.Build(hooks).written);
+    EXPECT_EQ(reads, 1);
+    auto back = NewLevel();
+    ASSERT_EQ(LoadLevel(s.files.output, *back), kLevelDone);
+    EXPECT_EQ(back->num_sound_sources, 0u);
+
+    std::filesystem::copy_file(s.files.base_level, s.dir.file("other.PHD"));
+    s.files.base_level = s.dir.file("other.PHD");
+    ASSERT_TRUE(s.Build(hooks).written);
+    EXPECT_EQ(reads, 2);
+    ASSERT_EQ(LoadLevel(s.files.output, *back), kLevelDone);
+    EXPECT_EQ(back->num_sound_sources, 1u);
+}
+
+TEST(BuildLevel, ABaseLevelThatIsNoLevelIsNotRemembered) {
+    BuildSetup s;
+    WriteFileReplacing(s.dir.file("junk.PHD"), std::vector<uint8_t>(64, 0x11));
+    const std::string good = s.files.base_level;
+    s.files.base_level = s.dir.file("junk.PHD");
+    BuildResult r = s.Build();
+    EXPECT_FALSE(r.written);
+    EXPECT_EQ(r.messages, std::vector<std::string>{"Base Level file " + s.files.base_level + " is not a Tomb Raider level file"});
+    EXPECT_EQ(s.session.last_base_level, "");
+
+    // Cut short: the read fails with the file's name, and the next build reads it again.
+    std::vector<uint8_t> bytes = ReadWholeFile(good);
+    bytes.resize(bytes.size() / 2);
+    WriteFileReplacing(s.dir.file("short.PHD"), bytes);
+    s.files.base_level = s.dir.file("short.PHD");
+    r = s.Build();
+    EXPECT_FALSE(r.written);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_NE(r.messages[0].find("short.PHD"), std::string::npos) << r.messages[0];
+    EXPECT_EQ(s.session.last_base_level, "");
+    EXPECT_FALSE(std::filesystem::exists(s.files.output));
+}
+
+TEST(BuildLevel, RefusesReferencesToRoomsThatDoNotExist) {
+    struct Case {
+        const char* name;
+        void (*change)(EditorProject&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"room below", [](EditorProject& p) { Tr(p.room(1), 3, 2).room_below = 3; },
+         "Room 1 \"Room 1\", sector column 3 row 2: the room below, room 4, does not exist"},
+        {"room above", [](EditorProject& p) { Ed(p.room(3), 2, 2).portal_mark = 1; Tr(p.room(3), 2, 2).room_above = 200; },
+         "Room 3 \"Room 3\", sector column 2 row 2: the room above, room 201, does not exist"},
+        {"room beside", [](EditorProject& p) { Tr(p.room(1), 2, 2).room_above = 5; },
+         "Room 1 \"Room 1\", sector column 2 row 2: the room beside, room 6, does not exist"},
+        {"passage to none", [](EditorProject& p) { Tr(p.room(1), 2, 2).room_above = kNoRoom; },
+         "Room 1 \"Room 1\", sector column 2 row 2: a side passage that names no room"},
+        {"view of room 0", [](EditorProject& p) { p.room(2).portal_views[0].room = 0; },
+         "Room 2 \"Room 2\", portal view 1: the room it shows, room 0, does not exist"},
+        {"view past the rooms", [](EditorProject& p) { p.room(1).portal_views[0].room = 4; },
+         "Room 1 \"Room 1\", portal view 1: the room it shows, room 4, does not exist"},
+        {"view off the grid", [](EditorProject& p) { p.room(1).portal_views[0].column = 7; },
+         "Room 1 \"Room 1\", portal view 1: column 7 row 2 lies outside the room's grid"},
+        {"shape", [](EditorProject& p) { Ed(p.room(2), 1, 4).floor_shape = 40; },
+         "Room 2 \"Room 2\", sector column 1 row 4: floor shape 40 is not one of the shapes 0 to 16"},
+        {"Lara's room", [](EditorProject& p) { p.current_room = 0; },
+         "The current room 0, where Lara starts, is not a room of the project"},
+        {"no rooms", [](EditorProject& p) { p.room_count = 0; }, "The project has no rooms to build"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildSetup s;
+        c.change(*s.project);
+        const BuildResult r = s.Build();
+        EXPECT_FALSE(r.written);
+        ASSERT_EQ(r.messages.size(), 2u) << Joined(r);
+        EXPECT_EQ(r.messages[0], "The level was not built: the project refers to things that do not exist");
+        EXPECT_EQ(r.messages[1], c.message);
+        EXPECT_FALSE(std::filesystem::exists(s.files.output));
+        EXPECT_EQ(s.level->kind, kKindNone);  // refused before the base level was read
+    }
+}
+
+TEST(BuildLevel, OutlandishNumbersFromAProjectFileDoNotBreakTheBuild) {
+    BuildSetup s;
+    EditorRoom& r = s.project->room(1);
+    r.pos_x = 0x7FFFFFF0;
+    r.pos_z = -0x7FFFFFF0;
+    r.portal_views[0].width = 0x7FFFFFFF;
+    r.portal_views[0].length = -0x7FFFFFFF;
+    r.room_ambient = -1;
+    s.project->current_room = 1;
+    const BuildResult r1 = s.Build();
+    EXPECT_TRUE(r1.written) << Joined(r1);
+    EXPECT_TRUE(CheckLevel(*s.level).ok());
+}
+
+TEST(BuildLevel, ManyProblemsAreListedUpToTwenty) {
+    BuildSetup s;
+    for (int z = 1; z <= 4; ++z)
+        for (int x = 1; x <= 4; ++x) Tr(s.project->room(2), x, z).room_below = 9;
+    for (int x = 1; x <= 3; ++x) Tr(s.project->room(3), x, 1).room_below = 9;
+    for (int x = 1; x <= 6; ++x) Tr(s.project->room(1), x, 1).room_below = 9;
+    const BuildResult r = s.Build();
+    ASSERT_EQ(r.messages.size(), 22u);  // the heading, twenty problems and the rest counted
+    EXPECT_EQ(r.messages[1], "Room 1 \"Room 1\", sector column 1 row 1: the room below, room 10, does not exist");
+    EXPECT_EQ(r.messages.back(), "... and 5 more");
+}
+
+TEST(BuildLevel, ARefusedBuildLeavesTheOldOutputFile) {
+    struct Case {
+        const char* name;
+        void (*change)(BuildSetup&);
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"floor.dat missing", [](BuildSetup& s) { std::filesystem::remove(s.dir.file("floor.dat")); }, "floor.dat"},
+        {"too many boxes",
+         [](BuildSetup& s) {
+             for (int n = 4; n <= 9; ++n) {
+                 EditorRoom& r = MakeBuildRoom(*s.project, n, 31, 31);
+                 test::OpenAllSectors(r);
+                 for (int k = 0; k < r.sector_count(); ++k) std::fill(std::begin(r.sectors[k].ceiling_textures), std::end(r.sectors[k].ceiling_textures), -1);
+             }
+         },
+         "more than the 5000 a Tomb Raider 1 level can hold"},
+        {"room too detailed",
+         [](BuildSetup& s) {
+             EditorRoom& r = MakeBuildRoom(*s.project, 4, 31, 31);
+             test::OpenAllSectors(r);
+             for (int k = 0; k < r.sector_count(); ++k) r.tr_sectors[k].floor = int8_t(k % 2);
+         },
+         "Room 4 \"Room 4\" needs "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildSetup s;
+        WriteFileReplacing(s.files.output, std::vector<uint8_t>{'o', 'l', 'd'});
+        c.change(s);
+        const BuildResult r = s.Build();
+        EXPECT_FALSE(r.written);
+        ASSERT_EQ(r.messages.size(), 1u) << Joined(r);
+        EXPECT_NE(r.messages[0].find(c.fragment), std::string::npos) << r.messages[0];
+        EXPECT_EQ(ReadWholeFile(s.files.output), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    }
+}
+
+TEST(BuildLevel, ALevelWithBrokenReferencesIsNotWritten) {
+    BuildSetup s;
+    BuildHooks hooks;
+    hooks.load_items = [](TrLevel& lv, const std::string&) {
+        lv.rooms[1].rectangles[0].vertices[2] = lv.rooms[1].num_vertices;
+        return 0;
+    };
+    WriteFileReplacing(s.dir.file("a.itm"), std::vector<uint8_t>{1});
+    s.files.items = s.dir.file("a.itm");
+    const BuildResult r = s.Build(hooks);
+    EXPECT_FALSE(r.written);
+    ASSERT_EQ(r.messages.size(), 2u) << Joined(r);
+    EXPECT_EQ(r.messages[0], "The level was not written: it refers to things that do not exist");
+    EXPECT_EQ(r.messages[1], "room 1: rectangle 0 uses vertex " + std::to_string(s.level->rooms[1].num_vertices) + " of " +
+                                 std::to_string(s.level->rooms[1].num_vertices));
+    EXPECT_FALSE(std::filesystem::exists(s.files.output));
+}
+
+TEST(CheckLevel, FindsEachBrokenReference) {
+    struct Case {
+        const char* name;
+        int kind;
+        void (*breakit)(TrLevel&);
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"triangle", kKindTr1, [](TrLevel& lv) { lv.rooms[0].num_triangles = 1; lv.rooms[0].triangles[0] = {{0, 1, 9999}, 0}; },
+         "room 0: triangle 0 uses vertex 9999"},
+        {"sprite", kKindTr1, [](TrLevel& lv) { lv.rooms[2].num_sprites = 1; lv.rooms[2].sprites[0] = {-1, 0}; },
+         "room 2: sprite 0 uses vertex -1"},
+        {"portal", kKindTr2, [](TrLevel& lv) { lv.rooms[0].portals[0].adjoining_room = 3; }, "room 0: portal 0 leads to room 3"},
+        {"room below", kKindTr1, [](TrLevel& lv) { lv.rooms[2].sectors[4].room_below = 3; }, "room 2 sector 4: room below 3"},
+        {"floor data index", kKindTr1, [](TrLevel& lv) { lv.rooms[1].sectors[5].floor_data_index = uint16_t(lv.num_floor_data); },
+         "room 1 sector 5: floor data index"},
+        {"floor-data portal", kKindTr1, [](TrLevel& lv) { lv.floor_data[lv.rooms[0].sectors[6].floor_data_index + 1] = 7; },
+         "room 0 sector 6: floor-data portal to room 7"},
+        {"box", kKindTr1, [](TrLevel& lv) { lv.rooms[0].sectors[7].box_index = uint16_t(lv.num_boxes); }, "room 0 sector 7: box"},
+        {"TR3 box", kKindTr3, [](TrLevel& lv) { lv.rooms[0].sectors[7].box_index = uint16_t(lv.num_boxes * 16 + 3); }, "room 0 sector 7: box"},
+        {"overlap index", kKindTr2, [](TrLevel& lv) { lv.boxes8[1].overlap_index = int16_t(lv.num_overlaps); }, "box 1: overlap list"},
+        {"overlap entry", kKindTr1, [](TrLevel& lv) { lv.overlaps[0] = uint16_t(lv.num_boxes); }, "box 0: overlap"},
+        {"zones", kKindTr1, [](TrLevel& lv) { lv.num_zone_boxes = 1; }, "the zones cover 1 boxes"},
+        {"item", kKindTr3, [](TrLevel& lv) { lv.entities24[0].room = 3; }, "item 0 lies in room 3"},
+        {"camera", kKindTr1, [](TrLevel& lv) { lv.num_cameras = 1; lv.cameras[0][12] = 9; lv.cameras[0][13] = 0; }, "camera 0 lies in room 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildSetup s(c.kind);
+        ASSERT_TRUE(s.Build().written);
+        ASSERT_TRUE(CheckLevel(*s.level).ok());
+        c.breakit(*s.level);
+        const LevelCheck check = CheckLevel(*s.level);
+        ASSERT_FALSE(check.ok());
+        EXPECT_EQ(check.problems[0].rfind(c.problem, 0), 0u) << check.problems[0];
+    }
+}
+
+}  // namespace
+}  // namespace vm
