@@ -6,6 +6,7 @@
 #include "project/file_error.h"
 #include "project/project_file.h"
 #include "project/text.h"
+#include "trscript/trscript.h"
 #include "trunit/build.h"
 #include "trunit/floor_boxes.h"
 #include "trunit/level.h"
@@ -97,7 +98,11 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
 
         auto level = NewLevel();
         BuildSession session;
-        const BuildResult r = BuildLevel(*project, *level, session, files, data_dir.empty() ? ProgramDir() : data_dir);
+        script::ScriptState script_state;
+        BuildHooks hooks;
+        hooks.run_script = script::ScriptBuildStep(script_state);
+        const BuildResult r =
+            BuildLevel(*project, *level, session, files, data_dir.empty() ? ProgramDir() : data_dir, hooks);
         for (const std::string& m : r.messages) out << m << "\n";
         if (!r.written) {
             err << "nothing was written\n";

@@ -495,7 +495,19 @@ int RunScript(const std::string& file_name, TrLevel& level, ScriptState& state) 
 }
 
 std::string ScriptErrorMessage(const ScriptState& state) {
-    return "Error at Line " + std::to_string(state.line_counter) + ":" + state.error_text;
+    return vm::ScriptErrorMessage(state.line_counter, state.error_text);
+}
+
+std::function<ScriptOutcome(TrLevel&, const EditorProject&, const std::string&)> ScriptBuildStep(ScriptState& state) {
+    return [&state](TrLevel& level, const EditorProject&, const std::string& file) {
+        ScriptOutcome outcome;
+        if (RunScript(file, level, state) != 0) {
+            outcome.ok = false;
+            outcome.line = state.line_counter;
+            outcome.error = state.error_text;
+        }
+        return outcome;
+    };
 }
 
 }  // namespace vm::script

@@ -3,10 +3,12 @@
 // meshes, spot lights and deadly sectors, compiled straight into the built level. Triggers become
 // floor-data entries appended to the level's floor_data.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
 #include "trscript/script.h"
+#include "trunit/build.h"
 #include "trunit/level.h"
 
 namespace vm::script {
@@ -47,6 +49,9 @@ int RunScriptText(std::string text, TrLevel& level, ScriptState& state);
 // The message the build shows after RunScript returned -1:
 // "Error at Line " + line counter + ":" + error text.
 std::string ScriptErrorMessage(const ScriptState& state);
+
+// The script step of a level build, running scripts with `state` (which must outlive the step).
+std::function<ScriptOutcome(TrLevel&, const EditorProject&, const std::string&)> ScriptBuildStep(ScriptState& state);
 
 enum class AttachResult {
     kDone,

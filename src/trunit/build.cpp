@@ -11,6 +11,7 @@
 #include "project/file_error.h"
 #include "project/shapes.h"
 #include "room_compiler.h"
+#include "side_files.h"
 
 namespace vm {
 namespace {
@@ -46,6 +47,16 @@ std::string BaseLevelNotFoundMessage(const std::string& name) { return "Base Lev
 std::string ItemsNotFoundMessage(const std::string& name) { return "Items file " + name + " not found"; }
 std::string MeshesNotFoundMessage(const std::string& name) { return "Meshes file " + name + " not found"; }
 std::string ScriptNotFoundMessage(const std::string& name) { return "Scripting file " + name + " not found"; }
+std::string ItemsNotUsedMessage(const std::string& name) {
+    return "Items file " + name + " is not an items file; the level is built without it";
+}
+
+std::string MeshesNotUsedMessage(const std::string& name, int result) {
+    return "Meshes file " + name +
+           (result == kMeshesWrongKind ? " was made for another kind of level" : " is not a meshes file") +
+           "; the level is built without it";
+}
+
 std::string ScriptErrorMessage(int line, const std::string& error) {
     return "Error at Line " + std::to_string(line) + ":" + error;
 }
@@ -148,15 +159,24 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         NormalizeLevelTables(level);
         level.num_cameras = 0;
 
+        // A side file of the wrong sort or kind leaves the level as the build made it; the build
+        // goes on, but says so rather than pass over the user's file in silence.
         if (!Blank(files.items)) {
-            if (!FileExists(files.items)) say(ItemsNotFoundMessage(files.items));
-            else if (hooks.load_items) hooks.load_items(level, files.items);
-            else say("Items file " + files.items + " was not used: this build cannot read items files");
+            if (!FileExists(files.items)) {
+                say(ItemsNotFoundMessage(files.items));
+            } else {
+                const int r = hooks.load_items ? hooks.load_items(level, files.items) : LoadItemsFile(files.items, level);
+                if (r == kItemsWrongMagic) say(ItemsNotUsedMessage(files.items));
+            }
         }
         if (!Blank(files.meshes)) {
-            if (!FileExists(files.meshes)) say(MeshesNotFoundMessage(files.meshes));
-            else if (hooks.load_meshes) hooks.load_meshes(level, files.meshes);
-            else say("Meshes file " + files.meshes + " was not used: this build cannot read meshes files");
+            if (!FileExists(files.meshes)) {
+                say(MeshesNotFoundMessage(files.meshes));
+            } else {
+                const int r =
+                    hooks.load_meshes ? hooks.load_meshes(level, files.meshes) : LoadMeshesFile(files.meshes, level);
+                if (r == kMeshesWrongMagic || r == kMeshesWrongKind) say(MeshesNotUsedMessage(files.meshes, r));
+            }
         }
         if (!Blank(files.script)) {
             if (!FileExists(files.script)) {

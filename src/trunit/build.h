@@ -32,15 +32,15 @@ struct ScriptOutcome {
     std::string error;
 };
 
-// Steps supplied from outside the level layer. A missing side-file or script step leaves an
-// existing file unused, with a message saying so.
+// Steps supplied from outside the level layer.
 struct BuildHooks {
     // After a base level has been read (the editor rebuilds its textures here).
     std::function<void(const TrLevel&)> base_level_read;
-    // The items and meshes files; their results are not used.
+    // Stand-ins for LoadItemsFile and LoadMeshesFile, which run when these are empty.
     std::function<int(TrLevel&, const std::string&)> load_items;
     std::function<int(TrLevel&, const std::string&)> load_meshes;
-    // The trigger script.
+    // The trigger script (the script layer's ScriptBuildStep). Without it an existing script is
+    // left unused, with a message saying so.
     std::function<ScriptOutcome(TrLevel&, const EditorProject&, const std::string&)> run_script;
 };
 
@@ -60,6 +60,9 @@ std::string BaseLevelNotFoundMessage(const std::string& name);
 std::string ItemsNotFoundMessage(const std::string& name);
 std::string MeshesNotFoundMessage(const std::string& name);
 std::string ScriptNotFoundMessage(const std::string& name);
+std::string ItemsNotUsedMessage(const std::string& name);
+// result: kMeshesWrongMagic or kMeshesWrongKind.
+std::string MeshesNotUsedMessage(const std::string& name, int result);
 std::string ScriptErrorMessage(int line, const std::string& error);
 
 // Project references that would become broken level data: sector links and portal views naming

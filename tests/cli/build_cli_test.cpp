@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 
 #include "cli/commands.h"
+#include "support/cli_run.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "support/build_fixture.h"
+#include "support/side_files_fixture.h"
 #include "support/temp_dir.h"
 #include "trunit/level_check.h"
 #include "trunit/level_file.h"
@@ -15,16 +17,8 @@
 namespace vm {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunCli(const cli::Args& args) {
-    std::ostringstream out, err;
-    int code = cli::Run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Outcome;
+using test::RunCli;
 
 // A project of two rooms whose build texts name a base level and an output in the folder.
 struct CliSetup {
@@ -71,6 +65,45 @@ TEST(CliBuild, OptionsReplaceTheProjectsTexts) {
     EXPECT_TRUE(Has(o.out, "Items file " + s.dir.file("x.itm") + " not found\n")) << o.out;
     EXPECT_TRUE(Has(o.out, "wrote " + s.dir.file("o.phd") + " (Tomb Raider 1)\n")) << o.out;
     EXPECT_TRUE(FileExists(s.dir.file("o.phd")));
+}
+
+TEST(CliBuild, AppliesTheItemsFileAndTheScript) {
+    CliSetup s;
+    test::ItemsSpec items;
+    items.cameras = 0;
+    items.rooms = {{1, 1, 1, -1, 0x0001}};
+    WriteFileReplacing(s.dir.file("a.itm"), test::MakeItemsFile(kKindTr2, items));
+    const std::string script =
+        "; a trigger on room 1, sector (2, 2)\r\n"
+        "Start_Trigger(1,2,2)\r\n"
+        "Do_with_Activate(62,0,0)\r\n"
+        "Item(1)\r\n"
+        "End()\r\n"
+        "End_Trigger()\r\n"
+        "FOO(1)\r\n";
+    WriteFileReplacing(s.dir.file("a.scp"), std::vector<uint8_t>(script.begin(), script.end()));
+
+    Outcome o = RunCli({"build", s.project_path, "--items", s.dir.file("a.itm"), "--script", s.dir.file("a.scp"),
+                        "--data-dir", s.data()});
+    ASSERT_EQ(o.code, 0) << o.err << o.out;
+    EXPECT_TRUE(Has(o.out, "Error at Line 7:Invalid Command:->FOO(1)\n")) << o.out;
+    auto back = NewLevel();
+    ASSERT_EQ(LoadLevel(s.dir.file("out.tr2"), *back), kLevelDone);
+    EXPECT_EQ(back->num_entities, 2u) << "the items file's items replace Lara";
+    const TrRoom& room = back->rooms[0];
+    const uint16_t at = room.sectors[SectorOffset(room.num_z_sectors, 2, 2)].floor_data_index;
+    ASSERT_GT(at, 0);
+    std::vector<uint16_t> list(back->floor_data.begin() + at, back->floor_data.begin() + at + 3);
+    EXPECT_EQ(list, (std::vector<uint16_t>{0x8004, 0x3E00, 0x8000}));
+
+    // A parameter that is not a number ends the build with nothing written.
+    const std::string bad = "Put_Item(1,2,2,0,abc,0,0)\n";
+    WriteFileReplacing(s.dir.file("bad.scp"), std::vector<uint8_t>(bad.begin(), bad.end()));
+    o = RunCli({"build", s.project_path, "-o", s.dir.file("bad.tr2"), "--script", s.dir.file("bad.scp"), "--data-dir",
+                s.data()});
+    EXPECT_EQ(o.code, 1);
+    EXPECT_TRUE(Has(o.out, "'ABC' is not a valid integer value")) << o.out;
+    EXPECT_FALSE(FileExists(s.dir.file("bad.tr2")));
 }
 
 TEST(CliBuild, FailuresExitNonZero) {

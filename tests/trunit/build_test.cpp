@@ -137,11 +137,14 @@ TEST(BuildLevel, SideFilesAndScriptGoThroughTheirSteps) {
     s.files.meshes = s.dir.file("a.msh");
     s.files.script = s.dir.file("a.scp");
 
-    // Without the steps the files are named as unused.
+    // The real readers find no side files there; the build says so and goes on. Without a script
+    // step the script is named as unused.
     BuildResult r = s.Build();
     EXPECT_TRUE(r.written);
-    ASSERT_EQ(r.messages.size(), 3u);
-    EXPECT_EQ(r.messages[0], "Items file " + s.files.items + " was not used: this build cannot read items files");
+    EXPECT_EQ(r.messages, (std::vector<std::string>{
+                              "Items file " + s.files.items + " is not an items file; the level is built without it",
+                              "Meshes file " + s.files.meshes + " is not a meshes file; the level is built without it",
+                              "Scripting file " + s.files.script + " was not used: this build cannot run scripts"}));
 
     std::vector<std::string> calls;
     BuildHooks hooks;
@@ -160,7 +163,9 @@ TEST(BuildLevel, SideFilesAndScriptGoThroughTheirSteps) {
     };
     r = s.Build(hooks);
     EXPECT_TRUE(r.written);
-    EXPECT_EQ(r.messages, std::vector<std::string>{"Error at Line 12:Invalid Command:->FOO(1)"});
+    EXPECT_EQ(r.messages, (std::vector<std::string>{
+                              "Meshes file " + s.files.meshes + " is not a meshes file; the level is built without it",
+                              "Error at Line 12:Invalid Command:->FOO(1)"}));
     EXPECT_EQ(calls, (std::vector<std::string>{"items " + s.files.items, "meshes " + s.files.meshes, "script " + s.files.script}));
 }
 
