@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "project/binio.h"
+#include "records.h"
 
 namespace vm {
 namespace {
@@ -29,67 +30,6 @@ uint32_t CheckedCount(ByteReader& r, Count count, uint64_t capacity, const std::
     return uint32_t(count);
 }
 
-TrEntity22 ReadEntity22(ByteReader& r) {
-    TrEntity22 e;
-    e.type = r.i16();
-    e.room = r.i16();
-    e.x = r.i32();
-    e.y = r.i32();
-    e.z = r.i32();
-    e.angle = r.i16();
-    e.intensity = r.i16();
-    e.flags = r.u16();
-    return e;
-}
-
-TrEntity24 ReadEntity24(ByteReader& r) {
-    TrEntity24 e;
-    e.type = r.i16();
-    e.room = r.i16();
-    e.x = r.i32();
-    e.y = r.i32();
-    e.z = r.i32();
-    e.angle = r.i16();
-    e.intensity = r.i16();
-    e.intensity2 = r.i16();
-    e.flags = r.u16();
-    return e;
-}
-
-TrVertex8 ReadVertex8(ByteReader& r) {
-    TrVertex8 v;
-    v.x = r.i16();
-    v.y = r.i16();
-    v.z = r.i16();
-    v.lighting = r.i16();
-    return v;
-}
-
-TrVertex12 ReadVertex12(ByteReader& r) {
-    TrVertex12 v;
-    v.x = r.i16();
-    v.y = r.i16();
-    v.z = r.i16();
-    v.lighting = r.i16();
-    v.attributes = r.u16();
-    v.lighting2 = r.u16();
-    return v;
-}
-
-TrRectangle ReadRectangle(ByteReader& r) {
-    TrRectangle q;
-    for (auto& v : q.vertices) v = r.u16();
-    q.texture = r.u16();
-    return q;
-}
-
-TrTriangle ReadTriangle(ByteReader& r) {
-    TrTriangle t;
-    for (auto& v : t.vertices) v = r.u16();
-    t.texture = r.u16();
-    return t;
-}
-
 // Copies n raw records of the table's record size from the reader, or only skips them.
 template <std::size_t N>
 void ReadRaw(ByteReader& r, TrBytes<N>* dst, uint32_t n, bool apply) {
@@ -107,13 +47,13 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
     const uint32_t items = CheckedCount(r, r.u32(), kMaxEntities, "items");
     for (uint32_t i = 0; i < items; ++i) {
         if (wide) {
-            const TrEntity24 e = ReadEntity24(r);
+            const TrEntity24 e = records::Read<TrEntity24>(r);
             if (apply) {
                 lv.entities24[i] = e;
                 lv.entities22[i] = NarrowEntity(e);
             }
         } else {
-            const TrEntity22 e = ReadEntity22(r);
+            const TrEntity22 e = records::Read<TrEntity22>(r);
             if (apply) {
                 lv.entities22[i] = e;
                 lv.entities24[i] = WidenEntity(e);
@@ -204,13 +144,13 @@ void WalkMeshes(ByteReader& r, TrLevel& lv, bool apply) {
         const uint16_t vertices = uint16_t(CheckedCount(r, r.u16(), kMaxRoomVertices, where + "vertices"));
         for (int i = 0; i < vertices; ++i) {
             if (wide) {
-                const TrVertex12 v = ReadVertex12(r);
+                const TrVertex12 v = records::Read<TrVertex12>(r);
                 if (apply) {
                     room.vertices12[i] = v;
                     room.vertices8[i] = NarrowVertex(v);
                 }
             } else {
-                const TrVertex8 v = ReadVertex8(r);
+                const TrVertex8 v = records::Read<TrVertex8>(r);
                 if (apply) {
                     room.vertices8[i] = v;
                     room.vertices12[i] = WidenVertex(v);
@@ -219,12 +159,12 @@ void WalkMeshes(ByteReader& r, TrLevel& lv, bool apply) {
         }
         const uint16_t rectangles = uint16_t(CheckedCount(r, r.u16(), kMaxRoomRectangles, where + "rectangles"));
         for (int i = 0; i < rectangles; ++i) {
-            const TrRectangle q = ReadRectangle(r);
+            const TrRectangle q = records::Read<TrRectangle>(r);
             if (apply) room.rectangles[i] = q;
         }
         const uint16_t triangles = uint16_t(CheckedCount(r, r.u16(), kMaxRoomTriangles, where + "triangles"));
         for (int i = 0; i < triangles; ++i) {
-            const TrTriangle t = ReadTriangle(r);
+            const TrTriangle t = records::Read<TrTriangle>(r);
             if (apply) room.triangles[i] = t;
         }
         if (apply) {
