@@ -78,17 +78,8 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
         return 2;
     }
     try {
-        auto project = NewProject();
-        switch (ReadProjectImage(project_path, *project)) {
-            case ProjectReadResult::NotProjectFile:
-                err << project_path << ": not a project file\n";
-                return 1;
-            case ProjectReadResult::TooOld:
-                err << project_path << ":" << kOldFormatMessage << "\n";
-                return 1;
-            case ProjectReadResult::Read:
-                break;
-        }
+        auto project = ReadProject(project_path, err);
+        if (!project) return 1;
         // The project's own texts where no option names the file.
         if (!output_given) files.output = Cp1250ToUtf8(project->output_level_path.view());
         if (!base_given) files.base_level = Cp1250ToUtf8(project->base_level_path.view());

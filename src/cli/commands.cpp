@@ -2,6 +2,9 @@
 
 #include <ostream>
 
+#include "project/merge_extract.h"
+#include "project/project_file.h"
+
 namespace vm::cli {
 
 const std::vector<Command>& Commands() {
@@ -23,6 +26,21 @@ const std::vector<Command>& Commands() {
          CmdBuild},
     };
     return table;
+}
+
+std::unique_ptr<EditorProject> ReadProject(const std::string& path, std::ostream& err) {
+    auto p = NewProject();
+    switch (ReadProjectImage(path, *p)) {
+        case ProjectReadResult::NotProjectFile:
+            err << path << ": " << kInvalidVltMessage << "\n";
+            return nullptr;
+        case ProjectReadResult::TooOld:
+            err << path << ":" << kOldFormatMessage << "\n";
+            return nullptr;
+        case ProjectReadResult::Read:
+            break;
+    }
+    return p;
 }
 
 namespace {

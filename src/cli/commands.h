@@ -2,8 +2,13 @@
 // The command-line front end: each command takes its arguments and writes what it did to out,
 // and its failure to err; the return value is the process exit code.
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace vm {
+struct EditorProject;
+}
 
 namespace vm::cli {
 
@@ -16,6 +21,10 @@ struct Command {
 };
 
 const std::vector<Command>& Commands();
+
+// Reads a project file into a heap image; a file that is not a project, or too old, gives null
+// with the reason written to err. File errors (FileError) pass through.
+std::unique_ptr<EditorProject> ReadProject(const std::string& path, std::ostream& err);
 int Run(const Args& args, std::ostream& out, std::ostream& err);
 
 int CmdInfo(const Args& args, std::ostream& out, std::ostream& err);

@@ -34,17 +34,8 @@ void DescribeProject(const EditorProject& p, std::ostream& out) {
 }
 
 int InfoProject(const std::string& path, std::ostream& out, std::ostream& err) {
-    auto project = NewProject();
-    switch (ReadProjectImage(path, *project)) {
-        case ProjectReadResult::NotProjectFile:
-            err << path << ": not a project file\n";
-            return 1;
-        case ProjectReadResult::TooOld:
-            err << path << ":" << kOldFormatMessage << "\n";
-            return 1;
-        case ProjectReadResult::Read:
-            break;
-    }
+    auto project = ReadProject(path, err);
+    if (!project) return 1;
     out << "project: " << path << "\n";
     DescribeProject(*project, out);
     return 0;

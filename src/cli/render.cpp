@@ -72,17 +72,8 @@ int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
     const std::string& project_path = positional[0];
     const std::string& picture_path = positional[2];
     try {
-        auto project = NewProject();
-        switch (ReadProjectImage(project_path, *project)) {
-            case ProjectReadResult::NotProjectFile:
-                err << project_path << ": not a project file\n";
-                return 1;
-            case ProjectReadResult::TooOld:
-                err << project_path << ":" << kOldFormatMessage << "\n";
-                return 1;
-            case ProjectReadResult::Read:
-                break;
-        }
+        auto project = ReadProject(project_path, err);
+        if (!project) return 1;
         std::vector<uint8_t> rgba;
         std::string why;
         if (!view::RenderRoomImage(*project, room, mode, width, height, rgba, why)) {

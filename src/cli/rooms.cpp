@@ -24,22 +24,6 @@ bool SameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
-// Reads a project file into a heap image; on refusal writes the reason to err and gives null.
-std::unique_ptr<EditorProject> ReadProject(const std::string& path, std::ostream& err) {
-    auto p = NewProject();
-    switch (ReadProjectImage(path, *p)) {
-        case ProjectReadResult::NotProjectFile:
-            err << path << ": " << kInvalidVltMessage << "\n";
-            return nullptr;
-        case ProjectReadResult::TooOld:
-            err << path << ":" << kOldFormatMessage << "\n";
-            return nullptr;
-        case ProjectReadResult::Read:
-            break;
-    }
-    return p;
-}
-
 std::string Name(const EditorRoom& r) { return "\"" + Cp1250ToUtf8(r.name.view()) + "\""; }
 
 struct DirectionName {

@@ -127,7 +127,9 @@ TEST(CliBuild, FailuresExitNonZero) {
     for (const Case& c : cases) {
         Outcome o = RunCli(c.args);
         EXPECT_EQ(o.code, c.code) << c.err;
-        if (*c.out) EXPECT_TRUE(Has(o.out, c.out)) << o.out;
+        if (*c.out) {
+            EXPECT_TRUE(Has(o.out, c.out)) << o.out;
+        }
         EXPECT_TRUE(Has(o.err, c.err)) << o.err;
     }
     EXPECT_FALSE(FileExists(out));

@@ -53,7 +53,7 @@ TEST(CliInfo, FailuresExitNonZeroWithTheMessage) {
     const Case cases[] = {
         {{"info", dir.file("missing.vlt")}, "missing.vlt: cannot open"},
         {{"info", dir.file("old.vlt")}, "Old 2D file format not supported"},
-        {{"info", dir.file("junk.vlt")}, "junk.vlt: not a project file"},
+        {{"info", dir.file("junk.vlt")}, "junk.vlt: Invalid Vlt file format"},
         {{"info"}, "usage"},
         {{"frobnicate"}, "unknown command"},
     };
