@@ -7,12 +7,7 @@
 namespace vm {
 namespace {
 
-// Shape numbers read from a file may lie outside the table; they count as flat.
-int Clicks(int shape) { return shape >= 0 && shape < kShapeCount ? ShapeTable[shape].height_clicks : 0; }
-int SlopeClass(int shape) { return shape >= 0 && shape < kShapeCount ? ShapeTable[shape].slope_class : 0; }
-uint16_t SlopeIndex(int floor_shape, int ceiling_shape) {
-    return SlopeIndexTable[SlopeClass(floor_shape)][SlopeClass(ceiling_shape)];
-}
+int Clicks(int shape) { return ShapeOf(shape).height_clicks; }
 
 // A 1-based sector number that lies inside the room's grid.
 bool ValidSector(const EditorRoom& room, int s) { return s >= 1 && s <= room.sector_count() && s <= kMaxSectors; }
@@ -93,7 +88,7 @@ bool FloorPlacement(EditorRoom& room, int s, int k, int sel, const ClickSettings
             e.ceiling_shape = 0;
         }
         e.floor_shape = uint8_t(k);
-        t.floor_data_index = SlopeIndex(e.floor_shape, e.ceiling_shape);
+        t.floor_data_index = SlopeIndexFor(e.floor_shape, e.ceiling_shape);
     }
     if (settings.lay_textures) {
         for (int slot : {0, 1, 3, 4}) e.floor_textures[slot] = settings.floor_wall_texture - 1;
@@ -113,7 +108,7 @@ bool CeilingPlacement(EditorRoom& room, int s, int k, int sel, const ClickSettin
         if (4 * h < depth + floor_top) return false;
         t.ceiling = int8_t(h - sel);
         e.ceiling_shape = uint8_t(k);
-        t.floor_data_index = SlopeIndex(e.floor_shape, k);
+        t.floor_data_index = SlopeIndexFor(e.floor_shape, k);
     }
     if (settings.lay_textures) {
         for (int slot : {0, 1, 3, 4}) e.ceiling_textures[slot] = settings.ceiling_wall_texture - 1;

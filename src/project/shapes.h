@@ -45,6 +45,9 @@ inline constexpr std::array<ShapeRecord, kShapeCount> ShapeTable = {
     detail::MakeShape(1024, 0, 0, 1024, 4, 8),
 };
 
+// The record of a shape number; numbers outside the table (a damaged file) count as flat.
+constexpr const ShapeRecord& ShapeOf(int shape) { return ShapeTable[shape >= 0 && shape < kShapeCount ? shape : 0]; }
+
 // The shape a sloped shape becomes when turned a quarter turn (5..10 -> 11..16); others stay.
 constexpr int TurnedShape(int shape) { return shape >= 5 && shape <= 10 ? shape + 6 : shape; }
 
@@ -68,7 +71,7 @@ inline constexpr auto SlopeIndexTable = detail::MakeSlopeIndexTable();
 
 // The floor_data_index a sector carries for its floor and ceiling shapes.
 constexpr uint16_t SlopeIndexFor(int floor_shape, int ceiling_shape) {
-    return SlopeIndexTable[ShapeTable[floor_shape].slope_class][ShapeTable[ceiling_shape].slope_class];
+    return SlopeIndexTable[ShapeOf(floor_shape).slope_class][ShapeOf(ceiling_shape).slope_class];
 }
 
 }  // namespace vm

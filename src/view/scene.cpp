@@ -27,7 +27,7 @@ void SetColour(uint8_t* dst, const uint8_t* src) {
 }
 
 // A shape number as stored; numbers beyond the table are drawn as the flat shape 0.
-const ShapeRecord& Shape(uint8_t shape) { return ShapeTable[shape < kShapeCount ? shape : 0]; }
+const ShapeRecord& Shape(uint8_t shape) { return ShapeOf(shape); }
 
 void ShapeHeights(SectorBox& box, uint8_t shape) {
     const ShapeRecord& s = Shape(shape);

@@ -57,6 +57,10 @@ TEST(SlopeIndexTable, EveryValue) {
     EXPECT_EQ(SlopeIndexFor(0, 0), 0);
     EXPECT_EQ(SlopeIndexFor(6, 0), 1) << "shape 6 has slope class 1";
     EXPECT_EQ(SlopeIndexFor(16, 15), SlopeIndexTable[8][7]);
+    // Shape numbers from a damaged file never index past the table: they count as flat.
+    EXPECT_EQ(&ShapeOf(17), &ShapeTable[0]);
+    EXPECT_EQ(&ShapeOf(-1), &ShapeTable[0]);
+    EXPECT_EQ(SlopeIndexFor(255, 6), SlopeIndexTable[0][1]);
 }
 
 }  // namespace
