@@ -85,8 +85,7 @@ std::vector<std::string> CheckProjectForBuild(const EditorProject& project) {
         for (int k = 0; k < sectors; ++k) {
             const EditorSector& e = room.sectors[k];
             const TrSector& t = room.tr_sectors[k];
-            const ColumnRow cr = SectorColumnRow(nz, k + 1);
-            const std::string at = label + ", sector column " + std::to_string(cr.column) + " row " + std::to_string(cr.row);
+            const std::string at = SectorLabel(project, r, k);
             if (e.floor_shape >= kShapeCount)
                 problems.push_back(at + ": floor shape " + std::to_string(e.floor_shape) + " is not one of the shapes 0 to 16");
             if (e.ceiling_shape >= kShapeCount)

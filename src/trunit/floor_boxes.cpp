@@ -13,11 +13,6 @@ namespace {
 constexpr uint16_t kEndBit = 0x8000;
 constexpr uint16_t kPortalEntry = 0x8001;  // function 1 (portal), last entry of the list
 
-std::string SectorLabel(const EditorProject& project, int n, int k) {
-    const ColumnRow cr = SectorColumnRow(project.room(n).num_z_sectors, k + 1);
-    return RoomLabel(project, n) + ", sector column " + std::to_string(cr.column) + " row " + std::to_string(cr.row);
-}
-
 class FloorDataWriter {
 public:
     explicit FloorDataWriter(TrLevel& level) : level_(level) {}

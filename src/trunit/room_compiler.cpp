@@ -364,6 +364,11 @@ std::string RoomLabel(const EditorProject& project, int n) {
     return "Room " + std::to_string(n) + " \"" + Cp1250ToUtf8(project.room(n).name.view()) + "\"";
 }
 
+std::string SectorLabel(const EditorProject& project, int n, int k) {
+    const ColumnRow cr = SectorColumnRow(project.room(n).num_z_sectors, k + 1);
+    return RoomLabel(project, n) + ", sector column " + std::to_string(cr.column) + " row " + std::to_string(cr.row);
+}
+
 void CompileRoom(const EditorProject& project, int n, TrLevel& level, FaceList& work, SplitFacesFn split) {
     const EditorRoom& src = project.room(n);
     TrRoom& room = level.rooms[std::size_t(n - 1)];
@@ -375,9 +380,7 @@ void CompileRoom(const EditorProject& project, int n, TrLevel& level, FaceList& 
     for (int k = 0; k < sectors; ++k) {
         const EditorSector& e = src.sectors[k];
         if (e.floor_shape >= kShapeCount || e.ceiling_shape >= kShapeCount) {
-            const ColumnRow cr = SectorColumnRow(nz, k + 1);
-            throw BuildError(RoomLabel(project, n) + ", sector column " + std::to_string(cr.column) + " row " +
-                             std::to_string(cr.row) + ": shape " +
+            throw BuildError(SectorLabel(project, n, k) + ": shape " +
                              std::to_string(e.floor_shape >= kShapeCount ? e.floor_shape : e.ceiling_shape) +
                              " is not one of the shapes 0 to 16");
         }

@@ -67,5 +67,7 @@ void CompileRoom(const EditorProject& project, int n, TrLevel& level, FaceList& 
 
 // "Room 3 "Hall"": how build messages name a room (the name in UTF-8).
 std::string RoomLabel(const EditorProject& project, int n);
+// "Room 3 "Hall", sector column 2 row 5": sector k (0-based, in sector order) of room n.
+std::string SectorLabel(const EditorProject& project, int n, int k);
 
 }  // namespace vm

@@ -177,11 +177,16 @@ TEST(BuildLevel, ReadsTheBaseLevelOnlyWhenItsNameChanges) {
     ASSERT_TRUE(s.Build(hooks).written);
     EXPECT_EQ(reads, 1);
     s.level->num_sound_sources = 0;  // a change the build itself does not make
+    // Lara's slot keeps what the build does not set: the angle's low byte and the flags.
+    s.level->entities22[0].angle = int16_t(0x5A7F);
+    s.level->entities22[0].flags = 0x1234;
     ASSERT_TRUE(s.Build(hooks).written);
     EXPECT_EQ(reads, 1);
     auto back = NewLevel();
     ASSERT_EQ(LoadLevel(s.files.output, *back), kLevelDone);
     EXPECT_EQ(back->num_sound_sources, 0u);
+    EXPECT_EQ(back->entities22[0].angle, 0x007F);
+    EXPECT_EQ(back->entities22[0].flags, 0x1234);
 
     std::filesystem::copy_file(s.files.base_level, s.dir.file("other.PHD"));
     s.files.base_level = s.dir.file("other.PHD");

@@ -163,6 +163,29 @@ TEST(BuildBoxes, NeighboursWithinOneClickOverlap) {
     }
 }
 
+TEST(BuildBoxes, OverlapListsRunRowsThenColumns) {
+    Built b;
+    EditorRoom& r = MakeBuildRoom(*b.project, 1, 3, 3);
+    OpenAllSectors(r);  // boxes 0..8, column by column
+    b.Compile();
+    BuildBoxes(*b.level);
+    const TrLevel& lv = *b.level;
+    ASSERT_EQ(lv.num_boxes, 9u);
+    auto list = [&](int box) {
+        std::vector<uint16_t> out;
+        for (uint32_t i = uint32_t(lv.boxes20[std::size_t(box)].overlap_index); i < lv.num_overlaps; ++i) {
+            out.push_back(lv.overlaps[i]);
+            if (lv.overlaps[i] & 0x8000) break;
+        }
+        return out;
+    };
+    // The middle box: itself, row + 1, row - 1, column + 1, column - 1.
+    EXPECT_EQ(list(4), (std::vector<uint16_t>{4, 5, 3, 7, 0x8000 | 1}));
+    // A corner box has only the neighbours inside the grid.
+    EXPECT_EQ(list(0), (std::vector<uint16_t>{0, 1, 0x8000 | 3}));
+    EXPECT_EQ(list(8), (std::vector<uint16_t>{8, 7, 0x8000 | 5}));
+}
+
 TEST(BuildBoxes, BoxesPerOpenSectorAcrossRooms) {
     Built b;
     MakeBuildRoom(*b.project, 1, 3, 3);  // one open sector in the middle

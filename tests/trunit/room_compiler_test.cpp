@@ -192,6 +192,78 @@ TEST(CompileRoom, SlopeAgainstFlatNeighbours) {
     EXPECT_EQ(tri.texture, 1);  // z0 wall slot
 }
 
+// The walls of the middle sector of a 3 x 3 room against its four lower (floor) or higher
+// (ceiling) neighbours: first a whole-block wall on each side, then the walls of the shape's own
+// block, each pass in the side order z0, z1, x0, x1, with the side's texture and light slot.
+TEST(CompileRoom, WallsOnEverySideInSideOrder) {
+    struct Face {
+        int16_t v[4][3];
+    };
+    struct Case {
+        const char* name;
+        bool ceiling;
+        int8_t height;  // the middle sector's floor or ceiling, in blocks
+        uint8_t shape;
+        int16_t textures[4];
+        uint8_t lights[4];
+        Face faces[8];
+    };
+    const Case cases[] = {
+        {"floor one block up with shape 6 (high on z0)", false, 1, 6, {1, 2, 4, 5}, {21, 22, 23, 24},
+         {{{{1024, -1025, 1024}, {2048, -1025, 1024}, {2048, -1, 1024}, {1024, -1, 1024}}},
+          {{{2048, -1025, 2048}, {1024, -1025, 2048}, {1024, -1, 2048}, {2048, -1, 2048}}},
+          {{{1024, -1025, 2048}, {1024, -1025, 1024}, {1024, -1, 1024}, {1024, -1, 2048}}},
+          {{{2048, -1025, 1024}, {2048, -1025, 2048}, {2048, -1, 2048}, {2048, -1, 1024}}},
+          {{{1024, -2049, 1024}, {2048, -2049, 1024}, {2048, -1025, 1024}, {1024, -1025, 1024}}},
+          {{{2048, -1537, 2048}, {1024, -1537, 2048}, {1024, -1025, 2048}, {2048, -1025, 2048}}},
+          {{{1024, -1537, 2048}, {1024, -2049, 1024}, {1024, -1025, 1024}, {1024, -1025, 2048}}},
+          {{{2048, -2049, 1024}, {2048, -1537, 2048}, {2048, -1025, 2048}, {2048, -1025, 1024}}}}},
+        {"ceiling one block down with shape 12 (hanging most on x1)", true, 2, 12, {11, 12, 14, 15}, {31, 32, 33, 34},
+         {{{{1024, -3072, 1024}, {2048, -3072, 1024}, {2048, -2048, 1024}, {1024, -2048, 1024}}},
+          {{{2048, -3072, 2048}, {1024, -3072, 2048}, {1024, -2048, 2048}, {2048, -2048, 2048}}},
+          {{{1024, -3072, 2048}, {1024, -3072, 1024}, {1024, -2048, 1024}, {1024, -2048, 2048}}},
+          {{{2048, -3072, 1024}, {2048, -3072, 2048}, {2048, -2048, 2048}, {2048, -2048, 1024}}},
+          {{{1024, -2048, 1024}, {2048, -2048, 1024}, {2048, -1024, 1024}, {1024, -1536, 1024}}},
+          {{{2048, -2048, 2048}, {1024, -2048, 2048}, {1024, -1536, 2048}, {2048, -1024, 2048}}},
+          {{{1024, -2048, 2048}, {1024, -2048, 1024}, {1024, -1536, 1024}, {1024, -1536, 2048}}},
+          {{{2048, -2048, 1024}, {2048, -2048, 2048}, {2048, -1024, 2048}, {2048, -1024, 1024}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Compiled t;
+        EditorRoom& r = MakeBuildRoom(*t.project, 1, 3, 3);
+        OpenAllSectors(r);
+        for (int k = 0; k < r.sector_count(); ++k) {
+            std::fill(std::begin(r.sectors[k].floor_textures), std::end(r.sectors[k].floor_textures), -1);
+            std::fill(std::begin(r.sectors[k].ceiling_textures), std::end(r.sectors[k].ceiling_textures), -1);
+        }
+        EditorSector& e = Ed(r, 2, 2);
+        int32_t* textures = c.ceiling ? e.ceiling_textures : e.floor_textures;
+        uint8_t* lights = c.ceiling ? e.ceiling_lights : e.floor_lights;
+        const int texture_slot[4] = {0, 1, 3, 4};
+        for (int side = 0; side < 4; ++side) {
+            textures[texture_slot[side]] = c.textures[side];
+            lights[side] = c.lights[side];
+        }
+        lights[4] = 99;  // the surface's light; its texture stays off
+        (c.ceiling ? e.ceiling_shape : e.floor_shape) = c.shape;
+        (c.ceiling ? Tr(r, 2, 2).ceiling : Tr(r, 2, 2).floor) = c.height;
+        t.Compile();
+        ASSERT_EQ(t.faces->count, 8);
+        for (int i = 0; i < 8; ++i) {
+            const RoomFace& f = t.faces->faces[std::size_t(i)];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(f.texture, c.textures[i % 4]);
+            EXPECT_EQ(f.light, c.lights[i % 4]);
+            for (int v = 0; v < 4; ++v) {
+                EXPECT_EQ(f.v[v].x, c.faces[i].v[v][0]) << "vertex " << v;
+                EXPECT_EQ(f.v[v].y, c.faces[i].v[v][1]) << "vertex " << v;
+                EXPECT_EQ(f.v[v].z, c.faces[i].v[v][2]) << "vertex " << v;
+            }
+        }
+    }
+}
+
 TEST(CompileRoom, SharedVerticesKeepARunningAverageOfTheLights) {
     Compiled t;
     EditorRoom& r = MakeBuildRoom(*t.project, 1, 2, 2);
@@ -254,40 +326,47 @@ TEST(CompileRoom, CeilingSurfacesAreDoubleSidedInWaterAndSwamp) {
     }
 }
 
+// Views at row 2, column 3, width 2, length 3 of a room at pos_y 32 and 3 high, whose floor at
+// that sector lies at level 0 or one block up (level floor -4 clicks, y -1024).
 TEST(CompileRoom, PortalViewsBecomePortals) {
-    Compiled t;
-    MakeBuildRoom(*t.project, 2, 4, 4);
-    EditorRoom& r = MakeBuildRoom(*t.project, 1, 5, 6);
-    test::AddView(r, 2, 2, 2, 3, 2, 3);  // side 2 at row 2, column 3, width 2, length 3
-    test::AddView(r, 6, 2, 1, 2, 3, 2);
-    test::AddView(r, 5, 2, 2, 1, 3, 2);
-    test::AddView(r, 9, 2, 1, 1, 2, 2);  // no such side
-    TrRoom& room = t.level->rooms[0];
-    room.portals[3].vertices[0] = {7, 8, 9};
-    t.Compile();
-    ASSERT_EQ(room.num_portals, 4);
-    const TrPortal& p = room.portals[0];
-    EXPECT_EQ(p.adjoining_room, 1);
-    EXPECT_EQ(p.normal.x, 0);
-    EXPECT_EQ(p.normal.y, 0);
-    EXPECT_EQ(p.normal.z, 1);
-    const int16_t expect[4][3] = {{4096, 0, 2048}, {4096, -3072, 2048}, {2048, -3072, 2048}, {2048, 0, 2048}};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(p.vertices[i].x, expect[i][0]);
-        EXPECT_EQ(p.vertices[i].y, expect[i][1]);
-        EXPECT_EQ(p.vertices[i].z, expect[i][2]);
+    struct Case {
+        uint8_t side;
+        int8_t floor;
+        int16_t normal[3];
+        int16_t v[4][3];
+    };
+    const Case cases[] = {
+        {1, 1, {0, 0, -1}, {{2048, -1024, 1024}, {2048, -4096, 1024}, {4096, -4096, 1024}, {4096, -1024, 1024}}},
+        {2, 1, {0, 0, 1}, {{4096, -1024, 2048}, {4096, -4096, 2048}, {2048, -4096, 2048}, {2048, -1024, 2048}}},
+        {2, 0, {0, 0, 1}, {{4096, 0, 2048}, {4096, -3072, 2048}, {2048, -3072, 2048}, {2048, 0, 2048}}},
+        {3, 1, {1, 0, 0}, {{3072, -1024, 1024}, {3072, -4096, 1024}, {3072, -4096, 3072}, {3072, -1024, 3072}}},
+        {4, 1, {-1, 0, 0}, {{2048, -1024, 2048}, {2048, -4096, 2048}, {2048, -4096, 0}, {2048, -1024, 0}}},
+        {5, 1, {0, 1, 0}, {{2048, -3072, -1024}, {2048, -3072, 2048}, {4096, -3072, 2048}, {4096, -3072, -1024}}},
+        {6, 1, {0, -1, 0}, {{2048, 0, -1024}, {2048, 0, 2048}, {4096, 0, 2048}, {4096, 0, -1024}}},
+        {9, 1, {0, 0, 0}, {{7, 8, 9}, {7, 8, 9}, {7, 8, 9}, {7, 8, 9}}},  // no such side: the vertices stay
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << int(c.side) << ", floor " << int(c.floor));
+        Compiled t;
+        MakeBuildRoom(*t.project, 2, 4, 4);
+        EditorRoom& r = MakeBuildRoom(*t.project, 1, 5, 6);
+        Tr(r, 3, 2).floor = c.floor;
+        test::AddView(r, c.side, 2, 2, 3, 2, 3);
+        TrRoom& room = t.level->rooms[0];
+        for (TrVertex3& v : room.portals[0].vertices) v = {7, 8, 9};
+        t.Compile();
+        ASSERT_EQ(room.num_portals, 1);
+        const TrPortal& p = room.portals[0];
+        EXPECT_EQ(p.adjoining_room, 1);
+        EXPECT_EQ(p.normal.x, c.normal[0]);
+        EXPECT_EQ(p.normal.y, c.normal[1]);
+        EXPECT_EQ(p.normal.z, c.normal[2]);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(p.vertices[i].x, c.v[i][0]) << "vertex " << i;
+            EXPECT_EQ(p.vertices[i].y, c.v[i][1]) << "vertex " << i;
+            EXPECT_EQ(p.vertices[i].z, c.v[i][2]) << "vertex " << i;
+        }
     }
-    // Floor view: at y_bottom, depth along -z from the sector's far edge.
-    EXPECT_EQ(room.portals[1].normal.y, -1);
-    EXPECT_EQ(room.portals[1].vertices[0].y, 0);
-    EXPECT_EQ(room.portals[1].vertices[0].z, 3072 - 2048);
-    EXPECT_EQ(room.portals[1].vertices[2].x, 1024 + 1024);
-    EXPECT_EQ(room.portals[2].normal.y, 1);
-    EXPECT_EQ(room.portals[2].vertices[1].y, -3072);
-    // An unknown side: the room and a zero normal, the vertices as they were.
-    EXPECT_EQ(room.portals[3].adjoining_room, 1);
-    EXPECT_EQ(room.portals[3].normal.x | room.portals[3].normal.y | room.portals[3].normal.z, 0);
-    EXPECT_EQ(room.portals[3].vertices[0].y, 8);
 }
 
 TEST(CompileRoom, RefusesShapesOutsideTheTable) {
