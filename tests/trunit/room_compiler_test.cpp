@@ -192,6 +192,31 @@ TEST(CompileRoom, SlopeAgainstFlatNeighbours) {
     EXPECT_EQ(tri.texture, 1);  // z0 wall slot
 }
 
+// A closed sector (level floor = level ceiling) gets its floor and ceiling surfaces only when a
+// shape is sloped: floor one block under the ceiling with a full-block shape 1 or the 4-click
+// slope 9, both of which reach the ceiling.
+TEST(CompileRoom, SurfacesOfAClosedSectorOnlyWhenSloped) {
+    struct Case {
+        uint8_t floor_shape;
+        int faces;
+    };
+    for (const Case& c : {Case{1, 0}, Case{9, 2}}) {
+        Compiled t;
+        EditorRoom& r = MakeBuildRoom(*t.project, 1, 1, 1);
+        Tr(r, 1, 1).floor = 2;
+        Tr(r, 1, 1).ceiling = 3;
+        Ed(r, 1, 1).floor_shape = c.floor_shape;
+        TrRoom& room = t.Compile();
+        SCOPED_TRACE(int(c.floor_shape));
+        EXPECT_EQ(room.sectors[0].floor, room.sectors[0].ceiling);
+        ASSERT_EQ(t.faces->count, c.faces);
+        if (c.faces == 2) {
+            EXPECT_EQ(t.faces->faces[0].texture, 3);   // floor surface
+            EXPECT_EQ(t.faces->faces[1].texture, 13);  // ceiling surface
+        }
+    }
+}
+
 // The walls of the middle sector of a 3 x 3 room against its four lower (floor) or higher
 // (ceiling) neighbours: first a whole-block wall on each side, then the walls of the shape's own
 // block, each pass in the side order z0, z1, x0, x1, with the side's texture and light slot.
@@ -425,6 +450,28 @@ TEST(CompileRoom, RefusesARoomBeyondItsTablesNamingIt) {
         EXPECT_EQ(room.num_rectangles, 0);
         EXPECT_EQ(room.num_triangles, 0);
     }
+}
+
+TEST(SplitFaces, CoincidingCornersMakeTriangles) {
+    auto faces = std::make_unique<FaceList>();
+    const TrVertex3 a{0, 0, 0}, b{1024, 0, 0}, c{1024, 512, 0}, d{0, 512, 0};
+    faces->add({{a, b, c, a}, 7, 0});  // fourth = first: corners 1, 2, 3
+    faces->add({{a, b, b, d}, 8, 0});  // third = second: corners 1, 2, 4
+    faces->add({{a, b, c, d}, 9, 0});
+    auto level = NewLevel();
+    TrRoom& room = level->rooms[0];
+    ASSERT_TRUE(SplitFaces(*faces, room).fits());
+    ASSERT_EQ(room.num_vertices, 4);  // a, b, c, d in order of first use
+    ASSERT_EQ(room.num_triangles, 2);
+    ASSERT_EQ(room.num_rectangles, 1);
+    const TrTriangle& t1 = room.triangles[0];
+    const TrTriangle& t2 = room.triangles[1];
+    EXPECT_EQ((std::array<uint16_t, 4>{t1.vertices[0], t1.vertices[1], t1.vertices[2], t1.texture}),
+              (std::array<uint16_t, 4>{0, 1, 2, 7}));
+    EXPECT_EQ((std::array<uint16_t, 4>{t2.vertices[0], t2.vertices[1], t2.vertices[2], t2.texture}),
+              (std::array<uint16_t, 4>{0, 1, 3, 8}));
+    EXPECT_EQ(room.rectangles[0].vertices[3], 3);
+    EXPECT_EQ(room.rectangles[0].texture, 9);
 }
 
 TEST(SplitFaces, CountsTrianglesBeyondTheTable) {
