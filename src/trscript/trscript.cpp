@@ -340,7 +340,7 @@ private:
         if (!Enough(4) || !Sector(r, s)) return false;
         TrRoom& room = lv_.rooms[r - 1];
         if (room.num_lights >= kMaxRoomLights) return Full("Room light table", kMaxRoomLights);
-        const int64_t g = Count() == 4 ? 16 : std::clamp<int32_t>(P(4), 0, 31);
+        const int64_t g = Count() == 4 ? 16 : std::min<int32_t>(P(4), 31);
         const int64_t d = Count() <= 5 ? 4 : (P(5) & 0xFF);
         const int64_t intensity = (31 - g) * 256;
         const int64_t fade = d * 256;
@@ -365,7 +365,7 @@ private:
         } else {
             // Tomb Raider 3: a white point light (type 0) whose grey level follows the intensity.
             uint8_t* l = room.lights24[slot].data();
-            const uint8_t grey = uint8_t((31 - g) * 255 / 31);
+            const uint8_t grey = uint8_t(std::min<int64_t>((31 - g) * 255 / 31, 255));
             PutI32(l + 0, at.x);
             PutI32(l + 4, at.y);
             PutI32(l + 8, at.z);
@@ -465,7 +465,7 @@ TrSector* FindLevelSector(TrLevel& level, int room, int column, int row) {
     if (room < 1 || room > level.num_rooms || room > kMaxLevelRooms) return nullptr;
     TrRoom& r = level.rooms[room - 1];
     if (column < 1 || column > r.num_x_sectors || row < 1 || row > r.num_z_sectors) return nullptr;
-    const int index = (column - 1) * r.num_z_sectors + (row - 1);
+    const int index = SectorOffset(r.num_z_sectors, column, row);
     if (index >= kMaxRoomSectors) return nullptr;
     return &r.sectors[index];
 }

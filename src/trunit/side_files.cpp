@@ -86,9 +86,7 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
         const std::string where = "room block " + std::to_string(b + 1) + ", ";
         const uint16_t sprites = uint16_t(CheckedCount(r, r.u16(), kMaxRoomSprites, where + "sprites"));
         for (int i = 0; i < sprites; ++i) {
-            TrSprite s;
-            s.vertex = r.i16();
-            s.texture = r.i16();
+            const TrSprite s = records::Read<TrSprite>(r);
             if (apply) room.sprites[i] = s;
         }
         const uint16_t lights = uint16_t(CheckedCount(r, r.u16(), kMaxRoomLights, where + "lights"));
@@ -123,6 +121,7 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
         const int sectors = room.num_x_sectors * room.num_z_sectors;
         if (sector < 1 || sector > sectors || sector > kMaxRoomSectors)
             r.fail(where() + ": the room has sectors 1 to " + std::to_string(sectors));
+        // An offset past the file's own words would point the sector behind the end of the table.
         if (offset >= words)
             r.fail(where() + ": the file has " + std::to_string(words) + " floor-data words");
         if (apply) room.sectors[sector - 1].floor_data_index = uint16_t(base + offset);

@@ -10,7 +10,8 @@
 //
 // Both are checked completely before anything is applied: a file that is cut short, holds a count
 // beyond a table's capacity or names a room or sector the level does not have is refused with a
-// FileError naming the file, and the level keeps exactly what it held before the call.
+// FileError naming the file, and the level keeps exactly what it held before the call. A sector
+// link whose offset lies past the file's floor-data words is refused the same way.
 #include <cstdint>
 #include <string>
 #include <vector>

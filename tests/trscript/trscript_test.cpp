@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -389,12 +390,13 @@ TEST(ScriptCommands, PutSpotLight) {
     const Case cases[] = {
         {kKindTr1, "Put_Spot_Light(2,2,3,4)", 15 * 256, 4 * 256},
         {kKindTub, "Put_Spot_Light(2,2,3,4,40)", 0, 4 * 256},  // light value 40 counts as 31
-        {kKindTr1, "Put_Spot_Light(2,2,3,4,-3,0x107)", 31 * 256, 7 * 256},
+        {kKindTr1, "Put_Spot_Light(2,2,3,4,-3,0x107)", 34 * 256, 7 * 256},  // only the top is limited
         {kKindTr2, "Put_Spot_Light(2,2,3,4,10,0x105)", 21 * 256, 5 * 256},
         {kKindTr2, "Put_Spot_Light(2,2,3,4,40)", 0, 4 * 256},
         {kKindTr3, "Put_Spot_Light(2,2,3,4,40,8)", 0, 8 * 256},
         {kKindTr3, "Put_Spot_Light(2,2,3,4,0,8)", 31 * 256, 8 * 256},
         {kKindTr3, "Put_Spot_Light(2,2,3,4)", 15 * 256, 4 * 256},
+        {kKindTr3, "Put_Spot_Light(2,2,3,4,-3,8)", 34 * 256, 8 * 256},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -421,7 +423,7 @@ TEST(ScriptCommands, PutSpotLight) {
                 break;
             default: {
                 // A point light (type 0) in grey, with its intensity and fade.
-                const uint8_t grey = uint8_t(c.intensity / 256 * 255 / 31);
+                const uint8_t grey = uint8_t(std::min(c.intensity / 256 * 255 / 31, 255u));
                 EXPECT_EQ(l[12], grey);
                 EXPECT_EQ(l[13], grey);
                 EXPECT_EQ(l[14], grey);
