@@ -76,8 +76,9 @@ int Merge(const Args& args, std::ostream& out, std::ostream& err) {
     }
     auto p = ReadProject(in, err);
     if (!p) return 1;
+    // The merged rooms are placed whenever the project names a current room.
     const int current = p->current_room;
-    const bool placed = current >= 1 && current <= p->room_count;
+    const bool placed = current != 0;
     RoomTransfer t = MergeRoomsFromFile(*p, other, dir->direction);
     if (!t.result.message.empty()) {
         err << other << ": " << t.result.message << "\n";

@@ -4,6 +4,8 @@
 //
 // A command changes the model and reports what the windows must show. Texts that come from the
 // project (room names, list entries) are code page 1250 bytes; the window layer converts them.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,20 +84,25 @@ std::vector<std::string> PortalViewEntries(const EditorRoom& room);
 // snapshot is dropped. Returns what the windows show, or nothing when current_room is 0.
 std::optional<CurrentRoomPanel> RefreshCurrentRoom(EditorProject& p, EditBuffers& buffers);
 
+// A room position worked out in 64 bits, kept to 0 .. the largest i32. Positions read from a
+// file may lie anywhere in the i32 range, so the room moves add them up in 64 bits.
+inline int32_t ClampPosition(int64_t v) { return int32_t(std::clamp<int64_t>(v, 0, INT32_MAX)); }
+
 void TakeUndoSnapshot(const EditorProject& p, EditBuffers& buffers);
 inline void DropUndoSnapshot(EditBuffers& buffers) { buffers.undo_valid = false; }
 
 // Rewrites every room reference held by a room: sector links (0-based, 255 = none) and portal
 // views (1-based, 0 = none). map takes a 1-based room number and gives the new number, or 0 when
 // the reference is to name no room: such a sector link becomes 255 and such a view shows room 0.
-// Numbers past the room table also become none, so an 8-bit link never wraps onto a real room.
+// Numbers past max_room, or past what the field holds, also become none, so an 8-bit link never
+// wraps onto a real room.
 template <typename Map>
-void RemapRoomReferences(EditorRoom& room, Map map) {
+void RemapRoomReferences(EditorRoom& room, Map map, int max_room = kMaxRooms) {
     const int n = room.sector_count() <= kMaxSectors ? room.sector_count() : kMaxSectors;
     auto remap_link = [&](uint8_t& link) {
         if (link == kNoRoom) return;
         const int to = map(int(link) + 1);
-        link = to >= 1 && to <= kMaxRooms ? uint8_t(to - 1) : kNoRoom;
+        link = to >= 1 && to <= max_room && to <= kNoRoom ? uint8_t(to - 1) : kNoRoom;
     };
     for (int i = 0; i < n; ++i) {
         remap_link(room.tr_sectors[i].room_below);
@@ -106,7 +113,7 @@ void RemapRoomReferences(EditorRoom& room, Map map) {
     for (int v = 0; v < views; ++v) {
         PortalView& view = room.portal_views[v];
         const int to = map(int(view.room));
-        view.room = uint16_t(to >= 1 && to <= kMaxRooms ? to : 0);
+        view.room = uint16_t(to >= 1 && to <= max_room && to <= 0xFFFF ? to : 0);
     }
 }
 

@@ -24,8 +24,9 @@ RoomTransfer ExtractRooms(const EditorProject& p, int first, int last, EditorPro
     for (int k = 1; k <= image.room_count; ++k) {
         EditorRoom& room = image.room(k);
         CopyRoom(room, p.room(first + k - 1));
-        // References before the range name no room; those behind it keep their shifted numbers.
-        RemapRoomReferences(room, [first](int n) { return n >= first ? n - (first - 1) : 0; });
+        // References before the range name no room; those behind it keep their shifted numbers,
+        // even numbers that name no room of any project (shifting down cannot wrap).
+        RemapRoomReferences(room, [first](int n) { return n >= first ? n - (first - 1) : 0; }, 0xFFFF);
     }
     t.first = first;
     t.last = last;
@@ -62,20 +63,23 @@ RoomTransfer MergeRooms(EditorProject& p, const EditorProject& image, MergeDirec
     if (p.current_room != 0) {
         const EditorRoom& cur = p.current();
         const EditorRoom& first = p.room(old + 1);
-        int tx = cur.pos_x, ty = cur.pos_y, tz = cur.pos_z;
+        // Positions come from files and may lie anywhere in the i32 range: work in 64 bits.
+        int64_t tx = cur.pos_x, tz = cur.pos_z;
+        int ty = cur.pos_y;
         switch (direction) {
-            case MergeDirection::Front: tz = cur.pos_z + cur.num_z_sectors - 2; break;
-            case MergeDirection::Back: tz = cur.pos_z - cur.num_z_sectors + 2; break;
-            case MergeDirection::Left: tx = cur.pos_x - cur.num_x_sectors + 2; break;
-            case MergeDirection::Right: tx = cur.pos_x + cur.num_x_sectors - 2; break;
+            case MergeDirection::Front: tz = tz + cur.num_z_sectors - 2; break;
+            case MergeDirection::Back: tz = tz - cur.num_z_sectors + 2; break;
+            case MergeDirection::Left: tx = tx - cur.num_x_sectors + 2; break;
+            case MergeDirection::Right: tx = tx + cur.num_x_sectors - 2; break;
             case MergeDirection::Up: ty = cur.pos_y + cur.height; break;
             case MergeDirection::Down: ty = cur.pos_y - cur.height; break;
         }
-        const int dx = tx - first.pos_x, dy = ty - first.pos_y, dz = tz - first.pos_z;
+        const int64_t dx = tx - first.pos_x, dz = tz - first.pos_z;
+        const int dy = ty - first.pos_y;
         for (int n = old + 1; n <= old + m; ++n) {
             EditorRoom& room = p.room(n);
-            room.pos_x = std::max(room.pos_x + dx, 0);
-            room.pos_z = std::max(room.pos_z + dz, 0);
+            room.pos_x = ClampPosition(room.pos_x + dx);
+            room.pos_z = ClampPosition(room.pos_z + dz);
             room.pos_y = uint8_t(std::clamp(room.pos_y + dy, 0, 255));
         }
     }

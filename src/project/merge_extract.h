@@ -3,8 +3,11 @@
 // file so that the range starts at room 1; Merge appends another file's rooms behind the
 // project's rooms and places them next to the current room.
 //
-// A room reference (sector link or portal view) that would name a room outside the moved set
-// names no room afterwards: the link becomes 255 and the view is removed.
+// Room references (sector links, portal views) are renumbered with the rooms they move with.
+// Extract turns references to rooms before the range into none (link 255, view of room 0) and
+// keeps references behind the range with their shifted numbers; Merge shifts every reference
+// behind the existing rooms, keeps a view of room 0 as it is, and turns a link past the 128
+// rooms of a project into none.
 #include <string>
 
 #include "editing.h"

@@ -108,9 +108,10 @@ CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown
         }
     }
     const bool resized = v.num_z != shown.num_z || v.num_x != shown.num_x;
-    if ((resized || v.rebuild) && confirm_rebuild && confirm_rebuild())
+    if ((resized || v.rebuild) && confirm_rebuild && confirm_rebuild()) {
         InitRoomGrid(p, p.current_room, v.num_z, v.num_x, v.pos_y, v.height);
-    r.dimension_text = DimensionText(room);
+        r.dimension_text = DimensionText(room);
+    }
     r.redraw = true;
     return r;
 }
@@ -120,6 +121,8 @@ CommandResult DeleteLastRoom(EditorProject& p, SceneState& scene, EditBuffers& b
     if (p.room_count == 0) return r;
     p.room_count = uint8_t(p.room_count - 1);
     SetCurrentRoom(p, scene, p.room_count);
+    // Refreshing does nothing once the last room is gone, so the snapshot is dropped here: an
+    // Undo must never restore a room into a project without rooms.
     DropUndoSnapshot(buffers);
 
     r.room_list.remove_last = true;
@@ -142,8 +145,8 @@ CommandResult CloneRoom(EditorProject& p) {
     std::memcpy(reserved, clone.reserved_flags, sizeof reserved);
     CopyRoom(clone, p.current());
     std::memcpy(clone.reserved_flags, reserved, sizeof reserved);
-    clone.pos_x += 1;
-    clone.pos_z += 1;
+    clone.pos_x = ClampPosition(int64_t(clone.pos_x) + 1);
+    clone.pos_z = ClampPosition(int64_t(clone.pos_z) + 1);
     p.room_count = uint8_t(n);
     r.room_list.append.push_back(clone.name.str());
     r.redraw = true;
@@ -193,15 +196,17 @@ CommandResult MoveRoom(EditorProject& p, EditBuffers& buffers, int neighbour, Mo
     const EditorRoom& n = p.room(neighbour);
     EditorRoom& room = p.current();
     // Read everything of the neighbour first: it may be the current room itself.
-    const int nx = n.pos_x, ny = n.pos_y, nz = n.pos_z;
+    const int64_t nx = n.pos_x, nz = n.pos_z;
+    const int ny = n.pos_y;
     const int n_cols = n.num_x_sectors, n_rows = n.num_z_sectors, n_height = n.height;
     const int r_cols = room.num_x_sectors, r_rows = room.num_z_sectors, r_height = room.height;
-    int x = nx, y = ny, z = nz;
+    int64_t x = nx, z = nz;
+    int y = ny;
     switch (direction) {
-        case MoveDirection::Front: z = std::max(nz + n_rows - 2, 0); break;
-        case MoveDirection::Back: z = std::max(nz - r_rows + 2, 0); break;
-        case MoveDirection::Left: x = std::max(nx - r_cols + 2, 0); break;
-        case MoveDirection::Right: x = std::max(nx + n_cols - 2, 0); break;
+        case MoveDirection::Front: z = nz + n_rows - 2; break;
+        case MoveDirection::Back: z = nz - r_rows + 2; break;
+        case MoveDirection::Left: x = nx - r_cols + 2; break;
+        case MoveDirection::Right: x = nx + n_cols - 2; break;
         case MoveDirection::Down: y = std::max(ny - r_height, 1); break;
         case MoveDirection::Up:
             y = ny + n_height;
@@ -209,9 +214,9 @@ CommandResult MoveRoom(EditorProject& p, EditBuffers& buffers, int neighbour, Mo
             y = std::max(y, 1);  // a room of 64 blocks or more cannot go below 1
             break;
     }
-    room.pos_x = x;
+    room.pos_x = ClampPosition(x);
     room.pos_y = uint8_t(std::min(y, 255));
-    room.pos_z = z;
+    room.pos_z = ClampPosition(z);
     r.refresh = RefreshCurrentRoom(p, buffers);
     r.redraw = true;
     return r;
@@ -219,7 +224,7 @@ CommandResult MoveRoom(EditorProject& p, EditBuffers& buffers, int neighbour, Mo
 
 CommandResult Undo(EditorProject& p, EditBuffers& buffers) {
     CommandResult r;
-    if (!buffers.undo_valid || !HasCurrentRoom(p)) return r;
+    if (!buffers.undo_valid || p.current_room == 0) return r;
     CopyRoom(p.current(), buffers.undo_room);
     buffers.undo_valid = false;
     r.redraw = true;
@@ -235,7 +240,7 @@ CommandResult Copy(const EditorProject& p, EditBuffers& buffers) {
 
 CommandResult Paste(EditorProject& p, EditBuffers& buffers) {
     CommandResult r;
-    if (!HasCurrentRoom(p) || !buffers.clipboard_valid) return r;
+    if (p.current_room == 0 || !buffers.clipboard_valid) return r;
     TakeUndoSnapshot(p, buffers);
     EditorRoom& room = p.current();
     CopyRoom(room, buffers.clipboard_room);

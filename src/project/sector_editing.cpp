@@ -171,9 +171,9 @@ CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buff
         const bool placed = mods.ctrl ? CeilingPlacement(room, s, k, sel, settings)
                                       : FloorPlacement(room, s, k, sel, settings);
         if (!placed) {
+            // The click ends here: no redraw and no status text, even when earlier sectors of
+            // the run were changed.
             r.message = kInvalidHeightMessage;
-            // The sectors before the failing one were changed: the view must show them.
-            r.redraw = i > 0;
             return r;
         }
         s += back_front ? 1 : nz;
@@ -264,12 +264,14 @@ CommandResult PlacePortalView(EditorProject& p, int selected_line, int picked_na
     CommandResult r;
     if (picked_name == kPickedNothing || picked_name == kPickedNeighbour || !HasCurrentRoom(p)) return r;
     EditorRoom& room = p.current();
-    if (!ValidSector(room, picked_name) || selected_line < 0 || selected_line >= ViewCount(room)) return r;
+    if (!ValidSector(room, picked_name)) return r;
+    // The click names its sector in the status bar even when no view is selected to place.
+    r.status_text = SectorStatusText(room.num_z_sectors, picked_name);
+    if (selected_line < 0 || selected_line >= ViewCount(room)) return r;
     const ColumnRow cr = SectorColumnRow(room.num_z_sectors, picked_name);
     room.portal_views[selected_line].row = cr.row;
     room.portal_views[selected_line].column = cr.column;
     r.redraw = true;
-    r.status_text = SectorStatusText(room.num_z_sectors, picked_name);
     return r;
 }
 

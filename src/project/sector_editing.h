@@ -89,7 +89,7 @@ bool CeilingPlacement(EditorRoom& room, int s, int k, int sel, const ClickSettin
 // views.selected_line is anchored at the picked sector; a click on the neighbour room swaps
 // current and neighbour room; otherwise the current room's sectors of the repeat run get shape,
 // textures and portal attributes (undo snapshot first). A failing height check ends the click
-// at that sector: earlier sectors keep their changes.
+// at that sector: earlier sectors keep their changes, and no redraw or status text follows.
 CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buffers, const ClickSettings& settings,
                           const PortalViewSettings& views, ClickModifiers mods, int picked_name);
 
@@ -99,7 +99,8 @@ CommandResult ReplacePortalView(EditorProject& p, const PortalViewSettings& v);
 CommandResult DeleteLastPortalView(EditorProject& p);
 // The controls' values for the view on the selected line; nothing when no view is selected.
 std::optional<PortalViewSettings> LoadPortalView(const EditorProject& p, int selected_line);
-// Anchors the view on the selected line at the picked sector (Alt + click).
+// Anchors the view on the selected line at the picked sector (Alt + click). The picked sector's
+// status text is given whether or not a view is selected.
 CommandResult PlacePortalView(EditorProject& p, int selected_line, int picked_name);
 
 // Up or down arrow: the selected height moves by one and is kept within the current room;

@@ -75,6 +75,28 @@ TEST(CliMerge, AddsTheOtherRoomsNextToTheCurrentRoom) {
     EXPECT_EQ(ReadWholeFile(other), other_bytes);
 }
 
+TEST(CliMerge, ReportsWhetherTheRoomsWerePlaced) {
+    struct Case {
+        int current;
+        const char* says;
+        int first_z;
+    };
+    const Case cases[] = {
+        {0, "; no current room, so they keep their positions", 100},
+        // A current room beyond the project's rooms names the first merged room once it is in.
+        {4, ", placed front of room 4", 101},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        const std::string in = SaveRooms(dir, "in.vlt", 3, "R", c.current);
+        const std::string other = SaveRooms(dir, "other.vlt", 2, "Cave");
+        Outcome o = RunCli({"merge", in, other, "front", dir.file("out.vlt")});
+        ASSERT_EQ(o.code, 0) << o.err;
+        EXPECT_NE(o.out.find(std::string("as rooms 4..5") + c.says), std::string::npos) << o.out;
+        EXPECT_EQ(Load(dir.file("out.vlt"))->room(4).pos_z, c.first_z) << c.current;
+    }
+}
+
 TEST(CliRooms, FailuresExitNonZeroWithAMessage) {
     test::TempDir dir;
     const std::string in = SaveRooms(dir, "in.vlt", 3, "R");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 
 #include "editing_fixture.h"
 #include "project/binio.h"
@@ -33,11 +34,13 @@ TEST(Extract, RenumbersTheRangeToStartAtRoomOne) {
     four.tr_sectors[1].room_below = 0;  // room 1, before the range -> none
     four.tr_sectors[2].room_above = 3;  // room 4 itself -> room 2
     four.tr_sectors[3].room_below = 5;  // room 6, behind the range: shifted, names no room
+    four.tr_sectors[4].room_above = 200;  // past any project's rooms: shifted all the same
     four.tr_sectors[12].room_above = 2; // outside the grid: untouched
     EditorRoom& five = p->room(5);
     test::AddView(five, 1, 2, 1, 1, 2, 3);  // room 2: before the range -> room 0
     test::AddView(five, 2, 4, 3, 3, 4, 5);  // room 4 -> 2
     test::AddView(five, 3, 6, 1, 1, 2, 3);  // room 6: behind the range -> 4
+    test::AddView(five, 3, 300, 1, 1, 2, 3);  // past any project's rooms -> 298
 
     auto image = NewProject();
     RoomTransfer t = ExtractRooms(*p, 3, 5, *image);
@@ -52,17 +55,19 @@ TEST(Extract, RenumbersTheRangeToStartAtRoomOne) {
     EXPECT_EQ(x2.tr_sectors[1].room_below, kNoRoom);
     EXPECT_EQ(x2.tr_sectors[2].room_above, 1);
     EXPECT_EQ(x2.tr_sectors[3].room_below, 3);
+    EXPECT_EQ(x2.tr_sectors[4].room_above, 198);
     EXPECT_EQ(x2.tr_sectors[12].room_above, 2);
     const EditorRoom& x3 = image->room(3);
-    ASSERT_EQ(x3.num_portal_views, 3);
+    ASSERT_EQ(x3.num_portal_views, 4);
     EXPECT_EQ(x3.portal_views[0].room, 0);
     EXPECT_EQ(x3.portal_views[1].room, 2);
     EXPECT_EQ(x3.portal_views[1].side, 2);
     EXPECT_EQ(x3.portal_views[1].column, 5);
     EXPECT_EQ(x3.portal_views[2].room, 4);
+    EXPECT_EQ(x3.portal_views[3].room, 298);
     // The source project is not changed.
     EXPECT_EQ(p->room(4).tr_sectors[0].room_above, 2);
-    EXPECT_EQ(p->room(5).num_portal_views, 3);
+    EXPECT_EQ(p->room(5).num_portal_views, 4);
 }
 
 TEST(Extract, RangeIsCutToTheRoomsAndEmptyRangesDoNothing) {
@@ -161,6 +166,35 @@ TEST(Merge, PlacesTheGroupNextToTheCurrentRoom) {
         EXPECT_EQ((std::array<int, 3>{b.pos_x, b.pos_y, b.pos_z}), c.second) << int(c.direction);
         EXPECT_EQ(e.p().current_room, 1);
         EXPECT_EQ(cur.pos_x, c.cur_x);
+    }
+}
+
+TEST(Merge, PositionsAtTheEndsOfTheI32RangeDoNotOverflow) {
+    constexpr int kMax = INT32_MAX, kMin = INT32_MIN;
+    struct Case {
+        MergeDirection direction;
+        int cur_x, cur_z, first_x, first_z;
+        std::array<int, 2> first, second;  // x, z of the merged rooms; the second starts at (0, 0)
+    };
+    const Case cases[] = {
+        {MergeDirection::Right, kMax, kMax, kMin, kMin, {kMax, kMax}, {kMax, kMax}},
+        {MergeDirection::Front, kMax, kMax, kMin, kMin, {kMax, kMax}, {kMax, kMax}},
+        {MergeDirection::Left, kMin, kMin, kMax, kMax, {0, 0}, {0, 0}},
+        {MergeDirection::Back, kMin, kMin, kMax, kMax, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        test::Editing e;
+        EditorRoom& cur = e.GridRoom(1, 10, 10, 3);
+        cur.pos_x = c.cur_x;  // as read from a file: the room was never shown
+        cur.pos_z = c.cur_z;
+        e.MakeCurrent(1);
+        auto other = Rooms(2);
+        other->room(1).pos_x = c.first_x;
+        other->room(1).pos_z = c.first_z;
+        other->room(2).pos_x = other->room(2).pos_z = 0;
+        ASSERT_EQ(MergeRooms(e.p(), *other, c.direction).count(), 2);
+        EXPECT_EQ((std::array<int, 2>{e.p().room(2).pos_x, e.p().room(2).pos_z}), c.first) << int(c.direction);
+        EXPECT_EQ((std::array<int, 2>{e.p().room(3).pos_x, e.p().room(3).pos_z}), c.second) << int(c.direction);
     }
 }
 

@@ -141,7 +141,7 @@ TEST(EditRoom, SameSizeKeepsSectorsAndANewLightReachesEverySector) {
     EXPECT_EQ(room.tr_sectors[11].ceiling, 3);
     for (int i = 0; i < 100; ++i)
         for (int k = 0; k < 5; ++k) ASSERT_EQ(room.sectors[i].floor_lights[k] + room.sectors[i].ceiling_lights[k], 6);
-    EXPECT_EQ(r.dimension_text, "Dimension:10x10x5");
+    EXPECT_FALSE(r.dimension_text);  // the status bar changes with a rebuild only
     EXPECT_TRUE(e.b().undo_valid);  // neither taken nor dropped
 }
 
@@ -194,7 +194,10 @@ TEST(EditRoom, ResizeOrRebuildAsksAndObeysTheAnswer) {
         EXPECT_EQ(room.sectors[12].floor_shape == 0, c.sector_reset);
         EXPECT_EQ(room.name.str(), "B");  // stored whatever the answer
         EXPECT_EQ(room.num_portal_views, 1);
-        EXPECT_EQ(r.dimension_text, DimensionText(room));
+        if (c.sector_reset)
+            EXPECT_EQ(r.dimension_text, DimensionText(room));
+        else
+            EXPECT_FALSE(r.dimension_text);
     }
     Editing empty;
     EXPECT_FALSE(RoomDialogFromCurrent(empty.p()));
@@ -223,9 +226,12 @@ TEST(DeleteRoom, RemovesTheLastRoomAndLeavesReferencesToIt) {
     EXPECT_EQ(a.portal_views[0].room, 3);
 
     DeleteLastRoom(e.p(), e.scene, e.b());
+    e.b().undo_valid = true;
     r = DeleteLastRoom(e.p(), e.scene, e.b());
     EXPECT_EQ(e.p().room_count, 0);
     EXPECT_EQ(e.p().current_room, 0);
+    EXPECT_FALSE(e.b().undo_valid);  // no room left to restore into
+    EXPECT_FALSE(Undo(e.p(), e.b()).redraw);
     EXPECT_EQ(r.room_list.select, -1);
     EXPECT_FALSE(r.refresh);
     EXPECT_TRUE(DeleteLastRoom(e.p(), e.scene, e.b()).room_list.empty());
@@ -253,6 +259,12 @@ TEST(CloneRoom, CopiesOneSectorFurtherAndRefusesAbove128) {
     moved->pos_z -= 1;
     moved->reserved_flags[0] = 0;
     EXPECT_TRUE(test::SameRoom(*moved, src));
+
+    // A position read from a file at the end of the i32 range stays there instead of wrapping.
+    src.pos_x = INT32_MAX;
+    CloneRoom(e.p());
+    EXPECT_EQ(e.p().room(4).pos_x, INT32_MAX);
+    EXPECT_EQ(e.p().room(4).pos_z, src.pos_z + 1);
 
     e.p().room_count = kMaxRooms;
     CommandResult full = CloneRoom(e.p());
@@ -350,6 +362,14 @@ TEST(MoveRoom, OnlyAnExistingNeighbourMovesTheRoom) {
     // The neighbour may be the room itself: it moves relative to its old position.
     MoveRoom(e.p(), e.b(), 2, MoveDirection::Right);
     EXPECT_EQ(r.pos_x, 52);
+    // Positions read from a file may lie at the ends of the i32 range: no overflow, and the
+    // position controls' range applies as usual.
+    e.p().room(1).pos_z = INT32_MAX;
+    MoveRoom(e.p(), e.b(), 1, MoveDirection::Front);
+    EXPECT_EQ(r.pos_z, 200);
+    e.p().room(1).pos_x = INT32_MIN;
+    MoveRoom(e.p(), e.b(), 1, MoveDirection::Left);
+    EXPECT_EQ(r.pos_x, 0);
     // A room too tall for the top is still placed at 1 or above.
     r.height = 70;
     MoveRoom(e.p(), e.b(), 1, MoveDirection::Up);
@@ -431,8 +451,11 @@ TEST(UndoCopyPaste, ClipboardOutlivesANewProject) {
     e.MakeCurrent(1);
     Copy(e.p(), e.b());
     ClearProject(e.p());
-    EXPECT_FALSE(Paste(e.p(), e.b()).redraw);  // no room to paste into
+    // An empty project still has current room 1: the paste fills its slot, which Add clears.
+    EXPECT_TRUE(Paste(e.p(), e.b()).redraw);
+    EXPECT_EQ(e.p().room_count, 0);
     AddRoom(e.p(), e.scene, e.b(), Dialog("Fresh"));
+    EXPECT_EQ(e.p().room(1).swamp, 0);
     Paste(e.p(), e.b());
     EXPECT_EQ(e.p().room(1).swamp, 1);
     EXPECT_EQ(e.p().room(1).num_z_sectors, 5);

@@ -135,7 +135,7 @@ TEST(SectorClick, FailingSectorEndsTheRunButEarlierSectorsKeepTheirChanges) {
     const int start = SectorIndex(6, 2, 2);
     CommandResult res = Click(e, s, start);
     EXPECT_EQ(res.message, kInvalidHeightMessage);
-    EXPECT_TRUE(res.redraw);  // rows 2 and 3 changed
+    EXPECT_FALSE(res.redraw);  // rows 2 and 3 changed, but the click ends without a redraw
     EXPECT_TRUE(res.status_text.empty());
     for (int row = 2; row <= 5; ++row) {
         const int i = SectorOffset(6, 2, row);
@@ -460,10 +460,14 @@ TEST(PortalViews, LoadAndPlaceTheSelectedView) {
     EXPECT_EQ(res.status_text, " Column:3 Row:5");
     EXPECT_FALSE(e.b().undo_valid);  // placing a view takes no snapshot
 
-    for (int line : {-1, 2}) {  // no view selected: nothing to place
+    for (int line : {-1, 2}) {  // no view selected: nothing to place, the sector is still named
         sel.selected_line = line;
-        EXPECT_FALSE(SectorClick(e.p(), e.scene, e.b(), ClickSettings{}, sel, alt, 1).redraw);
+        res = SectorClick(e.p(), e.scene, e.b(), ClickSettings{}, sel, alt, 1);
+        EXPECT_FALSE(res.redraw);
+        EXPECT_EQ(res.status_text, " Column:1 Row:1");
     }
+    EXPECT_EQ(r.portal_views[0].row, 2);
+    EXPECT_EQ(r.portal_views[1].row, 5);
     sel.selected_line = 0;
     EXPECT_FALSE(SectorClick(e.p(), e.scene, e.b(), ClickSettings{}, sel, alt, kPickedNeighbour).redraw);
     EXPECT_EQ(r.portal_views[0].row, 2);
