@@ -171,9 +171,10 @@ CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buff
         const bool placed = mods.ctrl ? CeilingPlacement(room, s, k, sel, settings)
                                       : FloorPlacement(room, s, k, sel, settings);
         if (!placed) {
-            // The click ends here: no redraw and no status text, even when earlier sectors of
-            // the run were changed.
+            // The click ends here, without status text. Sectors of the run before this one keep
+            // their changes, so the view is redrawn to show them.
             r.message = kInvalidHeightMessage;
+            r.redraw = i > 0;
             return r;
         }
         s += back_front ? 1 : nz;

@@ -135,7 +135,7 @@ TEST(SectorClick, FailingSectorEndsTheRunButEarlierSectorsKeepTheirChanges) {
     const int start = SectorIndex(6, 2, 2);
     CommandResult res = Click(e, s, start);
     EXPECT_EQ(res.message, kInvalidHeightMessage);
-    EXPECT_FALSE(res.redraw);  // rows 2 and 3 changed, but the click ends without a redraw
+    EXPECT_TRUE(res.redraw) << "rows 2 and 3 changed and must be shown";
     EXPECT_TRUE(res.status_text.empty());
     for (int row = 2; row <= 5; ++row) {
         const int i = SectorOffset(6, 2, row);
