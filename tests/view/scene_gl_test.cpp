@@ -3,6 +3,7 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -164,6 +165,51 @@ TEST_F(SceneGl, TexturedModeBindsTheSlotTextureAndHidesSlotsOfMinusOne) {
     EXPECT_NE(At(frame, wx, wy), (Pixel{255, 0, 0}));
 }
 
+TEST_F(SceneGl, TexturesCoverOneBlockAlignedToTheGridAndUprightOnWalls) {
+    // Texture 5 (slot value 4): texels red, green in the first row (t 0..0.5), blue, white in
+    // the second; each texel a quarter of a block.
+    const GLubyte quads[2 * 2 * 3] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+    glBindTexture(GL_TEXTURE_2D, 5);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, quads);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    const Pixel red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
+    EditorRoom& r = project->room(1);
+    EditorSector& es = r.sectors[SectorOffset(10, 5, 5)];
+    es.floor_textures[0] = 4;    // row-start wall of the floor solid
+    es.floor_textures[2] = 4;    // floor cap
+    es.ceiling_textures[2] = 4;  // ceiling cap
+    r.tr_sectors[SectorOffset(10, 5, 5)].floor = 2;
+    r.tr_sectors[SectorOffset(10, 5, 5)].ceiling = 3;
+    view->scene.draw_mode = kDrawTextured;
+    view->scene.textures_loaded = true;
+    const double x0 = 104, z0 = -104;
+    struct Probe {
+        double turn_x;  // 90 from above, -90 from below, 0 from the front
+        double x, y, z;
+        Pixel expected;
+    };
+    const Probe probes[] = {
+        // Floor cap at height 2: s = x, t = z.
+        {90, x0 + 0.25, 34, z0 - 0.25, blue},
+        {90, x0 + 0.75, 34, z0 - 0.75, green},
+        // Ceiling cap at height 3 seen from below: s = x, t = -z.
+        {-90, x0 + 0.25, 35, z0 - 0.25, red},
+        {-90, x0 + 0.75, 35, z0 - 0.75, white},
+        // Row-start wall: s = x, t = -y, so the first row of texels is on top.
+        {0, x0 + 0.25, 33.25, z0, blue},
+        {0, x0 + 0.75, 33.75, z0, green},
+    };
+    for (const Probe& p : probes) {
+        view->CenterOnRoom();
+        view->viewport.rotation_x = p.turn_x;
+        view->viewport.Redraw();
+        int wx, wy;
+        ToWindow(p.x, p.y, p.z, wx, wy);
+        EXPECT_EQ(At(surface->ReadPixels(), wx, wy), p.expected) << p.turn_x << " " << p.x << "," << p.y << "," << p.z;
+    }
+}
+
 // A primitive the scene sends through GL, read back in feedback mode: its colour and its
 // vertices in world coordinates.
 struct Primitive {
@@ -314,6 +360,11 @@ TEST_F(SceneGl, ListIsCompiledOnceAfterRedrawAndReplayedAfterwards) {
     view->viewport.Drag(0, 5, 5);
     EXPECT_EQ(walks, 1);
     EXPECT_EQ(surface->ReadPixels(), first);
+    // A move without buttons repaints too, with the turn of the moment, from the list.
+    view->viewport.rotation_y = 45;
+    view->viewport.Drag(0, 6, 6);
+    EXPECT_EQ(walks, 1);
+    EXPECT_NE(surface->ReadPixels(), first);
     view->viewport.Redraw();
     EXPECT_EQ(walks, 2);
 }
@@ -584,6 +635,34 @@ TEST_F(SceneGl, AxisMarkerIsPickedAsTheLastSectorInWireframeAndAsNothingWhenFill
         view->viewport.Redraw();
         EXPECT_EQ(PickAt(kSize / 2, kSize / 2), name) << int(mode);
     }
+}
+
+TEST_F(SceneGl, SolidWallsShowOnlyTowardsALowerFloorOrAShallowerCeiling) {
+    // Room of height 6: sector (5, 5) floor 2, ceiling 3 (3 deep); sector (6, 5) floor 1,
+    // ceiling 4 (2 deep). Between them (plane x = 105) only (5, 5) shows walls: its floor solid
+    // from 32 to 34 and its ceiling solid from 38 down to 35.
+    EditorRoom& r = test::GridRoom(*project, 1, 10, 10, 100, 100, 32, 6);
+    r.tr_sectors[SectorOffset(10, 5, 5)].floor = 2;
+    r.tr_sectors[SectorOffset(10, 5, 5)].ceiling = 3;
+    r.tr_sectors[SectorOffset(10, 6, 5)].floor = 1;
+    r.tr_sectors[SectorOffset(10, 6, 5)].ceiling = 4;
+    view->scene.draw_mode = kDrawSolid;
+    std::vector<double> heights;
+    for (const Primitive& p : Feedback(view->scene, 30, 30, false)) {
+        if (p.colour != kWhitePx) continue;
+        bool in_plane = true;
+        for (const auto& v : p.v) in_plane = in_plane && std::abs(v[0] - 105) < 1e-3 && v[2] < -104 + 1e-3 && v[2] > -105 - 1e-3;
+        if (!in_plane) continue;
+        for (const auto& v : p.v)
+            if (std::none_of(heights.begin(), heights.end(), [&](double h) { return std::abs(h - v[1]) < 1e-3; }))
+                heights.push_back(v[1]);
+    }
+    std::sort(heights.begin(), heights.end());
+    ASSERT_EQ(heights.size(), 4u);
+    EXPECT_NEAR(heights[0], 32, 1e-3);
+    EXPECT_NEAR(heights[1], 34, 1e-3);
+    EXPECT_NEAR(heights[2], 35, 1e-3);
+    EXPECT_NEAR(heights[3], 38, 1e-3);
 }
 
 }  // namespace
