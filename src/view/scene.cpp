@@ -180,7 +180,6 @@ double WallHeights(const SectorBox& b, int face) {
 
 void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
     const double* h = b.heights;
-    glColor3ub(b.colour[0], b.colour[1], b.colour[2]);
     for (int face = 0; face < 5; ++face) {
         if (b.face_textures[face] == 0) continue;
         double v[4][3];
@@ -224,7 +223,6 @@ void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
         }
         // A wall of no height has no area and draws nothing, in a picture or a pick.
         if (face != kCap && WallHeights(b, face) == 0) continue;
-        if (face == kCap) glColor3ub(b.colour[0], b.colour[1], b.colour[2]);
         const int orientation = face == kCap ? (b.ceiling_side ? 5 : 4) : face;
         const bool textured = texturing_ && !picking_;
         // Binding only when the name changes keeps runs of faces in one batch of the driver.
@@ -234,6 +232,10 @@ void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
             bound_texture_ = b.face_textures[face];
         }
         OpenQuads();
+        // The colour goes inside the run, before its vertices: Mesa's display lists lose a
+        // colour set after the last vertex of a run, and the replayed list then draws the next
+        // run in a stale colour.
+        glColor3ub(b.colour[0], b.colour[1], b.colour[2]);
         for (const double* p : v) {
             if (textured) {
                 double s, t;
