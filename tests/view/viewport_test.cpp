@@ -133,6 +133,28 @@ TEST(ViewportDrag, CtrlZoomStartsAtTheFirstMoveAndStopsAtZero) {
     EXPECT_DOUBLE_EQ(v.scale_x, 1.0);
 }
 
+TEST(ViewportDrag, TurnKeepsGoingWhenCtrlIsPressedLaterAndZoomsAsWell) {
+    TGLViewport v;
+    TGLCamera cam;
+    v.SetCamera(&cam);
+    v.BeginDrag(kRight, 0, 0);
+    v.Drag(kRight | kCtrl, 10, 20);  // zoom start taken here, the turn goes on
+    EXPECT_EQ(v.rotation_y, 10);
+    EXPECT_EQ(v.rotation_x, 20);
+    EXPECT_TRUE(v.zooming);
+    EXPECT_DOUBLE_EQ(v.scale_x, 1.0);
+    v.Drag(kRight | kCtrl, 10, 70);
+    EXPECT_EQ(v.rotation_x, 70);
+    EXPECT_DOUBLE_EQ(v.scale_x, 1.5);
+    // A right press with Shift held turns nothing and zooms nothing, but pans.
+    v.EndDrag();
+    v.BeginDrag(kRight | kShift, 10, 70);
+    v.Drag(kRight | kShift, 60, 70);
+    EXPECT_EQ(v.rotation_x, 70);
+    EXPECT_DOUBLE_EQ(v.scale_x, 1.5);
+    EXPECT_FLOAT_EQ(cam.x, -1.0f);
+}
+
 TEST(ViewportDrag, ShiftPanMovesTheCameraFiftyPixelsPerUnit) {
     TGLViewport v;
     TGLCamera cam;
