@@ -416,6 +416,12 @@ TEST_F(SceneGl, SectorLeftOutOfTheBoxesIsStillPickedThroughItsGridCell) {
     int wx, wy;
     SectorMiddle(1, 3, 4, 0, wx, wy);
     EXPECT_EQ(PickAt(wx, wy), SectorIndex(10, 3, 4));
+    // The same sector left out by its row.
+    view->scene.first_column = 1;
+    view->scene.first_row = 5;
+    view->viewport.Redraw();
+    SectorMiddle(1, 3, 4, 0, wx, wy);
+    EXPECT_EQ(PickAt(wx, wy), SectorIndex(10, 3, 4));
     // Columns past the room leave every box out; the grid still picks.
     view->scene.first_column = 32;
     view->viewport.Redraw();
