@@ -180,7 +180,6 @@ double WallHeights(const SectorBox& b, int face) {
 
 void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
     const double* h = b.heights;
-    glColor3ub(b.colour[0], b.colour[1], b.colour[2]);
     for (int face = 0; face < 5; ++face) {
         if (b.face_textures[face] == 0) continue;
         double v[4][3];
@@ -224,7 +223,6 @@ void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
         }
         // A wall of no height has no area and draws nothing, in a picture or a pick.
         if (face != kCap && WallHeights(b, face) == 0) continue;
-        if (face == kCap) glColor3ub(b.colour[0], b.colour[1], b.colour[2]);
         const int orientation = face == kCap ? (b.ceiling_side ? 5 : 4) : face;
         const bool textured = texturing_ && !picking_;
         // Binding only when the name changes keeps runs of faces in one batch of the driver.
@@ -234,6 +232,10 @@ void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
             bound_texture_ = b.face_textures[face];
         }
         OpenQuads();
+        // The colour goes inside the run, before its vertices: Mesa's display lists lose a
+        // colour set after the last vertex of a run, and the replayed list then draws the next
+        // run in a stale colour.
+        glColor3ub(b.colour[0], b.colour[1], b.colour[2]);
         for (const double* p : v) {
             if (textured) {
                 double s, t;
@@ -260,7 +262,7 @@ void tr_scene::DrawPasses(uint8_t mode, const EditorRoom& m, bool is_current) {
             if (n < 1 || n > kMaxSectors) continue;
             const TrSector& sec = m.tr_sectors[n - 1];
             const EditorSector& es = m.sectors[n - 1];
-            const double x0 = m.pos_x + c - 1;
+            const double x0 = double(m.pos_x) + c - 1;
             const double z0 = -(double(m.pos_z) + r - 1);
             // A pick skips sectors that cannot lie under the mouse: they would give no hit.
             const int low = std::min({0, int(sec.floor), int(sec.ceiling) - 1});
@@ -351,11 +353,12 @@ void tr_scene::DrawPortalViews(const EditorRoom& m) {
     const int count = m.num_portal_views < kMaxPortalViews ? m.num_portal_views : kMaxPortalViews;
     for (int k = 0; k < count; ++k) {
         const PortalView& v = m.portal_views[k];
-        const double x = m.pos_x + v.column - 1;
+        const double x = double(m.pos_x) + v.column - 1;
         const double z = -(double(m.pos_z) + v.row);
-        // The top of the floor shape of the view's sector; a view outside the table stands on 0.
+        // The top of the floor shape of the view's sector; a view outside the table stands on 0
+        // (so does a view in a room too long for the tables, whose number would not fit an int).
         double top = 0;
-        if (v.column >= 0 && v.column <= 0xFFFF && v.row >= 0 && v.row <= 0xFFFF) {
+        if (v.column >= 0 && v.column <= 0xFFFF && v.row >= 0 && v.row <= 0xFFFF && m.num_z_sectors <= kMaxSectors) {
             const int n = SectorIndex(m.num_z_sectors, v.column, v.row);
             if (n >= 1 && n <= kMaxSectors)
                 top = m.tr_sectors[n - 1].floor + Shape(m.sectors[n - 1].floor_shape).height_clicks / 4.0;
@@ -412,7 +415,7 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
         LoadName(0);
     }
     SyncName();
-    const double ox = room.pos_x - 0.1, oy = room.pos_y, oz = -room.pos_z + 0.1;
+    const double ox = room.pos_x - 0.1, oy = room.pos_y, oz = -double(room.pos_z) + 0.1;
     glBegin(GL_LINES);
     glColor3f(1, 0, 0);
     V(ox, oy, oz), V(ox, oy, oz - 1);
@@ -440,7 +443,7 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
         for (int r = 1; r <= nz; ++r) {
             const int n = SectorIndex(nz, c, r);
             if (n < 1 || n > kMaxSectors) continue;
-            const double x0 = room.pos_x + c - 1;
+            const double x0 = double(room.pos_x) + c - 1;
             const double z0 = -(double(room.pos_z) + r - 1);
             if (OutsidePick(x0, x0 + 1, y, y, z0 - 1, z0)) {
                 spec_name_ = n;

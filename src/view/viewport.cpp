@@ -92,13 +92,14 @@ void TGLViewport::PaintFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     PushFrameTransforms();
     if (!list_valid) {
-        glNewList(kSceneList, GL_COMPILE_AND_EXECUTE);
+        // Compiling first and replaying the list draws the same primitives as compiling and
+        // executing at once, but Mesa then runs the scene through its fast list path only.
+        glNewList(kSceneList, GL_COMPILE);
         draw_procedure();
         glEndList();
         list_valid = true;
-    } else {
-        glCallList(kSceneList);
     }
+    glCallList(kSceneList);
     PopFrameTransforms();
     glFlush();
     surface_->Present();

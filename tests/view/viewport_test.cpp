@@ -2,6 +2,8 @@
 // and the scene's centring box.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "project/model.h"
 #include "room_builder.h"
 #include "view/scene.h"
@@ -133,6 +135,28 @@ TEST(ViewportDrag, CtrlZoomStartsAtTheFirstMoveAndStopsAtZero) {
     EXPECT_DOUBLE_EQ(v.scale_x, 1.0);
 }
 
+TEST(ViewportDrag, TurnKeepsGoingWhenCtrlIsPressedLaterAndZoomsAsWell) {
+    TGLViewport v;
+    TGLCamera cam;
+    v.SetCamera(&cam);
+    v.BeginDrag(kRight, 0, 0);
+    v.Drag(kRight | kCtrl, 10, 20);  // zoom start taken here, the turn goes on
+    EXPECT_EQ(v.rotation_y, 10);
+    EXPECT_EQ(v.rotation_x, 20);
+    EXPECT_TRUE(v.zooming);
+    EXPECT_DOUBLE_EQ(v.scale_x, 1.0);
+    v.Drag(kRight | kCtrl, 10, 70);
+    EXPECT_EQ(v.rotation_x, 70);
+    EXPECT_DOUBLE_EQ(v.scale_x, 1.5);
+    // A right press with Shift held turns nothing and zooms nothing, but pans.
+    v.EndDrag();
+    v.BeginDrag(kRight | kShift, 10, 70);
+    v.Drag(kRight | kShift, 60, 70);
+    EXPECT_EQ(v.rotation_x, 70);
+    EXPECT_DOUBLE_EQ(v.scale_x, 1.5);
+    EXPECT_FLOAT_EQ(cam.x, -1.0f);
+}
+
 TEST(ViewportDrag, ShiftPanMovesTheCameraFiftyPixelsPerUnit) {
     TGLViewport v;
     TGLCamera cam;
@@ -198,6 +222,34 @@ TEST(SceneCenterOnRoom, BoxIsTheRoomAndItsMiddleMovesToTheOrigin) {
     EXPECT_FLOAT_EQ(cam.x, 0);
     EXPECT_FLOAT_EQ(cam.y, 0);
     EXPECT_FLOAT_EQ(cam.z, 9);
+}
+
+// Positions and portal views from a file can take any 32-bit value; drawing them must not
+// overflow (GL calls without a context do nothing, so this runs anywhere).
+TEST(SceneDraw, ExtremePositionsAndViewsDrawWithoutOverflow) {
+    auto p = NewProject();
+    EditorRoom& a = test::GridRoom(*p, 1, 3, 3, INT32_MAX, INT32_MIN);
+    a.num_portal_views = 2;
+    a.portal_views[0] = PortalView{1, 0, 1, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
+    a.portal_views[1] = PortalView{4, 0, 1, INT32_MIN, INT32_MIN, 1, 1};
+    EditorRoom& b = test::GridRoom(*p, 2, 2, 2, INT32_MIN, INT32_MAX);
+    b.num_z_sectors = 0xFFFF;  // far too long for the tables
+    b.num_portal_views = 1;
+    b.portal_views[0] = PortalView{1, 0, 1, 1, 1, 0xFFFF, 0xFFFF};
+    tr_scene s;
+    s.project = p.get();
+    s.solid_texture = 1;
+    s.textures_loaded = true;
+    for (int room : {1, 2})
+        for (uint8_t mode : {kDrawWireframe, kDrawSolid, kDrawTextured}) {
+            s.current_room = room;
+            s.neighbour_room = 3 - room;
+            s.draw_mode = mode;
+            s.Draw();
+            s.CenterOnRoom();
+        }
+    EXPECT_EQ(s.bounds_min_x, double(INT32_MIN));
+    EXPECT_EQ(s.bounds_max_z, -double(INT32_MAX));
 }
 
 TEST(SceneDefaults, CreateValues) {
