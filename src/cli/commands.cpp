@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include <charconv>
 #include <ostream>
 
 #include "project/merge_extract.h"
@@ -26,6 +27,12 @@ const std::vector<Command>& Commands() {
          CmdBuild},
     };
     return table;
+}
+
+bool ParseInt(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && p == end;
 }
 
 std::unique_ptr<EditorProject> ReadProject(const std::string& path, std::ostream& err) {

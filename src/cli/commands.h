@@ -22,6 +22,9 @@ struct Command {
 
 const std::vector<Command>& Commands();
 
+// A whole decimal integer (no blanks, no trailing text).
+bool ParseInt(const std::string& text, int& value);
+
 // Reads a project file into a heap image; a file that is not a project, or too old, gives null
 // with the reason written to err. File errors (FileError) pass through.
 std::unique_ptr<EditorProject> ReadProject(const std::string& path, std::ostream& err);

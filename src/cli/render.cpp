@@ -15,12 +15,6 @@ namespace {
 constexpr char kRenderUsage[] = "usage: vaultmason-cli render PROJECT.vlt ROOM OUT.png [--mode wire|solid] [--size WxH]\n";
 constexpr int kMaxPictureSide = 8192;
 
-bool ParseInt(const std::string& text, int& value) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && p == end;
-}
-
 bool ParseSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find_first_of("xX");
     if (x == std::string::npos) return false;

@@ -12,12 +12,6 @@
 namespace vm::cli {
 namespace {
 
-bool ParseInt(const std::string& s, int& value) {
-    const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
-
 // True when both paths name one existing file.
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
