@@ -63,15 +63,15 @@ void BM_RunScript(benchmark::State& state) {
 BENCHMARK(BM_RunScript)->Unit(benchmark::kMicrosecond);
 
 void BM_ApplyItemsFile(benchmark::State& state) {
-    vm::test::ItemsSpec spec;
-    spec.items = 300;
-    spec.words.assign(4000, 0x0002);
-    spec.cameras = 100;
-    spec.rooms.assign(kRooms, {50, 15, 50, -1, 0});
-    spec.links.clear();
+    vm::test::ItemsSpec file;
+    file.items = 300;
+    file.words.assign(4000, 0x0002);
+    file.cameras = 100;
+    file.rooms.assign(kRooms, {50, 15, 50, -1, 0});
+    file.links.clear();
     for (int i = 0; i < 2000; ++i)
-        spec.links.push_back({uint16_t(1 + i % kRooms), uint16_t(1 + i % (kSide * kSide)), uint16_t(i)});
-    const std::vector<uint8_t> bytes = vm::test::MakeItemsFile(vm::kKindTr3, spec);
+        file.links.push_back({uint16_t(1 + i % kRooms), uint16_t(1 + i % (kSide * kSide)), uint16_t(i)});
+    const std::vector<uint8_t> bytes = vm::test::MakeItemsFile(vm::kKindTr3, file);
     vm::TrLevel& lv = Level();
     for (auto _ : state) {
         lv.num_floor_data = 1;
