@@ -37,6 +37,30 @@ void ReadRaw(ByteReader& r, TrBytes<N>* dst, uint32_t n, bool apply) {
     if (apply && n > 0) std::memcpy(dst, src, std::size_t(n) * N);
 }
 
+// Reads one record in the file's form (wide or narrow) and, when applying, keeps both of the
+// level's forms in step.
+inline TrEntity22 Narrow(const TrEntity24& e) { return NarrowEntity(e); }
+inline TrEntity24 Widen(const TrEntity22& e) { return WidenEntity(e); }
+inline TrVertex8 Narrow(const TrVertex12& v) { return NarrowVertex(v); }
+inline TrVertex12 Widen(const TrVertex8& v) { return WidenVertex(v); }
+
+template <class WideRecord, class NarrowRecord>
+void ReadBothForms(ByteReader& r, bool wide, bool apply, WideRecord& wide_slot, NarrowRecord& narrow_slot) {
+    if (wide) {
+        const WideRecord w = records::Read<WideRecord>(r);
+        if (apply) {
+            wide_slot = w;
+            narrow_slot = Narrow(w);
+        }
+    } else {
+        const NarrowRecord n = records::Read<NarrowRecord>(r);
+        if (apply) {
+            narrow_slot = n;
+            wide_slot = Widen(n);
+        }
+    }
+}
+
 // One walk over the items file. With apply false it only reads and checks, touching nothing;
 // the build calls it once that way and, when the whole file fits, once more to apply it.
 void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
@@ -46,19 +70,7 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
 
     const uint32_t items = CheckedCount(r, r.u32(), kMaxEntities, "items");
     for (uint32_t i = 0; i < items; ++i) {
-        if (wide) {
-            const TrEntity24 e = records::Read<TrEntity24>(r);
-            if (apply) {
-                lv.entities24[i] = e;
-                lv.entities22[i] = NarrowEntity(e);
-            }
-        } else {
-            const TrEntity22 e = records::Read<TrEntity22>(r);
-            if (apply) {
-                lv.entities22[i] = e;
-                lv.entities24[i] = WidenEntity(e);
-            }
-        }
+        ReadBothForms(r, wide, apply, lv.entities24[i], lv.entities22[i]);
     }
     if (apply) lv.num_entities = items;
 
@@ -142,19 +154,7 @@ void WalkMeshes(ByteReader& r, TrLevel& lv, bool apply) {
         const std::string where = "room block " + std::to_string(b + 1) + ", ";
         const uint16_t vertices = uint16_t(CheckedCount(r, r.u16(), kMaxRoomVertices, where + "vertices"));
         for (int i = 0; i < vertices; ++i) {
-            if (wide) {
-                const TrVertex12 v = records::Read<TrVertex12>(r);
-                if (apply) {
-                    room.vertices12[i] = v;
-                    room.vertices8[i] = NarrowVertex(v);
-                }
-            } else {
-                const TrVertex8 v = records::Read<TrVertex8>(r);
-                if (apply) {
-                    room.vertices8[i] = v;
-                    room.vertices12[i] = WidenVertex(v);
-                }
-            }
+            ReadBothForms(r, wide, apply, room.vertices12[i], room.vertices8[i]);
         }
         const uint16_t rectangles = uint16_t(CheckedCount(r, r.u16(), kMaxRoomRectangles, where + "rectangles"));
         for (int i = 0; i < rectangles; ++i) {
