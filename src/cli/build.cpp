@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "commands.h"
-#include "project/file_error.h"
 #include "project/project_file.h"
 #include "project/text.h"
 #include "trscript/trscript.h"
@@ -77,35 +76,30 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
         err << kBuildUsage;
         return 2;
     }
-    try {
-        auto project = ReadProject(project_path, err);
-        if (!project) return 1;
-        // The project's own texts where no option names the file.
-        if (!output_given) files.output = Cp1250ToUtf8(project->output_level_path.view());
-        if (!base_given) files.base_level = Cp1250ToUtf8(project->base_level_path.view());
-        if (!items_given) files.items = Cp1250ToUtf8(project->items_file_path.view());
-        if (!meshes_given) files.meshes = Cp1250ToUtf8(project->meshes_file_path.view());
-        if (!script_given) files.script = Cp1250ToUtf8(project->script_file_path.view());
+    auto project = ReadProject(project_path, err);
+    if (!project) return 1;
+    // The project's own texts where no option names the file.
+    if (!output_given) files.output = Cp1250ToUtf8(project->output_level_path.view());
+    if (!base_given) files.base_level = Cp1250ToUtf8(project->base_level_path.view());
+    if (!items_given) files.items = Cp1250ToUtf8(project->items_file_path.view());
+    if (!meshes_given) files.meshes = Cp1250ToUtf8(project->meshes_file_path.view());
+    if (!script_given) files.script = Cp1250ToUtf8(project->script_file_path.view());
 
-        auto level = NewLevel();
-        BuildSession session;
-        script::ScriptState script_state;
-        BuildHooks hooks;
-        hooks.run_script = script::ScriptBuildStep(script_state);
-        const BuildResult r =
-            BuildLevel(*project, *level, session, files, data_dir.empty() ? ProgramDir() : data_dir, hooks);
-        for (const std::string& m : r.messages) out << m << "\n";
-        if (!r.written) {
-            err << "nothing was written\n";
-            return 1;
-        }
-        Report(*level, r, out);
-        out << "wrote " << files.output << " (" << LevelKindName(LevelKind(level->version, files.output)) << ")\n";
-        return 0;
-    } catch (const FileError& e) {
-        err << e.what() << "\n";
+    auto level = NewLevel();
+    BuildSession session;
+    script::ScriptState script_state;
+    BuildHooks hooks;
+    hooks.run_script = script::ScriptBuildStep(script_state);
+    const BuildResult r =
+        BuildLevel(*project, *level, session, files, data_dir.empty() ? ProgramDir() : data_dir, hooks);
+    for (const std::string& m : r.messages) out << m << "\n";
+    if (!r.written) {
+        err << "nothing was written\n";
         return 1;
     }
+    Report(*level, r, out);
+    out << "wrote " << files.output << " (" << LevelKindName(LevelKind(level->version, files.output)) << ")\n";
+    return 0;
 }
 
 }  // namespace vm::cli

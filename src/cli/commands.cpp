@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "project/file_error.h"
 #include "project/merge_extract.h"
 #include "project/project_file.h"
 
@@ -63,7 +64,15 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
         return 2;
     }
     for (const Command& c : Commands())
-        if (args[0] == c.name) return c.run(Args(args.begin() + 1, args.end()), out, err);
+        if (args[0] == c.name) {
+            // A file that cannot be read or written ends the command with its reason.
+            try {
+                return c.run(Args(args.begin() + 1, args.end()), out, err);
+            } catch (const FileError& e) {
+                err << e.what() << "\n";
+                return 1;
+            }
+        }
     err << "unknown command '" << args[0] << "'\n";
     Usage(err);
     return 2;

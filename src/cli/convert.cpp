@@ -1,7 +1,6 @@
 #include <ostream>
 
 #include "commands.h"
-#include "project/file_error.h"
 #include "trunit/level_file.h"
 
 namespace vm::cli {
@@ -13,30 +12,25 @@ int CmdConvert(const Args& args, std::ostream& out, std::ostream& err) {
     }
     const std::string& in = args[0];
     const std::string& target = args[1];
-    try {
-        auto level = NewLevel();
-        switch (LoadLevel(in, *level)) {
-            case kLevelNotFound:
-                err << in << ": file not found\n";
-                return 1;
-            case kLevelUnknownVersion:
-                err << in << ": unknown level version\n";
-                return 1;
-            default:
-                break;
-        }
-        if (SaveLevel(*level, target) != kLevelDone) {
-            err << target << ": unknown level version\n";
+    auto level = NewLevel();
+    switch (LoadLevel(in, *level)) {
+        case kLevelNotFound:
+            err << in << ": file not found\n";
             return 1;
-        }
-        const int kind = LevelKind(level->version, target);
-        out << "read " << in << " (" << LevelKindName(level->kind) << "), wrote " << target << " ("
-            << LevelKindName(kind) << ")\n";
-        return 0;
-    } catch (const FileError& e) {
-        err << e.what() << "\n";
+        case kLevelUnknownVersion:
+            err << in << ": unknown level version\n";
+            return 1;
+        default:
+            break;
+    }
+    if (SaveLevel(*level, target) != kLevelDone) {
+        err << target << ": unknown level version\n";
         return 1;
     }
+    const int kind = LevelKind(level->version, target);
+    out << "read " << in << " (" << LevelKindName(level->kind) << "), wrote " << target << " ("
+        << LevelKindName(kind) << ")\n";
+    return 0;
 }
 
 }  // namespace vm::cli

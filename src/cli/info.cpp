@@ -2,7 +2,6 @@
 #include <ostream>
 
 #include "commands.h"
-#include "project/file_error.h"
 #include "project/project_file.h"
 #include "project/text.h"
 #include "trunit/level_file.h"
@@ -73,14 +72,9 @@ int CmdInfo(const Args& args, std::ostream& out, std::ostream& err) {
         err << "usage: vaultmason-cli info FILE\n";
         return 2;
     }
-    try {
-        // Projects start with their magic, levels with a version word.
-        if (IsLevelFile(args[0])) return InfoLevel(args[0], out, err);
-        return InfoProject(args[0], out, err);
-    } catch (const FileError& e) {
-        err << e.what() << "\n";
-        return 1;
-    }
+    // Projects start with their magic, levels with a version word.
+    if (IsLevelFile(args[0])) return InfoLevel(args[0], out, err);
+    return InfoProject(args[0], out, err);
 }
 
 }  // namespace vm::cli

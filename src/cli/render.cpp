@@ -4,7 +4,6 @@
 #include "commands.h"
 #include "png.h"
 #include "project/binio.h"
-#include "project/file_error.h"
 #include "project/project_file.h"
 #include "view/editor_view.h"
 
@@ -65,20 +64,15 @@ int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
     }
     const std::string& project_path = positional[0];
     const std::string& picture_path = positional[2];
-    try {
-        auto project = ReadProject(project_path, err);
-        if (!project) return 1;
-        std::vector<uint8_t> rgba;
-        std::string why;
-        if (!view::RenderRoomImage(*project, room, mode, width, height, rgba, why)) {
-            err << project_path << ": " << why << "\n";
-            return 1;
-        }
-        WriteFileReplacing(picture_path, EncodePng(width, height, rgba));
-    } catch (const FileError& e) {
-        err << e.what() << "\n";
+    auto project = ReadProject(project_path, err);
+    if (!project) return 1;
+    std::vector<uint8_t> rgba;
+    std::string why;
+    if (!view::RenderRoomImage(*project, room, mode, width, height, rgba, why)) {
+        err << project_path << ": " << why << "\n";
         return 1;
     }
+    WriteFileReplacing(picture_path, EncodePng(width, height, rgba));
     out << "wrote " << picture_path << " (" << width << "x" << height << ", room " << room << ", "
         << (mode == view::kDrawSolid ? "solid" : "wire") << ")\n";
     return 0;

@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "commands.h"
-#include "project/file_error.h"
 #include "project/merge_extract.h"
 #include "project/project_file.h"
 #include "project/text.h"
@@ -103,12 +102,7 @@ int CmdExtract(const Args& args, std::ostream& out, std::ostream& err) {
         err << "usage: vaultmason-cli extract PROJECT.vlt FIRST LAST OUT.vlt\n";
         return 2;
     }
-    try {
-        return Extract(args, out, err);
-    } catch (const FileError& e) {
-        err << e.what() << "\n";
-        return 1;
-    }
+    return Extract(args, out, err);
 }
 
 int CmdMerge(const Args& args, std::ostream& out, std::ostream& err) {
@@ -116,12 +110,7 @@ int CmdMerge(const Args& args, std::ostream& out, std::ostream& err) {
         err << "usage: vaultmason-cli merge PROJECT.vlt OTHER.vlt DIRECTION OUT.vlt\n";
         return 2;
     }
-    try {
-        return Merge(args, out, err);
-    } catch (const FileError& e) {
-        err << e.what() << "\n";
-        return 1;
-    }
+    return Merge(args, out, err);
 }
 
 }  // namespace vm::cli
