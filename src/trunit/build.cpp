@@ -8,7 +8,6 @@
 #include "floor_boxes.h"
 #include "level_file.h"
 #include "project/binio.h"
-#include "project/file_error.h"
 #include "project/shapes.h"
 #include "room_compiler.h"
 #include "side_files.h"

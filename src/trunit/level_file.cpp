@@ -1,11 +1,9 @@
 #include "level_file.h"
 
-#include <concepts>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <type_traits>
 
 #include "project/binio.h"
 #include "records.h"
