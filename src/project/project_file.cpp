@@ -175,10 +175,12 @@ void CheckLayout(ByteReader r, int version) {
         r.skip(kProjectRoomFixedSize - 4);
         const int nz = r.u16();
         const int nx = r.u16();
-        if (nz * nx > kMaxSectors)
+        // u16 × u16 does not fit an int: multiply in 64 bits.
+        const std::int64_t cells = std::int64_t(nz) * nx;
+        if (cells > kMaxSectors)
             r.fail("room " + std::to_string(i) + ": sector grid " + std::to_string(nz) + " x " + std::to_string(nx) +
                    " is too large (at most " + std::to_string(kMaxSectors) + " sectors)");
-        r.skip(kSectorFileSize * std::size_t(nz * nx));
+        r.skip(kSectorFileSize * std::size_t(cells));
         const int32_t views = r.i32();
         if (views < 0 || views > kMaxPortalViews)
             r.fail("room " + std::to_string(i) + ": " + std::to_string(views) + " portal views (at most " +

@@ -239,6 +239,7 @@ TEST(ProjectFile, CountsBeyondCapacityAreRefusedAndNothingChanges) {
         {"rooms", 876, {129}, "too many rooms: 129"},
         {"current room", 875, {200}, "current room 200"},
         {"grid", room + 82, {32, 0, 33, 0}, "sector grid 32 x 33 is too large"},
+        {"grid past int", room + 82, {0xFF, 0xFF, 0xFF, 0xFF}, "sector grid 65535 x 65535 is too large"},
         {"views", room + 86 + 6 * 110, {21, 0, 0, 0}, "21 portal views"},
         {"negative views", room + 86 + 6 * 110, {0xFF, 0xFF, 0xFF, 0xFF}, "-1 portal views"},
     };
