@@ -9,6 +9,9 @@
 #include "project/file_error.h"
 #include "project/project_file.h"
 #include "project/text.h"
+#include "prompts.h"
+#include "texture_window.h"
+#include "tool_window.h"
 #include "view/editor_view.h"
 #include "view/headless_surface.h"
 #include "view_panel.h"
@@ -31,7 +34,8 @@ QGroupBox* InfoBox(QWidget* parent, const QString& caption, QLabel* label, int x
 }
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), project_(NewProject()) {
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), project_(NewProject()), buffers_(NewEditBuffers()), level_(NewLevel()) {
     setWindowTitle(QStringLiteral("Vorlund's Vaultmason v.PL"));
     resize(418, 450);
 
@@ -64,6 +68,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), project_(NewProject()) {
     StatusPanel1->setMinimumWidth(50);
     statusBar()->addWidget(StatusPanel0);
     statusBar()->addWidget(StatusPanel1, 1);
+
+    Form2 = new TForm2(this);
+    Form8 = new TForm8(this);
 }
 
 TForm1::~TForm1() {
@@ -90,6 +97,27 @@ view::tr_scene& TForm1::Scene() { return view_->scene; }
 void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) { emit panelMouseDown(button, shift, x, y); }
 
 void TForm1::CenterView() { view_->CenterOnRoom(); }
+
+void TForm1::Apply(const CommandResult& r) {
+    Form2->ApplyRoomList(r.room_list);
+    Form2->ApplyPortalList(r.portal_list);
+    if (r.refresh) {
+        Form2->ShowRoomPanel(*r.refresh);
+        if (HasCurrentRoom(*project_)) {
+            Label2->setText(QString::fromStdString(Cp1250ToUtf8(project_->current().name.view())));
+            FitInfoBoxes();
+        }
+        StatusPanel1->setText(QString::fromStdString(r.refresh->dimension_text));
+    }
+    if (r.neighbour_spin) Form2->SetNeighbourSpin(*r.neighbour_spin);
+    if (r.height_label) Label1->setText(QString::fromStdString(*r.height_label));
+    if (r.dimension_text) StatusPanel1->setText(QString::fromStdString(*r.dimension_text));
+    if (!r.status_text.empty()) StatusPanel0->setText(QString::fromStdString(Cp1250ToUtf8(r.status_text)));
+    if (r.center_view) CenterView();
+    else if (r.redraw) view_->viewport.Redraw();
+    if (!r.message.empty())
+        CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(Cp1250ToUtf8(r.message)));
+}
 
 bool TForm1::OpenFromCommandLine(const QString& path) {
     QString failure;

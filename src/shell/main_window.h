@@ -2,7 +2,10 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "project/editing.h"
 #include "project/model.h"
+#include "trunit/build.h"
+#include "trunit/level.h"
 
 class QLabel;
 
@@ -15,6 +18,8 @@ class tr_scene;
 namespace vm::shell {
 
 class PanelEvents;
+class TForm2;
+class TForm8;
 
 // The main window: the 3D panel filling the client area with the selected-height and
 // current-room boxes on top of it, and the two-panel status bar.
@@ -31,6 +36,20 @@ public:
     void CenterView();
 
     EditorProject& Project() { return *project_; }
+    SceneState& State() { return state_; }
+    EditBuffers& Buffers() { return *buffers_; }
+    // The level record: the base level read last (by Open, Open Base or a build).
+    TrLevel& Level() { return *level_; }
+    BuildSession& Session() { return session_; }
+
+    // Shows a command's result: message box, status text, lists and panels of the tool window,
+    // the selected-height label, the dimension text, redraw and centre view.
+    void Apply(const CommandResult& r);
+    // After a base level was read into Level(): refreshes the textures and their windows.
+    void AfterBaseLevelRead();
+
+    TForm2* Form2 = nullptr;  // tool window
+    TForm8* Form8 = nullptr;  // texture window
     view::TGLViewport& Viewport();
     view::tr_scene& Scene();
     // True when Panel1 is an OpenGL panel (false on platforms without GL, e.g. offscreen).
@@ -48,6 +67,9 @@ signals:
     void panelMouseDown(int button, unsigned shift, int x, int y);
 
 public slots:
+    // F10 "Build Level" and Ctrl+B "Open Base".
+    void BuildLevel1Click();
+    void OpenBase1Click();
     // The window's own mouse-down handler of the 3D panel.
     void Panel1MouseDown(int button, unsigned shift, int x, int y);
 
@@ -61,6 +83,10 @@ private:
     QWidget* height_box_ = nullptr;
     QWidget* room_box_ = nullptr;
     std::unique_ptr<EditorProject> project_;
+    SceneState state_;
+    std::unique_ptr<EditBuffers> buffers_;
+    std::unique_ptr<TrLevel> level_;
+    BuildSession session_;
     std::unique_ptr<view::EditorView> view_;
     PanelEvents* events_ = nullptr;
     bool panel_has_gl_ = false;

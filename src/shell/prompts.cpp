@@ -1,0 +1,51 @@
+#include "prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace vm::shell {
+
+void QtPrompts::Message(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox::information(parent, caption, text);
+}
+
+Answer QtPrompts::AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) {
+    switch (QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  QMessageBox::Yes)) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return Answer::Cancel;
+    }
+}
+
+Answer QtPrompts::AskOkCancel(QWidget* parent, const QString& caption, const QString& text) {
+    return QMessageBox::warning(parent, caption, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) ==
+                   QMessageBox::Ok
+               ? Answer::Ok
+               : Answer::Cancel;
+}
+
+QString QtPrompts::OpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString QtPrompts::SaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+void QtPrompts::BeginWait() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void QtPrompts::EndWait() { QApplication::restoreOverrideCursor(); }
+
+namespace {
+Prompts* installed = nullptr;
+}
+
+Prompts& CurrentPrompts() {
+    static QtPrompts qt;
+    return installed ? *installed : qt;
+}
+
+void SetPrompts(Prompts* prompts) { installed = prompts; }
+
+}  // namespace vm::shell
