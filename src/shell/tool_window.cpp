@@ -15,6 +15,12 @@ void TForm2::ShowRoomPanel(const CurrentRoomPanel&) {}
 void TForm2::SetNeighbourSpin(int) {}
 void TForm2::SetTextureSpin(int, int) {}
 void TForm2::Reload() {}
+void TForm2::AddRoomClick() {}
+void TForm2::EditRoomClick() {}
+void TForm2::DeleteRoomClick() {}
+void TForm2::CloneRoomClick() {}
+void TForm2::ExtractClick() {}
+void TForm2::MergeClick() {}
 
 void TForm2::PlaceBesideMain() {
     const QRect frame = main_->frameGeometry();

@@ -37,6 +37,16 @@ public:
     // window manager).
     void PlaceBesideMain();
 
+public slots:
+    // The room buttons "Dodaj", "Właściw.", "Usuń", "Klonuj" (also reached from the Room menu)
+    // and the extract and merge dialogs.
+    void AddRoomClick();
+    void EditRoomClick();
+    void DeleteRoomClick();
+    void CloneRoomClick();
+    void ExtractClick();
+    void MergeClick();
+
 private:
     TForm1* main_;
     ClickSettings settings_;
