@@ -1,0 +1,185 @@
+#include "room_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "project/text.h"
+#include "spin_edit.h"
+
+namespace vm::shell {
+
+namespace {
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+SpinEdit* Spin(int min, int max, int start, QWidget* parent) {
+    auto* s = new SpinEdit(min, max, start, parent);
+    s->setMinimumWidth(64);
+    if (s->Unlimited()) s->setFixedWidth(80);
+    return s;
+}
+
+// A row of label and field in a grid.
+void Row(QGridLayout* g, int row, int column, const QString& label, QWidget* field) {
+    g->addWidget(new QLabel(label), row, column);
+    g->addWidget(field, row, column + 1);
+}
+}  // namespace
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(U("Dodaj nowe pomieszczenie"));
+    setModal(true);
+
+    SpinEdit1 = Spin(1, kMaxGridSide, 10, this);
+    SpinEdit2 = Spin(1, kMaxGridSide, 10, this);
+    Edit1 = new QLineEdit(this);
+    SpinEdit10 = Spin(0, 200, 100, this);
+    SpinEdit3 = Spin(1, 63, 32, this);
+    SpinEdit11 = Spin(0, 200, 100, this);
+    SpinEdit4 = Spin(1, 63, 3, this);
+    CheckBox1 = new QCheckBox(U("Woda"), this);
+    CheckBox2 = new QCheckBox(U("Niebo"), this);
+    CheckBox3 = new QCheckBox(U("Wiatr/Deszcz"), this);
+    CheckBox4 = new QCheckBox(U("Bagno"), this);
+    SpinEdit5 = Spin(0, 31, 16, this);
+    SpinEdit6 = Spin(0, 0, 1, this);
+    SpinEdit8 = Spin(0, 0, 1, this);
+    SpinEdit7 = Spin(0, 0, 1, this);
+    SpinEdit9 = Spin(0, 0, 1, this);
+    CheckBox5 = new QCheckBox(U("Przebuduj"), this);
+    CheckBox5->hide();
+    Button1 = new QPushButton(U("OK"), this);
+    Button2 = new QPushButton(U("ODWOŁAJ"), this);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* size_box = new QGroupBox(U("Rozmiary pomieszczenia"), this);
+    auto* size = new QGridLayout(size_box);
+    Row(size, 0, 0, U("Długość"), SpinEdit1);
+    Row(size, 0, 2, U("Szerokość"), SpinEdit2);
+    size->addWidget(new QLabel(U("Nazwa pomieszczenia")), 1, 0, 1, 4);
+    size->addWidget(Edit1, 2, 0, 1, 4);
+    Row(size, 3, 0, U("Pozycja-X"), SpinEdit10);
+    Row(size, 3, 2, U("Pozycja-Y"), SpinEdit3);
+    Row(size, 4, 0, U("Pozycja-Z"), SpinEdit11);
+    Row(size, 4, 2, U("Wys. pom. "), SpinEdit4);
+
+    auto* props_box = new QGroupBox(U("Właściwości"), this);
+    auto* props = new QGridLayout(props_box);
+    props->addWidget(CheckBox1, 0, 0);
+    props->addWidget(CheckBox2, 0, 1);
+    props->addWidget(CheckBox3, 1, 0);
+    props->addWidget(CheckBox4, 1, 1);
+    props->addWidget(new QLabel(U("Oświetlenie otoczenia")), 2, 0);
+    props->addWidget(SpinEdit5, 2, 1);
+
+    auto* tex_box = new QGroupBox(U("Wartości standardowe"), this);
+    auto* tex = new QGridLayout(tex_box);
+    tex->addWidget(new QLabel(U("Textura podłogi")), 0, 1);
+    tex->addWidget(new QLabel(U("Textura sufitu")), 0, 2);
+    tex->addWidget(new QLabel(U("Wierzch")), 1, 0);
+    tex->addWidget(SpinEdit6, 1, 1);
+    tex->addWidget(SpinEdit7, 1, 2);
+    tex->addWidget(new QLabel(U("Ściana")), 2, 0);
+    tex->addWidget(SpinEdit8, 2, 1);
+    tex->addWidget(SpinEdit9, 2, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CheckBox5);
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(size_box);
+    layout->addWidget(props_box);
+    layout->addWidget(tex_box);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm3::PrepareAdd(const std::string& name) { Edit1->setText(QString::fromStdString(Cp1250ToUtf8(name))); }
+
+void TForm3::PrepareEdit(const RoomDialogValues& v) {
+    SpinEdit1->setValue(v.num_z);
+    SpinEdit2->setValue(v.num_x);
+    SpinEdit10->setValue(v.pos_x);
+    SpinEdit11->setValue(v.pos_z);
+    Edit1->setText(QString::fromStdString(Cp1250ToUtf8(v.name)));
+    SpinEdit3->setValue(v.pos_y);
+    SpinEdit4->setValue(v.height);
+    SpinEdit5->setValue(v.ambient_light);
+    CheckBox1->setChecked(v.water);
+    CheckBox2->setChecked(v.sky);
+    CheckBox3->setChecked(v.wind);
+    CheckBox4->setChecked(v.swamp);
+    SpinEdit8->setValue(v.floor_wall_texture);
+    SpinEdit6->setValue(v.floor_texture);
+    SpinEdit9->setValue(v.ceiling_wall_texture);
+    SpinEdit7->setValue(v.ceiling_texture);
+    CheckBox5->show();
+    setWindowTitle(U("Edit Room Properties"));
+}
+
+void TForm3::EndEdit() {
+    setWindowTitle(U("Add New Room"));
+    CheckBox5->hide();
+    CheckBox5->setChecked(false);
+}
+
+RoomDialogValues TForm3::Values() const {
+    RoomDialogValues v;
+    v.num_z = SpinEdit1->value();
+    v.num_x = SpinEdit2->value();
+    v.name = Utf8ToCp1250(Edit1->text().toStdString());
+    v.pos_x = SpinEdit10->value();
+    v.pos_y = SpinEdit3->value();
+    v.pos_z = SpinEdit11->value();
+    v.height = SpinEdit4->value();
+    v.water = CheckBox1->isChecked();
+    v.sky = CheckBox2->isChecked();
+    v.wind = CheckBox3->isChecked();
+    v.swamp = CheckBox4->isChecked();
+    v.ambient_light = SpinEdit5->value();
+    v.floor_texture = SpinEdit6->value();
+    v.floor_wall_texture = SpinEdit8->value();
+    v.ceiling_texture = SpinEdit7->value();
+    v.ceiling_wall_texture = SpinEdit9->value();
+    v.rebuild = CheckBox5->isChecked();
+    return v;
+}
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(U("UWAGA !!!"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    for (const char* line : {"UWAGA : CAŁA PRACA KTÓRĄ WYKONAŁEŚ", "PRZY POMIESZCZENIU BĘDZIE UTRACONA !!",
+                             "CHCESZ PRZEBUDOWAĆ MIMO TO ?"}) {
+        auto* label = new QLabel(U(line), this);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+    }
+    Button1 = new QPushButton(U("OK."), this);
+    Button2 = new QPushButton(U("ODWOŁAJ"), this);
+    Button2->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace vm::shell

@@ -1,0 +1,61 @@
+#pragma once
+// The room dialog (size, properties and default textures of a room) and the warning shown
+// before a room's grid is rebuilt. Both are created once and keep their values between uses.
+#include <QDialog>
+
+#include "project/room_commands.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace vm::shell {
+
+class SpinEdit;
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* parent);
+
+    // Add: the name field gets `name` (code page 1250); every other control keeps its value.
+    void PrepareAdd(const std::string& name);
+    // Edit: the controls show `v`, "Przebuduj" is shown and the caption is "Edit Room Properties".
+    void PrepareEdit(const RoomDialogValues& v);
+    // After Edit, whatever its outcome: caption "Add New Room", "Przebuduj" hidden and unticked.
+    void EndEdit();
+    // The values the controls show; the name in code page 1250.
+    RoomDialogValues Values() const;
+
+    SpinEdit* SpinEdit1;   // "Długość"
+    SpinEdit* SpinEdit2;   // "Szerokość"
+    QLineEdit* Edit1;      // "Nazwa pomieszczenia"
+    SpinEdit* SpinEdit10;  // "Pozycja-X"
+    SpinEdit* SpinEdit3;   // "Pozycja-Y"
+    SpinEdit* SpinEdit11;  // "Pozycja-Z"
+    SpinEdit* SpinEdit4;   // "Wys. pom. "
+    QCheckBox* CheckBox1;  // "Woda"
+    QCheckBox* CheckBox2;  // "Niebo"
+    QCheckBox* CheckBox3;  // "Wiatr/Deszcz"
+    QCheckBox* CheckBox4;  // "Bagno"
+    SpinEdit* SpinEdit5;   // "Oświetlenie otoczenia"
+    SpinEdit* SpinEdit6;   // floor "Wierzch"
+    SpinEdit* SpinEdit8;   // floor "Ściana"
+    SpinEdit* SpinEdit7;   // ceiling "Wierzch"
+    SpinEdit* SpinEdit9;   // ceiling "Ściana"
+    QCheckBox* CheckBox5;  // "Przebuduj"
+    QPushButton* Button1;  // "OK"
+    QPushButton* Button2;  // "ODWOŁAJ"
+};
+
+// "UWAGA !!!": asks before a rebuild throws away the work done on a room's sectors.
+class TForm4 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm4(QWidget* parent);
+
+    QPushButton* Button1;  // "OK."
+    QPushButton* Button2;  // "ODWOŁAJ"
+};
+
+}  // namespace vm::shell
