@@ -13,7 +13,6 @@ public:
     // True when the field was made with both limits 0 and takes any value.
     bool Unlimited() const { return unlimited_; }
 
-protected:
     // Any whole number may be typed; one outside the range is brought into it when the typing
     // ends (Enter or leaving the field).
     QValidator::State validate(QString& input, int& pos) const override;

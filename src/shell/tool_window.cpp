@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -86,6 +87,12 @@ TForm2::TForm2(TForm1* main) : QWidget(main, Qt::Tool), main_(main) {
     PageControl1 = new QTabWidget(this);
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setDocumentMode(true);
+    // Four page tabs in 200 pixels: narrow tabs in a slightly smaller type.
+    QFont tab_font = small;
+    tab_font.setPointSizeF(7.5);
+    PageControl1->tabBar()->setFont(tab_font);
+    PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; margin: 0px; }"));
+    PageControl1->tabBar()->setExpanding(true);
     PageControl1->addTab(BuildRoomPage(), U("Pomieszczenie"));
     PageControl1->setTabToolTip(0, U("Pomieszczenia projektu i tryb wyświetlania"));
     PageControl1->addTab(BuildEditPage(), U("Edycja"));
