@@ -437,6 +437,13 @@ void TForm2::SetSettings(const ClickSettings& s) {
     SpinEdit15->setValue(s.room_below);
 }
 
+void TForm2::ShowSettings() {
+    const ClickSettings s = settings_;
+    SetSettings(s);
+}
+
+int TForm2::NeighbourSpin() const { return SpinEdit11->value(); }
+
 int TForm2::SelectedPortalView() const { return ListBox1->currentRow(); }
 
 PortalViewSettings TForm2::PortalViews() const {

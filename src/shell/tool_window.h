@@ -35,8 +35,10 @@ public:
     // What a click on the 3D panel reads: shape, orientation, repeat count, the "Kliknięcie
     // kładzie" boxes, the four textures and the portal attributes, as the controls show them.
     const ClickSettings& Settings() const { return settings_; }
-    // Puts settings into the controls (the space key's pick-up of a sector); the controls'
-    // handlers keep Settings() in step, the portal-attribute exclusions included.
+    // Written by the space key's pick-up of a sector; ShowSettings then puts it into the controls.
+    ClickSettings& Settings() { return settings_; }
+    // Puts settings into the controls; the controls' handlers keep Settings() in step, the
+    // portal-attribute exclusions included.
     void SetSettings(const ClickSettings& s);
     // The selected line of the portal-view list, 0-based; -1 when none is selected.
     int SelectedPortalView() const;
@@ -59,6 +61,10 @@ public:
     QLabel* TexturePreview(int which) const;
     // Refills every list from the project after it was replaced (New, Open, a recent file).
     void Reload();
+    // Shows Settings() in the controls after code changed it (the space key's pick-up).
+    void ShowSettings();
+    // The value of "Sąsiednie", the neighbour room the room moves place the current room against.
+    int NeighbourSpin() const;
     // Puts the window beside the main window's right edge (nothing else places it without a
     // window manager).
     void PlaceBesideMain();

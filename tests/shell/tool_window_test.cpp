@@ -283,6 +283,14 @@ TEST_F(ToolWindow, SettingsFollowTheEditingControls) {
     EXPECT_EQ(f->SpinEdit1->value(), 5);
     EXPECT_EQ(f->SpinEdit14->value(), 3);
     EXPECT_EQ(f->Settings().room_side, 3);
+    f->Settings().ceiling_wall_texture = 44;
+    f->Settings().room_above = 2;
+    f->Settings().room_side = 0;
+    f->ShowSettings();
+    EXPECT_EQ(f->SpinEdit4->value(), 44);
+    EXPECT_EQ(f->SpinEdit13->value(), 2);
+    EXPECT_EQ(f->SpinEdit14->value(), 0);
+    EXPECT_EQ(f->Settings().room_above, 2);
 }
 
 TEST_F(ToolWindow, PortalAttributesExcludeEachOther) {
@@ -444,6 +452,7 @@ TEST_F(ToolWindow, ViewOptionsReachTheScene) {
     EXPECT_EQ(scene.neighbour_room, 0);
     f->CheckBox1->click();
     EXPECT_EQ(scene.neighbour_room, 2);
+    EXPECT_EQ(f->NeighbourSpin(), 2);
     f->RadioButton4->click();
     EXPECT_EQ(scene.draw_mode, view::kDrawSolid);
     f->RadioButton5->click();
