@@ -276,6 +276,13 @@ QWidget* TForm2::BuildTexturePage() {
     };
     group("Podłogi", "Textury dla podłogi", "Podłoga", SpinEdit1, Image1, SpinEdit2, Image2);
     group("Sufity", "Textury dla sufitu", "Sufit", SpinEdit3, Image3, SpinEdit4, Image4);
+    // The texture refresh finds the previews by these names.
+    SpinEdit* spins[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
+    QLabel* images[] = {Image1, Image2, Image3, Image4};
+    for (int k = 0; k < 4; ++k) {
+        spins[k]->setObjectName(QStringLiteral("SpinEdit%1").arg(k + 1));
+        images[k]->setObjectName(QStringLiteral("Image%1").arg(k + 1));
+    }
     v->addStretch(1);
     return page;
 }

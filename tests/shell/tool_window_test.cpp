@@ -239,7 +239,10 @@ TEST_F(ToolWindow, EveryFieldHasItsRangeAndStartValue) {
     ASSERT_EQ(f->ComboBox1->count(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(f->ComboBox1->itemText(i), U(sides[i]));
     EXPECT_EQ(f->ComboBox1->currentIndex(), 0);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(f->TexturePreview(k)->size(), QSize(73, 66));
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(f->TexturePreview(k)->size(), QSize(73, 66));
+        EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Image%1").arg(k)), f->TexturePreview(k));
+    }
     EXPECT_EQ(f->Form3->windowTitle(), U("Dodaj nowe pomieszczenie"));
     EXPECT_EQ(f->Form4->windowTitle(), U("UWAGA !!!"));
     EXPECT_EQ(f->Form10->windowTitle(), U("Łącz pliki Vlt"));
