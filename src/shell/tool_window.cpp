@@ -22,6 +22,9 @@ void TForm2::CloneRoomClick() {}
 void TForm2::ExtractClick() {}
 void TForm2::MergeClick() {}
 
+void TForm2::ShowSettings() {}
+int TForm2::NeighbourSpin() const { return main_->State().neighbour_room; }
+
 void TForm2::PlaceBesideMain() {
     const QRect frame = main_->frameGeometry();
     move(frame.right() + 1, frame.top());

@@ -33,6 +33,10 @@ public:
     void SetTextureSpin(int which, int value);
     // Refills every list from the project after it was replaced (New, Open, a recent file).
     void Reload();
+    // Shows Settings() in the controls after code changed it (the space key's pick-up).
+    void ShowSettings();
+    // The value of "Sąsiednie", the neighbour room the room moves place the current room against.
+    int NeighbourSpin() const;
     // Puts the window beside the main window's right edge (nothing else places it without a
     // window manager).
     void PlaceBesideMain();
