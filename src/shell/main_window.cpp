@@ -1,17 +1,29 @@
 #include "main_window.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <functional>
+#include <string_view>
 
+#include "help_windows.h"
 #include "project/file_error.h"
 #include "project/project_file.h"
+#include "project/room_commands.h"
+#include "project/sector_editing.h"
 #include "project/text.h"
 #include "prompts.h"
+#include "solid_texture.h"
 #include "texture_window.h"
 #include "tool_window.h"
+#include "trunit/level_file.h"
 #include "view/editor_view.h"
 #include "view/headless_surface.h"
 #include "view_panel.h"
@@ -19,6 +31,12 @@
 namespace vm::shell {
 
 namespace {
+const QString kProjectFilter = QStringLiteral("Vaultmason 's File  (*.VLT)");
+const QString kCaption = QStringLiteral("Vorlund's Vaultmason");
+const QString kCaptionWithPath = QStringLiteral("Vorlund's Vaultmason - ");
+// The File menu's fixed items (nine and the separator before the recent files).
+constexpr int kFirstRecentItem = 10;
+
 QGroupBox* InfoBox(QWidget* parent, const QString& caption, QLabel* label, int x, int y) {
     auto* box = new QGroupBox(caption, parent);
     box->setAutoFillBackground(true);
@@ -32,6 +50,22 @@ QGroupBox* InfoBox(QWidget* parent, const QString& caption, QLabel* label, int x
     box->raise();
     return box;
 }
+
+QString FromCp1250(std::string_view text) { return QString::fromStdString(Cp1250ToUtf8(text)); }
+
+uint64_t Fingerprint(const EditorProject& p) {
+    const std::vector<uint8_t> bytes = EncodeProject(p);
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// A menu item with its caption and shortcut, running `slot` of the window when chosen.
+template <typename Slot>
+QAction* Item(QMenu* menu, const char* caption, const QKeySequence& shortcut, TForm1* w, Slot slot) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+    QObject::connect(a, &QAction::triggered, w, slot);
+    return a;
+}
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -40,12 +74,24 @@ TForm1::TForm1(QWidget* parent)
     resize(418, 450);
 
     view_ = std::make_unique<view::EditorView>(project_.get());
+    // The scene draws the editing state of State(); the selected height it limits goes back.
+    view_->viewport.draw_procedure = [this] {
+        SyncScene();
+        view_->scene.Render();
+        state_.selected_height = view_->scene.selected_height;
+    };
+    const QString solid_path = ProgramDir() + QStringLiteral("/solid.bmp");
+    QString solid_error;
+    solid_bitmap_ = ReadSolidBitmap(solid_path, &solid_error);
     events_ = new PanelEvents(&view_->viewport, this);
     panel_has_gl_ = PlatformHasOpenGL();
     if (panel_has_gl_) {
         auto* gl = new GLViewPanel(&view_->viewport, events_, this);
-        // Until the texture set supplies solid.bmp, the solid mode draws on a plain white texture.
-        connect(gl, &GLViewPanel::contextReady, this, [] { view::UploadPlainTexture(view::kSolidTextureName); });
+        // The solid mode's texture; without solid.bmp it draws on plain white.
+        connect(gl, &GLViewPanel::contextReady, this, [this] {
+            if (solid_bitmap_.isNull()) view::UploadPlainTexture(view::kSolidTextureName);
+            else UploadBitmapTexture(solid_bitmap_, view::kSolidTextureName);
+        });
         Panel1 = gl;
     } else {
         Panel1 = new PlainViewPanel(events_, this);
@@ -69,8 +115,28 @@ TForm1::TForm1(QWidget* parent)
     statusBar()->addWidget(StatusPanel0);
     statusBar()->addWidget(StatusPanel1, 1);
 
+    CreateMenus();
+    recent_.Load();
+    UpdateRecentMenu();
+
+    // The keys of the main window, whichever of its children has the focus.
+    for (int key : {int(Qt::Key_Up), int(Qt::Key_Down)}) {
+        auto* sc = new QShortcut(QKeySequence(key), this);
+        sc->setAutoRepeat(true);
+        connect(sc, &QShortcut::activated, this, [this, key] { FormKeyDown(key); });
+    }
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    connect(space, &QShortcut::activated, this, [this] { FormKeyPress(QLatin1Char(' ')); });
+
     Form2 = new TForm2(this);
+    Form5 = new TForm5(this, ProgramDir() + QStringLiteral("/vaultmason.jpg"));
+    Form6 = new TForm6(this);
     Form8 = new TForm8(this);
+    MarkSaved();
+
+    if (solid_bitmap_.isNull())
+        CurrentPrompts().Message(this, windowTitle(),
+                                 solid_error + QStringLiteral(" The solid view uses plain white faces instead."));
 }
 
 TForm1::~TForm1() {
@@ -83,6 +149,72 @@ TForm1::~TForm1() {
 void TForm1::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     FitInfoBoxes();
+    if (!e->spontaneous() && Form2 && !Form2->isVisible()) {
+        Form2->PlaceBesideMain();
+        Form2->show();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    if (ConfirmDiscard()) e->accept();
+    else e->ignore();
+}
+
+QString TForm1::ProgramDir() {
+    const QString dir = qEnvironmentVariable("VM_DATA_DIR");
+    return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+}
+
+void TForm1::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    File1 = bar->addMenu(QStringLiteral("&Plik"));
+    Item(File1, "&Nowy", {}, this, &TForm1::New1Click);
+    Item(File1, "&Otwórz", QKeySequence(Qt::Key_F3), this, &TForm1::Open1Click);
+    Item(File1, "&Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S), this, &TForm1::Save1Click);
+    Item(File1, "Zapisz &jako", {}, this, &TForm1::SaveAs1Click);
+    File1->addSeparator();
+    Item(File1, "Otwórz &Bazowy", QKeySequence(Qt::CTRL | Qt::Key_B), this, &TForm1::OpenBase1Click);
+    Item(File1, "Buduj &Level", QKeySequence(Qt::Key_F10), this, &TForm1::BuildLevel1Click);
+    File1->addSeparator();
+    Item(File1, "&Wyjście", {}, this, &TForm1::Exit1Click);
+    File1->addSeparator();  // the recent files follow
+
+    Edit1 = bar->addMenu(QStringLiteral("&Edycja"));
+    Item(Edit1, "&Cofnij", QKeySequence(Qt::CTRL | Qt::Key_U), this, &TForm1::Undo1Click);
+    Edit1->addSeparator();
+    Item(Edit1, "&Kopiuj", QKeySequence(Qt::CTRL | Qt::Key_C), this, &TForm1::Copy1Click);
+    Item(Edit1, "&Wklej", QKeySequence(Qt::CTRL | Qt::Key_V), this, &TForm1::Paste1Click);
+
+    Rooms1 = bar->addMenu(QString::fromUtf8("P&omieszczenia"));
+    auto tool = [this](void (TForm2::*slot)()) { return [this, slot] { (Form2->*slot)(); }; };
+    Item(Rooms1, "&Dodaj pomieszczenie", QKeySequence(Qt::SHIFT | Qt::Key_Insert), this, tool(&TForm2::AddRoomClick));
+    Item(Rooms1, "&Edytuj właściwości", QKeySequence(Qt::CTRL | Qt::Key_Insert), this, tool(&TForm2::EditRoomClick));
+    Item(Rooms1, "&Usuń pomieszczenie", QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
+         tool(&TForm2::DeleteRoomClick));
+    Item(Rooms1, "&Klonuj pomieszczenie", QKeySequence(Qt::CTRL | Qt::Key_L), this, tool(&TForm2::CloneRoomClick));
+    Rooms1->addSeparator();
+    const char* moves[] = {"Przesuń do Pr&zodu", "Przesuń do &Tyłu", "Przesuń w &Lewo",
+                           "Przesuń w P&rawo",   "Przesuń w D&ół",   "Przesuń w &Góre"};
+    for (int d = 0; d < 6; ++d) Item(Rooms1, moves[d], {}, this, [this, d] { MoveCurrentRoom(d); });
+    Rooms1->addSeparator();
+    Item(Rooms1, "&Pokarz listwę narzędziową", {}, this, [this] {
+        Form2->PlaceBesideMain();
+        Form2->show();
+        Form2->raise();
+    });
+    Rooms1->addSeparator();
+    Item(Rooms1, "R&ozpakuj pomeszczenie", {}, this, tool(&TForm2::ExtractClick));
+    Item(Rooms1, "&Łącz pomieszczenia", {}, this, tool(&TForm2::MergeClick));
+
+    Textures1 = bar->addMenu(QStringLiteral("&Textury"));
+    Item(Textures1, "&Pokaż textury", QKeySequence(Qt::CTRL | Qt::Key_T), this, [this] {
+        Form8->show();
+        Form8->raise();
+    });
+
+    Help1 = bar->addMenu(QStringLiteral("Po&moc"));
+    Item(Help1, "Opis &klawiszy", QKeySequence(Qt::Key_F1), this, &TForm1::KeyGuide1Click);
+    Item(Help1, "&Informacje", {}, this, &TForm1::About1Click);
 }
 
 void TForm1::FitInfoBoxes() {
@@ -94,9 +226,28 @@ void TForm1::FitInfoBoxes() {
 view::TGLViewport& TForm1::Viewport() { return view_->viewport; }
 view::tr_scene& TForm1::Scene() { return view_->scene; }
 
-void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) { emit panelMouseDown(button, shift, x, y); }
+void TForm1::SyncScene() {
+    view::tr_scene& scene = view_->scene;
+    scene.current_room = state_.current_room;
+    scene.neighbour_room = state_.neighbour_room;
+    scene.selected_height = state_.selected_height;
+}
 
-void TForm1::CenterView() { view_->CenterOnRoom(); }
+void TForm1::CenterView() {
+    SyncScene();
+    view_->CenterOnRoom();
+}
+
+void TForm1::Redraw() { view_->viewport.Redraw(); }
+
+int TForm1::Pick() {
+    view::TGLViewport& vp = view_->viewport;
+    if (!vp.context_ready) return kPickedNothing;
+    vp.Pick();
+    return vp.picked_name;
+}
+
+void TForm1::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
 void TForm1::Apply(const CommandResult& r) {
     Form2->ApplyRoomList(r.room_list);
@@ -104,7 +255,7 @@ void TForm1::Apply(const CommandResult& r) {
     if (r.refresh) {
         Form2->ShowRoomPanel(*r.refresh);
         if (HasCurrentRoom(*project_)) {
-            Label2->setText(QString::fromStdString(Cp1250ToUtf8(project_->current().name.view())));
+            Label2->setText(FromCp1250(project_->current().name.view()));
             FitInfoBoxes();
         }
         StatusPanel1->setText(QString::fromStdString(r.refresh->dimension_text));
@@ -112,43 +263,261 @@ void TForm1::Apply(const CommandResult& r) {
     if (r.neighbour_spin) Form2->SetNeighbourSpin(*r.neighbour_spin);
     if (r.height_label) Label1->setText(QString::fromStdString(*r.height_label));
     if (r.dimension_text) StatusPanel1->setText(QString::fromStdString(*r.dimension_text));
-    if (!r.status_text.empty()) StatusPanel0->setText(QString::fromStdString(Cp1250ToUtf8(r.status_text)));
+    if (!r.status_text.empty()) StatusPanel0->setText(FromCp1250(r.status_text));
     if (r.center_view) CenterView();
-    else if (r.redraw) view_->viewport.Redraw();
-    if (!r.message.empty())
-        CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(Cp1250ToUtf8(r.message)));
+    else if (r.redraw) Redraw();
+    if (!r.message.empty()) CurrentPrompts().Message(this, windowTitle(), FromCp1250(r.message));
 }
 
-bool TForm1::OpenFromCommandLine(const QString& path) {
+void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
+    emit panelMouseDown(button, shift, x, y);
+    if (button != Qt::LeftButton) return;
+    ClickModifiers mods;
+    mods.left = true;
+    mods.shift = shift & view::kShift;
+    mods.ctrl = shift & view::kCtrl;
+    mods.alt = shift & view::kAlt;
+    PortalViewSettings views;
+    views.selected_line = Form2->SelectedPortalView();
+    const int picked = Pick();
+    Apply(SectorClick(*project_, state_, *buffers_, Form2->Settings(), views, mods, picked));
+}
+
+void TForm1::FormKeyDown(int key) {
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return;
+    const CommandResult r = ChangeSelectedHeight(*project_, state_, key == Qt::Key_Up ? 1 : -1);
+    Redraw();
+    Apply(r);
+}
+
+void TForm1::FormKeyPress(QChar key) {
+    if (key != QLatin1Char(' ')) return;
+    const int picked = Pick();
+    const CommandResult r = PickUpSector(*project_, picked, Form2->Settings());
+    Form2->ShowSettings();
+    Apply(r);
+    Redraw();  // the pick left an empty frame
+}
+
+// ---- File menu ----
+
+void TForm1::ClearProject() {
+    vm::ClearProject(*project_);
+    project_path_.clear();
+    state_ = SceneState{};
+    state_.current_room = 1;
+    state_.neighbour_room = 0;
+    state_.selected_height = 0;
+    Form2->Reload();
+    Form2->SetNeighbourSpin(0);
+    Label1->setText(QStringLiteral("1"));
+    // No room is current any more: the label and the dimension text say so.
+    Label2->setText(QStringLiteral("Brak"));
+    StatusPanel1->clear();
+    FitInfoBoxes();
+    SetCaption(kCaption + QLatin1Char(' '));
+}
+
+void TForm1::RefreshCurrentRoom() {
+    if (auto panel = vm::RefreshCurrentRoom(*project_, *buffers_)) {
+        CommandResult r;
+        r.refresh = std::move(panel);
+        Apply(r);
+    }
+}
+
+void TForm1::New1Click() {
+    if (!ConfirmDiscard()) return;
+    WaitCursor wait;
+    ClearProject();
+    MarkSaved();
+    Redraw();
+}
+
+void TForm1::Open1Click() {
+    if (!ConfirmDiscard()) return;
+    const QString dir = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).absolutePath();
+    const QString path = CurrentPrompts().OpenFileName(this, QStringLiteral("Open VLT file"), dir, kProjectFilter);
+    if (path.isEmpty()) return;
+    OpenProjectFile(path);
+}
+
+bool TForm1::OpenFromCommandLine(const QString& path) { return OpenProjectFile(path); }
+
+bool TForm1::OpenProjectFile(const QString& path) {
+    WaitCursor wait;
     QString failure;
+    bool add_recent = false;
     try {
         switch (OpenProject(path.toStdString(), *project_)) {
             case OpenResult::Opened: break;
             case OpenResult::OldFormat: failure = QString::fromLatin1(kOldFormatMessage); break;
-            case OpenResult::NotProjectFile: failure = QString::fromLatin1(kErrorOpeningMessage); break;
+            case OpenResult::NotProjectFile:
+                // Nothing was loaded; the path still heads the recent list.
+                failure = QString::fromLatin1(kErrorOpeningMessage);
+                add_recent = true;
+                state_.neighbour_room = 0;
+                break;
         }
     } catch (const FileError& e) {
         failure = QString::fromStdString(e.what());
     }
     if (!failure.isEmpty()) {
-        QMessageBox::critical(this, windowTitle(), failure);
+        if (add_recent) AddRecentFile(path);
+        CenterView();
+        CurrentPrompts().Message(this, windowTitle(), failure);
         return false;
     }
-    setWindowTitle(QStringLiteral("Vorlund's Vaultmason - ") + path);
-    view::tr_scene& scene = view_->scene;
-    scene.current_room = project_->current_room;
-    scene.neighbour_room = 0;
-    if (project_->current_room >= 1 && project_->current_room <= project_->room_count) {
-        const EditorRoom& room = project_->current();
-        Label2->setText(QString::fromStdString(Cp1250ToUtf8(room.name.view())));
-        FitInfoBoxes();
-        StatusPanel1->setText(QStringLiteral("Dimension:%1x%2x%3")
-                                  .arg(room.num_z_sectors)
-                                  .arg(room.num_x_sectors)
-                                  .arg(room.height));
-    }
+
+    project_path_ = path;
+    state_.current_room = project_->current_room;
+    state_.neighbour_room = 0;
+    state_.selected_height = 0;
+    Form2->Reload();
+    Form2->SetNeighbourSpin(0);
+    Label1->setText(QStringLiteral("1"));
+    Label2->setText(QStringLiteral("Brak"));
+    StatusPanel1->clear();
+    RefreshCurrentRoom();
+    SetCaption(kCaptionWithPath + path);
+    ShowBuildTexts();
+    ReadProjectBaseLevel();
+    AddRecentFile(path);
+    // What Open itself brings into range is not the user's change.
+    MarkSaved();
     CenterView();
     return true;
+}
+
+void TForm1::ReadProjectBaseLevel() {
+    const std::string base = Cp1250ToUtf8(project_->base_level_path.view());
+    if (base.empty() || !QFileInfo(QString::fromStdString(base)).isFile()) return;
+    // Until the read succeeds the level record does not hold this base level.
+    session_.last_base_level.clear();
+    try {
+        if (LoadLevel(base, *level_) != kLevelDone) {
+            CurrentPrompts().Message(this, windowTitle(),
+                                     QStringLiteral("Base Level file %1 is not a Tomb Raider level file")
+                                         .arg(QString::fromStdString(base)));
+            return;
+        }
+    } catch (const FileError& e) {
+        CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(e.what()));
+        return;
+    }
+    session_.last_base_level = base;
+    AfterBaseLevelRead();
+}
+
+bool TForm1::Save1Click() {
+    if (project_path_.isEmpty()) return SaveAs1Click();
+    return SaveProjectFile(project_path_);
+}
+
+bool TForm1::SaveAs1Click() {
+    const QString dir = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).absolutePath();
+    const QString path = CurrentPrompts().SaveFileNameWithSuffix(this, QStringLiteral("Save VLT file"), dir,
+                                                                 kProjectFilter, QStringLiteral("vlt"));
+    if (path.isEmpty()) return false;
+    return SaveProjectFile(path);
+}
+
+bool TForm1::SaveProjectFile(const QString& path) {
+    WaitCursor wait;
+    StoreBuildTexts();
+    try {
+        SaveProject(*project_, path.toStdString());
+    } catch (const FileError& e) {
+        CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(e.what()));
+        return false;
+    }
+    project_path_ = path;
+    SetCaption(kCaptionWithPath + path);
+    AddRecentFile(path);
+    MarkSaved();
+    return true;
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::MarkSaved() {
+    saved_fingerprint_ = Fingerprint(*project_);
+    texts_changed_ = false;
+}
+
+bool TForm1::HasUnsavedChanges() const { return texts_changed_ || Fingerprint(*project_) != saved_fingerprint_; }
+
+bool TForm1::ConfirmDiscard() {
+    if (!HasUnsavedChanges()) return true;
+    switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), QStringLiteral("Save changes to the project?"))) {
+        case Answer::Yes: return Save1Click();
+        case Answer::No: return true;
+        default: return false;
+    }
+}
+
+void TForm1::AddRecentFile(const QString& path) {
+    if (!recent_.Add(path))
+        StatusPanel0->setText(QStringLiteral("Cannot write %1").arg(recent_.File()));
+    UpdateRecentMenu();
+}
+
+void TForm1::UpdateRecentMenu() {
+    const QStringList& entries = recent_.Entries();
+    for (int i = 0; i < entries.size(); ++i) {
+        QList<QAction*> items = File1->actions();
+        QAction* a;
+        if (kFirstRecentItem + i < items.size()) {
+            a = items[kFirstRecentItem + i];
+        } else {
+            a = File1->addAction(QString());
+            connect(a, &QAction::triggered, this, &TForm1::Open_dinamic);
+        }
+        // A '&' of the path is doubled so the caption shows it.
+        QString shown = entries[i];
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+    }
+}
+
+void TForm1::Open_dinamic() {
+    auto* a = qobject_cast<QAction*>(sender());
+    if (!a) return;
+    OpenRecent(int(File1->actions().indexOf(a)) - kFirstRecentItem);
+}
+
+void TForm1::OpenRecent(int entry) {
+    const QStringList& entries = recent_.Entries();
+    if (entry < 0 || entry >= entries.size()) return;
+    const QString path = entries[entry];
+    if (!QFileInfo::exists(path)) {
+        CurrentPrompts().Message(this, windowTitle(), QStringLiteral(" File not Found! "));
+        return;
+    }
+    if (!ConfirmDiscard()) return;
+    OpenProjectFile(path);
+}
+
+// ---- Edit and Room menus ----
+
+void TForm1::Undo1Click() { Apply(Undo(*project_, *buffers_)); }
+void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_)); }
+void TForm1::Paste1Click() { Apply(Paste(*project_, *buffers_)); }
+
+void TForm1::MoveCurrentRoom(int direction) {
+    Apply(MoveRoom(*project_, *buffers_, Form2->NeighbourSpin(), MoveDirection(direction)));
+}
+
+// ---- Help menu ----
+
+void TForm1::KeyGuide1Click() {
+    Form6->exec();
+    view_->viewport.Repaint();
+}
+
+void TForm1::About1Click() {
+    Form5->exec();
+    view_->viewport.Repaint();
 }
 
 }  // namespace vm::shell

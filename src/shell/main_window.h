@@ -2,12 +2,17 @@
 #include <QMainWindow>
 #include <memory>
 
+#include <QImage>
+
 #include "project/editing.h"
 #include "project/model.h"
+#include "recent_files.h"
 #include "trunit/build.h"
 #include "trunit/level.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 
 namespace vm::view {
 class EditorView;
@@ -19,10 +24,17 @@ namespace vm::shell {
 
 class PanelEvents;
 class TForm2;
+class TForm5;
+class TForm6;
 class TForm8;
 
 // The main window: the 3D panel filling the client area with the selected-height and
-// current-room boxes on top of it, and the two-panel status bar.
+// current-room boxes on top of it, the menus and the two-panel status bar.
+//
+// The editing state (current room, neighbour room, selected height) has one owner, State().
+// The view's scene draws from a copy that is refreshed from State() every time the view
+// compiles its picture or frames the room, and hands the selected height back as it limits it
+// to the room; nothing else writes the scene's copy.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -32,6 +44,43 @@ public:
     // Opens a project file into the editor and centres the view on its current room. Shows
     // the failure in a message box and returns false when the file cannot be opened.
     bool OpenFromCommandLine(const QString& path);
+    // The body shared by Open, a recent file and the command line: reads the project, its base
+    // level when that file exists, refreshes every window and puts the path first in the recent
+    // list. On failure the previous project path stays and the message is shown.
+    bool OpenProjectFile(const QString& path);
+    // Writes the project to path ("Zapisz" once it has a name). False, with the message shown,
+    // when the file cannot be written.
+    bool SaveProjectFile(const QString& path);
+    // The window side of New: empties the lists and controls, clears the project and the scene
+    // state. Keeps the base level, the textures, the recent files, undo and the clipboard.
+    void ClearProject();
+    // Brings the tool window, the current-room label and the status bar in line with the
+    // current room (nothing when it is 0) and drops the undo snapshot.
+    void RefreshCurrentRoom();
+
+    // True when the project differs from what was last opened, saved or cleared, or the build
+    // texts were edited since.
+    bool HasUnsavedChanges() const;
+    // The build dialog's texts changed: they reach the project only on Save.
+    void MarkChanged() { texts_changed_ = true; }
+    // Asks "Save changes to the project?" when there are unsaved changes. True when the caller
+    // may go on (saved, or the user chose not to save); false on Cancel or a failed save.
+    bool ConfirmDiscard();
+
+    // The project's file name; empty for a new project.
+    const QString& ProjectPath() const { return project_path_; }
+    RecentFiles& Recent() { return recent_; }
+    // The folder of the program's data files (solid.bmp, floor.dat, the information picture):
+    // $VM_DATA_DIR when set, else the program's own folder.
+    static QString ProgramDir();
+    // The menus, in menu-bar order.
+    QMenu* File1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QMenu* Rooms1 = nullptr;
+    QMenu* Textures1 = nullptr;
+    QMenu* Help1 = nullptr;
+    TForm5* Form5 = nullptr;  // information window
+    TForm6* Form6 = nullptr;  // key guide
     // "Wyśrodkuj widok": frames the scene's current room and redraws.
     void CenterView();
 
@@ -70,15 +119,62 @@ public slots:
     // F10 "Build Level" and Ctrl+B "Open Base".
     void BuildLevel1Click();
     void OpenBase1Click();
-    // The window's own mouse-down handler of the 3D panel.
+    // The window's own mouse-down handler of the 3D panel: the click editor.
     void Panel1MouseDown(int button, unsigned shift, int x, int y);
+    // File menu.
+    void New1Click();
+    void Open1Click();
+    bool Save1Click();
+    bool SaveAs1Click();
+    void Exit1Click();
+    // A recent-file item of the File menu (the sender's position in the menu names the entry).
+    void Open_dinamic();
+    void OpenRecent(int entry);
+    // Edit menu.
+    void Undo1Click();
+    void Copy1Click();
+    void Paste1Click();
+    // Help menu: the key guide and the information window, both modal.
+    void KeyGuide1Click();
+    void About1Click();
+    // Keys of the main window: up and down arrow change the selected height, space takes the
+    // textures and links of the sector under the mouse into the tool window.
+    void FormKeyDown(int key);
+    void FormKeyPress(QChar key);
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     // Sizes the two info boxes to their captions and labels, the second under the first.
     void FitInfoBoxes();
+    void CreateMenus();
+    // Adds path to the recent list and brings the File menu's recent items in line.
+    void AddRecentFile(const QString& path);
+    void UpdateRecentMenu();
+    // The scene's copy of the editing state, from State().
+    void SyncScene();
+    // Redraws the view when the result asks for it.
+    void Redraw();
+    // Picks at the last mouse position the viewport saw; the sector number, 0 or 999.
+    int Pick();
+    // Reads the project's base level into Level() when that file exists.
+    void ReadProjectBaseLevel();
+    // The build dialog's seven texts into the project (before Save) and back (after Open).
+    void StoreBuildTexts();
+    void ShowBuildTexts();
+    // Remembers the project as saved: what HasUnsavedChanges compares against.
+    void MarkSaved();
+    void SetCaption(const QString& caption);
+    // The moves of the current room next to the neighbour room.
+    void MoveCurrentRoom(int direction);
+
+    QString project_path_;
+    RecentFiles recent_;
+    uint64_t saved_fingerprint_ = 0;
+    bool texts_changed_ = false;
+    QImage solid_bitmap_;
 
     QWidget* height_box_ = nullptr;
     QWidget* room_box_ = nullptr;

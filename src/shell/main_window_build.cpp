@@ -6,5 +6,7 @@ namespace vm::shell {
 
 void TForm1::BuildLevel1Click() {}
 void TForm1::OpenBase1Click() {}
+void TForm1::StoreBuildTexts() {}
+void TForm1::ShowBuildTexts() {}
 
 }  // namespace vm::shell

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace vm::shell {
@@ -32,6 +33,22 @@ QString QtPrompts::OpenFileName(QWidget* parent, const QString& caption, const Q
 
 QString QtPrompts::SaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QString Prompts::SaveFileNameWithSuffix(QWidget* parent, const QString& caption, const QString& dir,
+                                       const QString& filter, const QString& default_suffix) {
+    QString name = SaveFileName(parent, caption, dir, filter);
+    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + default_suffix;
+    return name;
+}
+
+QString QtPrompts::SaveFileNameWithSuffix(QWidget* parent, const QString& caption, const QString& dir,
+                                         const QString& filter, const QString& default_suffix) {
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(default_suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
 }
 
 void QtPrompts::BeginWait() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -23,6 +23,10 @@ public:
                                  const QString& filter) = 0;
     virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter) = 0;
+    // A save dialog that gives a name typed without an extension default_suffix (before it
+    // asks about overwriting). By default SaveFileName with the suffix added afterwards.
+    virtual QString SaveFileNameWithSuffix(QWidget* parent, const QString& caption, const QString& dir,
+                                           const QString& filter, const QString& default_suffix);
     // The hourglass: shown while begun more often than ended.
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;
@@ -36,6 +40,8 @@ public:
     Answer AskOkCancel(QWidget* parent, const QString& caption, const QString& text) override;
     QString OpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
+    QString SaveFileNameWithSuffix(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                                   const QString& default_suffix) override;
     void BeginWait() override;
     void EndWait() override;
 };

@@ -402,14 +402,7 @@ void TForm2::WireControls() {
     });
 }
 
-void TForm2::Run(const CommandResult& r) {
-    view::tr_scene& scene = main_->Scene();
-    const SceneState& state = main_->State();
-    scene.current_room = state.current_room;
-    scene.neighbour_room = state.neighbour_room;
-    scene.selected_height = state.selected_height;
-    main_->Apply(r);
-}
+void TForm2::Run(const CommandResult& r) { main_->Apply(r); }
 
 void TForm2::Redraw() { main_->Viewport().Redraw(); }
 

@@ -126,7 +126,7 @@ private:
     QWidget* BuildTexturePage();
     QWidget* BuildPortalPage();
     void WireControls();
-    // Hands a result to the main window, with the scene following the editing state first.
+    // Hands a result to the main window.
     void Run(const CommandResult& r);
     void SetDrawMode(int mode);
     void Redraw();

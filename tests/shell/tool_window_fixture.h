@@ -5,18 +5,32 @@
 #include <QDialog>
 #include <QStringList>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
+#include <ostream>
 
 #include "shell/prompts.h"
 
+// QStrings in test failures as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace vm::shell::test {
 
+// The application, made once. The editor's data files come from the build's bin folder and its
+// settings file goes to a folder of the build (unless the environment names others).
 inline QApplication& App() {
+    static const bool env = [] {
+        setenv("VM_DATA_DIR", VM_BIN_DIR, 0);
+        setenv("VM_CONFIG_DIR", VM_BIN_DIR "/../tests/config", 0);
+        return true;
+    }();
+    (void)env;
     static int argc = 1;
     static char name[] = "shell_tool_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: its teardown after main() would outlive the GL and window-system state.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 class RecordingPrompts : public Prompts {

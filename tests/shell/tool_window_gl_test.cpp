@@ -102,7 +102,7 @@ TEST_F(ToolWindowGl, NeighbourSpinShowsTheNeighbourRoom) {
     f->Button4->click();
     const Counts alone = Frame();
     f->SpinEdit11->setValue(2);
-    EXPECT_EQ(w->Scene().neighbour_room, 2);
+    EXPECT_EQ(w->State().neighbour_room, 2);
     const Counts with = Frame();
     f->CheckBox1->click();  // "Aktualne": the current room alone
     const Counts current_only = Frame();

@@ -357,7 +357,7 @@ TEST_F(ToolWindow, AddThroughTheDialogListsSelectsAndShowsTheRoom) {
     // The room list chooses the current room.
     f->ListBox2->setCurrentRow(0);
     EXPECT_EQ(P().current_room, 1);
-    EXPECT_EQ(w->Scene().current_room, 1);
+    EXPECT_EQ(w->State().current_room, 1);
     EXPECT_EQ(w->StatusPanel1->text(), QStringLiteral("Dimension:10x10x3"));
 
     // Clone appends without changing the current room; Delete removes the last room.
@@ -447,14 +447,15 @@ TEST_F(ToolWindow, ViewOptionsReachTheScene) {
     AddRoom();
     AddRoom();
     view::tr_scene& scene = w->Scene();
+    const SceneState& state = w->State();
     f->SpinEdit11->setValue(1);
-    EXPECT_EQ(scene.neighbour_room, 1);
+    EXPECT_EQ(state.neighbour_room, 1);
     f->CheckBox1->click();
-    EXPECT_EQ(scene.neighbour_room, 0);
+    EXPECT_EQ(state.neighbour_room, 0);
     f->SpinEdit11->setValue(2);
-    EXPECT_EQ(scene.neighbour_room, 0);
+    EXPECT_EQ(state.neighbour_room, 0);
     f->CheckBox1->click();
-    EXPECT_EQ(scene.neighbour_room, 2);
+    EXPECT_EQ(state.neighbour_room, 2);
     EXPECT_EQ(f->NeighbourSpin(), 2);
     f->RadioButton4->click();
     EXPECT_EQ(scene.draw_mode, view::kDrawSolid);
@@ -496,7 +497,7 @@ TEST_F(ToolWindow, PortalViewsAreAddedReplacedPlacedAndDeleted) {
 
     f->SpinEdit9->setValue(1);  // the current room itself
     f->Button1->click();
-    EXPECT_EQ(prompts.messages.value(0), QStringLiteral("Invalid Portal View Room number!"));
+    EXPECT_EQ(prompts.messages.value(0), QStringLiteral("Invalid Portal View Room number!")) << prompts.messages.join(QLatin1Char(10)).toStdString();
     EXPECT_EQ(room.num_portal_views, 0);
 
     f->SpinEdit9->setValue(2);

@@ -1,0 +1,123 @@
+#include "help_windows.h"
+
+#include <cstddef>
+#include <cstdio>
+// jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <csetjmp>
+#include <memory>
+
+namespace vm::shell {
+
+QStringList KeyGuideLines() {
+    static const char* const lines[] = {
+        "============================================================== ",
+        "              Vaultmason Version 1.5 .  December-2000.",
+        "==============================================================",
+        " - PRAWY PRZYCISK MYSZY                =    Obraca pomieszczenie. ",
+        " - CTRL+PRAWY PRZYCISK MYSZY        =    Zoom +/-  .",
+        " - SHIFT+PRAWY PRZYCISK MYSZY       =    Przesuwa pomieszczenie.",
+        " - KLIKNIĘCIE                                        =    Kładzie kształty na podłodze.",
+        " - CTRL+KLIKNIĘCIE                              =    Kładzie kształty na suficie.",
+        " - SHIFT+KLIKNIĘCIE                              =    Kładzie obrócone kształty na podłodze.",
+        "-  SHIFT+CTRL+KLIKNIĘCIE                    =    Kładzie obrócone kształty na suficie.",
+        "-  ALT+KLIKNIĘCIE                                  =    Kładziezaznaczony widok z portalu.",
+        " - STRZAŁKA W GÓRE/DÓŁ                     =    Wysokość zaznaczonego kształtu.",
+        " - KLIKNIĘCIE (przy sąsiednim pom.)         =    Tworzy przejście do tego pomieszczenia.",
+        " W oknie textur najedź kursorem na wybraną i naciskając 1,2,3 lub 4",
+        " wybierz teksture dla podłogi ścian i sufitu.",
+        "Najeź w oknie edycyjnym na jakiś sektor i wciśnij Spacje dla zamiany tekstury na zaznaczoną.",
+    };
+    QStringList out;
+    for (const char* line : lines) out << QString::fromUtf8(line);
+    return out;
+}
+
+namespace {
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+void OnJpegError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+}  // namespace
+
+QImage ReadJpegFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    jpeg_decompress_struct d{};
+    JpegError err{};
+    d.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = OnJpegError;
+    // The image lives on the heap: automatic objects changed after setjmp are not to be trusted
+    // after a longjmp back to it.
+    const auto image = std::make_unique<QImage>();
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&d);
+        return {};
+    }
+    jpeg_create_decompress(&d);
+    jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
+    jpeg_read_header(&d, TRUE);
+    d.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&d);
+    *image = QImage(int(d.output_width), int(d.output_height), QImage::Format_RGB888);
+    while (d.output_scanline < d.output_height) {
+        JSAMPROW row = image->scanLine(int(d.output_scanline));
+        jpeg_read_scanlines(&d, &row, 1);
+    }
+    jpeg_finish_decompress(&d);
+    jpeg_destroy_decompress(&d);
+    return *image;
+}
+
+namespace {
+QDialogButtonBox* OkButton(QDialog* dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    return buttons;
+}
+}  // namespace
+
+TForm5::TForm5(QWidget* parent, const QString& picture_path) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Informacje..."));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    Image1 = new QLabel(this);
+    Image1->setFixedSize(376, 254);
+    Image1->setScaledContents(true);  // the picture is stretched to its place
+    const QImage picture = ReadJpegFile(picture_path);
+    if (!picture.isNull()) Image1->setPixmap(QPixmap::fromImage(picture));
+    Label1 = new QLabel(QStringLiteral("Vaultmason 1.5"), this);
+    QFont big = Label1->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    Label1->setFont(big);
+    Label1->setAlignment(Qt::AlignCenter);
+    layout->addWidget(Image1, 0, Qt::AlignHCenter);
+    layout->addWidget(Label1);
+    layout->addWidget(OkButton(this));
+}
+
+TForm6::TForm6(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Opis klawiszy"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setPlainText(KeyGuideLines().join(QLatin1Char('\n')));
+    Memo1->setMinimumSize(640, 300);
+    layout->addWidget(Memo1);
+    layout->addWidget(OkButton(this));
+}
+
+}  // namespace vm::shell
