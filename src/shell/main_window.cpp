@@ -281,6 +281,7 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
     views.selected_line = Form2->SelectedPortalView();
     const int picked = Pick();
     Apply(SectorClick(*project_, state_, *buffers_, Form2->Settings(), views, mods, picked));
+    Form2->SetLastPickedSector(picked);
 }
 
 void TForm1::FormKeyDown(int key) {

@@ -1,0 +1,181 @@
+// From an empty editor to a built level, only through the windows' controls and clicks on the
+// 3D panel (run under xvfb-run): two rooms, a passage between them, a portal view, Save As, and
+// the saved project built by vaultmason-cli on a real base level and checked.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QOpenGLWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSurfaceFormat>
+#include <QTest>
+#include <QToolButton>
+#include <QLineF>
+#include <algorithm>
+#include <vector>
+
+#include "project/project_file.h"
+#include "shell/main_window.h"
+#include "shell/room_dialog.h"
+#include "shell/spin_edit.h"
+#include "shell/tool_window.h"
+#include "support/temp_dir.h"
+#include "tool_window_fixture.h"
+#include "view/viewport.h"
+
+namespace vm::shell {
+namespace {
+
+using test::App;
+using test::RecordingPrompts;
+using test::WhenShown;
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QSurfaceFormat format;
+        format.setVersion(2, 1);
+        format.setProfile(QSurfaceFormat::CompatibilityProfile);
+        format.setDepthBufferSize(24);
+        QSurfaceFormat::setDefaultFormat(format);
+        App();
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        base_ = std::string(VM_LEVELS_DIR) + "/TR1_TEST1.PHD";
+        if (!QFile::exists(QString::fromStdString(base_))) GTEST_SKIP() << "no " << base_ << " (real levels absent)";
+        w = std::make_unique<TForm1>();
+        f = w->Form2;
+        w->resize(600, 500);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_VERIFY(w->Viewport().context_ready);
+        panel = qobject_cast<QOpenGLWidget*>(w->Panel1);
+        ASSERT_NE(panel, nullptr);
+    }
+
+    void AddRoom(int pos_x) {
+        TForm3* d = f->Form3;
+        WhenShown(d, [d, pos_x] {
+            d->SpinEdit10->setValue(pos_x);
+            d->Button1->click();
+        });
+        f->SpeedButton19->click();
+    }
+    // Turns the view with the right button so that it looks down onto the rooms.
+    void LookDown() {
+        const QPoint c(panel->width() / 2, panel->height() / 2);
+        QTest::mousePress(panel, Qt::RightButton, Qt::NoModifier, c);
+        for (int i = 1; i <= 10; ++i) QTest::mouseMove(panel, c - QPoint(0, 6 * i));
+        QTest::mouseRelease(panel, Qt::RightButton, Qt::NoModifier, c - QPoint(0, 60));
+    }
+    // Where on the panel sector s of the current room is: of the pixels that pick it, the one
+    // nearest their middle. (Finding the place reads the picking directly; the click itself goes
+    // through the panel.)
+    QPoint Find(int s) {
+        view::TGLViewport& vp = w->Viewport();
+        std::vector<QPoint> hits;
+        for (int y = 0; y < panel->height(); y += 3)
+            for (int x = 0; x < panel->width(); x += 3) {
+                vp.last_mouse_x = x;
+                vp.last_mouse_y = y;
+                vp.Pick();
+                if (vp.picked_name == s) hits.push_back({x, y});
+            }
+        EXPECT_FALSE(hits.empty()) << "sector " << s << " is not in the picture";
+        if (hits.empty()) return {};
+        QPointF middle;
+        for (const QPoint& h : hits) middle += QPointF(h) / double(hits.size());
+        return *std::min_element(hits.begin(), hits.end(), [&](const QPoint& a, const QPoint& b) {
+            return QLineF(a, middle).length() < QLineF(b, middle).length();
+        });
+    }
+    void Click(int s, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        const QPoint at = Find(s);
+        QTest::mouseMove(panel, at);
+        QTest::mouseClick(panel, Qt::LeftButton, mods, at);
+    }
+    QAction* MenuItem(QMenu* menu, const char* caption) {
+        for (QAction* a : menu->actions())
+            if (a->text() == QString::fromUtf8(caption)) return a;
+        ADD_FAILURE() << "no menu item " << caption;
+        return nullptr;
+    }
+
+    std::string base_;
+    RecordingPrompts prompts;
+    std::unique_ptr<TForm1> w;
+    TForm2* f = nullptr;
+    QOpenGLWidget* panel = nullptr;
+};
+
+TEST_F(EndToEnd, TwoRoomsWithAPassageAndAViewBuildIntoACheckedLevel) {
+    // Two 10 x 10 rooms side by side along X, overlapping by two columns: room 1's wall column 10
+    // lies on room 2's column 2, room 2's wall column 1 on room 1's column 9.
+    AddRoom(100);
+    AddRoom(108);
+    ASSERT_EQ(w->Project().room_count, 2);
+    LookDown();
+
+    // The passage: shape 0 at height 0 opens the wall sectors, "Pom. z boku" links them to the
+    // other room; one click with "Powtórz" 8 does rows 2..9 of the column.
+    f->SpeedButton18->click();
+    f->SpinEdit12->setValue(8);
+    f->SpinEdit14->setValue(1);
+    Click(2);  // room 2, column 1, row 2
+    f->ListBox2->setCurrentRow(0);
+    ASSERT_EQ(w->Project().current_room, 1);
+    f->SpinEdit14->setValue(2);
+    Click(92);  // room 1, column 10, row 2
+
+    // A portal view in room 1 onto room 2, anchored by Alt+click at column 10, row 5.
+    f->ComboBox1->setCurrentIndex(3);  // "Z prawej"
+    f->SpinEdit9->setValue(2);
+    f->SpinEdit8->setValue(8);
+    f->SpinEdit10->setValue(3);
+    f->Button1->click();
+    f->SpinEdit12->setValue(1);
+    Click(95, Qt::AltModifier);
+    EXPECT_EQ(w->StatusPanel0->text(), QStringLiteral(" Column:10 Row:5"));
+
+    const EditorProject& p = w->Project();
+    for (int row = 2; row <= 9; ++row) {
+        const TrSector& t1 = p.room(1).tr_sectors[9 * 10 + row - 1];
+        const TrSector& t2 = p.room(2).tr_sectors[row - 1];
+        EXPECT_EQ(t1.room_above, 1) << row;
+        EXPECT_EQ(t1.floor, 0) << row;
+        EXPECT_EQ(t2.room_above, 0) << row;
+        EXPECT_EQ(t2.floor, 0) << row;
+    }
+    EXPECT_EQ(p.room(1).tr_sectors[9 * 10].room_above, kNoRoom);  // row 1 is left a wall
+    ASSERT_EQ(p.room(1).num_portal_views, 1);
+    EXPECT_EQ(p.room(1).portal_views[0].room, 2);
+    EXPECT_EQ(p.room(1).portal_views[0].column, 10);
+    EXPECT_EQ(p.room(1).portal_views[0].row, 5);
+
+    // "Zapisz jako" from the File menu.
+    vm::test::TempDir dir;
+    const QString saved = QString::fromStdString(dir.file("two_rooms.vlt"));
+    prompts.file_to_choose = saved;
+    QAction* save_as = MenuItem(w->File1, "Zapisz &jako");
+    ASSERT_NE(save_as, nullptr);
+    save_as->trigger();
+    ASSERT_TRUE(QFile::exists(saved)) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+
+    const QString level = QString::fromStdString(dir.file("two_rooms.phd"));
+    QProcess cli;
+    cli.start(QStringLiteral(VM_BIN_DIR "/vaultmason-cli"),
+              {QStringLiteral("build"), saved, QStringLiteral("--base"), QString::fromStdString(base_),
+               QStringLiteral("-o"), level});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    const std::string out = cli.readAllStandardOutput().toStdString() + cli.readAllStandardError().toStdString();
+    EXPECT_EQ(cli.exitCode(), 0) << out;
+    EXPECT_NE(out.find("check: every cross-reference is valid"), std::string::npos) << out;
+    EXPECT_TRUE(QFile::exists(level)) << out;
+}
+
+}  // namespace
+}  // namespace vm::shell
