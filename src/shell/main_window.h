@@ -167,6 +167,9 @@ private:
     // Remembers the project as saved: what HasUnsavedChanges compares against.
     void MarkSaved();
     void SetCaption(const QString& caption);
+    // The scene state, the tool window's lists and the labels as a freshly loaded project has
+    // them, with the given current room.
+    void ResetWindows(int current_room);
     // The moves of the current room next to the neighbour room.
     void MoveCurrentRoom(int direction);
 

@@ -278,6 +278,24 @@ TEST_F(MainWindowTest, UndoRestoresTheRoomAfterAPaste) {
     EXPECT_EQ(w.Project().room(2).name.str(), "Room #2");
 }
 
+TEST_F(MainWindowTest, AMissingOrUnreadableSolidBitmapIsReportedOnceAndTheEditorGoesOn) {
+    const QByteArray old = qgetenv("VM_DATA_DIR");
+    qputenv("VM_DATA_DIR", QByteArray::fromStdString(dir.path().string()));
+    const QString solid = QString::fromStdString(dir.file("solid.bmp"));
+    for (bool present : {false, true}) {
+        if (present) std::ofstream(solid.toStdString(), std::ios::binary) << "not a bitmap";
+        prompts.messages.clear();
+        TForm1 w;
+        w.show();
+        ASSERT_EQ(prompts.messages.size(), 1) << present;
+        EXPECT_TRUE(prompts.messages[0].contains(solid)) << prompts.messages[0].toStdString();
+        EXPECT_TRUE(w.OpenProjectFile(test::WriteGridProject(dir, "a.vlt")));
+        EXPECT_EQ(prompts.messages.size(), 1);
+    }
+    qputenv("VM_DATA_DIR", old);
+    if (old.isEmpty()) qunsetenv("VM_DATA_DIR");
+}
+
 TEST(HelpWindows, KeyGuideShowsItsSixteenLinesAndTheInformationWindowItsPicture) {
     test::App("shell_tests");
     TForm6 guide(nullptr);

@@ -20,6 +20,8 @@ inline QApplication& App(const char* name) {
     static char* argv[] = {arg0, nullptr};
     static QApplication* app = nullptr;
     if (!app) {
+        // A settings file written by a test goes to a folder of the build, never the user's own.
+        if (qEnvironmentVariableIsEmpty("VM_CONFIG_DIR")) qputenv("VM_CONFIG_DIR", VM_BIN_DIR "/../tests/config");
         std::snprintf(arg0, sizeof arg0, "%s", name);
         app = new QApplication(argc, argv);
     }
