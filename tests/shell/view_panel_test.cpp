@@ -130,6 +130,12 @@ TEST(ViewPanel, AClickOnASectorChangesItAndCtrlSWritesIt) {
     const TrSector tr_before = w.Project().room(1).tr_sectors[s - 1];
     ASSERT_EQ(before.floor_shape, 0);
 
+    // Space takes the sector under the mouse and names it in the status bar.
+    w.StatusPanel0->clear();
+    QTest::keyClick(w.Panel1, Qt::Key_Space);
+    EXPECT_EQ(w.StatusPanel0->text(), QStringLiteral(" Column:%1 Row:%2").arg(cr.column).arg(cr.row));
+    EXPECT_EQ(w.Project().room(1).sectors[s - 1].floor_shape, 0);  // and changes nothing
+
     QTest::keyClick(w.Panel1, Qt::Key_Up);  // lay it one block up
     QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, middle);
     QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, middle);
