@@ -31,6 +31,18 @@ int CountColour(const QImage& image, QRgb colour) {
     return n;
 }
 
+// Moves the mouse over the panel to p, waits until the viewport saw it there and picks:
+// the sector number, or -1 when the move never arrived. (A move to where the pointer already
+// is gives no event, so the pointer goes elsewhere first.)
+int PickAt(TForm1& w, QWidget* panel, QPoint p) {
+    QTest::mouseMove(panel, QPoint(5, 5));
+    QTest::mouseMove(panel, p);
+    const int x = int(p.x() * panel->devicePixelRatioF());
+    if (!QTest::qWaitFor([&] { return w.Viewport().last_mouse_x == x; })) return -1;
+    w.Viewport().Pick();
+    return w.Viewport().picked_name;
+}
+
 // The application with the compatibility context the view draws in, made once.
 void GlApp() {
     static bool made = false;
@@ -74,11 +86,7 @@ TEST(ViewPanel, ShowsTheOpenedRoomAndPassesTheMouseOn) {
 
     // A move over the panel is seen by the viewport; a pick there finds the back wall (row 10).
     const QPoint middle(panel->width() / 2 + 15, panel->height() / 2);
-    QTest::mouseMove(panel, middle);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w.Viewport().last_mouse_x == int(middle.x() * panel->devicePixelRatioF()); }));
-    w.Viewport().Pick();
-    const int picked = w.Viewport().picked_name;
+    const int picked = PickAt(w, panel, middle);
     ASSERT_GE(picked, 1);
     EXPECT_EQ(SectorColumnRow(10, picked).row, 10);
 
@@ -114,15 +122,8 @@ TEST(ViewPanel, AClickOnASectorChangesItAndCtrlSWritesIt) {
     ASSERT_NE(panel, nullptr);
 
     // Where a sector lies on the screen: the pick at the middle of the panel.
-    // (QTest's moves are not always waited for, and a move to where the pointer already is
-    // gives no event: the pointer goes elsewhere first.)
     const QPoint middle(panel->width() / 2 + 15, panel->height() / 2);
-    QTest::mouseMove(panel, QPoint(5, 5));
-    QTest::mouseMove(panel, middle);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w.Viewport().last_mouse_x == int(middle.x() * panel->devicePixelRatioF()); }));
-    w.Viewport().Pick();
-    const int s = w.Viewport().picked_name;
+    const int s = PickAt(w, panel, middle);
     ASSERT_GE(s, 1);
     ASSERT_LE(s, 100);
     const ColumnRow cr = SectorColumnRow(10, s);
