@@ -11,8 +11,9 @@ namespace vm::test {
 // Palette index of atlas texel (x, y): never 0, so a 0 in a strip comes from a drawn line.
 inline uint8_t AtlasTexel(int x, int y) { return uint8_t(1 + (x * 3 + y * 5) % 255); }
 
-inline std::unique_ptr<TrLevel> TextureLevel(int pages, int kind = kKindTr1) {
-    auto level = NewLevel();
+inline void FillTextureLevel(TrLevel& level_record, int pages, int kind = kKindTr1) {
+    TrLevel* level = &level_record;
+    ClearLevel(*level);
     level->kind = kind;
     level->num_textiles = uint32_t(pages);
     level->textile_bytes = pages * 65536;
@@ -24,6 +25,11 @@ inline std::unique_ptr<TrLevel> TextureLevel(int pages, int kind = kKindTr1) {
         level->palette[i * 3 + 1] = uint8_t((i * 7) % 64);
         level->palette[i * 3 + 2] = uint8_t(63 - i % 64);
     }
+}
+
+inline std::unique_ptr<TrLevel> TextureLevel(int pages, int kind = kKindTr1) {
+    auto level = NewLevel();
+    FillTextureLevel(*level, pages, kind);
     return level;
 }
 
