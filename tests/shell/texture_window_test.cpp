@@ -161,6 +161,19 @@ TEST(TextureWindow, TheTextureSetFollowsThePanelsContext) {
     QTRY_VERIFY(w.Scene().textures_loaded);
 }
 
+TEST(TextureWindow, CtrlTShowsIt) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    TForm1 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    QTRY_VERIFY(w.isActiveWindow());
+    EXPECT_FALSE(w.Form8->isVisible());
+    QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(w.Form8->isVisible());
+    EXPECT_EQ(w.Form8->windowTitle(), QStringLiteral("TEXTURY"));
+}
+
 }  // namespace
 }  // namespace vm::shell
 
