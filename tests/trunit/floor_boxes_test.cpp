@@ -20,7 +20,10 @@ using test::Tr;
 struct Built {
     std::unique_ptr<EditorProject> project = NewProject();
     std::unique_ptr<TrLevel> level = NewLevel();
-    explicit Built(int kind = kKindTr1) { level->kind = kind; }
+    explicit Built(int kind = kKindTr1) {
+        level->kind = kind;
+        level->num_object_textures = 100;  // the base level's textures the rooms may use
+    }
     void Compile() {
         auto faces = std::make_unique<FaceList>();
         level->num_rooms = project->room_count;

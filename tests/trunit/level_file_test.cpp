@@ -135,7 +135,7 @@ TEST_P(EveryKind, ReadsEveryTableFromItsPlace) {
     ASSERT_EQ(lv.num_static_meshes, 1u);
     ExpectFilled(lv.static_meshes[0], 30);
     // Object textures: after the static meshes, or (Tomb Raider 3) after the animated textures.
-    ASSERT_EQ(lv.num_object_textures, 2u);
+    ASSERT_EQ(lv.num_object_textures, test::kFixtureObjectTextures);
     EXPECT_EQ(lv.object_textures[1][0], test::Fill(31, 20));
     EXPECT_EQ(lv.num_animated_textures, 2u);
     ASSERT_EQ(lv.num_cameras, 1u);

@@ -20,7 +20,10 @@ struct Compiled {
     std::unique_ptr<EditorProject> project = NewProject();
     std::unique_ptr<TrLevel> level = NewLevel();
     std::unique_ptr<FaceList> faces = std::make_unique<FaceList>();
-    Compiled() { level->kind = kKindTr2; }
+    Compiled() {
+        level->kind = kKindTr2;
+        level->num_object_textures = 100;  // the base level's textures the rooms may use
+    }
     TrRoom& Compile(int n = 1) {
         CompileRoom(*project, n, *level, *faces);
         return level->rooms[std::size_t(n - 1)];
