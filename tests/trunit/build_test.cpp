@@ -273,6 +273,70 @@ TEST(BuildLevel, OutlandishNumbersFromAProjectFileDoNotBreakTheBuild) {
     EXPECT_TRUE(CheckLevel(*s.level).ok());
 }
 
+// Lara starts in the centre of the current room's sector at column 4, row 2, or of the nearest open,
+// flat sector, at that sector's floor height: inside her room in every case.
+TEST(BuildLevel, LaraStandsOnAnOpenFlatSectorOfHerRoom) {
+    struct Case {
+        const char* name;
+        int nz, nx;
+        void (*change)(EditorRoom&);
+        int column, row;  // where she ends up
+    };
+    const Case cases[] = {
+        {"the usual room", 5, 6, [](EditorRoom& r) { test::OpenAllSectors(r); }, 4, 2},
+        {"3 x 3 with a solid ring", 3, 3, [](EditorRoom&) {}, 2, 2},
+        {"a raised floor counts", 5, 6, [](EditorRoom& r) { test::OpenAllSectors(r); Tr(r, 4, 2).floor = 1; }, 4, 2},
+        {"slope there", 5, 6, [](EditorRoom& r) {
+             test::OpenAllSectors(r);
+             Ed(r, 4, 2).floor_shape = 6;
+             Tr(r, 4, 2).floor_data_index = SlopeIndexFor(6, 0);
+         }, 3, 2},  // of the four nearest, the first in sector order
+        {"passage and opening", 5, 6, [](EditorRoom& r) {
+             test::OpenAllSectors(r);
+             Tr(r, 4, 1).room_below = 0;
+             Ed(r, 4, 2).portal_mark = 2;
+             Tr(r, 4, 2).room_above = 0;
+         }, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildSetup s;
+        EditorRoom& r = MakeBuildRoom(*s.project, 3, c.nz, c.nx);
+        c.change(r);
+        s.project->current_room = 3;
+        const BuildResult b = s.Build();
+        ASSERT_TRUE(b.written) << Joined(b);
+        const TrRoom& room = s.level->rooms[2];
+        const TrEntity22& lara = s.level->entities22[0];
+        EXPECT_EQ(lara.room, 2);
+        EXPECT_EQ(lara.x, room.x + (c.column - 1) * 1024 + 512);
+        EXPECT_EQ(lara.z, room.z + (c.row - 1) * 1024 + 512);
+        EXPECT_EQ(lara.y, room.sectors[std::size_t(SectorOffset(c.nz, c.column, c.row))].floor * 256);
+        EXPECT_TRUE(b.check.ok());
+    }
+}
+
+// With no sector to stand on, an items file that places Lara lets the build go on.
+TEST(BuildLevel, AnItemsFilePlacingLaraReplacesHerStart) {
+    BuildSetup s;
+    s.project->current_room = 3;
+    Tr(s.project->room(3), 2, 2).room_below = 0;
+    WriteFileReplacing(s.dir.file("a.itm"), std::vector<uint8_t>{1});
+    s.files.items = s.dir.file("a.itm");
+    BuildHooks hooks;
+    int placed = 0;
+    hooks.load_items = [&](TrLevel& lv, const std::string&) {
+        lv.num_entities = uint32_t(placed);
+        lv.entities22[0] = {0, 0, 10 * 1024 + 2560, 0, 20 * 1024 + 2560, 0, -1, 0};
+        return 0;
+    };
+    EXPECT_FALSE(s.Build(hooks).written) << "an items file without Lara";
+    placed = 1;
+    s.session = {};
+    const BuildResult r = s.Build(hooks);
+    EXPECT_TRUE(r.written) << Joined(r);
+}
+
 // Each hostile project is refused with a message naming the room (and sector) and what is wrong,
 // and nothing is written.
 TEST(BuildLevel, RoomsThatWouldWrapOrNameMissingTexturesAreRefused) {
