@@ -482,8 +482,9 @@ void CompileRoom(const EditorProject& project, int n, TrLevel& level, FaceList& 
     const GeometryFault fault =
         CompileRoomGeometry(work, room, src, (src.water || src.swamp) && level.kind != kKindNone, texture_count);
     if (fault.kind != GeometryFault::kNone) {
+        static const char* const kSlotNames[5] = {"z0 wall", "z1 wall", "surface", "x0 wall", "x1 wall"};
         const std::string slot = std::string(fault.ceiling ? "ceiling" : "floor") + " texture slot " +
-                                 std::to_string(fault.slot + 1);
+                                 std::to_string(fault.slot) + " (" + kSlotNames[fault.slot] + ")";
         if (fault.kind == GeometryFault::kTexture)
             throw BuildError(SectorLabel(project, n, fault.sector) + ": " + slot + " holds texture " +
                              std::to_string(int64_t(fault.value) + 1) + ", but the base level has " +

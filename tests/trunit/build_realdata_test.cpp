@@ -150,7 +150,7 @@ TEST_P(BuildOnRealBase, HostileProjectsAndScriptsAreRefusedOrBuiltSound) {
     const std::string trigger = "Start_Trigger(1,3,3)\nDo_with_Activate(62,0,0)\n";
     const Case cases[] = {
         {"texture", [](EditorProject& p, uint32_t n) { Ed(p.room(2), 3, 3).floor_textures[2] = int32_t(n); }, "",
-         "sector column 3 row 3: floor texture slot 3 holds texture", false},
+         "sector column 3 row 3: floor texture slot 2 (surface) holds texture", false},
         {"top at 64", [](EditorProject& p, uint32_t) { p.room(1).height = uint8_t(64 - p.room(1).pos_y); }, "",
          "its top lies at block 64", false},
         {"trigger item", nullptr, "Item(50)\nEnd()\nEnd_Trigger()\n",

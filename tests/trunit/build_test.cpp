@@ -357,9 +357,9 @@ TEST(BuildLevel, RoomsThatWouldWrapOrNameMissingTexturesAreRefused) {
         {"floor byte", [](EditorProject& p) { Tr(p.room(3), 2, 2).floor = 40; },
          "Room 3 \"Room 3\", sector column 2 row 2: its floor lies 287 clicks above the lowest level, outside the 0 to 254 a level can hold"},
         {"texture", [](EditorProject& p) { Ed(p.room(2), 2, 3).floor_textures[2] = 4999; },
-         "Room 2 \"Room 2\", sector column 2 row 3: floor texture slot 3 holds texture 5000, but the base level has 20 textures"},
+         "Room 2 \"Room 2\", sector column 2 row 3: floor texture slot 2 (surface) holds texture 5000, but the base level has 20 textures"},
         {"ceiling texture", [](EditorProject& p) { Ed(p.room(3), 2, 2).ceiling_textures[2] = 20; },
-         "Room 3 \"Room 3\", sector column 2 row 2: ceiling texture slot 3 holds texture 21, but the base level has 20 textures"},
+         "Room 3 \"Room 3\", sector column 2 row 2: ceiling texture slot 2 (surface) holds texture 21, but the base level has 20 textures"},
         {"no place for Lara", [](EditorProject& p) { p.current_room = 3; Tr(p.room(3), 2, 2).room_below = 0; },
          "The level was not built: Room 3 \"Room 3\", where Lara starts, has no open, flat floor sector for her to stand "
          "on (one with no wall, slope, opening to a room below or side passage)"},
