@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -140,21 +139,17 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
 void TForm7::Search(QLineEdit* box, const QString& caption, const char* filter, bool save) {
     const QString dir = box->text().trimmed().isEmpty() ? QString() : QFileInfo(box->text()).absolutePath();
     Prompts& prompts = CurrentPrompts();
-    QString name = save ? prompts.SaveFileName(this, caption, dir, QtFilter(filter))
-                        : prompts.OpenFileName(this, caption, dir, QtFilter(filter));
-    if (name.isEmpty()) return;
     // A level name typed without an extension gets the base level's.
-    if (save)
-        name = Utf8(WithLevelExtension(name.toStdString(), LevelFileKind(Edit3->text().toStdString())));
+    const QString suffix =
+        save ? Utf8(LevelExtension(LevelFileKind(Edit3->text().toStdString()))).mid(1) : QString();
+    const QString name = !save ? prompts.OpenFileName(this, caption, dir, QtFilter(filter))
+                         : suffix.isEmpty() ? prompts.SaveFileName(this, caption, dir, QtFilter(filter))
+                                            : prompts.SaveFileNameWithSuffix(this, caption, dir, QtFilter(filter), suffix);
+    if (name.isEmpty()) return;
     box->setText(name);
 }
 
 bool TForm7::Run(EditorProject& project) {
-    for (int i = 0; i < 7; ++i)
-        if (ProjectText(project, i) != held_[i]) {
-            LoadTexts(project);
-            break;
-        }
     const bool ok = exec() == QDialog::Accepted;
     StoreTexts(project);
     return ok;
@@ -162,8 +157,7 @@ bool TForm7::Run(EditorProject& project) {
 
 void TForm7::LoadTexts(const EditorProject& project) {
     for (int i = 0; i < 7; ++i) {
-        held_[i] = ProjectText(project, i);
-        boxes_[i]->setText(Utf8(Cp1250ToUtf8(held_[i])));
+        boxes_[i]->setText(Utf8(Cp1250ToUtf8(ProjectText(project, i))));
         warned_[i].clear();
     }
 }
@@ -174,7 +168,6 @@ void TForm7::StoreTexts(EditorProject& project) {
         const QString text = boxes_[i]->text();
         const std::string utf8 = text.toStdString();
         SetProjectText(project, i, Utf8ToCp1250(utf8));
-        held_[i] = ProjectText(project, i);
         const Cp1250Loss loss = Cp1250FitLoss(utf8, TextCapacity(i));
         if (loss.none() || text == warned_[i]) continue;
         warned_[i] = text;
@@ -225,7 +218,6 @@ void BuildReportWindow::ShowReport(const QString& text) {
 BuildTools::BuildTools(QWidget* main_window)
     : QObject(main_window),
       Form7(new TForm7(main_window)),
-      Report(new BuildReportWindow(main_window)),
-      data_dir(QCoreApplication::applicationDirPath().toStdString()) {}
+      Report(new BuildReportWindow(main_window)) {}
 
 }  // namespace vm::shell

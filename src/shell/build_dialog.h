@@ -49,11 +49,10 @@ public:
     QPushButton* SearchScript = nullptr;
     QPushButton* SearchOutput = nullptr;
 
-    // Shows the dialog modally. The boxes take the project's texts first when those changed since
-    // the dialog last held them (another project was opened); when the dialog closes, its texts go
-    // back into the project. True when it was closed with "Buduj level".
+    // Shows the dialog modally; when it closes, its texts go into the project. True when it was
+    // closed with "Buduj level".
     bool Run(EditorProject& project);
-    // Fills the boxes from the project's seven texts.
+    // Fills the boxes from the project's seven texts (after a project was opened).
     void LoadTexts(const EditorProject& project);
     // Stores the boxes' texts into the project, each cut to its field, and tells the user about a
     // text the project file cannot keep whole (once for each such text).
@@ -65,7 +64,6 @@ private:
     void Search(QLineEdit* box, const QString& caption, const char* filter, bool save);
 
     std::array<QLineEdit*, 7> boxes_{};      // in the order of the project's texts
-    std::array<std::string, 7> held_;        // the project's texts as the dialog last stored or read them
     std::array<QString, 7> warned_;          // texts already reported as not fitting
 };
 
@@ -90,7 +88,7 @@ public:
     TForm7* Form7 = nullptr;
     BuildReportWindow* Report = nullptr;
     script::ScriptState script;  // the trigger clipboard lives from one build to the next
-    std::string data_dir;        // where "floor.dat" lies: the program's folder
+    std::string data_dir;        // where "floor.dat" lies
 };
 
 }  // namespace vm::shell

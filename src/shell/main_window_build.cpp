@@ -25,7 +25,10 @@ QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 BuildTools& TForm1::Build() {
-    if (!build_) build_ = new BuildTools(this);
+    if (!build_) {
+        build_ = new BuildTools(this);
+        build_->data_dir = ProgramDir().toStdString();
+    }
     return *build_;
 }
 

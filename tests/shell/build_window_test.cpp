@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "project/binio.h"
+#include "project/project_file.h"
 #include "project/text.h"
 #include "shell/build_dialog.h"
 #include "shell/main_window.h"
@@ -40,7 +41,8 @@ struct RecordingPrompts : Prompts {
     int wait = 0, deepest_wait = 0;
 
     void Message(QWidget*, const QString&, const QString& text) override { messages.push_back(text); }
-    Answer AskYesNoCancel(QWidget*, const QString&, const QString&) override { return Answer::Cancel; }
+    Answer answer = Answer::Cancel;  // to every question
+    Answer AskYesNoCancel(QWidget*, const QString&, const QString&) override { return answer; }
     Answer AskOkCancel(QWidget*, const QString&, const QString&) override { return Answer::Cancel; }
     QString OpenFileName(QWidget*, const QString&, const QString&, const QString& filter) override { return Next(filter); }
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString& filter) override { return Next(filter); }
@@ -61,7 +63,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 class BuildWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetPrompts(&prompts);
         test::WriteFloorDat(dir.path().string());
         test::WriteBaseLevel(kKindTr1, base);
         w.Build().data_dir = dir.path().string();
@@ -108,6 +109,14 @@ protected:
     QApplication& app = App();  // before any window
     RecordingPrompts prompts;
     test::TempDir dir;
+    // Before the main window: its data files from the program folder, its recent list in this
+    // test's folder, and what it says recorded.
+    bool prepared = [this] {
+        qputenv("VM_DATA_DIR", VM_BIN_DIR);
+        qputenv("VM_CONFIG_DIR", dir.path().string().c_str());
+        SetPrompts(&prompts);
+        return true;
+    }();
     std::string base = dir.file("base.phd");
     std::string out = dir.file("out.phd");
     TForm1 w;
@@ -269,7 +278,7 @@ TEST_F(BuildWindow, AnOutputNameWithoutExtensionTakesTheBaseLevelsKind) {
     }
 }
 
-TEST_F(BuildWindow, TextsGoIntoTheProjectAndComeBackFromAnotherProject) {
+TEST_F(BuildWindow, TextsGoIntoTheProjectAndComeBackWithAnOpenedProject) {
     F10([&](TForm7& d) {
         d.Edit1->setText(QString::fromUtf8("Grobowiec Łukasza"));
         d.Edit2->setText(QStringLiteral("a comment"));
@@ -280,18 +289,31 @@ TEST_F(BuildWindow, TextsGoIntoTheProjectAndComeBackFromAnotherProject) {
     EXPECT_EQ(Cp1250ToUtf8(p.level_description.view()), "Grobowiec Łukasza");
     EXPECT_EQ(p.level_comment.str(), "a comment");
     EXPECT_EQ(p.base_level_path.str(), base);
-    // Another project read into memory: the dialog shows its texts.
-    p.base_level_path.set("/elsewhere/b.phd");
-    p.level_comment.set("");
-    QString shown_base, shown_comment, shown_output;
-    F10([&](TForm7& d) {
-        shown_base = d.Edit3->text();
-        shown_comment = d.Edit2->text();
-        shown_output = d.Edit4->text();
-    }, false);
-    EXPECT_EQ(shown_base.toStdString(), "/elsewhere/b.phd");
-    EXPECT_EQ(shown_comment.toStdString(), "");
-    EXPECT_EQ(shown_output.toStdString(), out);
+    EXPECT_EQ(p.output_level_path.str(), out);
+    // Save writes them; another project opened shows its own texts in the dialog.
+    const std::string first = dir.file("first.vlt");
+    prompts.answers = {Q(first)};
+    ASSERT_TRUE(w.SaveAs1Click());
+    auto saved = NewProject();
+    ASSERT_EQ(OpenProject(first, *saved), OpenResult::Opened);
+    EXPECT_EQ(saved->base_level_path.str(), base);
+    EXPECT_EQ(saved->output_level_path.str(), out);
+    auto other = NewProject();
+    test::MakeBuildRoom(*other, 1, 3, 3);
+    other->base_level_path.set(dir.file("elsewhere.phd"));
+    other->script_file_path.set(Utf8ToCp1250(dir.file("skrypt ż.scp")));
+    const std::string other_path = dir.file("other.vlt");
+    SaveProject(*other, other_path);
+    prompts.messages.clear();
+    ASSERT_TRUE(w.OpenFromCommandLine(Q(other_path)));
+    EXPECT_EQ(Dialog().Edit3->text().toStdString(), dir.file("elsewhere.phd"));
+    EXPECT_EQ(Dialog().Edit7->text().toStdString(), dir.file("skrypt ż.scp"));
+    EXPECT_EQ(Dialog().Edit2->text().toStdString(), "");
+    EXPECT_EQ(Dialog().Edit4->text().toStdString(), "");
+    // New keeps the dialog's texts for the next build, as it keeps the base level.
+    prompts.answer = Answer::No;
+    w.New1Click();
+    EXPECT_EQ(Dialog().Edit3->text().toStdString(), dir.file("elsewhere.phd"));
 }
 
 TEST_F(BuildWindow, APathTheProjectCannotKeepIsReportedOnceAndBuiltAsTyped) {
