@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -200,6 +201,8 @@ TEST_F(BuildWindow, BuildsFromTheCurrentRoomAndReportsTheCounts) {
     for (const std::string part : {"rooms: 2 / 200\n", "vertices: ", "boxes: ", "check: every cross-reference is valid\n"})
         EXPECT_TRUE(Has(report, part)) << part << "\n" << report;
     EXPECT_TRUE(Has(report, "wrote " + out + " (Tomb Raider 1)")) << report;
+    w.Build().Report->CopyButton->click();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), report);
     EXPECT_EQ(prompts.deepest_wait, 1);
 }
 
