@@ -84,6 +84,9 @@ bool LevelHasLara(const TrLevel& level) {
 }  // namespace
 
 std::string BaseLevelNotFoundMessage(const std::string& name) { return "Base Level file " + name + " not found"; }
+std::string BaseLevelNotLevelMessage(const std::string& name) {
+    return "Base Level file " + name + " is not a Tomb Raider level file";
+}
 std::string ItemsNotFoundMessage(const std::string& name) { return "Items file " + name + " not found"; }
 std::string MeshesNotFoundMessage(const std::string& name) { return "Meshes file " + name + " not found"; }
 std::string ScriptNotFoundMessage(const std::string& name) { return "Scripting file " + name + " not found"; }
@@ -188,7 +191,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             // Until the read succeeds the record does not hold this (or any) base level.
             session.last_base_level.clear();
             if (LoadLevel(files.base_level, level) != kLevelDone) {
-                say("Base Level file " + files.base_level + " is not a Tomb Raider level file");
+                say(BaseLevelNotLevelMessage(files.base_level));
                 return result;
             }
             session.last_base_level = files.base_level;

@@ -57,6 +57,7 @@ struct BuildResult {
 
 // Messages of the build, as shown to the user.
 std::string BaseLevelNotFoundMessage(const std::string& name);
+std::string BaseLevelNotLevelMessage(const std::string& name);
 std::string ItemsNotFoundMessage(const std::string& name);
 std::string MeshesNotFoundMessage(const std::string& name);
 std::string ScriptNotFoundMessage(const std::string& name);
