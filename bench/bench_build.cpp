@@ -57,6 +57,7 @@ const Maximal& Project() {
         Maximal m;
         auto level = vm::NewLevel();
         level->kind = vm::kKindTr2;
+        level->num_object_textures = vm::kMaxObjectTextures;  // a base level whose textures the rooms may use
         auto faces = std::make_unique<vm::FaceList>();
         for (int n = 1; n <= vm::kMaxRooms; ++n) {
             for (int percent = 80;; percent -= 5) {
@@ -104,6 +105,7 @@ void BM_CompileRooms(benchmark::State& state) {
     const Maximal& m = Project();
     auto level = vm::NewLevel();
     level->kind = vm::kKindTr2;
+    level->num_object_textures = vm::kMaxObjectTextures;  // a base level whose textures the rooms may use
     auto faces = std::make_unique<vm::FaceList>();
     const vm::SplitFacesFn split = linear ? vm::test::SplitFacesLinear : vm::SplitFaces;
     for (auto _ : state) {
@@ -113,6 +115,7 @@ void BM_CompileRooms(benchmark::State& state) {
     // The other search on the same rooms must give the same tables.
     auto other = vm::NewLevel();
     other->kind = vm::kKindTr2;
+    other->num_object_textures = vm::kMaxObjectTextures;  // a base level whose textures the rooms may use
     CompileAll(*m.project, *other, *faces, linear ? vm::SplitFaces : vm::test::SplitFacesLinear);
     if (!SameRooms(*level, *other, m.project->room_count)) state.SkipWithError("hashed and linear search differ");
     state.SetLabel(linear ? "linear vertex search" : "hashed vertex search");

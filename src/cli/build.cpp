@@ -7,7 +7,7 @@
 #include "project/text.h"
 #include "trscript/trscript.h"
 #include "trunit/build.h"
-#include "trunit/floor_boxes.h"
+#include "trunit/build_report.h"
 #include "trunit/level.h"
 
 namespace vm::cli {
@@ -22,25 +22,6 @@ std::string ProgramDir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string(".") : exe.parent_path().string();
-}
-
-void Report(const TrLevel& level, const BuildResult& r, std::ostream& out) {
-    for (const LevelTableCount& t : LevelTableCounts(level)) {
-        const std::string name = t.name;
-        if (name != "rooms" && name != "vertices" && name != "rectangles" && name != "triangles" &&
-            name != "floor_data" && name != "boxes" && name != "overlaps")
-            continue;
-        const uint64_t capacity = name == "boxes" ? uint64_t(BoxLimit(level.kind)) : t.capacity;
-        out << name << ": " << t.count << " / " << capacity;
-        if (t.per_room) out << " in the largest room, " << t.total << " in all";
-        out << "\n";
-    }
-    if (r.check.ok()) {
-        out << "check: every cross-reference is valid\n";
-    } else {
-        out << "check: " << r.check.total << " problems\n";
-        for (const std::string& p : r.check.problems) out << "  " << p << "\n";
-    }
 }
 
 }  // namespace
@@ -97,8 +78,7 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
         err << "nothing was written\n";
         return 1;
     }
-    Report(*level, r, out);
-    out << "wrote " << files.output << " (" << LevelKindName(LevelKind(level->version, files.output)) << ")\n";
+    out << BuildCountsText(*level, r) << BuildWrittenLine(*level, files.output) << "\n";
     return 0;
 }
 

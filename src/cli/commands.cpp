@@ -19,8 +19,9 @@ const std::vector<Command>& Commands() {
                   "      add OTHER's rooms next to PROJECT's current room (DIRECTION: front, back, left,\n"
                   "      right, up, down)",
          CmdMerge},
-        {"render", "render PROJECT.vlt ROOM OUT.png [--mode wire|solid] [--size WxH]\n"
-                   "      draw one room centred in the 3D view into a PNG",
+        {"render", "render PROJECT.vlt ROOM OUT.png [--mode wire|solid|textured] [--base LEVEL] [--size WxH]\n"
+                   "      draw one room centred in the 3D view into a PNG (textured: with the base\n"
+                   "      level's textures, the project's base level unless --base is given)",
          CmdRender},
         {"build", "build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] [--data-dir DIR]\n"
                   "      build the project's level (files default to the project's build settings;\n"

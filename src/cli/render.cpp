@@ -5,13 +5,17 @@
 #include "png.h"
 #include "project/binio.h"
 #include "project/project_file.h"
+#include "project/text.h"
+#include "textures/texture_upload.h"
+#include "trunit/level_file.h"
 #include "view/editor_view.h"
 
 namespace vm::cli {
 
 namespace {
 
-constexpr char kRenderUsage[] = "usage: vaultmason-cli render PROJECT.vlt ROOM OUT.png [--mode wire|solid] [--size WxH]\n";
+constexpr char kRenderUsage[] =
+    "usage: vaultmason-cli render PROJECT.vlt ROOM OUT.png [--mode wire|solid|textured] [--base LEVEL] [--size WxH]\n";
 constexpr int kMaxPictureSide = 8192;
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -27,9 +31,11 @@ int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> positional;
     uint8_t mode = view::kDrawWireframe;
     int width = 640, height = 480;
+    std::string base;
+    bool base_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--mode" || a == "--size") {
+        if (a == "--mode" || a == "--size" || a == "--base") {
             if (i + 1 == args.size()) {
                 err << a << " needs a value\n" << kRenderUsage;
                 return 2;
@@ -38,10 +44,14 @@ int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
             if (a == "--mode") {
                 if (v == "wire") mode = view::kDrawWireframe;
                 else if (v == "solid") mode = view::kDrawSolid;
+                else if (v == "textured") mode = view::kDrawTextured;
                 else {
-                    err << "unknown mode '" << v << "' (wire or solid)\n";
+                    err << "unknown mode '" << v << "' (wire, solid or textured)\n";
                     return 2;
                 }
+            } else if (a == "--base") {
+                base = v;
+                base_given = true;
             } else if (!ParseSize(v, width, height)) {
                 err << "bad size '" << v << "' (WxH, each 1.." << kMaxPictureSide << ")\n";
                 return 2;
@@ -66,15 +76,35 @@ int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
     const std::string& picture_path = positional[2];
     auto project = ReadProject(project_path, err);
     if (!project) return 1;
+    // The textured mode shows the base level's textures: the one given, else the project's.
+    std::unique_ptr<TrLevel> level;
+    view::PrepareScene prepare;
+    if (mode == view::kDrawTextured) {
+        if (!base_given) base = Cp1250ToUtf8(project->base_level_path.view());
+        if (base.empty()) {
+            err << "the textured mode needs a base level (--base LEVEL)\n";
+            return 2;
+        }
+        level = NewLevel();
+        if (int rc = LoadLevel(base, *level); rc != kLevelDone) {
+            err << base << (rc == kLevelNotFound ? ": file not found\n" : ": unknown level version\n");
+            return 1;
+        }
+        prepare = [&level](view::tr_scene& scene, std::string&) {
+            textures::BuildTextureSet(*level);
+            scene.textures_loaded = true;
+            return true;
+        };
+    }
     std::vector<uint8_t> rgba;
     std::string why;
-    if (!view::RenderRoomImage(*project, room, mode, width, height, rgba, why)) {
+    if (!view::RenderRoomImage(*project, room, mode, width, height, rgba, why, prepare)) {
         err << project_path << ": " << why << "\n";
         return 1;
     }
     WriteFileReplacing(picture_path, EncodePng(width, height, rgba));
     out << "wrote " << picture_path << " (" << width << "x" << height << ", room " << room << ", "
-        << (mode == view::kDrawSolid ? "solid" : "wire") << ")\n";
+        << (mode == view::kDrawSolid ? "solid" : mode == view::kDrawTextured ? "textured" : "wire") << ")\n";
     return 0;
 }
 

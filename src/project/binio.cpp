@@ -20,6 +20,17 @@ struct Fd {
     }
 };
 
+// Flushes the folder holding path, so that a rename into it survives a power cut. The file is
+// already in place when this runs; a folder that cannot be opened for syncing is not an error.
+void SyncFolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    Fd d;
+    d.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d.fd < 0) return;
+    if (::fsync(d.fd) != 0 && errno != EINVAL) throw FileError(path, SystemReason("cannot write"));
+}
+
 }  // namespace
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
@@ -46,7 +57,7 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
     return data;
 }
 
-void WriteFileReplacing(const std::string& path, const void* data, std::size_t size) {
+void WriteFileReplacing(const std::string& path, const void* data, std::size_t size, WriteSync sync) {
     static std::atomic<unsigned> counter{0};
     const std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
     Fd f;
@@ -67,6 +78,11 @@ void WriteFileReplacing(const std::string& path, const void* data, std::size_t s
     // Keep the permissions of the file being replaced.
     struct stat st{};
     if (::stat(path.c_str(), &st) == 0) ::fchmod(f.fd, st.st_mode & 07777);
+    if (sync == WriteSync::kDurable && ::fsync(f.fd) != 0) {
+        std::string reason = SystemReason("cannot write");
+        ::unlink(tmp.c_str());
+        throw FileError(path, reason);
+    }
     int rc = ::close(f.fd);
     f.fd = -1;
     if (rc != 0 || ::rename(tmp.c_str(), path.c_str()) != 0) {
@@ -74,6 +90,7 @@ void WriteFileReplacing(const std::string& path, const void* data, std::size_t s
         ::unlink(tmp.c_str());
         throw FileError(path, reason);
     }
+    if (sync == WriteSync::kDurable) SyncFolderOf(path);
 }
 
 bool FileExists(const std::string& path) {

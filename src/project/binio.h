@@ -86,9 +86,15 @@ private:
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
 // Writes beside the target and renames over it only when the whole write succeeded, so a failed
 // write never destroys the previous file.
-void WriteFileReplacing(const std::string& path, const void* data, std::size_t size);
-inline void WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& data) {
-    WriteFileReplacing(path, data.data(), data.size());
+//
+// kDurable also flushes the new file to the disk before the rename and the folder after it, so
+// that a power cut right after the write leaves the old file or the new one, never an empty one.
+// Files that can be made again from their inputs (built levels, pictures) skip that cost.
+enum class WriteSync { kNone, kDurable };
+void WriteFileReplacing(const std::string& path, const void* data, std::size_t size, WriteSync sync = WriteSync::kNone);
+inline void WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& data,
+                               WriteSync sync = WriteSync::kNone) {
+    WriteFileReplacing(path, data.data(), data.size(), sync);
 }
 bool FileExists(const std::string& path);
 

@@ -26,8 +26,12 @@ void PutTextures16(ByteWriter& w, const int32_t* values, int n) {
     for (int i = 0; i < n; ++i) w.u16(uint16_t(values[i]));
 }
 
+// The file keeps "no texture" (-1) as 0xFFFF; it reads back as -1.
 void GetTextures16(ByteReader& r, int32_t* values, int n) {
-    for (int i = 0; i < n; ++i) values[i] = r.u16();
+    for (int i = 0; i < n; ++i) {
+        const uint16_t v = r.u16();
+        values[i] = v == 0xFFFF ? -1 : v;
+    }
 }
 
 void StoreTrSector(uint8_t* p, const TrSector& s) {
@@ -259,7 +263,7 @@ std::vector<uint8_t> EncodeProject(const EditorProject& p) {
 }
 
 void WriteProjectImage(const EditorProject& image, const std::string& path) {
-    WriteFileReplacing(path, EncodeProject(image));
+    WriteFileReplacing(path, EncodeProject(image), WriteSync::kDurable);
 }
 
 ProjectReadResult ReadProjectImage(const std::string& path, EditorProject& image) {

@@ -78,4 +78,18 @@ std::string Utf8ToCp1250(std::string_view in) {
     return out;
 }
 
+Cp1250Loss Cp1250FitLoss(std::string_view utf8, std::size_t capacity) {
+    Cp1250Loss loss;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char c = utf8[i];
+        const std::size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        const std::string_view one = utf8.substr(i, len);
+        if (one != "?" && Utf8ToCp1250(one) == "?") loss.unmapped += one;
+        i += len;
+    }
+    const std::string cp = Utf8ToCp1250(utf8);
+    if (cp.size() > capacity) loss.cut = Cp1250ToUtf8(std::string_view(cp).substr(capacity));
+    return loss;
+}
+
 }  // namespace vm

@@ -305,18 +305,21 @@ void TForm1::FormKeyPress(QChar key) {
 void TForm1::ClearProject() {
     vm::ClearProject(*project_);
     project_path_.clear();
-    state_ = SceneState{};
-    state_.current_room = 1;
+    ResetWindows(1);
+    SetCaption(kCaption + QLatin1Char(' '));
+}
+
+void TForm1::ResetWindows(int current_room) {
+    state_.current_room = current_room;
     state_.neighbour_room = 0;
     state_.selected_height = 0;
     Form2->Reload();
     Form2->SetNeighbourSpin(0);
     Label1->setText(QStringLiteral("1"));
-    // No room is current any more: the label and the dimension text say so.
+    // Until a room is shown as current, the label and the dimension text name none.
     Label2->setText(QStringLiteral("Brak"));
     StatusPanel1->clear();
     FitInfoBoxes();
-    SetCaption(kCaption + QLatin1Char(' '));
 }
 
 void TForm1::RefreshCurrentRoom() {
@@ -371,14 +374,7 @@ bool TForm1::OpenProjectFile(const QString& path) {
     }
 
     project_path_ = path;
-    state_.current_room = project_->current_room;
-    state_.neighbour_room = 0;
-    state_.selected_height = 0;
-    Form2->Reload();
-    Form2->SetNeighbourSpin(0);
-    Label1->setText(QStringLiteral("1"));
-    Label2->setText(QStringLiteral("Brak"));
-    StatusPanel1->clear();
+    ResetWindows(project_->current_room);
     RefreshCurrentRoom();
     SetCaption(kCaptionWithPath + path);
     ShowBuildTexts();

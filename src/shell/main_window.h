@@ -22,6 +22,7 @@ class tr_scene;
 
 namespace vm::shell {
 
+class BuildTools;
 class PanelEvents;
 class TForm2;
 class TForm5;
@@ -96,6 +97,8 @@ public:
     void Apply(const CommandResult& r);
     // After a base level was read into Level(): refreshes the textures and their windows.
     void AfterBaseLevelRead();
+    // The build-file dialog, the build report window and what builds keep (made on first use).
+    BuildTools& Build();
 
     TForm2* Form2 = nullptr;  // tool window
     TForm8* Form8 = nullptr;  // texture window
@@ -167,6 +170,9 @@ private:
     // Remembers the project as saved: what HasUnsavedChanges compares against.
     void MarkSaved();
     void SetCaption(const QString& caption);
+    // The scene state, the tool window's lists and the labels as a freshly loaded project has
+    // them, with the given current room.
+    void ResetWindows(int current_room);
     // The moves of the current room next to the neighbour room.
     void MoveCurrentRoom(int direction);
 
@@ -183,6 +189,7 @@ private:
     std::unique_ptr<EditBuffers> buffers_;
     std::unique_ptr<TrLevel> level_;
     BuildSession session_;
+    BuildTools* build_ = nullptr;
     std::unique_ptr<view::EditorView> view_;
     PanelEvents* events_ = nullptr;
     bool panel_has_gl_ = false;

@@ -1,12 +1,106 @@
 // The build commands of the main window: "Build Level" (F10) with its build-file dialog and
 // "Open Base" (Ctrl+B).
+#include <QLineEdit>
+#include <QStringList>
+#include <algorithm>
+
+#include "build_dialog.h"
 #include "main_window.h"
+#include "project/binio.h"
+#include "project/file_error.h"
+#include "prompts.h"
+#include "trunit/build_report.h"
+#include "trunit/level_file.h"
+#include "view/viewport.h"
 
 namespace vm::shell {
+namespace {
 
-void TForm1::BuildLevel1Click() {}
-void TForm1::OpenBase1Click() {}
-void TForm1::StoreBuildTexts() {}
-void TForm1::ShowBuildTexts() {}
+bool Blank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return uint8_t(c) <= ' '; });
+}
+
+QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+BuildTools& TForm1::Build() {
+    if (!build_) {
+        build_ = new BuildTools(this);
+        build_->data_dir = ProgramDir().toStdString();
+    }
+    return *build_;
+}
+
+void TForm1::StoreBuildTexts() { Build().Form7->StoreTexts(Project()); }
+void TForm1::ShowBuildTexts() { Build().Form7->LoadTexts(Project()); }
+
+void TForm1::BuildLevel1Click() {
+    BuildTools& tools = Build();
+    if (!tools.Form7->Run(Project())) return;
+    Viewport().Redraw();
+
+    BuildFiles files = tools.Form7->Files();
+    QString refusal;
+    BuildResult result;
+    {
+        WaitCursor wait;
+        if (Blank(files.base_level)) {
+            refusal = QString::fromLatin1(kNoBaseLevelMessage);
+        } else if (!FileExists(files.base_level)) {
+            refusal = Utf8(BaseLevelNotFoundMessage(files.base_level));
+        } else {
+            // A name typed without an extension gets the base level's, so the level is of its kind.
+            const std::string output = WithLevelExtension(files.output, LevelFileKind(files.base_level));
+            if (output != files.output) {
+                files.output = output;
+                tools.Form7->Edit4->setText(Utf8(output));
+                tools.Form7->StoreTexts(Project());
+            }
+            BuildHooks hooks;
+            hooks.base_level_read = [this](const TrLevel&) { AfterBaseLevelRead(); };
+            hooks.run_script = script::ScriptBuildStep(tools.script);
+            result = vm::BuildLevel(Project(), Level(), Session(), files, tools.data_dir, hooks);
+        }
+    }
+    if (!refusal.isEmpty()) {
+        CurrentPrompts().Message(this, windowTitle(), refusal);
+        return;
+    }
+    // The build's messages (missing side files, the script's error) together in one box; a build
+    // that wrote nothing lists its reasons in the report alone.
+    if (result.written && !result.messages.empty()) {
+        QStringList lines;
+        for (const std::string& m : result.messages) lines << Utf8(m);
+        CurrentPrompts().Message(this, windowTitle(), lines.join(QLatin1Char('\n')));
+    }
+    tools.Report->ShowReport(Utf8(BuildReportText(Level(), result, files.output)));
+}
+
+void TForm1::OpenBase1Click() {
+    BuildTools& tools = Build();
+    const QString name = CurrentPrompts().OpenFileName(this, QStringLiteral("Level bazowy"), QString(),
+                                                       QtFilter(kBaseLevelFilter));
+    if (name.isEmpty()) return;
+    QString failure;
+    {
+        WaitCursor wait;
+        const std::string path = name.toStdString();
+        // Until the read succeeds the record holds no base level.
+        Session().last_base_level.clear();
+        try {
+            if (LoadLevel(path, Level()) == kLevelDone) Session().last_base_level = path;
+            else failure = Utf8(BaseLevelNotLevelMessage(path));
+        } catch (const FileError& e) {
+            failure = Utf8(e.what());
+        }
+        if (failure.isEmpty()) {
+            tools.Form7->Edit3->setText(name);
+            tools.Form7->StoreTexts(Project());
+            AfterBaseLevelRead();
+        }
+    }
+    if (!failure.isEmpty()) CurrentPrompts().Message(this, windowTitle(), failure);
+}
 
 }  // namespace vm::shell

@@ -1,9 +1,9 @@
 #include "solid_texture.h"
 
-#include <GL/gl.h>
-
 #include <QFileInfo>
 #include <QImageReader>
+
+#include "textures/texture_upload.h"
 
 namespace vm::shell {
 
@@ -19,17 +19,19 @@ QImage ReadSolidBitmap(const QString& path, QString* error) {
 }
 
 void UploadBitmapTexture(const QImage& image, unsigned name) {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba.width(), rgba.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba.constBits());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    // Blue, green, red rows as the upload takes them; sides other than 8..256 in powers of two
+    // are stretched to 64 × 64 there.
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    textures::Bitmap24 bm;
+    bm.Resize(rgb.width(), rgb.height());
+    for (int y = 0; y < bm.height; ++y) {
+        const uchar* row = rgb.constScanLine(y);
+        for (int x = 0; x < bm.width; ++x) {
+            uint8_t* d = bm.pixel(x, y);
+            d[0] = row[x * 3 + 2], d[1] = row[x * 3 + 1], d[2] = row[x * 3];
+        }
+    }
+    textures::UploadBitmapTexture(name, bm, 0.0f);
 }
 
 }  // namespace vm::shell

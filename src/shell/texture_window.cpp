@@ -1,11 +1,162 @@
 #include "texture_window.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "main_window.h"
+#include "textures/texture_upload.h"
+#include "tool_window.h"
+#include "view/scene.h"
 
 namespace vm::shell {
 
+namespace {
+
+// One column's strip image, painted at one and a half times its size; reports the mouse.
+class StripView : public QWidget {
+public:
+    StripView(TForm8* form, int column, QWidget* parent) : QWidget(parent), form_(form), column_(column) {
+        setMouseTracking(true);
+    }
+    void SetPicture(const QImage& picture, int shown_width, int shown_height) {
+        picture_ = picture;
+        setFixedSize(shown_width, shown_height);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter painter(this);
+        painter.fillRect(e->rect(), Qt::black);
+        if (picture_.isNull()) return;
+        // Only the part in view is scaled: a column can be 999 tiles long.
+        const QRect r = e->rect();
+        const double sx = double(picture_.width()) / width(), sy = double(picture_.height()) / height();
+        const QRectF source(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);
+        painter.drawImage(QRectF(r), picture_, source);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override { form_->ImageMouseMove(column_, int(e->position().y())); }
+
+private:
+    TForm8* form_;
+    int column_;
+    QImage picture_;
+};
+
+constexpr int kTileHeights[3] = {64, 32, 16};
+const char* const kSizeCaptions[3] = {"64x64", "64x32", "64x16"};
+}  // namespace
+
 TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
     setWindowTitle(QStringLiteral("TEXTURY"));
+    setFixedSize(428, 442);
+    for (int c = 0; c < 3; ++c) {
+        strips[c].tile_width = 64;
+        strips[c].tile_height = uint8_t(kTileHeights[c]);
+        const int x = 8 + c * 140;
+        SizeLabel[c] = new QLabel(QString::fromLatin1(kSizeCaptions[c]), this);
+        SizeLabel[c]->setGeometry(x, 4, 132, 18);
+        ScrollBox[c] = new QScrollArea(this);
+        ScrollBox[c]->setObjectName(QStringLiteral("ScrollBox%1").arg(c + 1));
+        ScrollBox[c]->setGeometry(x, 24, 132, 442 - 32);
+        ScrollBox[c]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        ScrollBox[c]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        Image[c] = new StripView(this, c, ScrollBox[c]);
+        Image[c]->setObjectName(QStringLiteral("Image%1").arg(c + 1));
+        Image[c]->setFixedSize(96, 0);
+        ScrollBox[c]->setWidget(Image[c]);
+    }
+}
+
+TForm8::~TForm8() = default;
+
+QImage ImageToQImage(const textures::PalettedImage& image) {
+    if (!image.palette || !image.pixels || image.width <= 0 || image.height <= 0) return {};
+    QImage q(image.width, image.height, QImage::Format_Indexed8);
+    QList<QRgb> table(256);
+    for (int i = 0; i < 256; ++i) {
+        uint8_t r, g, b;
+        textures::PaletteColour(image.palette.get(), uint8_t(i), r, g, b);
+        table[i] = qRgb(r, g, b);
+    }
+    q.setColorTable(table);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(q.scanLine(y), image.pixels + std::size_t(y) * image.width, std::size_t(image.width));
+    return q;
+}
+
+void TForm8::FillTextureWindow(const TrLevel& level) {
+    QStringList left_out;
+    for (int c = 0; c < 3; ++c) {
+        textures::TextureStrip& s = strips[c];
+        textures::BuildTextureStrip(64, kTileHeights[c], level, s);
+        const int step = s.tile_height + s.tile_height / 2;
+        static_cast<StripView*>(Image[c])->SetPicture(ImageToQImage(s.image), s.tile_width + s.tile_width / 2, step * s.count);
+        ScrollBox[c]->verticalScrollBar()->setSingleStep(step);
+        ScrollBox[c]->verticalScrollBar()->setValue(0);
+        // More matches than a column holds: say how many are not shown.
+        QString caption = QString::fromLatin1(kSizeCaptions[c]);
+        if (s.left_out > 0) caption += QStringLiteral(" (pominięto %1)").arg(s.left_out);
+        SizeLabel[c]->setText(caption);
+        SizeLabel[c]->setToolTip(s.left_out > 0 ? QStringLiteral("Kolumna pokazuje pierwsze 999 textur tego rozmiaru")
+                                                 : QString());
+    }
+    hovered_texture = textures::FirstTexture(strips[0], strips[1], strips[2]);
+    hovered_tile = 1;
+}
+
+void TForm8::ImageMouseMove(int column, int y) {
+    const textures::TextureStrip& s = strips[column];
+    const int step = s.tile_height + s.tile_height / 2;
+    const int i = y / step + 1;
+    if (y < 0 || i > s.count) return;  // below the last tile
+    hovered_tile = i;
+    hovered_texture = s.texture_numbers[std::size_t(i - 1)];
+    setWindowTitle((column == 0 ? QStringLiteral("TEXTURE# ") : QStringLiteral("TEXTURA# ")) +
+                   QString::number(hovered_texture));
+    hovered_tile_height = kTileHeights[column];
+}
+
+void TForm8::keyPressEvent(QKeyEvent* e) {
+    const QString t = e->text();
+    if (t.size() == 1 && t[0] >= QLatin1Char('1') && t[0] <= QLatin1Char('4')) {
+        if (hovered_tile_height == 16 || hovered_tile_height == 32 || hovered_tile_height == 64) {
+            const int which = t[0].unicode() - '0';
+            if (main_ && main_->Form2) main_->Form2->SetTextureSpin(which, hovered_texture);
+            emit textureChosen(which, hovered_texture);
+        }
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+QImage TexturePreviewImage(const TrLevel& level, int n) {
+    QImage preview(64, 64, QImage::Format_RGB555);
+    preview.fill(Qt::black);
+    textures::PalettedImage cut;
+    if (n > 0 && textures::CutTexture(level, n, cut)) {
+        const QImage picture = ImageToQImage(cut);
+        if (!picture.isNull()) {
+            QPainter painter(&preview);
+            painter.drawImage(QRect(0, 0, 64, 64), picture);
+        }
+    }
+    return preview;
+}
+
+int TexturePreview(const TrLevel& level, int value, QLabel* image) {
+    if (level.kind < 1) return value;
+    const int count = int(level.num_object_textures & 0xFFFF);
+    const int n = value > count ? count : value;
+    if (image) {
+        image->setScaledContents(true);
+        image->setPixmap(QPixmap::fromImage(TexturePreviewImage(level, n)));
+    }
+    return n;
 }
 
 }  // namespace vm::shell

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "project/binio.h"
+#include "trunit/level_check.h"
 
 namespace vm::script {
 namespace {
@@ -255,6 +256,8 @@ private:
         const int64_t copies = n <= 8 ? 1 : P(8);
         const int64_t light = n <= 9 ? 16 : P(9);
         const int64_t flags = n == 7 ? 0 : Wide(P(7)) * 256;
+        if (!LevelHasItemType(lv_, P(4)))
+            return Failed("Item type " + std::to_string(P(4)) + " is neither a model nor a sprite of the level:->" + line_);
         if (copies < 1) return true;
         if (int64_t(lv_.num_entities) + copies > kMaxEntities) return Full("Item table", kMaxEntities);
         const Point at = SectorPoint(lv_.rooms[r - 1], *s, P(1), P(2), P(3), P(6));
@@ -314,6 +317,8 @@ private:
         TrSector* s;
         if (!Enough(6) || !Sector(r, s)) return false;
         TrRoom& room = lv_.rooms[r - 1];
+        if (!LevelHasStaticMesh(lv_, P(4)))
+            return Failed("Static mesh " + std::to_string(P(4)) + " is not a static mesh of the level:->" + line_);
         if (room.num_room_statics >= kMaxRoomStatics) return Full("Room static mesh table", kMaxRoomStatics);
         const int32_t p = Count() >= 7 ? P(6) : 0;
         const int64_t light = Count() >= 8 ? P(7) : uint16_t(room.ambient) >> 8;

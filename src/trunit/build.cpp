@@ -27,22 +27,66 @@ void AddProblems(BuildResult& result, const std::vector<std::string>& problems, 
     if (total > kListedProblems) result.messages.push_back("... and " + std::to_string(total - kListedProblems) + " more");
 }
 
-void PlaceLara(const EditorProject& project, TrLevel& level) {
+// Whether Lara can start on the sector: open with room to stand (three clicks), flat, and not an
+// opening into a room below or a passage beside. Reads the floor data BuildFloorData left.
+bool LaraCanStandOn(const TrLevel& level, const TrSector& s) {
+    if (s.room_below != kNoRoom || s.floor - s.ceiling < 3) return false;
+    const uint32_t n = std::min<uint32_t>(level.num_floor_data, kMaxFloorData);
+    for (uint32_t i = s.floor_data_index; s.floor_data_index != 0 && i < n;) {
+        const uint16_t w = level.floor_data[i];
+        const int function = w & 0x1F;
+        if (function == 1 || function == 2 || (function >= 7 && function <= 18)) return false;  // passage or slope
+        if (function != 3 || (w & 0x8000)) break;
+        i += 2;
+    }
+    return true;
+}
+
+// Puts Lara in the centre of the current room's sector at column 4, row 2, or of the nearest sector
+// she can stand on, at that sector's floor height. False when the room has no such sector; Lara is
+// then left out (num_entities 0).
+bool PlaceLara(const EditorProject& project, TrLevel& level) {
     const TrRoom& room = level.rooms[std::size_t(project.current_room - 1)];
+    const int nz = room.num_z_sectors, nx = room.num_x_sectors;
+    constexpr int kColumn = 4, kRow = 2;
+    int best = -1;
+    long best_distance = 0;
+    for (int k = 0; k < std::min(nz * nx, kMaxRoomSectors); ++k) {
+        if (!LaraCanStandOn(level, room.sectors[std::size_t(k)])) continue;
+        const long dx = k / nz + 1 - kColumn, dz = k % nz + 1 - kRow;
+        const long distance = dx * dx + dz * dz;
+        if (best < 0 || distance < best_distance) {
+            best = k;
+            best_distance = distance;
+        }
+    }
+    level.num_entities = 0;
+    if (best < 0) return false;
     level.num_entities = 1;
     TrEntity22& lara = level.entities22[0];
     lara.type = 0;
     lara.room = int16_t(project.current_room - 1);
-    lara.x = int32_t(int64_t(room.x) + 3072);
-    lara.y = 16000;
-    lara.z = int32_t(int64_t(room.z) + 1536);
+    lara.x = int32_t(int64_t(room.x) + (best / nz) * 1024 + 512);
+    lara.y = room.sectors[std::size_t(best)].floor * 256;
+    lara.z = int32_t(int64_t(room.z) + (best % nz) * 1024 + 512);
     lara.angle = int16_t(uint16_t(lara.angle) & 0x00FF);
     lara.intensity = int16_t(0xFFFF);
+    return true;
+}
+
+bool LevelHasLara(const TrLevel& level) {
+    const uint32_t n = std::min<uint32_t>(level.num_entities, kMaxEntities);
+    for (uint32_t i = 0; i < n; ++i)
+        if ((level.kind >= kKindTr2 ? level.entities24[i].type : level.entities22[i].type) == 0) return true;
+    return false;
 }
 
 }  // namespace
 
 std::string BaseLevelNotFoundMessage(const std::string& name) { return "Base Level file " + name + " not found"; }
+std::string BaseLevelNotLevelMessage(const std::string& name) {
+    return "Base Level file " + name + " is not a Tomb Raider level file";
+}
 std::string ItemsNotFoundMessage(const std::string& name) { return "Items file " + name + " not found"; }
 std::string MeshesNotFoundMessage(const std::string& name) { return "Meshes file " + name + " not found"; }
 std::string ScriptNotFoundMessage(const std::string& name) { return "Scripting file " + name + " not found"; }
@@ -54,6 +98,12 @@ std::string MeshesNotUsedMessage(const std::string& name, int result) {
     return "Meshes file " + name +
            (result == kMeshesWrongKind ? " was made for another kind of level" : " is not a meshes file") +
            "; the level is built without it";
+}
+
+std::string LaraHasNoPlaceMessage(const EditorProject& project) {
+    return "The level was not built: " + RoomLabel(project, project.current_room) +
+           ", where Lara starts, has no open, flat floor sector for her to stand on (one with no wall, slope, "
+           "opening to a room below or side passage)";
 }
 
 std::string ScriptErrorMessage(int line, const std::string& error) {
@@ -141,7 +191,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             // Until the read succeeds the record does not hold this (or any) base level.
             session.last_base_level.clear();
             if (LoadLevel(files.base_level, level) != kLevelDone) {
-                say("Base Level file " + files.base_level + " is not a Tomb Raider level file");
+                say(BaseLevelNotLevelMessage(files.base_level));
                 return result;
             }
             session.last_base_level = files.base_level;
@@ -151,8 +201,13 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         level.num_rooms = project.room_count;
         auto faces = std::make_unique<FaceList>();
         for (int i = 1; i <= project.room_count; ++i) CompileRoom(project, i, level, *faces);
-        PlaceLara(project, level);
         BuildFloorData(level, project, program_dir);
+        const bool lara_placed = PlaceLara(project, level);
+        const bool items_given = !Blank(files.items) && FileExists(files.items);
+        if (!lara_placed && !items_given) {
+            say(LaraHasNoPlaceMessage(project));
+            return result;
+        }
         BuildBoxes(level);
         NormalizeLevelTables(level);
         level.num_cameras = 0;
@@ -187,6 +242,10 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             }
         }
 
+        if (!lara_placed && !LevelHasLara(level)) {
+            say(LaraHasNoPlaceMessage(project) + "; the items file does not place her either");
+            return result;
+        }
         result.check = CheckLevel(level);
         if (!result.check.ok()) {
             say("The level was not written: it refers to things that do not exist");

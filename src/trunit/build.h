@@ -1,8 +1,8 @@
 #pragma once
 // The level build: from the project and a base level to a written level file. Reads the base
-// level when its name changed, compiles every room, places Lara, rebuilds floor data and boxes,
-// brings the tables into one form, applies the side files and the script, checks every
-// cross-reference and writes the level.
+// level when its name changed, compiles every room, rebuilds floor data, places Lara on a floor of
+// the current room, rebuilds boxes, brings the tables into one form, applies the side files and
+// the script, checks every cross-reference and writes the level.
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +57,7 @@ struct BuildResult {
 
 // Messages of the build, as shown to the user.
 std::string BaseLevelNotFoundMessage(const std::string& name);
+std::string BaseLevelNotLevelMessage(const std::string& name);
 std::string ItemsNotFoundMessage(const std::string& name);
 std::string MeshesNotFoundMessage(const std::string& name);
 std::string ScriptNotFoundMessage(const std::string& name);
@@ -64,6 +65,8 @@ std::string ItemsNotUsedMessage(const std::string& name);
 // result: kMeshesWrongMagic or kMeshesWrongKind.
 std::string MeshesNotUsedMessage(const std::string& name, int result);
 std::string ScriptErrorMessage(int line, const std::string& error);
+// The current room offers Lara no sector to start on, and no items file places her.
+std::string LaraHasNoPlaceMessage(const EditorProject& project);
 
 // Project references that would become broken level data: sector links and portal views naming
 // no room, side passages without a room, shapes outside the shape table, views anchored outside

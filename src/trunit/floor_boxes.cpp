@@ -89,11 +89,38 @@ void BuildFloorData(TrLevel& level, const EditorProject& project, const std::vec
 
 int BoxLimit(int kind) { return kind == kKindTr3 ? 0x7FF : kMaxBoxes; }
 
+namespace {
+
+// The floor a creature meets through a sector that opens into a room below: the floor of the
+// sector under it, following further rooms below, or the deepest height when no sector lies there.
+int FloorThroughOpening(const TrLevel& level, const TrRoom& room, int k) {
+    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    const int nz = std::max<int>(room.num_z_sectors, 1);
+    const int64_t x = int64_t(room.x) + (k / nz) * 1024 + 512, z = int64_t(room.z) + (k % nz) * 1024 + 512;
+    int below = room.sectors[std::size_t(k)].room_below;
+    for (int step = 0; step < rooms && below != kNoRoom && below < rooms; ++step) {
+        const TrRoom& r = level.rooms[std::size_t(below)];
+        const int64_t i = (x - r.x) / 1024, j = (z - r.z) / 1024;
+        if (x < r.x || z < r.z || i >= r.num_x_sectors || j >= r.num_z_sectors) break;
+        const int64_t kk = i * r.num_z_sectors + j;
+        if (kk >= kMaxRoomSectors) break;
+        const TrSector& s = r.sectors[std::size_t(kk)];
+        if (s.room_below == kNoRoom) return s.floor * 256;
+        below = s.room_below;
+    }
+    return kDeepestBoxFloor;
+}
+
+}  // namespace
+
 void BuildBoxes(TrLevel& level) {
-    // Per room, the box of each sector (-1 = solid) and its height, indexed like the sectors.
+    // Per room, the box of each sector (-1 = solid), its floor height in world units (y, as the
+    // games compare it with a creature's step and drop), and whether the sector opens into a room
+    // below: such a box never links to its neighbours.
     struct Cell {
         int box;
         int height;
+        bool opening;
     };
     std::vector<Cell> grid(kMaxSectors);
     const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
@@ -105,10 +132,13 @@ void BuildBoxes(TrLevel& level) {
                 const int k = (i - 1) * nz + (j - 1);
                 const TrSector& s = room.sectors[std::size_t(k)];
                 if (s.floor == s.ceiling) {
-                    grid[std::size_t(k)] = {-1, 0};
+                    grid[std::size_t(k)] = {-1, 0, false};
+                } else if (s.room_below != kNoRoom) {
+                    // Deeper than the sector's own floor, as in the games' levels.
+                    const int deeper = std::max(FloorThroughOpening(level, room, k), s.floor * 256 + kBoxStep);
+                    grid[std::size_t(k)] = {b++, std::min(deeper, kDeepestBoxFloor), true};
                 } else {
-                    const int height = s.room_below != kNoRoom ? 0 : uint8_t(127 - s.floor) * 128;
-                    grid[std::size_t(k)] = {b++, height};
+                    grid[std::size_t(k)] = {b++, s.floor * 256, false};
                 }
             }
     };
@@ -122,7 +152,7 @@ void BuildBoxes(TrLevel& level) {
             const int ni = i + di[d], nj = j + dj[d];
             if (ni < 1 || ni > nx || nj < 1 || nj > nz) continue;
             const Cell& o = grid[std::size_t((ni - 1) * nz + (nj - 1))];
-            if (o.box >= 0 && std::abs(o.height - c.height) <= 128) link(o.box);
+            if (o.box >= 0 && !o.opening && !c.opening && std::abs(o.height - c.height) <= kBoxStep) link(o.box);
         }
     };
     auto room_ok = [](const TrRoom& room) {

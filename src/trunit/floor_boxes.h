@@ -29,8 +29,14 @@ void BuildFloorData(TrLevel& level, const EditorProject& project, const std::str
 // with 0x7FF meaning none.
 int BoxLimit(int kind);
 
-// One box per open sector, overlaps to the open neighbours in the same room whose floors differ by
-// at most one click, zones cleared. Throws BuildError, before changing anything, when the rooms
+// Box floors are world heights (y grows downwards), the unit of a sector's floor x 256.
+inline constexpr int kBoxStep = 256;              // one click: neighbours this close link
+inline constexpr int kDeepestBoxFloor = 0x7FFF;
+
+// One box per open sector, its floor the sector's floor height; overlaps to the open neighbours in
+// the same room whose floors differ by at most one click. A sector that opens into a room below
+// gets the floor found through the opening (always deeper than its own) and no overlaps to its
+// neighbours, nor they to it. Zones cleared. Throws BuildError, before changing anything, when the rooms
 // need more boxes or overlaps than the level can hold.
 void BuildBoxes(TrLevel& level);
 

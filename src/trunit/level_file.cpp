@@ -354,4 +354,11 @@ bool IsLevelFile(const std::string& path) {
     return IsLevelVersion(LoadU32(head));
 }
 
+int LevelFileKind(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    uint8_t head[4];
+    if (!f.read(reinterpret_cast<char*>(head), sizeof head)) return kKindNone;
+    return LevelKind(LoadU32(head), path);
+}
+
 }  // namespace vm

@@ -38,5 +38,8 @@ std::vector<uint8_t> EncodeLevel(const TrLevel& level, int kind, const std::stri
 
 // Whether the file starts with the version word of a level file.
 bool IsLevelFile(const std::string& path);
+// The kind of the level file at path, from its version word and its name; kKindNone when the
+// file cannot be read or is no level file.
+int LevelFileKind(const std::string& path);
 
 }  // namespace vm

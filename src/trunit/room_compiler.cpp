@@ -55,17 +55,6 @@ Pair FacingEdge(const Corners& n, int side) {
 
 TrVertex3 V(int x, int y, int z) { return {int16_t(x), int16_t(y), int16_t(z)}; }
 
-// A wall spanning top..bottom along one side of the sector at (x0, z0).
-void WallFace(RoomFace& f, int side, int x0, int z0, int top, int bottom) {
-    const int x1 = x0 + kSector, z1 = z0 + kSector;
-    switch (side) {
-        case kZ0: f.v[0] = V(x0, top, z0); f.v[1] = V(x1, top, z0); f.v[2] = V(x1, bottom, z0); f.v[3] = V(x0, bottom, z0); break;
-        case kZ1: f.v[0] = V(x1, top, z1); f.v[1] = V(x0, top, z1); f.v[2] = V(x0, bottom, z1); f.v[3] = V(x1, bottom, z1); break;
-        case kX0: f.v[0] = V(x0, top, z1); f.v[1] = V(x0, top, z0); f.v[2] = V(x0, bottom, z0); f.v[3] = V(x0, bottom, z1); break;
-        default:  f.v[0] = V(x1, top, z0); f.v[1] = V(x1, top, z1); f.v[2] = V(x1, bottom, z1); f.v[3] = V(x1, bottom, z0); break;
-    }
-}
-
 // The room's grid with the shapes the geometry draws: shape 0 is drawn as a full block.
 struct ShapeGrid {
     uint8_t floor[kMaxSectors];
@@ -74,8 +63,9 @@ struct ShapeGrid {
 
 class GeometryBuilder {
 public:
-    GeometryBuilder(FaceList& faces, const TrRoom& room, const EditorRoom& src)
-        : faces_(faces), room_(room), src_(src), nz_(room.num_z_sectors), nx_(room.num_x_sectors) {
+    GeometryBuilder(FaceList& faces, const TrRoom& room, const EditorRoom& src, int texture_count)
+        : faces_(faces), room_(room), src_(src), nz_(room.num_z_sectors), nx_(room.num_x_sectors),
+          texture_count_(texture_count) {
         const int n = std::min(nz_ * nx_, kMaxSectors);
         for (int k = 0; k < n; ++k) {
             const EditorSector& e = src.sectors[k];
@@ -84,14 +74,36 @@ public:
         }
     }
 
-    void Run(bool double_sided) {
+    GeometryFault Run(bool double_sided) {
         for (int x = 1; x <= nx_; ++x)
             for (int z = 1; z <= nz_; ++z) FloorSector(x, z);
         for (int x = 1; x <= nx_; ++x)
             for (int z = 1; z <= nz_; ++z) CeilingSector(x, z, double_sided);
+        return fault_;
     }
 
 private:
+    // A vertex; a y outside 16 bits is noted so that the face using it is refused, not wrapped.
+    TrVertex3 P(int x, int y, int z) {
+        if (y < INT16_MIN || y > INT16_MAX) {
+            wrapped_ = true;
+            wrapped_y_ = y;
+        }
+        return V(x, y, z);
+    }
+
+    // A wall spanning top..bottom along one side of the sector at (x0, z0).
+    void WallFace(RoomFace& f, int side, int x0, int z0, int top, int bottom) {
+        const int x1 = x0 + kSector, z1 = z0 + kSector;
+        switch (side) {
+            case kZ0: f.v[0] = P(x0, top, z0); f.v[1] = P(x1, top, z0); f.v[2] = P(x1, bottom, z0); f.v[3] = P(x0, bottom, z0); break;
+            case kZ1: f.v[0] = P(x1, top, z1); f.v[1] = P(x0, top, z1); f.v[2] = P(x0, bottom, z1); f.v[3] = P(x1, bottom, z1); break;
+            case kX0: f.v[0] = P(x0, top, z1); f.v[1] = P(x0, top, z0); f.v[2] = P(x0, bottom, z0); f.v[3] = P(x0, bottom, z1); break;
+            default:  f.v[0] = P(x1, top, z0); f.v[1] = P(x1, top, z1); f.v[2] = P(x1, bottom, z1); f.v[3] = P(x1, bottom, z0); break;
+        }
+    }
+
+
     int Index(int x, int z) const { return (x - 1) * nz_ + (z - 1); }
     // Sector index of the neighbour on a side, or -1 outside the grid.
     int Neighbour(int x, int z, int side) const {
@@ -105,7 +117,23 @@ private:
     int FloorClicks(int k) const { return 127 - room_.sectors[k].floor; }
     int CeilingClicks(int k) const { return 127 - room_.sectors[k].ceiling; }
 
-    void Add(const RoomFace& f) { faces_.add(f); }
+    // Every face's texture and vertices pass here: a texture beyond the base level's textures or a
+    // coordinate outside 16 bits is recorded (the first one) instead of being written.
+    void Add(RoomFace f, int k, bool ceiling, int slot) {
+        if (fault_.kind != GeometryFault::kNone) return;
+        const int32_t texture = (ceiling ? src_.sectors[k].ceiling_textures : src_.sectors[k].floor_textures)[slot];
+        if (texture_count_ >= 0 && texture >= texture_count_) {
+            fault_ = {GeometryFault::kTexture, k, ceiling, slot, texture};
+            return;
+        }
+        if (wrapped_) {
+            fault_ = {GeometryFault::kCoordinate, k, ceiling, slot, wrapped_y_};
+            return;
+        }
+        f.texture = int16_t(texture);
+        faces_.add(f);
+        wrapped_ = false;
+    }
 
     bool SurfaceWanted(int k) const {
         const TrSector& s = room_.sectors[k];
@@ -134,9 +162,8 @@ private:
                 if (off > hn || (off == hn && facing.a != facing.b)) {
                     RoomFace f;
                     WallFace(f, side, x0, z0, y - kSector, y);
-                    f.texture = int16_t(e.floor_textures[kWallTexture[side]]);
                     f.light = e.floor_lights[kWallLight[side]];
-                    Add(f);
+                    Add(f, k, false, kWallTexture[side]);
                 }
             }
             off += 4;
@@ -159,27 +186,25 @@ private:
             RoomFace f;
             const int x1 = x0 + kSector, z1 = z0 + kSector;
             switch (side) {
-                case kZ0: f.v[0] = V(x0, top - own.c00, z0); f.v[1] = V(x1, top - own.c10, z0); f.v[2] = V(x1, top, z0); f.v[3] = V(x0, top, z0); break;
-                case kZ1: f.v[0] = V(x1, top - own.c11, z1); f.v[1] = V(x0, top - own.c01, z1); f.v[2] = V(x0, top, z1); f.v[3] = V(x1, top, z1); break;
-                case kX0: f.v[0] = V(x0, top - own.c01, z1); f.v[1] = V(x0, top - own.c00, z0); f.v[2] = V(x0, top, z0); f.v[3] = V(x0, top, z1); break;
-                default:  f.v[0] = V(x1, top - own.c10, z0); f.v[1] = V(x1, top - own.c11, z1); f.v[2] = V(x1, top, z1); f.v[3] = V(x1, top, z0); break;
+                case kZ0: f.v[0] = P(x0, top - own.c00, z0); f.v[1] = P(x1, top - own.c10, z0); f.v[2] = P(x1, top, z0); f.v[3] = P(x0, top, z0); break;
+                case kZ1: f.v[0] = P(x1, top - own.c11, z1); f.v[1] = P(x0, top - own.c01, z1); f.v[2] = P(x0, top, z1); f.v[3] = P(x1, top, z1); break;
+                case kX0: f.v[0] = P(x0, top - own.c01, z1); f.v[1] = P(x0, top - own.c00, z0); f.v[2] = P(x0, top, z0); f.v[3] = P(x0, top, z1); break;
+                default:  f.v[0] = P(x1, top - own.c10, z0); f.v[1] = P(x1, top - own.c11, z1); f.v[2] = P(x1, top, z1); f.v[3] = P(x1, top, z0); break;
             }
-            f.texture = int16_t(e.floor_textures[kWallTexture[side]]);
             f.light = e.floor_lights[kWallLight[side]];
-            Add(f);
+            Add(f, k, false, kWallTexture[side]);
         }
 
         // The floor surface.
         if (SurfaceWanted(k) && e.floor_textures[kSurfaceTexture] >= 0) {
             const int x1 = x0 + kSector, z1 = z0 + kSector;
             RoomFace f;
-            f.v[0] = V(x0, top - own.c01, z1);
-            f.v[1] = V(x1, top - own.c11, z1);
-            f.v[2] = V(x1, top - own.c10, z0);
-            f.v[3] = V(x0, top - own.c00, z0);
-            f.texture = int16_t(e.floor_textures[kSurfaceTexture]);
+            f.v[0] = P(x0, top - own.c01, z1);
+            f.v[1] = P(x1, top - own.c11, z1);
+            f.v[2] = P(x1, top - own.c10, z0);
+            f.v[3] = P(x0, top - own.c00, z0);
             f.light = e.floor_lights[kSurfaceLight];
-            Add(f);
+            Add(f, k, false, kSurfaceTexture);
         }
     }
 
@@ -205,9 +230,8 @@ private:
                 if (off < hn || (off == hn && facing.a != facing.b)) {
                     RoomFace f;
                     WallFace(f, side, x0, z0, y - kSector, y);
-                    f.texture = int16_t(e.ceiling_textures[kWallTexture[side]]);
                     f.light = e.ceiling_lights[kWallLight[side]];
-                    Add(f);
+                    Add(f, k, true, kWallTexture[side]);
                 }
             }
             off -= 4;
@@ -229,14 +253,13 @@ private:
             if (mine.a <= other.a && mine.b <= other.b) continue;
             RoomFace f;
             switch (side) {
-                case kZ0: f.v[0] = V(x0, top, z0); f.v[1] = V(x1, top, z0); f.v[2] = V(x1, top + own.c10, z0); f.v[3] = V(x0, top + own.c00, z0); break;
-                case kZ1: f.v[0] = V(x1, top, z1); f.v[1] = V(x0, top, z1); f.v[2] = V(x0, top + own.c01, z1); f.v[3] = V(x1, top + own.c11, z1); break;
-                case kX0: f.v[0] = V(x0, top, z1); f.v[1] = V(x0, top, z0); f.v[2] = V(x0, top + own.c00, z0); f.v[3] = V(x0, top + own.c01, z1); break;
-                default:  f.v[0] = V(x1, top, z0); f.v[1] = V(x1, top, z1); f.v[2] = V(x1, top + own.c11, z1); f.v[3] = V(x1, top + own.c10, z0); break;
+                case kZ0: f.v[0] = P(x0, top, z0); f.v[1] = P(x1, top, z0); f.v[2] = P(x1, top + own.c10, z0); f.v[3] = P(x0, top + own.c00, z0); break;
+                case kZ1: f.v[0] = P(x1, top, z1); f.v[1] = P(x0, top, z1); f.v[2] = P(x0, top + own.c01, z1); f.v[3] = P(x1, top + own.c11, z1); break;
+                case kX0: f.v[0] = P(x0, top, z1); f.v[1] = P(x0, top, z0); f.v[2] = P(x0, top + own.c00, z0); f.v[3] = P(x0, top + own.c01, z1); break;
+                default:  f.v[0] = P(x1, top, z0); f.v[1] = P(x1, top, z1); f.v[2] = P(x1, top + own.c11, z1); f.v[3] = P(x1, top + own.c10, z0); break;
             }
-            f.texture = int16_t(e.ceiling_textures[kWallTexture[side]]);
             f.light = e.ceiling_lights[kWallLight[side]];
-            Add(f);
+            Add(f, k, true, kWallTexture[side]);
         }
 
         // The ceiling surface, seen from below; water and swamp rooms also get it seen from above.
@@ -250,20 +273,19 @@ private:
                 std::swap(c.c10, c.c11);
             }
             RoomFace f;
-            f.texture = int16_t(e.ceiling_textures[kSurfaceTexture]);
             f.light = e.ceiling_lights[kSurfaceLight];
             if (double_sided) {
-                f.v[0] = V(x0, top + c.c01, z1);
-                f.v[1] = V(x1, top + c.c11, z1);
-                f.v[2] = V(x1, top + c.c10, z0);
-                f.v[3] = V(x0, top + c.c00, z0);
-                Add(f);
+                f.v[0] = P(x0, top + c.c01, z1);
+                f.v[1] = P(x1, top + c.c11, z1);
+                f.v[2] = P(x1, top + c.c10, z0);
+                f.v[3] = P(x0, top + c.c00, z0);
+                Add(f, k, true, kSurfaceTexture);
             }
-            f.v[0] = V(x0, top + c.c00, z0);
-            f.v[1] = V(x1, top + c.c10, z0);
-            f.v[2] = V(x1, top + c.c11, z1);
-            f.v[3] = V(x0, top + c.c01, z1);
-            Add(f);
+            f.v[0] = P(x0, top + c.c00, z0);
+            f.v[1] = P(x1, top + c.c10, z0);
+            f.v[2] = P(x1, top + c.c11, z1);
+            f.v[3] = P(x0, top + c.c01, z1);
+            Add(f, k, true, kSurfaceTexture);
         }
     }
 
@@ -271,7 +293,11 @@ private:
     const TrRoom& room_;
     const EditorRoom& src_;
     const int nz_, nx_;
+    const int texture_count_;
     ShapeGrid shapes_;
+    GeometryFault fault_;
+    bool wrapped_ = false;
+    int wrapped_y_ = 0;
 };
 
 bool SameVertex(const TrVertex3& a, const TrVertex3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
@@ -307,8 +333,9 @@ int16_t LightingWord(int light) { return int16_t(uint16_t(light) << 8); }
 
 }  // namespace
 
-void CompileRoomGeometry(FaceList& faces, const TrRoom& room, const EditorRoom& source, bool double_sided_ceilings) {
-    GeometryBuilder(faces, room, source).Run(double_sided_ceilings);
+GeometryFault CompileRoomGeometry(FaceList& faces, const TrRoom& room, const EditorRoom& source,
+                                  bool double_sided_ceilings, int texture_count) {
+    return GeometryBuilder(faces, room, source, texture_count).Run(double_sided_ceilings);
 }
 
 SplitResult SplitFaces(const FaceList& faces, TrRoom& room) {
@@ -385,6 +412,21 @@ void CompileRoom(const EditorProject& project, int n, TrLevel& level, FaceList& 
                              " is not one of the shapes 0 to 16");
         }
     }
+    // Heights are 8-bit clicks in a level: a room must lie between blocks 1 and 63. Positions on the
+    // ground must leave the room's far corner inside 32 bits.
+    if (src.pos_y < kLowestRoomBottom || src.pos_y > kHighestRoomTop)
+        throw BuildError(RoomLabel(project, n) + ": its bottom \"Poz.Y\" " + std::to_string(src.pos_y) +
+                         " lies outside blocks " + std::to_string(kLowestRoomBottom) + " to " +
+                         std::to_string(kHighestRoomTop) + " a level can hold");
+    if (src.height < 1 || src.pos_y + src.height > kHighestRoomTop)
+        throw BuildError(RoomLabel(project, n) + ": its top lies at block " + std::to_string(src.pos_y + src.height) +
+                         " (bottom " + std::to_string(src.pos_y) + ", height " + std::to_string(src.height) +
+                         "); a level room's top must lie between its bottom and block " + std::to_string(kHighestRoomTop));
+    for (const int64_t p : {int64_t(src.pos_x), int64_t(src.pos_z)}) {
+        if (p * kSector < INT32_MIN || (p + kMaxGridSide + 1) * kSector > INT32_MAX)
+            throw BuildError(RoomLabel(project, n) + ": its position " + std::to_string(src.pos_x) + ", " +
+                             std::to_string(src.pos_z) + " lies beyond the level's coordinates");
+    }
     const int views = std::clamp(int(src.num_portal_views), 0, kMaxPortalViews);
     for (int i = 0; i < views; ++i) {
         const PortalView& v = src.portal_views[i];
@@ -417,16 +459,39 @@ void CompileRoom(const EditorProject& project, int n, TrLevel& level, FaceList& 
     room.num_triangles = 0;
     work.clear();
 
-    // Sector heights in clicks, in the 8-bit arithmetic of the level's sector bytes.
+    // Sector heights in clicks: the level byte holds 127 - clicks above the lowest level, which must
+    // lie in 0..254 (the byte's -127..127; -128 would wrap the height to the other end).
     for (int k = 0; k < sectors; ++k) {
         const EditorSector& e = src.sectors[k];
         TrSector& t = room.sectors[std::size_t(k)];
-        const uint8_t L = src.pos_y;
-        t.floor = int8_t(uint8_t(127 - (uint8_t(L + uint8_t(t.floor)) * 4 - 1 + ShapeTable[e.floor_shape].height_clicks)));
-        t.ceiling = int8_t(uint8_t(127 - (uint8_t(L + uint8_t(t.ceiling)) * 4 - 1 - ShapeTable[e.ceiling_shape].height_clicks)));
+        const int L = src.pos_y;
+        const int floor = (L + uint8_t(t.floor)) * 4 - 1 + ShapeTable[e.floor_shape].height_clicks;
+        const int ceiling = (L + uint8_t(t.ceiling)) * 4 - 1 - ShapeTable[e.ceiling_shape].height_clicks;
+        for (const int clicks : {floor, ceiling}) {
+            if (clicks < 0 || clicks > 254)
+                throw BuildError(SectorLabel(project, n, k) + ": its " + (clicks == floor ? "floor" : "ceiling") +
+                                 " lies " + std::to_string(clicks) + " clicks above the lowest level, outside the " +
+                                 "0 to 254 a level can hold");
+        }
+        t.floor = int8_t(127 - floor);
+        t.ceiling = int8_t(127 - ceiling);
     }
 
-    CompileRoomGeometry(work, room, src, (src.water || src.swamp) && level.kind != kKindNone);
+    // Faces are checked against the base level's textures when one is loaded.
+    const int texture_count = level.kind != kKindNone ? int(level.num_object_textures) : -1;
+    const GeometryFault fault =
+        CompileRoomGeometry(work, room, src, (src.water || src.swamp) && level.kind != kKindNone, texture_count);
+    if (fault.kind != GeometryFault::kNone) {
+        static const char* const kSlotNames[5] = {"z0 wall", "z1 wall", "surface", "x0 wall", "x1 wall"};
+        const std::string slot = std::string(fault.ceiling ? "ceiling" : "floor") + " texture slot " +
+                                 std::to_string(fault.slot) + " (" + kSlotNames[fault.slot] + ")";
+        if (fault.kind == GeometryFault::kTexture)
+            throw BuildError(SectorLabel(project, n, fault.sector) + ": " + slot + " holds texture " +
+                             std::to_string(int64_t(fault.value) + 1) + ", but the base level has " +
+                             std::to_string(texture_count) + " textures");
+        throw BuildError(SectorLabel(project, n, fault.sector) + ": a face of " + slot + " would reach height " +
+                         std::to_string(fault.value) + ", beyond the 16 bits of a level vertex");
+    }
     if (work.overflowed())
         throw BuildError(RoomLabel(project, n) + " needs " + std::to_string(work.wanted) + " faces, more than the " +
                          std::to_string(kMaxRoomFaces) + " a room can have");

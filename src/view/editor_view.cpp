@@ -24,7 +24,7 @@ void EditorView::CenterOnRoom() {
 }
 
 bool RenderRoomImage(const EditorProject& project, int room, uint8_t draw_mode, int width, int height,
-                     std::vector<uint8_t>& rgba, std::string& error) {
+                     std::vector<uint8_t>& rgba, std::string& error, const PrepareScene& prepare) {
     if (room < 1 || room > project.room_count) {
         error = "room " + std::to_string(room) + " does not exist (the project has " +
                 std::to_string(project.room_count) + ")";
@@ -37,6 +37,10 @@ bool RenderRoomImage(const EditorProject& project, int room, uint8_t draw_mode, 
     UploadPlainTexture(kSolidTextureName);
     view.scene.current_room = room;
     view.scene.draw_mode = draw_mode;
+    if (prepare && !prepare(view.scene, error)) {
+        view.viewport.ReleaseContext();
+        return false;
+    }
     view.CenterOnRoom();
     rgba = surface->ReadPixels();
     view.viewport.ReleaseContext();

@@ -2,6 +2,7 @@
 // The 3D view as the editor puts it together: viewport, camera and room scene, wired the way
 // the main window wires them, plus a one-call headless picture of a room.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,11 @@ public:
 
 // Draws room `room` of the project on a headless surface of width × height pixels in the given
 // draw mode, centred as the editor centres it; the picture is RGBA, top row first. Returns
-// false with a reason when the room does not exist or no GL context can be made.
+// false with a reason when the room does not exist or no GL context can be made. `prepare`, when
+// given, runs with the context current before the room is drawn (to make textures and set the
+// scene's textures_loaded); its false ends the picture with its reason.
+using PrepareScene = std::function<bool(tr_scene& scene, std::string& error)>;
 bool RenderRoomImage(const EditorProject& project, int room, uint8_t draw_mode, int width, int height,
-                     std::vector<uint8_t>& rgba, std::string& error);
+                     std::vector<uint8_t>& rgba, std::string& error, const PrepareScene& prepare = {});
 
 }  // namespace vm::view

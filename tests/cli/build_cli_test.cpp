@@ -69,9 +69,15 @@ TEST(CliBuild, OptionsReplaceTheProjectsTexts) {
 
 TEST(CliBuild, AppliesTheItemsFileAndTheScript) {
     CliSetup s;
+    // One item, Lara, inside room 1; a light for room 1, no sprites, statics or sector links.
     test::ItemsSpec items;
+    items.items = 1;
+    items.type = int16_t(test::kFixtureModel);
+    items.x = 12000;
+    items.z = 22000;
     items.cameras = 0;
-    items.rooms = {{1, 1, 1, -1, 0x0001}};
+    items.rooms = {{0, 1, 0, -1, 0x0001}};
+    items.links = {};
     WriteFileReplacing(s.dir.file("a.itm"), test::MakeItemsFile(kKindTr2, items));
     const std::string script =
         "; a trigger on room 1, sector (2, 2)\r\n"
@@ -89,7 +95,8 @@ TEST(CliBuild, AppliesTheItemsFileAndTheScript) {
     EXPECT_TRUE(Has(o.out, "Error at Line 7:Invalid Command:->FOO(1)\n")) << o.out;
     auto back = NewLevel();
     ASSERT_EQ(LoadLevel(s.dir.file("out.tr2"), *back), kLevelDone);
-    EXPECT_EQ(back->num_entities, 2u) << "the items file's items replace Lara";
+    EXPECT_EQ(back->num_entities, 1u) << "the items file's items replace Lara";
+    EXPECT_EQ(back->entities24[0].x, 12000);
     const TrRoom& room = back->rooms[0];
     const uint16_t at = room.sectors[SectorOffset(room.num_z_sectors, 2, 2)].floor_data_index;
     ASSERT_GT(at, 0);

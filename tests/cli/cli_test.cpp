@@ -72,7 +72,7 @@ TEST(CliInfo, DescribesALevel) {
     EXPECT_EQ(o.code, 0) << o.err;
     for (const char* line : {"level: ", "kind: 3 (Tomb Raider 2)\n", "version: 0x0000002D\n", "textiles: 1\n",
                              "rooms: 2 / 200\n", "vertices: 4 / 2000 in the largest room, 7 in all\n",
-                             "sectors: 6 / 1024 in the largest room, 12 in all\n", "object_textures: 2 / 3100\n",
+                             "sectors: 6 / 1024 in the largest room, 12 in all\n", "object_textures: 20 / 3100\n",
                              "zones: 2 / 5000\n", "entities: 2 / 300\n", "sample_indices: 2 / 255\n"})
         EXPECT_NE(o.out.find(line), std::string::npos) << line << "\n" << o.out;
 }

@@ -136,7 +136,7 @@ TEST(ProjectFile, RoundTripKeepsEveryRoomValue) {
     ASSERT_EQ(q->room_count, 3);
     EXPECT_TRUE(test::SameRoom(q->room(1), p->room(1)));
     EXPECT_TRUE(test::SameRoom(q->room(2), p->room(2)));
-    EXPECT_EQ(q->room(3).default_ceiling_texture, 65535) << "a stored -1 comes back as 65535";
+    EXPECT_EQ(q->room(3).default_ceiling_texture, -1) << "\"no texture\" survives a save";
     EXPECT_EQ(q->room(3).sectors[0].ceiling_textures[3], p->room(3).sectors[0].ceiling_textures[3]);
     EXPECT_EQ(EncodeProject(*q).size(), EncodeProject(*p).size());
 }

@@ -1,19 +1,59 @@
+// The main window without GL (offscreen): captions, menus, File commands, recent files, the
+// unsaved-changes question, keys and the help windows.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <fstream>
 
+#include "project/room_commands.h"
+#include "shell/help_windows.h"
 #include "shell/main_window.h"
+#include "shell/tool_window.h"
+#include "shell_support.h"
+#include "support/small_level.h"
+#include "trunit/level_file.h"
 
 namespace vm::shell {
 namespace {
 
-TEST(MainWindow, StartsWithItsCaptionAndInfoBoxes) {
-    int argc = 1;
-    char name[] = "shell_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+using test::RecordingPrompts;
+
+QString Caption(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// "caption|shortcut" for every item of a menu, "-" for a separator.
+QStringList Items(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-")
+                                 : a->text() + QLatin1Char('|') + a->shortcut().toString(QKeySequence::PortableText));
+    return out;
+}
+
+QStringList RecentItems(const TForm1& w) { return Items(w.File1).mid(10); }
+
+QString FileText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::App("shell_tests"); }
+    test::TempDir dir;
+    test::ConfigDir config{dir};
+    RecordingPrompts prompts;
+    QString rconfig() const { return QString::fromStdString(dir.file("rconfig.cnf")); }
+};
+
+TEST_F(MainWindowTest, StartsWithItsCaptionAndInfoBoxes) {
     TForm1 w;
     w.show();
     EXPECT_EQ(w.windowTitle().toStdString(), "Vorlund's Vaultmason v.PL");
@@ -25,6 +65,255 @@ TEST(MainWindow, StartsWithItsCaptionAndInfoBoxes) {
     EXPECT_TRUE(boxes.contains(QString::fromUtf8("Wybrana wysokość")));
     EXPECT_TRUE(boxes.contains(QString::fromUtf8("Aktualne pomieszczenie")));
     EXPECT_EQ(w.centralWidget(), w.Panel1);
+    EXPECT_TRUE(w.Form2->isVisible());  // the tool window comes with the main window
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
+    TForm1 w;
+    QStringList menus;
+    for (const QAction* a : w.menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&Plik", "&Edycja", "P&omieszczenia", "&Textury", "Po&moc"}));
+    const struct {
+        QMenu* menu;
+        QStringList items;
+    } table[] = {
+        {w.File1,
+         {"&Nowy|", Caption("&Otwórz|F3"), "&Zapisz|Ctrl+S", "Zapisz &jako|", "-", Caption("Otwórz &Bazowy|Ctrl+B"),
+          "Buduj &Level|F10", "-", Caption("&Wyjście|"), "-"}},
+        {w.Edit1, {"&Cofnij|Ctrl+U", "-", "&Kopiuj|Ctrl+C", "&Wklej|Ctrl+V"}},
+        {w.Rooms1,
+         {"&Dodaj pomieszczenie|Shift+Ins", Caption("&Edytuj właściwości|Ctrl+Ins"),
+          Caption("&Usuń pomieszczenie|Ctrl+Del"), "&Klonuj pomieszczenie|Ctrl+L", "-",
+          Caption("Przesuń do Pr&zodu|"), Caption("Przesuń do &Tyłu|"), Caption("Przesuń w &Lewo|"),
+          Caption("Przesuń w P&rawo|"), Caption("Przesuń w D&ół|"), Caption("Przesuń w &Góre|"), "-",
+          Caption("&Pokarz listwę narzędziową|"), "-", "R&ozpakuj pomeszczenie|", Caption("&Łącz pomieszczenia|")}},
+        {w.Textures1, {Caption("&Pokaż textury|Ctrl+T")}},
+        {w.Help1, {"Opis &klawiszy|F1", "&Informacje|"}},
+    };
+    for (const auto& row : table) EXPECT_EQ(Items(row.menu), row.items) << row.menu->title().toStdString();
+}
+
+TEST_F(MainWindowTest, RecentFilesGrowToFiveNewestFirst) {
+    TForm1 w;
+    // No rconfig.cnf: the File menu ends with its separator.
+    EXPECT_FALSE(QFile::exists(rconfig()));
+    EXPECT_TRUE(RecentItems(w).isEmpty());
+    EXPECT_EQ(Items(w.File1).last(), "-");
+
+    QStringList paths;
+    for (int i = 1; i <= 6; ++i) {
+        paths << QString::fromStdString(dir.file("p" + std::to_string(i) + ".vlt"));
+        prompts.file_names.push_back(paths.last());
+        ASSERT_TRUE(w.SaveAs1Click());
+        if (i == 1) EXPECT_EQ(RecentItems(w), QStringList{"&1 " + paths[0] + "|"});
+    }
+    // Six saves leave five, the oldest dropped, newest first, one path a line with CR LF.
+    EXPECT_EQ(FileText(rconfig()), paths[5] + "\r\n" + paths[4] + "\r\n" + paths[3] + "\r\n" + paths[2] + "\r\n" +
+                                       paths[1] + "\r\n");
+    EXPECT_EQ(RecentItems(w), (QStringList{"&1 " + paths[5] + "|", "&2 " + paths[4] + "|", "&3 " + paths[3] + "|",
+                                           "&4 " + paths[2] + "|", "&5 " + paths[1] + "|"}));
+
+    // Opening a listed file moves it to the front and renumbers; each item opens what it names.
+    ASSERT_TRUE(w.OpenProjectFile(paths[2]));
+    EXPECT_EQ(RecentItems(w).first(), "&1 " + paths[2] + "|");
+    EXPECT_EQ(RecentItems(w).at(1), "&2 " + paths[5] + "|");
+    EXPECT_EQ(w.Recent().Entries().size(), 5);
+    w.File1->actions().at(10 + 3)->trigger();  // "&4 " + paths[3]
+    EXPECT_EQ(w.ProjectPath(), paths[3]);
+    EXPECT_EQ(w.Recent().Entries().first(), paths[3]);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindowTest, AHandWrittenLongerListIsKeptAndLosesOnlyItsSixthEntry) {
+    QStringList lines;
+    for (int i = 1; i <= 7; ++i) lines << QStringLiteral("/nowhere/h%1.vlt").arg(i);
+    {
+        std::ofstream f(dir.file("rconfig.cnf"), std::ios::binary);
+        f << lines.join(QStringLiteral("\r\n")).toStdString() << "\r\n";
+    }
+    TForm1 w;
+    ASSERT_EQ(RecentItems(w).size(), 7);
+    EXPECT_EQ(RecentItems(w).at(6), "&7 /nowhere/h7.vlt|");
+
+    const QString fresh = QString::fromStdString(dir.file("new.vlt"));
+    prompts.file_names.push_back(fresh);
+    ASSERT_TRUE(w.Save1Click());  // a new project asks for its name first
+    QStringList expected{fresh};
+    for (int i : {0, 1, 2, 3, 5, 6}) expected << lines[i];
+    EXPECT_EQ(w.Recent().Entries(), expected);
+    ASSERT_EQ(RecentItems(w).size(), 7);
+    EXPECT_EQ(RecentItems(w).at(5), "&6 /nowhere/h6.vlt|");
+    EXPECT_EQ(RecentItems(w).at(6), "&7 /nowhere/h7.vlt|");
+
+    // A listed file that is gone: " File not Found! ", and the entry stays.
+    w.File1->actions().at(10 + 2)->trigger();
+    EXPECT_EQ(prompts.messages, QStringList{" File not Found! "});
+    EXPECT_EQ(w.ProjectPath(), fresh);
+    EXPECT_EQ(w.Recent().Entries().size(), 7);
+}
+
+TEST_F(MainWindowTest, CaptionFollowsOpenSaveAndNew) {
+    const QString a = test::WriteGridProject(dir, "a.vlt", 2);
+    const QString b = QString::fromStdString(dir.file("b.vlt"));
+    TForm1 w;
+    prompts.file_names.push_back(a);
+    w.Open1Click();
+    EXPECT_EQ(prompts.dialogs, QStringList{"Open VLT file | Vaultmason 's File  (*.VLT)"});
+    EXPECT_EQ(w.windowTitle(), "Vorlund's Vaultmason - " + a);
+    EXPECT_EQ(w.Label2->text(), "Room #1");
+    EXPECT_EQ(w.StatusPanel1->text(), "Dimension:10x10x3");
+    EXPECT_EQ(prompts.waits, 0);  // every hourglass was taken back
+
+    prompts.file_names.push_back(b);
+    ASSERT_TRUE(w.SaveAs1Click());
+    EXPECT_EQ(w.windowTitle(), "Vorlund's Vaultmason - " + b);
+    EXPECT_TRUE(QFile::exists(b));
+
+    w.New1Click();
+    EXPECT_EQ(w.windowTitle(), "Vorlund's Vaultmason ");
+    EXPECT_EQ(w.Project().room_count, 0);
+    EXPECT_TRUE(w.ProjectPath().isEmpty());
+    EXPECT_EQ(w.Label1->text(), "1");
+    EXPECT_TRUE(prompts.questions.isEmpty());  // nothing was changed
+}
+
+TEST_F(MainWindowTest, AFailedOpenKeepsTheProjectAndListsThePath) {
+    const QString a = test::WriteGridProject(dir, "a.vlt");
+    const QString junk = QString::fromStdString(dir.file("junk.vlt"));
+    {
+        std::ofstream f(junk.toStdString(), std::ios::binary);
+        f << std::string(17, 'x') << char(5) << std::string(900, '\0');
+    }
+    TForm1 w;
+    ASSERT_TRUE(w.OpenProjectFile(a));
+    EXPECT_FALSE(w.OpenProjectFile(junk));
+    EXPECT_EQ(prompts.messages, QStringList{"Error Opening the file!"});
+    EXPECT_EQ(w.ProjectPath(), a);
+    EXPECT_EQ(w.windowTitle(), "Vorlund's Vaultmason - " + a);
+    EXPECT_EQ(w.Project().room_count, 1);
+    EXPECT_EQ(w.Recent().Entries(), (QStringList{junk, a}));
+}
+
+TEST_F(MainWindowTest, OpenReadsTheBaseLevelAndNewKeepsIt) {
+    const std::string base = dir.file("base.phd");
+    auto level = test::MakeSmallLevel(kKindTr1);
+    ASSERT_EQ(SaveLevel(*level, base), kLevelDone);
+    const QString a = test::WriteGridProject(dir, "a.vlt", 1, base);
+    TForm1 w;
+    ASSERT_TRUE(w.OpenProjectFile(a));
+    EXPECT_EQ(w.Session().last_base_level, base);
+    EXPECT_EQ(w.Level().num_rooms, test::kSmallRooms);
+    w.New1Click();
+    EXPECT_EQ(w.Level().num_rooms, test::kSmallRooms);
+    EXPECT_EQ(w.Session().last_base_level, base);
+}
+
+TEST_F(MainWindowTest, AsksToSaveOnlyAfterAChange) {
+    const QString a = test::WriteGridProject(dir, "a.vlt", 2);
+    TForm1 w;
+    ASSERT_TRUE(w.OpenProjectFile(a));
+    EXPECT_FALSE(w.HasUnsavedChanges());
+    w.New1Click();
+    EXPECT_TRUE(prompts.questions.isEmpty());
+
+    ASSERT_TRUE(w.OpenProjectFile(a));
+    w.Apply(SetRoomPosition(w.Project(), Axis::X, 7));
+    ASSERT_TRUE(w.HasUnsavedChanges());
+    prompts.answer = Answer::Cancel;
+    w.New1Click();  // cancelled: nothing is lost
+    EXPECT_EQ(prompts.questions, QStringList{"Save changes to the project?"});
+    EXPECT_EQ(w.Project().room(1).pos_x, 7);
+    EXPECT_FALSE(w.close());  // closing the window asks too
+
+    prompts.answer = Answer::Yes;  // saved under its name, then cleared
+    w.New1Click();
+    EXPECT_EQ(w.Project().room_count, 0);
+    TForm1 again;
+    ASSERT_TRUE(again.OpenProjectFile(a));
+    EXPECT_EQ(again.Project().room(1).pos_x, 7);
+
+    // Edited build texts count as a change although the project does not hold them yet.
+    prompts.questions.clear();
+    again.MarkChanged();
+    prompts.answer = Answer::No;
+    EXPECT_TRUE(again.close());
+    EXPECT_EQ(prompts.questions.size(), 1);
+}
+
+TEST_F(MainWindowTest, UpAndDownChangeTheSelectedHeightWhicheverChildHasTheFocus) {
+    const QString a = test::WriteGridProject(dir, "a.vlt");
+    TForm1 w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(w.OpenProjectFile(a));
+    w.Panel1->setFocus();
+    QTest::keyClick(w.Panel1, Qt::Key_Up);
+    EXPECT_EQ(w.Label1->text(), "2");
+    EXPECT_EQ(w.State().selected_height, 1);
+    QTest::keyClick(w.Label2, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(w.Label2, Qt::Key_Up);
+    EXPECT_EQ(w.Label1->text(), "3");  // the room is 3 high
+    QTest::keyClick(w.Panel1, Qt::Key_Down);
+    EXPECT_EQ(w.Label1->text(), "2");
+    EXPECT_FALSE(w.HasUnsavedChanges());  // the selected height is no part of the project
+}
+
+TEST_F(MainWindowTest, UndoRestoresTheRoomAfterAPaste) {
+    const QString a = test::WriteGridProject(dir, "a.vlt", 2);
+    TForm1 w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(w.OpenProjectFile(a));
+    w.Project().room(1).tr_sectors[44].floor = 2;  // room 1 differs from room 2 here
+    w.Copy1Click();
+    w.Apply(SelectRoom(w.Project(), w.State(), w.Buffers(), 1));
+    ASSERT_EQ(w.Project().current_room, 2);
+    QTest::keyClick(w.Panel1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.Project().room(2).tr_sectors[44].floor, 2);
+    QTest::keyClick(w.Panel1, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(w.Project().room(2).tr_sectors[44].floor, 0);
+    EXPECT_EQ(w.Project().room(2).name.str(), "Room #2");
+}
+
+TEST_F(MainWindowTest, AMissingOrUnreadableSolidBitmapIsReportedOnceAndTheEditorGoesOn) {
+    const QByteArray old = qgetenv("VM_DATA_DIR");
+    qputenv("VM_DATA_DIR", QByteArray::fromStdString(dir.path().string()));
+    const QString solid = QString::fromStdString(dir.file("solid.bmp"));
+    for (bool present : {false, true}) {
+        if (present) std::ofstream(solid.toStdString(), std::ios::binary) << "not a bitmap";
+        prompts.messages.clear();
+        TForm1 w;
+        w.show();
+        ASSERT_EQ(prompts.messages.size(), 1) << present;
+        EXPECT_TRUE(prompts.messages[0].contains(solid)) << prompts.messages[0].toStdString();
+        EXPECT_TRUE(w.OpenProjectFile(test::WriteGridProject(dir, "a.vlt")));
+        EXPECT_EQ(prompts.messages.size(), 1);
+    }
+    qputenv("VM_DATA_DIR", old);
+    if (old.isEmpty()) qunsetenv("VM_DATA_DIR");
+}
+
+TEST(HelpWindows, KeyGuideShowsItsSixteenLinesAndTheInformationWindowItsPicture) {
+    test::App("shell_tests");
+    TForm6 guide(nullptr);
+    EXPECT_EQ(guide.windowTitle(), "Opis klawiszy");
+    const QStringList lines = guide.Memo1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 16);
+    EXPECT_EQ(lines, KeyGuideLines());
+    EXPECT_EQ(lines[1], "              Vaultmason Version 1.5 .  December-2000.");
+    EXPECT_EQ(lines[6], Caption(" - KLIKNIĘCIE                                        =    Kładzie kształty na podłodze."));
+    EXPECT_EQ(lines[15],
+              Caption("Najeź w oknie edycyjnym na jakiś sektor i wciśnij Spacje dla zamiany tekstury na zaznaczoną."));
+
+    TForm5 info(nullptr, TForm1::ProgramDir() + "/vaultmason.jpg");
+    EXPECT_EQ(info.windowTitle(), "Informacje...");
+    EXPECT_TRUE(info.Label1->text().contains("1.5"));
+    ASSERT_FALSE(info.Image1->pixmap().isNull());
+    EXPECT_EQ(info.Image1->pixmap().size(), QSize(376, 254));
+    EXPECT_TRUE(ReadJpegFile(TForm1::ProgramDir() + "/solid.bmp").isNull());  // no JPEG
 }
 
 }  // namespace

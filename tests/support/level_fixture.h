@@ -29,6 +29,10 @@ inline uint16_t FixtureLighting2(int room, int i) { return uint16_t(0x7C00 + 16 
 inline int FixtureVertexCount(int room) { return 3 + room; }
 constexpr int kFixtureEntities = 2;
 constexpr int kFixtureBoxes = 2;
+constexpr uint32_t kFixtureObjectTextures = 20;
+constexpr uint32_t kFixtureModel = 0;         // the moveable's id: Lara
+constexpr uint32_t kFixtureStaticMesh = 3;    // the static mesh's id
+constexpr uint32_t kFixtureSprite = 150;      // the sprite sequence's id
 
 inline LevelFixture MakeLevelFixture(int kind) {
     const bool wide = kind >= 3;  // Tomb Raider 2/3 forms
@@ -138,11 +142,18 @@ inline LevelFixture MakeLevelFixture(int kind) {
     table32("num_anim_commands", 26, 2, 2);
     table32("num_mesh_hierarchy", 27, 1, 4);
     table32("num_frames", 28, 3, 2);
-    table32("num_moveables", 29, 1, 18);
-    table32("num_static_meshes", 30, 1, 32);
-    if (kind != 4) table32("num_object_textures", 31, 2, 20);
+    // One moveable (Lara's model, id 0), one static mesh and one sprite sequence of known ids.
+    auto with_id = [&](const std::string& name, int tag, uint32_t id, std::size_t size) {
+        mark(name);
+        w.u32(1);
+        w.u32(id);
+        filler(tag, size - 4);
+    };
+    with_id("num_moveables", 29, kFixtureModel, 18);
+    with_id("num_static_meshes", 30, kFixtureStaticMesh, 32);
+    if (kind != 4) table32("num_object_textures", 31, kFixtureObjectTextures, 20);
     table32("num_sprite_textures", 32, 1, 16);
-    table32("num_sprite_sequences", 33, 1, 8);
+    with_id("num_sprite_sequences", 33, kFixtureSprite, 8);
     if (kind == 2) {
         mark("palette");
         filler(1, 768);
@@ -167,7 +178,7 @@ inline LevelFixture MakeLevelFixture(int kind) {
     for (int z : zone_arrays)
         for (int b = 0; b < kFixtureBoxes; ++b) w.u16(uint16_t(0x100 * (z + 1) + b));
     table32("num_animated_textures", 37, 2, 2);
-    if (kind == 4) table32("num_object_textures", 31, 2, 20);
+    if (kind == 4) table32("num_object_textures", 31, kFixtureObjectTextures, 20);
     mark("num_entities");
     w.u32(kFixtureEntities);
     for (int e = 0; e < kFixtureEntities; ++e) {

@@ -31,6 +31,8 @@ struct RoomBlock {
 
 struct ItemsSpec {
     uint32_t items = 2;
+    int16_t type = 100;         // item i has type + i, room i, x + i and z + i
+    int32_t x = 1000, z = 3000;
     std::vector<uint16_t> words = {0x0011, 0x0022, 0x0033, 0x8044};
     uint32_t cameras = 1;
     std::vector<RoomBlock> rooms = {{1, 1, 1, 2, 0x0109}, {0, 2, 0, -1, 0x0001}};
@@ -43,11 +45,11 @@ inline std::vector<uint8_t> MakeItemsFile(int kind, const ItemsSpec& s) {
     ShortString(w, "VORLUND");
     w.u32(s.items);
     for (uint32_t i = 0; i < s.items; ++i) {
-        w.i16(int16_t(100 + i));    // type
-        w.i16(int16_t(i));          // room
-        w.i32(int32_t(1000 + i));   // x, y, z
+        w.i16(int16_t(s.type + i));  // type
+        w.i16(int16_t(i));           // room
+        w.i32(int32_t(s.x + i));     // x, y, z
         w.i32(int32_t(-2000 - i));
-        w.i32(int32_t(3000 + i));
+        w.i32(int32_t(s.z + i));
         w.i16(0x4000);              // angle
         w.i16(int16_t(0x1111 * (i + 1)));
         if (WideSideFile(kind)) w.i16(0x0F0F);

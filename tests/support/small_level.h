@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "project/binio.h"
 #include "trunit/level.h"
 
 namespace vm::test {
@@ -52,6 +53,14 @@ inline std::unique_ptr<TrLevel> MakeSmallLevel(int kind) {
     lv->floor_data[5] = 0x0003;
     lv->num_boxes = 2;
     lv->num_zone_boxes = 2;
+    // Models 0 (Lara) and 7, static meshes 0, 9 and 10: what the scripts of the tests name.
+    lv->num_moveables = 2;
+    StoreU32(lv->moveables[0].data(), 0);
+    StoreU32(lv->moveables[1].data(), 7);
+    lv->num_static_meshes = 3;
+    StoreU32(lv->static_meshes[0].data(), 0);
+    StoreU32(lv->static_meshes[1].data(), 9);
+    StoreU32(lv->static_meshes[2].data(), 10);
     lv->num_entities = 1;
     lv->entities22[0] = {0, 0, 3072, 16000, 1536, 0, -1, 0};
     lv->entities24[0] = WidenEntity(lv->entities22[0]);

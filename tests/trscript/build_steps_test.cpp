@@ -42,8 +42,8 @@ TEST(BuildSteps, SideFilesAndScriptSurviveWritingTheLevel) {
         WriteFileReplacing(meshes_path, test::MakeMeshesFile(uint32_t(c.kind), c.kind, {{3, 1, 1}}));
         ASSERT_EQ(LoadMeshesFile(meshes_path, *lv), kMeshesDone);
 
-        const std::string script = "Kill_Lara(1,1,2)\nPut_Spot_Light(2,3,2,0,8,3)\nPut_Item(2,1,1,0,5,1,0)\n"
-                                   "Add_Camera(1,1,1,0)\nPut_Static_Mesh(2,1,1,0,4,0)\nPut_Alternate(1,2)\n";
+        const std::string script = "Kill_Lara(1,1,2)\nPut_Spot_Light(2,3,2,0,8,3)\nPut_Item(2,1,1,0,150,1,0)\n"
+                                   "Add_Camera(1,1,1,0)\nPut_Static_Mesh(2,1,1,0,3,0)\nPut_Alternate(1,2)\n";
         const std::string script_path = dir.file("x.scp");
         WriteFileReplacing(script_path, script.data(), script.size());
         script::ScriptState state;
@@ -56,7 +56,7 @@ TEST(BuildSteps, SideFilesAndScriptSurviveWritingTheLevel) {
 
         ASSERT_EQ(back->num_entities, 2u);
         EXPECT_EQ(back->entities24[0].type, 100);
-        EXPECT_EQ(back->entities24[1].type, 5);
+        EXPECT_EQ(back->entities24[1].type, int16_t(test::kFixtureSprite));
         EXPECT_EQ(back->entities24[1].room, 1);
         EXPECT_EQ(back->entities24[1].y, -2 * 256);
         EXPECT_EQ(back->entities24[1].intensity, 0x10FF);

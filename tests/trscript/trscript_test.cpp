@@ -455,6 +455,11 @@ TEST(ScriptGuards, AddressesOutsideTheLevelAreErrorsThatChangeNothing) {
         {"Put_Alternate(0,1)", "Room 0 does not exist (the level has 3 rooms):->Put_Alternate(0,1)"},
         {"Put_Static_Mesh(9,1,1,0,0,0)", "Room 9 does not exist (the level has 3 rooms):->Put_Static_Mesh(9,1,1,0,0,0)"},
         {"Put_Spot_Light(1,-1,1,0)", "Sector -1,1 is outside room 1 (4 x 5 sectors):->Put_Spot_Light(1,-1,1,0)"},
+        // Items and static meshes must name what the level has; 70000 is not cut to 16 bits (4464).
+        {"Put_Item(1,1,1,0,70000,0,0)", "Item type 70000 is neither a model nor a sprite of the level:->Put_Item(1,1,1,0,70000,0,0)"},
+        {"Put_Item(1,1,1,0,4464,0,0)", "Item type 4464 is neither a model nor a sprite of the level:->Put_Item(1,1,1,0,4464,0,0)"},
+        {"Put_Item(1,1,1,0,-1,0,0)", "Item type -1 is neither a model nor a sprite of the level:->Put_Item(1,1,1,0,-1,0,0)"},
+        {"Put_Static_Mesh(1,1,1,0,9999,0)", "Static mesh 9999 is not a static mesh of the level:->Put_Static_Mesh(1,1,1,0,9999,0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

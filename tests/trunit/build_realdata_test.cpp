@@ -8,6 +8,8 @@
 #include "support/temp_dir.h"
 #include "trunit/build.h"
 #include "trunit/level_check.h"
+#include "trscript/trscript.h"
+#include "trunit/floor_boxes.h"
 #include "trunit/level_file.h"
 
 namespace vm {
@@ -56,6 +58,132 @@ void MakeProject(EditorProject& p) {
         }
     }
     p.current_room = 4;
+}
+
+// A project built on the base in a temporary folder, with an optional script.
+struct RealBuild {
+    test::TempDir dir;
+    std::unique_ptr<EditorProject> project = NewProject();
+    std::unique_ptr<TrLevel> level = NewLevel();
+    BuildFiles files;
+    script::ScriptState state;
+    explicit RealBuild(const std::string& base) {
+        MakeProject(*project);
+        files.base_level = base;
+        files.output = dir.file(std::string("built") + std::filesystem::path(base).extension().string());
+    }
+    BuildResult Build(const std::string& script = "") {
+        if (!script.empty()) {
+            files.script = dir.file("s.scp");
+            WriteFileReplacing(files.script, std::vector<uint8_t>(script.begin(), script.end()));
+        }
+        BuildSession session;
+        BuildHooks hooks;
+        hooks.run_script = script::ScriptBuildStep(state);
+        return BuildLevel(*project, *level, session, files, VM_BIN_DIR, hooks);
+    }
+};
+
+#define REQUIRE_BASE(base)                                                                         \
+    const std::string base = std::string(VM_LEVELS_DIR) + "/" + GetParam().name;                   \
+    if (!std::filesystem::exists(base)) GTEST_SKIP() << "real level file " << base << " is not present"
+
+// Flat sectors carry their box at their floor height; openings to a room below never link; Lara
+// stands inside her room on an open sector, at its floor.
+TEST_P(BuildOnRealBase, BoxesAtFloorHeightsAndLaraOnHerFloor) {
+    REQUIRE_BASE(base);
+    RealBuild b(base);
+    const BuildResult r = b.Build();
+    ASSERT_TRUE(r.written) << (r.messages.empty() ? "" : r.messages[0]);
+    auto back = NewLevel();
+    ASSERT_EQ(LoadLevel(b.files.output, *back), kLevelDone);
+    const bool wide = back->kind >= kKindTr2;
+    int flat = 0, openings = 0;
+    for (int i = 0; i < back->num_rooms; ++i) {
+        const TrRoom& room = back->rooms[std::size_t(i)];
+        for (int k = 0; k < room.num_z_sectors * room.num_x_sectors; ++k) {
+            const TrSector& s = room.sectors[std::size_t(k)];
+            if (s.floor == s.ceiling) continue;
+            const int box = back->kind == kKindTr3 ? s.box_index >> 4 : s.box_index;
+            const int16_t floor = wide ? back->boxes8[std::size_t(box)].true_floor : back->boxes20[std::size_t(box)].true_floor;
+            const int overlap = (wide ? back->boxes8[std::size_t(box)].overlap_index : back->boxes20[std::size_t(box)].overlap_index);
+            if (s.room_below != kNoRoom) {
+                ++openings;
+                EXPECT_GT(floor, s.floor * 256);
+                EXPECT_EQ(back->overlaps[std::size_t(overlap)], uint16_t(box | 0x8000)) << "an opening links to nothing";
+                continue;
+            }
+            const bool sloped = s.floor_data_index != 0 && (back->floor_data[s.floor_data_index] & 0x1F) == 2;
+            if (sloped) continue;
+            ++flat;
+            EXPECT_EQ(floor, s.floor * 256) << "room " << i + 1 << " sector " << k;
+        }
+    }
+    EXPECT_GT(flat, 50);
+    EXPECT_EQ(openings, 5);
+
+    ASSERT_EQ(back->num_entities, 1u);
+    const TrEntity22 lara = wide ? NarrowEntity(back->entities24[0]) : back->entities22[0];
+    ASSERT_EQ(lara.room, 3);
+    const TrRoom& room = back->rooms[3];
+    const int column = (lara.x - room.x) / 1024 + 1, row = (lara.z - room.z) / 1024 + 1;
+    ASSERT_TRUE(column >= 1 && column <= room.num_x_sectors && row >= 1 && row <= room.num_z_sectors);
+    EXPECT_EQ((lara.x - room.x) % 1024, 512);
+    EXPECT_EQ((lara.z - room.z) % 1024, 512);
+    const TrSector& s = room.sectors[std::size_t(SectorOffset(room.num_z_sectors, column, row))];
+    EXPECT_NE(s.floor, s.ceiling);
+    EXPECT_EQ(s.room_below, kNoRoom);
+    EXPECT_EQ(lara.y, s.floor * 256);
+}
+
+// Hostile projects and scripts on a real base: refused with their message, or built into a level
+// that passes the check.
+TEST_P(BuildOnRealBase, HostileProjectsAndScriptsAreRefusedOrBuiltSound) {
+    REQUIRE_BASE(base);
+    struct Case {
+        const char* name;
+        void (*change)(EditorProject&, uint32_t textures);
+        const char* script;
+        const char* message;  // a part of the last message
+        bool written;
+    };
+    const std::string trigger = "Start_Trigger(1,3,3)\nDo_with_Activate(62,0,0)\n";
+    const Case cases[] = {
+        {"texture", [](EditorProject& p, uint32_t n) { Ed(p.room(2), 3, 3).floor_textures[2] = int32_t(n); }, "",
+         "sector column 3 row 3: floor texture slot 2 (surface) holds texture", false},
+        {"top at 64", [](EditorProject& p, uint32_t) { p.room(1).height = uint8_t(64 - p.room(1).pos_y); }, "",
+         "its top lies at block 64", false},
+        {"trigger item", nullptr, "Item(50)\nEnd()\nEnd_Trigger()\n",
+         "room 1, sector column 3 row 3: trigger action names item 50, the level has 1 items", false},
+        {"camera", nullptr, "Switch_camera(7,5,1,1)\nEnd()\nEnd_Trigger()\n",
+         "room 1, sector column 3 row 3: camera action names camera 7, the level has 0", false},
+        {"look at", nullptr, "Look_at_item(40)\nEnd()\nEnd_Trigger()\n", "look-at action names item 40", false},
+        {"item type", nullptr, "Put_Item(1,3,3,0,70000,0,0)\n", "Error at Line 1:Item type 70000 is neither", true},
+        {"static mesh", nullptr, "Put_Static_Mesh(1,3,3,0,9999,0)\n", "Error at Line 1:Static mesh 9999", true},
+    };
+    auto original = NewLevel();
+    ASSERT_EQ(LoadLevel(base, *original), kLevelDone);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RealBuild b(base);
+        if (c.change) c.change(*b.project, original->num_object_textures);
+        const std::string script = std::string(c.script).empty()                   ? ""
+                                   : std::string(c.script).rfind("Put_", 0) == 0 ? c.script
+                                                                                   : trigger + c.script;
+        const BuildResult r = b.Build(script);
+        EXPECT_EQ(r.written, c.written);
+        ASSERT_FALSE(r.messages.empty());
+        std::string all;
+        for (const std::string& m : r.messages) all += m + "\n";
+        EXPECT_NE(all.find(c.message), std::string::npos) << all;
+        if (r.written) {
+            auto back = NewLevel();
+            ASSERT_EQ(LoadLevel(b.files.output, *back), kLevelDone);
+            EXPECT_TRUE(CheckLevel(*back).ok());
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(b.files.output));
+        }
+    }
 }
 
 TEST_P(BuildOnRealBase, ReadsBackWithEveryReferenceValid) {

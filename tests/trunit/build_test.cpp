@@ -80,14 +80,15 @@ TEST(BuildLevel, WritesALevelOfTheBaseKindThatReadsBackWhole) {
         EXPECT_GT(back->num_boxes, 0u);
         EXPECT_EQ(back->num_zone_boxes, back->num_boxes);
         EXPECT_EQ(back->num_floor_data, s.level->num_floor_data);
-        // Lara in the current room, 3 sectors in along x and 1.5 along z, at y 16000.
+        // Lara in the current room (4 x 4 with a solid ring), on the open sector nearest column 4,
+        // row 2: column 3, row 2, in its centre and on its floor.
         ASSERT_EQ(back->num_entities, 1u);
         const TrEntity22 lara = kind >= kKindTr2 ? NarrowEntity(back->entities24[0]) : back->entities22[0];
         EXPECT_EQ(lara.type, 0);
         EXPECT_EQ(lara.room, 1);
-        EXPECT_EQ(lara.x, 20 * 1024 + 3072);
-        EXPECT_EQ(lara.y, 16000);
-        EXPECT_EQ(lara.z, 20 * 1024 + 1536);
+        EXPECT_EQ(lara.x, 20 * 1024 + 2 * 1024 + 512);
+        EXPECT_EQ(lara.y, back->rooms[1].sectors[std::size_t(SectorOffset(4, 3, 2))].floor * 256);
+        EXPECT_EQ(lara.z, 20 * 1024 + 1024 + 512);
         EXPECT_EQ(lara.intensity, -1);
         EXPECT_EQ(lara.angle & 0xFF00, 0);
         // The passage became a floor-data portal into room 2.
@@ -263,8 +264,6 @@ TEST(BuildLevel, RefusesReferencesToRoomsThatDoNotExist) {
 TEST(BuildLevel, OutlandishNumbersFromAProjectFileDoNotBreakTheBuild) {
     BuildSetup s;
     EditorRoom& r = s.project->room(1);
-    r.pos_x = 0x7FFFFFF0;
-    r.pos_z = -0x7FFFFFF0;
     r.portal_views[0].width = 0x7FFFFFFF;
     r.portal_views[0].length = -0x7FFFFFFF;
     r.room_ambient = -1;
@@ -272,6 +271,109 @@ TEST(BuildLevel, OutlandishNumbersFromAProjectFileDoNotBreakTheBuild) {
     const BuildResult r1 = s.Build();
     EXPECT_TRUE(r1.written) << Joined(r1);
     EXPECT_TRUE(CheckLevel(*s.level).ok());
+}
+
+// Lara starts in the centre of the current room's sector at column 4, row 2, or of the nearest open,
+// flat sector, at that sector's floor height: inside her room in every case.
+TEST(BuildLevel, LaraStandsOnAnOpenFlatSectorOfHerRoom) {
+    struct Case {
+        const char* name;
+        int nz, nx;
+        void (*change)(EditorRoom&);
+        int column, row;  // where she ends up
+    };
+    const Case cases[] = {
+        {"the usual room", 5, 6, [](EditorRoom& r) { test::OpenAllSectors(r); }, 4, 2},
+        {"3 x 3 with a solid ring", 3, 3, [](EditorRoom&) {}, 2, 2},
+        {"a raised floor counts", 5, 6, [](EditorRoom& r) { test::OpenAllSectors(r); Tr(r, 4, 2).floor = 1; }, 4, 2},
+        {"slope there", 5, 6, [](EditorRoom& r) {
+             test::OpenAllSectors(r);
+             Ed(r, 4, 2).floor_shape = 6;
+             Tr(r, 4, 2).floor_data_index = SlopeIndexFor(6, 0);
+         }, 3, 2},  // of the four nearest, the first in sector order
+        {"passage and opening", 5, 6, [](EditorRoom& r) {
+             test::OpenAllSectors(r);
+             Tr(r, 4, 1).room_below = 0;
+             Ed(r, 4, 2).portal_mark = 2;
+             Tr(r, 4, 2).room_above = 0;
+         }, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildSetup s;
+        EditorRoom& r = MakeBuildRoom(*s.project, 3, c.nz, c.nx);
+        c.change(r);
+        s.project->current_room = 3;
+        const BuildResult b = s.Build();
+        ASSERT_TRUE(b.written) << Joined(b);
+        const TrRoom& room = s.level->rooms[2];
+        const TrEntity22& lara = s.level->entities22[0];
+        EXPECT_EQ(lara.room, 2);
+        EXPECT_EQ(lara.x, room.x + (c.column - 1) * 1024 + 512);
+        EXPECT_EQ(lara.z, room.z + (c.row - 1) * 1024 + 512);
+        EXPECT_EQ(lara.y, room.sectors[std::size_t(SectorOffset(c.nz, c.column, c.row))].floor * 256);
+        EXPECT_TRUE(b.check.ok());
+    }
+}
+
+// With no sector to stand on, an items file that places Lara lets the build go on.
+TEST(BuildLevel, AnItemsFilePlacingLaraReplacesHerStart) {
+    BuildSetup s;
+    s.project->current_room = 3;
+    Tr(s.project->room(3), 2, 2).room_below = 0;
+    WriteFileReplacing(s.dir.file("a.itm"), std::vector<uint8_t>{1});
+    s.files.items = s.dir.file("a.itm");
+    BuildHooks hooks;
+    int placed = 0;
+    hooks.load_items = [&](TrLevel& lv, const std::string&) {
+        lv.num_entities = uint32_t(placed);
+        lv.entities22[0] = {0, 0, 10 * 1024 + 2560, 0, 20 * 1024 + 2560, 0, -1, 0};
+        return 0;
+    };
+    EXPECT_FALSE(s.Build(hooks).written) << "an items file without Lara";
+    placed = 1;
+    s.session = {};
+    const BuildResult r = s.Build(hooks);
+    EXPECT_TRUE(r.written) << Joined(r);
+}
+
+// Each hostile project is refused with a message naming the room (and sector) and what is wrong,
+// and nothing is written.
+TEST(BuildLevel, RoomsThatWouldWrapOrNameMissingTexturesAreRefused) {
+    struct Case {
+        const char* name;
+        void (*change)(EditorProject&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"top at 64", [](EditorProject& p) { p.room(1).pos_y = 62; p.room(1).height = 2; },
+         "Room 1 \"Room 1\": its top lies at block 64 (bottom 62, height 2); a level room's top must lie between its bottom and block 63"},
+        {"bottom 0", [](EditorProject& p) { p.room(3).pos_y = 0; },
+         "Room 3 \"Room 3\": its bottom \"Poz.Y\" 0 lies outside blocks 1 to 63 a level can hold"},
+        {"height 0", [](EditorProject& p) { p.room(2).height = 0; },
+         "Room 2 \"Room 2\": its top lies at block 30 (bottom 30, height 0); a level room's top must lie between its bottom and block 63"},
+        {"position", [](EditorProject& p) { p.room(1).pos_x = 0x7FFFFFF0; },
+         "Room 1 \"Room 1\": its position 2147483632, 20 lies beyond the level's coordinates"},
+        {"floor byte", [](EditorProject& p) { Tr(p.room(3), 2, 2).floor = 40; },
+         "Room 3 \"Room 3\", sector column 2 row 2: its floor lies 287 clicks above the lowest level, outside the 0 to 254 a level can hold"},
+        {"texture", [](EditorProject& p) { Ed(p.room(2), 2, 3).floor_textures[2] = 4999; },
+         "Room 2 \"Room 2\", sector column 2 row 3: floor texture slot 2 (surface) holds texture 5000, but the base level has 20 textures"},
+        {"ceiling texture", [](EditorProject& p) { Ed(p.room(3), 2, 2).ceiling_textures[2] = 20; },
+         "Room 3 \"Room 3\", sector column 2 row 2: ceiling texture slot 2 (surface) holds texture 21, but the base level has 20 textures"},
+        {"no place for Lara", [](EditorProject& p) { p.current_room = 3; Tr(p.room(3), 2, 2).room_below = 0; },
+         "The level was not built: Room 3 \"Room 3\", where Lara starts, has no open, flat floor sector for her to stand "
+         "on (one with no wall, slope, opening to a room below or side passage)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildSetup s;
+        c.change(*s.project);
+        const BuildResult r = s.Build();
+        EXPECT_FALSE(r.written);
+        ASSERT_EQ(r.messages.size(), 1u) << Joined(r);
+        EXPECT_EQ(r.messages[0], c.message);
+        EXPECT_FALSE(std::filesystem::exists(s.files.output));
+    }
 }
 
 TEST(BuildLevel, ManyProblemsAreListedUpToTwenty) {
@@ -337,9 +439,15 @@ TEST(BuildLevel, ALevelWithBrokenReferencesIsNotWritten) {
     EXPECT_FALSE(r.written);
     ASSERT_EQ(r.messages.size(), 2u) << Joined(r);
     EXPECT_EQ(r.messages[0], "The level was not written: it refers to things that do not exist");
-    EXPECT_EQ(r.messages[1], "room 1: rectangle 0 uses vertex " + std::to_string(s.level->rooms[1].num_vertices) + " of " +
+    EXPECT_EQ(r.messages[1], "room 2: rectangle 0 uses vertex " + std::to_string(s.level->rooms[1].num_vertices) + " of " +
                                  std::to_string(s.level->rooms[1].num_vertices));
     EXPECT_FALSE(std::filesystem::exists(s.files.output));
+}
+
+// Gives room 3's centre sector (column 2, row 2) a new floor-data list.
+void AttachList(TrLevel& lv, std::initializer_list<uint16_t> words) {
+    lv.rooms[2].sectors[4].floor_data_index = uint16_t(lv.num_floor_data);
+    for (uint16_t w : words) lv.floor_data[lv.num_floor_data++] = w;
 }
 
 TEST(CheckLevel, FindsEachBrokenReference) {
@@ -351,22 +459,55 @@ TEST(CheckLevel, FindsEachBrokenReference) {
     };
     const Case cases[] = {
         {"triangle", kKindTr1, [](TrLevel& lv) { lv.rooms[0].num_triangles = 1; lv.rooms[0].triangles[0] = {{0, 1, 9999}, 0}; },
-         "room 0: triangle 0 uses vertex 9999"},
+         "room 1: triangle 0 uses vertex 9999"},
         {"sprite", kKindTr1, [](TrLevel& lv) { lv.rooms[2].num_sprites = 1; lv.rooms[2].sprites[0] = {-1, 0}; },
-         "room 2: sprite 0 uses vertex -1"},
-        {"portal", kKindTr2, [](TrLevel& lv) { lv.rooms[0].portals[0].adjoining_room = 3; }, "room 0: portal 0 leads to room 3"},
-        {"room below", kKindTr1, [](TrLevel& lv) { lv.rooms[2].sectors[4].room_below = 3; }, "room 2 sector 4: room below 3"},
+         "room 3: sprite 0 uses vertex -1"},
+        {"portal", kKindTr2, [](TrLevel& lv) { lv.rooms[0].portals[0].adjoining_room = 3; }, "room 1: portal 0 leads to room 4"},
+        {"room below", kKindTr1, [](TrLevel& lv) { lv.rooms[2].sectors[4].room_below = 3; }, "room 3, sector column 2 row 2: room below 4"},
         {"floor data index", kKindTr1, [](TrLevel& lv) { lv.rooms[1].sectors[5].floor_data_index = uint16_t(lv.num_floor_data); },
-         "room 1 sector 5: floor data index"},
+         "room 2, sector column 2 row 2: floor data index"},
         {"floor-data portal", kKindTr1, [](TrLevel& lv) { lv.floor_data[lv.rooms[0].sectors[6].floor_data_index + 1] = 7; },
-         "room 0 sector 6: floor-data portal to room 7"},
-        {"box", kKindTr1, [](TrLevel& lv) { lv.rooms[0].sectors[7].box_index = uint16_t(lv.num_boxes); }, "room 0 sector 7: box"},
-        {"TR3 box", kKindTr3, [](TrLevel& lv) { lv.rooms[0].sectors[7].box_index = uint16_t(lv.num_boxes * 16 + 3); }, "room 0 sector 7: box"},
+         "room 1, sector column 2 row 2: floor-data portal to room 8"},
+        {"box", kKindTr1, [](TrLevel& lv) { lv.rooms[0].sectors[7].box_index = uint16_t(lv.num_boxes); }, "room 1, sector column 2 row 3: box"},
+        {"TR3 box", kKindTr3, [](TrLevel& lv) { lv.rooms[0].sectors[7].box_index = uint16_t(lv.num_boxes * 16 + 3); }, "room 1, sector column 2 row 3: box"},
         {"overlap index", kKindTr2, [](TrLevel& lv) { lv.boxes8[1].overlap_index = int16_t(lv.num_overlaps); }, "box 1: overlap list"},
         {"overlap entry", kKindTr1, [](TrLevel& lv) { lv.overlaps[0] = uint16_t(lv.num_boxes); }, "box 0: overlap"},
         {"zones", kKindTr1, [](TrLevel& lv) { lv.num_zone_boxes = 1; }, "the zones cover 1 boxes"},
-        {"item", kKindTr3, [](TrLevel& lv) { lv.entities24[0].room = 3; }, "item 0 lies in room 3"},
-        {"camera", kKindTr1, [](TrLevel& lv) { lv.num_cameras = 1; lv.cameras[0][12] = 9; lv.cameras[0][13] = 0; }, "camera 0 lies in room 9"},
+        {"item", kKindTr3, [](TrLevel& lv) { lv.entities24[0].room = 3; }, "item 1: lies in room 4"},
+        {"camera", kKindTr1, [](TrLevel& lv) { lv.num_cameras = 1; lv.cameras[0][12] = 9; lv.cameras[0][13] = 0; }, "camera 1 lies in room 10"},
+        {"face texture", kKindTr2, [](TrLevel& lv) { lv.rooms[1].rectangles[3].texture = 5000; },
+         "room 2: rectangle 3 uses texture 5000 of 20"},
+        {"TR3 double-sided face", kKindTr3, [](TrLevel& lv) { lv.rooms[1].triangles[0].texture = 0x8000 | 20; lv.rooms[1].num_triangles = std::max<uint16_t>(lv.rooms[1].num_triangles, 1); },
+         "room 2: triangle 0 uses texture 20 of 20"},
+        {"sprite texture", kKindTr1, [](TrLevel& lv) { lv.rooms[2].num_sprites = 1; lv.rooms[2].sprites[0] = {0, 1}; },
+         "room 3: sprite 0 uses sprite texture 1 of 1"},
+        {"trigger item", kKindTr1, [](TrLevel& lv) { AttachList(lv, {0x8004, 0x3E00, 0x8000 | 49}); },
+         "room 3, sector column 2 row 2: trigger action names item 50, the level has 1 items"},
+        {"look-at item", kKindTr2, [](TrLevel& lv) { AttachList(lv, {0x0002, 0, 0x8004, 0x3E00, 0x8000 | 0x1800 | 39}); },
+         "room 3, sector column 2 row 2: look-at action names item 40, the level has 1 items"},
+        {"switch item", kKindTr1, [](TrLevel& lv) { AttachList(lv, {0x8204, 0x3E00, 7, 0x8000}); },
+         "room 3, sector column 2 row 2: trigger names item 8, the level has 1 items"},
+        {"camera action", kKindTr1, [](TrLevel& lv) { AttachList(lv, {0x8004, 0x3E00, 0x0400 | 6, 0x8105}); },
+         "room 3, sector column 2 row 2: camera action names camera 7, the level has 0"},
+        {"camera's second word", kKindTr3, [](TrLevel& lv) { lv.num_cameras = 1; lv.cameras[0][12] = 0; lv.cameras[0][13] = 0;
+                                                            AttachList(lv, {0x8004, 0x3E00, 0x8400}); },
+         "room 3, sector column 2 row 2: floor data list at"},
+        {"flip map", kKindTr1, [](TrLevel& lv) { AttachList(lv, {0x8004, 0x3E00, 0x8000 | 0x1000 | 12}); },
+         "room 3, sector column 2 row 2: flip on 12 is beyond the 10"},
+        {"effect", kKindTr2, [](TrLevel& lv) { AttachList(lv, {0x8004, 0x3E00, 0x8000 | 0x2400 | 32}); },
+         "room 3, sector column 2 row 2: effect 32 is beyond the 32"},
+        {"secret", kKindTr1, [](TrLevel& lv) { AttachList(lv, {0x8004, 0x3E00, 0x8000 | 0x2800 | 16}); },
+         "room 3, sector column 2 row 2: secret 16 is beyond the 16"},
+        {"unknown action", kKindTr1, [](TrLevel& lv) { AttachList(lv, {0x8004, 0x3E00, 0x8000 | 0x2C00}); },
+         "room 3, sector column 2 row 2: trigger action 11 is not one a Tomb Raider 1 level knows"},
+        {"climb in TR1", kKindTub, [](TrLevel& lv) { AttachList(lv, {0x8006}); },
+         "room 3, sector column 2 row 2: floor-data function 6 is not one a Unfinished Business level reads"},
+        {"function past slopes", kKindTr2, [](TrLevel& lv) { AttachList(lv, {0x0002, 0x0101, 0x8013}); },
+         "room 3, sector column 2 row 2: floor-data function 19"},
+        {"item type", kKindTr1, [](TrLevel& lv) { lv.entities22[0].type = 4464; }, "item 1: type 4464 is neither a model nor a sprite"},
+        {"item outside", kKindTr3, [](TrLevel& lv) { lv.entities24[0].x += 4096; }, "item 1: at "},
+        {"static mesh", kKindTr1, [](TrLevel& lv) { lv.rooms[0].num_room_statics = 1; StoreU16(lv.rooms[0].room_statics18[0].data() + 16, 9999); },
+         "room 1: static mesh 1 is mesh 9999, which the level does not have"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,7 +20,10 @@ using test::Tr;
 struct Built {
     std::unique_ptr<EditorProject> project = NewProject();
     std::unique_ptr<TrLevel> level = NewLevel();
-    explicit Built(int kind = kKindTr1) { level->kind = kind; }
+    explicit Built(int kind = kKindTr1) {
+        level->kind = kind;
+        level->num_object_textures = 100;  // the base level's textures the rooms may use
+    }
     void Compile() {
         auto faces = std::make_unique<FaceList>();
         level->num_rooms = project->room_count;
@@ -147,7 +150,8 @@ TEST(BuildBoxes, NeighboursWithinOneClickOverlap) {
         ASSERT_EQ(lv.num_boxes, 2u);
         EXPECT_EQ(lv.num_zone_boxes, 2u);
         EXPECT_EQ(lv.boxes20[0].overlap_index, 0);
-        EXPECT_EQ(lv.boxes20[1].true_floor, (127 + c.clicks) * 128);
+        EXPECT_EQ(lv.boxes20[0].true_floor, 0);  // the world height of the floor, y = floor x 256
+        EXPECT_EQ(lv.boxes20[1].true_floor, -c.clicks * 256);
         if (c.linked) {
             ASSERT_EQ(lv.num_overlaps, 4u);
             EXPECT_EQ(lv.overlaps[0], 0);  // a box's list starts with itself
@@ -204,11 +208,43 @@ TEST(BuildBoxes, BoxesPerOpenSectorAcrossRooms) {
     EXPECT_EQ(box.x_max, 20 * 1024 + 2048);
     EXPECT_EQ(box.z_min, 20 * 1024 + 1024);
     EXPECT_EQ(box.z_max, 20 * 1024 + 2048);
-    EXPECT_EQ(box.true_floor, 0);  // a sector over a room below
-    EXPECT_EQ(lv.boxes20[2].true_floor, 127 * 128);
-    // Boxes never link across rooms; a floor of 0 and one of 127 clicks are too far apart.
+    EXPECT_EQ(box.true_floor, kDeepestBoxFloor);  // an opening over no sector of the room below
+    EXPECT_EQ(lv.boxes20[2].true_floor, 0);
+    // Boxes never link across rooms; an opening never links, even to a neighbour at its own floor.
     EXPECT_EQ(lv.overlaps[lv.boxes20[0].overlap_index], 0x8000);
     EXPECT_EQ(lv.overlaps[lv.boxes20[1].overlap_index], 0x8001);
+    EXPECT_EQ(lv.overlaps[lv.boxes20[2].overlap_index], 0x8002);
+}
+
+// A sector open to the room below takes the floor found through it (deeper than its own) and
+// links to no neighbour, whatever their heights.
+TEST(BuildBoxes, AnOpeningTakesTheFloorBelowAndNeverLinks) {
+    for (int kind : {kKindTr1, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        Built b(kind);
+        EditorRoom& top = MakeBuildRoom(*b.project, 1, 3, 3, 32, 3);
+        OpenAllSectors(top);
+        EditorRoom& below = MakeBuildRoom(*b.project, 2, 3, 3, 28, 4);
+        below.pos_x = top.pos_x;
+        OpenAllSectors(below);
+        Tr(below, 2, 2).floor = 1;     // a block above room 2's bottom, still below room 1's floor
+        Tr(top, 2, 2).room_below = 1;  // room 2, counted from 0
+        b.Compile();
+        BuildBoxes(*b.level);
+        const TrLevel& lv = *b.level;
+        const int opening = kind == kKindTr3 ? b.Sector(1, 2, 2).box_index / 16 : b.Sector(1, 2, 2).box_index;
+        EXPECT_EQ(lv.boxes20[std::size_t(opening)].true_floor, b.Sector(2, 2, 2).floor * 256);
+        EXPECT_GT(lv.boxes20[std::size_t(opening)].true_floor, b.Sector(1, 2, 2).floor * 256);
+        EXPECT_EQ(lv.overlaps[std::size_t(lv.boxes20[std::size_t(opening)].overlap_index)], uint16_t(opening | 0x8000));
+        // Its neighbours, all at the same floor height, list every neighbour but the opening.
+        for (uint32_t bx = 0; bx < 9; ++bx) {
+            if (int(bx) == opening) continue;
+            for (uint32_t i = uint32_t(lv.boxes20[bx].overlap_index);; ++i) {
+                EXPECT_NE(lv.overlaps[i] & 0x7FFF, opening) << "box " << bx;
+                if (lv.overlaps[i] & 0x8000) break;
+            }
+        }
+    }
 }
 
 TEST(BuildBoxes, TombRaider3SectorsAddressBoxesInSixteens) {

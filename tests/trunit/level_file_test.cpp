@@ -133,9 +133,10 @@ TEST_P(EveryKind, ReadsEveryTableFromItsPlace) {
     EXPECT_EQ(lv.num_mesh_pointers, 1u);
     EXPECT_EQ(lv.num_frames, 3u);
     ASSERT_EQ(lv.num_static_meshes, 1u);
-    ExpectFilled(lv.static_meshes[0], 30);
+    EXPECT_EQ(LoadU32(lv.static_meshes[0].data()), test::kFixtureStaticMesh);
+    for (std::size_t i = 4; i < 32; ++i) ASSERT_EQ(lv.static_meshes[0][i], test::Fill(30, i - 4)) << i;
     // Object textures: after the static meshes, or (Tomb Raider 3) after the animated textures.
-    ASSERT_EQ(lv.num_object_textures, 2u);
+    ASSERT_EQ(lv.num_object_textures, test::kFixtureObjectTextures);
     EXPECT_EQ(lv.object_textures[1][0], test::Fill(31, 20));
     EXPECT_EQ(lv.num_animated_textures, 2u);
     ASSERT_EQ(lv.num_cameras, 1u);

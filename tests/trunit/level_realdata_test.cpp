@@ -5,6 +5,7 @@
 
 #include "project/binio.h"
 #include "support/temp_dir.h"
+#include "trunit/level_check.h"
 #include "trunit/level_file.h"
 
 namespace vm {
@@ -50,6 +51,16 @@ TEST_P(RealLevels, ReadAndWrittenBackByteIdentical) {
     const std::string out = dir.file(w.name);  // same name, same written kind
     ASSERT_EQ(SaveLevel(*lv, out), kLevelDone);
     EXPECT_TRUE(ReadWholeFile(out) == ReadWholeFile(RealLevel(w.name))) << w.name << " changed on the way";
+}
+
+// The levels the games ship pass the level check: it asks no more than the games use.
+TEST_P(RealLevels, PassTheLevelCheck) {
+    const WellFormed& w = GetParam();
+    REQUIRE_REAL_LEVEL(w.name);
+    auto lv = NewLevel();
+    ASSERT_EQ(LoadLevel(RealLevel(w.name), *lv), kLevelDone);
+    const LevelCheck check = CheckLevel(*lv);
+    EXPECT_TRUE(check.ok()) << check.total << " problems, first: " << (check.problems.empty() ? "" : check.problems[0]);
 }
 
 // A Tomb Raider 1 level written under a .tub name reads back as kind 2 with every table kept;

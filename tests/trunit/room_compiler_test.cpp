@@ -20,7 +20,10 @@ struct Compiled {
     std::unique_ptr<EditorProject> project = NewProject();
     std::unique_ptr<TrLevel> level = NewLevel();
     std::unique_ptr<FaceList> faces = std::make_unique<FaceList>();
-    Compiled() { level->kind = kKindTr2; }
+    Compiled() {
+        level->kind = kKindTr2;
+        level->num_object_textures = 100;  // the base level's textures the rooms may use
+    }
     TrRoom& Compile(int n = 1) {
         CompileRoom(*project, n, *level, *faces);
         return level->rooms[std::size_t(n - 1)];
@@ -51,7 +54,7 @@ TEST(CompileRoom, HeaderFromTheProjectRoom) {
     const Case cases[] = {
         {32, 3, 0, 0, 0, 0, 0, -3072, 0x00},
         {30, 5, 1, 0, 0, 0, 2048, -3072, 0x01},
-        {1, 63, 0, 1, 1, 1, 31 * 1024, -32 * 1024, 0xA8},  // top at 64 blocks
+        {1, 62, 0, 1, 1, 1, 31 * 1024, -31 * 1024, 0xA8},  // top at 63 blocks, the highest
         {40, 2, 1, 1, 1, 1, -8192, -10240, 0xA9},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,223 @@
+#include "build_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "project/text.h"
+#include "prompts.h"
+#include "trunit/build_report.h"
+#include "trunit/level_file.h"
+
+namespace vm::shell {
+namespace {
+
+// The seven texts in the order of the project file.
+enum Text { kDescription, kComment, kBase, kItems, kMeshes, kScript, kOutput };
+
+const char* const kLabels[7] = {"Opis levelu",      "Komentarz",           "Level bazowy", "Ust. przedmiotów",
+                                "Ust. świateł/textur", "Pliki skryptów", "Nazwa pliku"};
+
+std::string ProjectText(const EditorProject& p, int i) {
+    switch (i) {
+        case kDescription: return p.level_description.str();
+        case kComment: return p.level_comment.str();
+        case kBase: return p.base_level_path.str();
+        case kItems: return p.items_file_path.str();
+        case kMeshes: return p.meshes_file_path.str();
+        case kScript: return p.script_file_path.str();
+        default: return p.output_level_path.str();
+    }
+}
+
+std::size_t TextCapacity(int i) { return i == kComment ? decltype(EditorProject::level_comment)::capacity : 100; }
+
+void SetProjectText(EditorProject& p, int i, std::string_view cp1250) {
+    switch (i) {
+        case kDescription: p.level_description.set(cp1250); break;
+        case kComment: p.level_comment.set(cp1250); break;
+        case kBase: p.base_level_path.set(cp1250); break;
+        case kItems: p.items_file_path.set(cp1250); break;
+        case kMeshes: p.meshes_file_path.set(cp1250); break;
+        case kScript: p.script_file_path.set(cp1250); break;
+        default: p.output_level_path.set(cp1250); break;
+    }
+}
+
+QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+
+// What the project file would lose of one box's text, or nothing when it fits.
+QString LossText(int i, const Cp1250Loss& loss) {
+    QString text = QStringLiteral("\"%1\" does not fit the project file (%2 characters of code page 1250):")
+                       .arg(QString::fromUtf8(kLabels[i]))
+                       .arg(TextCapacity(i));
+    if (!loss.unmapped.empty())
+        text += QStringLiteral(" the characters \"%1\" would be kept as \"?\";").arg(Utf8(loss.unmapped));
+    if (!loss.cut.empty()) text += QStringLiteral(" the end \"%1\" would be cut off;").arg(Utf8(loss.cut));
+    text.chop(1);
+    return text + QLatin1Char('.');
+}
+
+}  // namespace
+
+QString QtFilter(const char* filter) {
+    const QString f = QString::fromUtf8(filter);
+    const int bar = f.indexOf(QLatin1Char('|'));
+    if (bar < 0) return f;
+    QString description = f.left(bar);
+    const int open = description.lastIndexOf(QLatin1Char('('));
+    if (open >= 0) description.truncate(open);
+    const QStringList patterns = f.mid(bar + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return description + QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+TForm7::TForm7(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form7"));
+    setWindowTitle(QStringLiteral("Plik Budowy Levelu"));
+    auto* group = new QGroupBox(QStringLiteral("Pliki pomocnicze"), this);
+    auto* grid = new QGridLayout(group);
+    const char* const names[7] = {"Edit1", "Edit2", "Edit3", "Edit5", "Edit6", "Edit7", "Edit4"};
+    for (int i = 0; i < 7; ++i) {
+        auto* box = new QLineEdit(group);
+        box->setObjectName(QLatin1String(names[i]));
+        box->setMinimumWidth(320);
+        boxes_[i] = box;
+        grid->addWidget(new QLabel(QString::fromUtf8(kLabels[i]), group), i, 0);
+        grid->addWidget(box, i, 1);
+    }
+    Edit1 = boxes_[kDescription];
+    Edit2 = boxes_[kComment];
+    Edit3 = boxes_[kBase];
+    Edit5 = boxes_[kItems];
+    Edit6 = boxes_[kMeshes];
+    Edit7 = boxes_[kScript];
+    Edit4 = boxes_[kOutput];
+
+    auto search = [&](int i, const char* filter, bool save) {
+        auto* button = new QPushButton(QStringLiteral("Szukaj"), group);
+        button->setAutoDefault(false);
+        grid->addWidget(button, i, 2);
+        QLineEdit* box = boxes_[i];
+        const QString caption = QString::fromUtf8(kLabels[i]);
+        connect(button, &QPushButton::clicked, this, [=, this] { Search(box, caption, filter, save); });
+        return button;
+    };
+    SearchBase = search(kBase, kBaseLevelFilter, false);
+    SearchItems = search(kItems, kItemsFilter, false);
+    SearchMeshes = search(kMeshes, kMeshesFilter, false);
+    SearchScript = search(kScript, kScriptFilter, false);
+    SearchOutput = search(kOutput, kOutputLevelFilter, true);
+
+    Button1 = new QPushButton(QStringLiteral("Buduj level"), this);
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("Odwołaj"), this);
+    Button2->setAutoDefault(false);
+    // Closes only with an output name to build.
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (!Edit4->text().trimmed().isEmpty()) accept();
+    });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+}
+
+void TForm7::Search(QLineEdit* box, const QString& caption, const char* filter, bool save) {
+    const QString dir = box->text().trimmed().isEmpty() ? QString() : QFileInfo(box->text()).absolutePath();
+    Prompts& prompts = CurrentPrompts();
+    // A level name typed without an extension gets the base level's.
+    const QString suffix =
+        save ? Utf8(LevelExtension(LevelFileKind(Edit3->text().toStdString()))).mid(1) : QString();
+    const QString name = !save ? prompts.OpenFileName(this, caption, dir, QtFilter(filter))
+                         : suffix.isEmpty() ? prompts.SaveFileName(this, caption, dir, QtFilter(filter))
+                                            : prompts.SaveFileNameWithSuffix(this, caption, dir, QtFilter(filter), suffix);
+    if (name.isEmpty()) return;
+    box->setText(name);
+}
+
+bool TForm7::Run(EditorProject& project) {
+    const bool ok = exec() == QDialog::Accepted;
+    StoreTexts(project);
+    return ok;
+}
+
+void TForm7::LoadTexts(const EditorProject& project) {
+    for (int i = 0; i < 7; ++i) {
+        boxes_[i]->setText(Utf8(Cp1250ToUtf8(ProjectText(project, i))));
+        warned_[i].clear();
+    }
+}
+
+void TForm7::StoreTexts(EditorProject& project) {
+    QStringList losses;
+    for (int i = 0; i < 7; ++i) {
+        const QString text = boxes_[i]->text();
+        const std::string utf8 = text.toStdString();
+        SetProjectText(project, i, Utf8ToCp1250(utf8));
+        const Cp1250Loss loss = Cp1250FitLoss(utf8, TextCapacity(i));
+        if (loss.none() || text == warned_[i]) continue;
+        warned_[i] = text;
+        losses << LossText(i, loss);
+    }
+    if (losses.isEmpty()) return;
+    losses << QStringLiteral("The build uses the texts as typed; the project file keeps them as said above.");
+    CurrentPrompts().Message(this, windowTitle(), losses.join(QLatin1Char('\n')));
+}
+
+BuildFiles TForm7::Files() const {
+    auto text = [&](int i) { return boxes_[i]->text().toStdString(); };
+    return {text(kOutput), text(kBase), text(kItems), text(kMeshes), text(kScript)};
+}
+
+BuildReportWindow::BuildReportWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("BuildReport"));
+    setWindowTitle(QStringLiteral("Raport budowy levelu"));
+    Text = new QPlainTextEdit(this);
+    Text->setReadOnly(true);
+    Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    CopyButton = new QPushButton(QStringLiteral("Kopiuj"), this);
+    CopyButton->setAutoDefault(false);
+    CloseButton = new QPushButton(QStringLiteral("Zamknij"), this);
+    CloseButton->setDefault(true);
+    connect(CopyButton, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(Text->toPlainText()); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Text);
+    layout->addLayout(buttons);
+    resize(620, 360);
+}
+
+void BuildReportWindow::ShowReport(const QString& text) {
+    Text->setPlainText(text);
+    show();
+    raise();
+    activateWindow();
+}
+
+BuildTools::BuildTools(QWidget* main_window)
+    : QObject(main_window),
+      Form7(new TForm7(main_window)),
+      Report(new BuildReportWindow(main_window)) {}
+
+}  // namespace vm::shell

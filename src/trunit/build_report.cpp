@@ -1,0 +1,59 @@
+#include "build_report.h"
+
+#include <sstream>
+
+#include "floor_boxes.h"
+
+namespace vm {
+
+std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
+    std::ostringstream out;
+    for (const LevelTableCount& t : LevelTableCounts(level)) {
+        const std::string name = t.name;
+        if (name != "rooms" && name != "vertices" && name != "rectangles" && name != "triangles" &&
+            name != "floor_data" && name != "boxes" && name != "overlaps")
+            continue;
+        const uint64_t capacity = name == "boxes" ? uint64_t(BoxLimit(level.kind)) : t.capacity;
+        out << name << ": " << t.count << " / " << capacity;
+        if (t.per_room) out << " in the largest room, " << t.total << " in all";
+        out << "\n";
+    }
+    if (result.check.ok()) {
+        out << "check: every cross-reference is valid\n";
+    } else {
+        out << "check: " << result.check.total << " problems\n";
+        for (const std::string& p : result.check.problems) out << "  " << p << "\n";
+    }
+    return out.str();
+}
+
+std::string BuildWrittenLine(const TrLevel& level, const std::string& output) {
+    return "wrote " + output + " (" + LevelKindName(LevelKind(level.version, output)) + ")";
+}
+
+std::string BuildReportText(const TrLevel& level, const BuildResult& result, const std::string& output) {
+    std::string text;
+    for (const std::string& m : result.messages) text += m + "\n";
+    if (!result.written) return text + "Nothing was written: " + output + " was not built.\n";
+    return text + BuildCountsText(level, result) + BuildWrittenLine(level, output) + "\n";
+}
+
+const char* LevelExtension(int kind) {
+    switch (kind) {
+        case kKindTr1: return ".phd";
+        case kKindTub: return ".tub";
+        case kKindTr2:
+        case kKindTr3: return ".tr2";
+        default: return "";
+    }
+}
+
+std::string WithLevelExtension(const std::string& output, int kind) {
+    const std::size_t slash = output.find_last_of('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    // A leading dot starts a hidden file's name, not an extension.
+    if (output.find('.', start + 1) != std::string::npos || start >= output.size()) return output;
+    return output + LevelExtension(kind);
+}
+
+}  // namespace vm

@@ -1,0 +1,417 @@
+// The build commands of the main window: the build-file dialog, F10's steps and messages, Open
+// Base, and the build report, driven as a user would through the dialog's buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "project/binio.h"
+#include "project/project_file.h"
+#include "project/text.h"
+#include "shell/build_dialog.h"
+#include "shell/main_window.h"
+#include "shell/prompts.h"
+#include "support/build_fixture.h"
+#include "support/temp_dir.h"
+#include "trunit/level_check.h"
+#include "trunit/level_file.h"
+
+namespace vm::shell {
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "shell_build_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Answers file dialogs from a queue and records messages, file-dialog filters and the cursor.
+struct RecordingPrompts : Prompts {
+    std::vector<QString> messages;
+    std::vector<QString> filters;
+    std::deque<QString> answers;
+    int wait = 0, deepest_wait = 0;
+
+    void Message(QWidget*, const QString&, const QString& text) override { messages.push_back(text); }
+    Answer answer = Answer::Cancel;  // to every question
+    Answer AskYesNoCancel(QWidget*, const QString&, const QString&) override { return answer; }
+    Answer AskOkCancel(QWidget*, const QString&, const QString&) override { return Answer::Cancel; }
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString& filter) override { return Next(filter); }
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString& filter) override { return Next(filter); }
+    void BeginWait() override { deepest_wait = std::max(deepest_wait, ++wait); }
+    void EndWait() override { --wait; }
+
+    QString Next(const QString& filter) {
+        filters.push_back(filter);
+        if (answers.empty()) return {};
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+class BuildWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::WriteFloorDat(dir.path().string());
+        test::WriteBaseLevel(kKindTr1, base);
+        w.Build().data_dir = dir.path().string();
+        test::MakeBuildRoom(w.Project(), 1, 4, 5);
+        test::MakeBuildRoom(w.Project(), 2, 3, 3);
+        w.Project().current_room = 1;
+    }
+    void TearDown() override {
+        EXPECT_EQ(prompts.wait, 0) << "the wait cursor is restored";
+        SetPrompts(nullptr);
+    }
+
+    TForm7& Dialog() { return *w.Build().Form7; }
+
+    // Presses F10; when the dialog shows, `fill` types into it and "Buduj level" (or "Odwołaj") is
+    // clicked. A dialog still open after that is cancelled so that the test ends.
+    void F10(const std::function<void(TForm7&)>& fill, bool build = true) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            TForm7& d = Dialog();
+            shown = d.isVisible();
+            fill(d);
+            (build ? d.Button1 : d.Button2)->click();
+            if (d.isVisible()) {
+                still_open = true;
+                d.reject();
+            }
+        });
+        still_open = false;
+        w.BuildLevel1Click();
+        EXPECT_TRUE(shown) << "F10 shows the build-file dialog";
+    }
+    // The usual texts: this folder's base level and output.
+    void F10(const std::string& output) {
+        F10([&](TForm7& d) {
+            d.Edit3->setText(Q(base));
+            d.Edit4->setText(Q(output));
+        });
+    }
+
+    std::string Report() { return w.Build().Report->Text->toPlainText().toStdString(); }
+    bool Has(const std::string& text, const std::string& part) const { return text.find(part) != std::string::npos; }
+
+    QApplication& app = App();  // before any window
+    RecordingPrompts prompts;
+    test::TempDir dir;
+    // Before the main window: its data files from the program folder, its recent list in this
+    // test's folder, and what it says recorded.
+    bool prepared = [this] {
+        qputenv("VM_DATA_DIR", VM_BIN_DIR);
+        qputenv("VM_CONFIG_DIR", dir.path().string().c_str());
+        SetPrompts(&prompts);
+        return true;
+    }();
+    std::string base = dir.file("base.phd");
+    std::string out = dir.file("out.phd");
+    TForm1 w;
+    bool still_open = false;
+};
+
+TEST_F(BuildWindow, TheDialogCarriesItsCaptionFieldsAndButtons) {
+    TForm7& d = Dialog();
+    EXPECT_EQ(d.windowTitle().toStdString(), "Plik Budowy Levelu");
+    EXPECT_EQ(d.Button1->text().toStdString(), "Buduj level");
+    EXPECT_TRUE(d.Button1->isDefault());
+    EXPECT_EQ(d.Button2->text().toStdString(), "Odwołaj");
+    EXPECT_EQ(d.SearchBase->text().toStdString(), "Szukaj");
+}
+
+TEST_F(BuildWindow, BuildWithoutAnOutputNameKeepsTheDialogOpen) {
+    bool open_after_click = false;
+    F10([&](TForm7& d) {
+        d.Edit3->setText(Q(base));
+        d.Edit4->setText(QStringLiteral("   "));
+        d.Button1->click();
+        open_after_click = d.isVisible();
+        d.Edit4->setText(Q(out));
+    });
+    EXPECT_TRUE(open_after_click);
+    EXPECT_FALSE(still_open) << "with a name, Buduj level closes it";
+    EXPECT_TRUE(FileExists(out));
+}
+
+TEST_F(BuildWindow, CancelBuildsNothingButKeepsTheTexts) {
+    F10([&](TForm7& d) {
+        d.Edit3->setText(Q(base));
+        d.Edit4->setText(Q(out));
+    }, false);
+    EXPECT_FALSE(FileExists(out));
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(prompts.deepest_wait, 0);
+    EXPECT_EQ(w.Project().output_level_path.str(), out);
+    EXPECT_EQ(Dialog().Edit4->text().toStdString(), out);
+}
+
+TEST_F(BuildWindow, BaseLevelRefusalsShowTheirMessageAndWriteNothing) {
+    struct Case {
+        std::string base_text, message;
+    } cases[] = {
+        {"    ", " Please type the Base Level name "},
+        {dir.file("none.phd"), "Base Level file " + dir.file("none.phd") + " not found"},
+    };
+    for (const Case& c : cases) {
+        prompts.messages.clear();
+        F10([&](TForm7& d) {
+            d.Edit3->setText(Q(c.base_text));
+            d.Edit4->setText(Q(out));
+        });
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.base_text;
+        EXPECT_EQ(prompts.messages[0].toStdString(), c.message);
+        EXPECT_FALSE(FileExists(out));
+        EXPECT_EQ(prompts.wait, 0);
+        EXPECT_EQ(prompts.deepest_wait, 1);
+    }
+}
+
+TEST_F(BuildWindow, BuildsFromTheCurrentRoomAndReportsTheCounts) {
+    w.Project().current_room = 2;
+    F10(out);
+    EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].toStdString();
+    // Lara: the current room, 3 sectors in along x and 1.5 along z, at y 16000.
+    const TrLevel& lv = w.Level();
+    EXPECT_EQ(lv.num_entities, 1u);
+    EXPECT_EQ(lv.entities22[0].room, 1);
+    EXPECT_EQ(lv.entities22[0].x, lv.rooms[1].x + 3072);
+    EXPECT_EQ(lv.entities22[0].y, 16000);
+    EXPECT_EQ(lv.entities22[0].z, lv.rooms[1].z + 1536);
+    auto back = NewLevel();
+    ASSERT_EQ(LoadLevel(out, *back), kLevelDone);
+    EXPECT_EQ(back->num_rooms, 2);
+    EXPECT_TRUE(CheckLevel(*back).ok());
+    EXPECT_TRUE(w.Build().Report->isVisible());
+    EXPECT_TRUE(w.Build().Report->Text->isReadOnly());
+    const std::string report = Report();
+    for (const std::string part : {"rooms: 2 / 200\n", "vertices: ", "boxes: ", "check: every cross-reference is valid\n"})
+        EXPECT_TRUE(Has(report, part)) << part << "\n" << report;
+    EXPECT_TRUE(Has(report, "wrote " + out + " (Tomb Raider 1)")) << report;
+    w.Build().Report->CopyButton->click();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), report);
+    EXPECT_EQ(prompts.deepest_wait, 1);
+}
+
+TEST_F(BuildWindow, TheSameBaseLevelIsNotReadAgainAChangedNameIs) {
+    F10(out);
+    ASSERT_EQ(w.Session().last_base_level, base);
+    const uint8_t as_read = w.Level().demo_data[0];
+    w.Level().demo_data[0] = uint8_t(~as_read);  // only a new read of the base level undoes this
+    F10(out);
+    EXPECT_EQ(w.Level().demo_data[0], uint8_t(~as_read));
+    const std::string other = dir.file("other.phd");
+    std::filesystem::copy_file(base, other);
+    F10([&](TForm7& d) { d.Edit3->setText(Q(other)); });
+    EXPECT_EQ(w.Level().demo_data[0], as_read);
+    EXPECT_EQ(w.Session().last_base_level, other);
+    EXPECT_TRUE(FileExists(out));
+}
+
+TEST_F(BuildWindow, MissingItemsFileAndScriptErrorAreShownAndTheLevelIsStillWritten) {
+    const std::string items = dir.file("x.itm");
+    const std::string script = dir.file("s.scp");
+    std::string text;
+    for (int i = 1; i <= 11; ++i) text += i % 2 ? "; comment\r\n" : "\r\n";
+    text += "FOO(1)\r\n";
+    WriteFileReplacing(script, std::vector<uint8_t>(text.begin(), text.end()));
+    struct Case {
+        std::string items, script, message;
+    } cases[] = {
+        {items, "", "Items file " + items + " not found"},
+        {"", script, "Error at Line 12:Invalid Command:->FOO(1)"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(out);
+        prompts.messages.clear();
+        F10([&](TForm7& d) {
+            d.Edit3->setText(Q(base));
+            d.Edit4->setText(Q(out));
+            d.Edit5->setText(Q(c.items));
+            d.Edit7->setText(Q(c.script));
+        });
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].toStdString(), c.message);
+        EXPECT_TRUE(FileExists(out)) << c.message;
+        EXPECT_TRUE(Has(Report(), c.message + "\n")) << Report();
+        EXPECT_TRUE(Has(Report(), "wrote " + out)) << Report();
+    }
+}
+
+TEST_F(BuildWindow, ARefusedBuildSaysPlainlyThatNothingWasWritten) {
+    w.Project().room(2).tr_sectors[0].room_below = 9;  // a link to a room that does not exist
+    F10(out);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(FileExists(out));
+    const std::string report = Report();
+    EXPECT_TRUE(Has(report, "does not exist")) << report;
+    EXPECT_TRUE(Has(report, "Nothing was written: " + out + " was not built.")) << report;
+}
+
+TEST_F(BuildWindow, AnOutputNameWithoutExtensionTakesTheBaseLevelsKind) {
+    struct Case {
+        int kind;
+        std::string base_name, extension;
+    } cases[] = {{kKindTr1, "b.phd", ".phd"}, {kKindTub, "b.tub", ".tub"}, {kKindTr2, "b.tr2", ".tr2"}};
+    for (const Case& c : cases) {
+        const std::string b = dir.file(c.base_name);
+        test::WriteBaseLevel(c.kind, b);
+        const std::string plain = dir.file("level" + std::to_string(c.kind));
+        F10([&](TForm7& d) {
+            d.Edit3->setText(Q(b));
+            d.Edit4->setText(Q(plain));
+        });
+        EXPECT_TRUE(FileExists(plain + c.extension)) << c.extension;
+        EXPECT_EQ(LevelFileKind(plain + c.extension), c.kind);
+        EXPECT_EQ(Dialog().Edit4->text().toStdString(), plain + c.extension);
+        EXPECT_EQ(w.Project().output_level_path.str(), plain + c.extension);
+    }
+}
+
+TEST_F(BuildWindow, TextsGoIntoTheProjectAndComeBackWithAnOpenedProject) {
+    F10([&](TForm7& d) {
+        d.Edit1->setText(QString::fromUtf8("Grobowiec Łukasza"));
+        d.Edit2->setText(QStringLiteral("a comment"));
+        d.Edit3->setText(Q(base));
+        d.Edit4->setText(Q(out));
+    });
+    EditorProject& p = w.Project();
+    EXPECT_EQ(Cp1250ToUtf8(p.level_description.view()), "Grobowiec Łukasza");
+    EXPECT_EQ(p.level_comment.str(), "a comment");
+    EXPECT_EQ(p.base_level_path.str(), base);
+    EXPECT_EQ(p.output_level_path.str(), out);
+    // Save writes them; another project opened shows its own texts in the dialog.
+    const std::string first = dir.file("first.vlt");
+    prompts.answers = {Q(first)};
+    ASSERT_TRUE(w.SaveAs1Click());
+    auto saved = NewProject();
+    ASSERT_EQ(OpenProject(first, *saved), OpenResult::Opened);
+    EXPECT_EQ(saved->base_level_path.str(), base);
+    EXPECT_EQ(saved->output_level_path.str(), out);
+    auto other = NewProject();
+    test::MakeBuildRoom(*other, 1, 3, 3);
+    other->base_level_path.set(dir.file("elsewhere.phd"));
+    other->script_file_path.set(Utf8ToCp1250(dir.file("skrypt ż.scp")));
+    const std::string other_path = dir.file("other.vlt");
+    SaveProject(*other, other_path);
+    prompts.messages.clear();
+    ASSERT_TRUE(w.OpenFromCommandLine(Q(other_path)));
+    EXPECT_EQ(Dialog().Edit3->text().toStdString(), dir.file("elsewhere.phd"));
+    EXPECT_EQ(Dialog().Edit7->text().toStdString(), dir.file("skrypt ż.scp"));
+    EXPECT_EQ(Dialog().Edit2->text().toStdString(), "");
+    EXPECT_EQ(Dialog().Edit4->text().toStdString(), "");
+    // New keeps the dialog's texts for the next build, as it keeps the base level.
+    prompts.answer = Answer::No;
+    w.New1Click();
+    EXPECT_EQ(Dialog().Edit3->text().toStdString(), dir.file("elsewhere.phd"));
+}
+
+TEST_F(BuildWindow, APathTheProjectCannotKeepIsReportedOnceAndBuiltAsTyped) {
+    const std::filesystem::path deep = dir.path() / std::string(90, 'd');
+    std::filesystem::create_directories(deep);
+    const std::string long_base = (deep / "base.phd").string();
+    std::filesystem::copy_file(base, long_base);
+    const std::string script = dir.file("skrypt_\xD0\x96.scp");  // a Cyrillic letter
+    auto fill = [&](TForm7& d) {
+        d.Edit3->setText(Q(long_base));
+        d.Edit4->setText(Q(out));
+        d.Edit7->setText(Q(script));
+    };
+    F10(fill);
+    ASSERT_GE(prompts.messages.size(), 1u);
+    const std::string warning = prompts.messages[0].toStdString();
+    EXPECT_TRUE(Has(warning, "\"Level bazowy\" does not fit the project file (100 characters")) << warning;
+    EXPECT_TRUE(Has(warning, "the end \"" + long_base.substr(100) + "\" would be cut off")) << warning;
+    EXPECT_TRUE(Has(warning, "\"Pliki skryptów\"")) << warning;
+    EXPECT_TRUE(Has(warning, "the characters \"\xD0\x96\" would be kept as \"?\"")) << warning;
+    EXPECT_TRUE(FileExists(out)) << "the build used the full name";
+    EXPECT_EQ(w.Project().base_level_path.str(), long_base.substr(0, 100));
+    prompts.messages.clear();
+    F10(fill);
+    for (const QString& m : prompts.messages) EXPECT_FALSE(Has(m.toStdString(), "does not fit")) << "said once";
+}
+
+TEST_F(BuildWindow, SearchButtonsOfferTheirFiltersAndFillTheirBoxes) {
+    TForm7& d = Dialog();
+    d.Edit3->setText(Q(base));
+    struct Case {
+        QPushButton* button;
+        QLineEdit* box;
+        std::string filter, chosen, shown;
+    } cases[] = {
+        {d.SearchBase, d.Edit3, "All Tomb Raider Files (*.phd *.tub *.tr2)", base, base},
+        {d.SearchItems, d.Edit5, "DaxItem file format  (*.itm)", "/x/a.itm", "/x/a.itm"},
+        {d.SearchMeshes, d.Edit6, "Glimt file format  (*.msh)", "/x/a.msh", "/x/a.msh"},
+        {d.SearchScript, d.Edit7, "Scripting File  (*.scp)", "/x/a.scp", "/x/a.scp"},
+        {d.SearchOutput, d.Edit4, "All Tomb Raider Files  (*.phd *.tub *.tr2)", "/x/new", "/x/new.phd"},
+    };
+    for (const Case& c : cases) {
+        prompts.filters.clear();
+        prompts.answers = {Q(c.chosen)};
+        c.button->click();
+        ASSERT_EQ(prompts.filters.size(), 1u);
+        EXPECT_EQ(prompts.filters[0].toStdString(), c.filter);
+        EXPECT_EQ(c.box->text().toStdString(), c.shown);
+        prompts.answers = {QString()};  // cancelled: the box keeps its text
+        c.button->click();
+        EXPECT_EQ(c.box->text().toStdString(), c.shown);
+    }
+}
+
+TEST_F(BuildWindow, OpenBaseReadsTheLevelAndNamesItInTheDialog) {
+    prompts.answers = {Q(base)};
+    w.OpenBase1Click();
+    ASSERT_EQ(prompts.filters.size(), 1u);
+    EXPECT_EQ(prompts.filters[0].toStdString(), "All Tomb Raider Files (*.phd *.tub *.tr2)");
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(w.Level().version, kVersionTr1);
+    EXPECT_EQ(w.Session().last_base_level, base);
+    EXPECT_EQ(Dialog().Edit3->text().toStdString(), base);
+    EXPECT_EQ(w.Project().base_level_path.str(), base);
+    EXPECT_EQ(prompts.deepest_wait, 1);
+    // The build that follows uses the level already read.
+    const uint8_t changed = uint8_t(~w.Level().demo_data[0]);  // only a new read would undo this
+    w.Level().demo_data[0] = changed;
+    F10([&](TForm7& d) { d.Edit4->setText(Q(out)); });
+    EXPECT_EQ(w.Level().demo_data[0], changed);
+    EXPECT_TRUE(FileExists(out));
+}
+
+TEST_F(BuildWindow, OpenBaseRefusesAFileThatIsNoLevel) {
+    const std::string junk = dir.file("junk.phd");
+    WriteFileReplacing(junk, std::vector<uint8_t>(64, 7));
+    w.Session().last_base_level = base;
+    prompts.answers = {Q(junk)};
+    w.OpenBase1Click();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].toStdString(), "Base Level file " + junk + " is not a Tomb Raider level file");
+    EXPECT_EQ(w.Session().last_base_level, "") << "the record no longer holds the earlier level";
+    EXPECT_EQ(Dialog().Edit3->text().toStdString(), "");
+    prompts.messages.clear();
+    prompts.answers = {QString()};  // cancelled
+    w.OpenBase1Click();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(prompts.deepest_wait, 1);
+}
+
+TEST(BuildFilters, BecomeQtFilters) {
+    EXPECT_EQ(QtFilter(kBaseLevelFilter).toStdString(), "All Tomb Raider Files (*.phd *.tub *.tr2)");
+    EXPECT_EQ(QtFilter(kScriptFilter).toStdString(), "Scripting File  (*.scp)");
+    EXPECT_EQ(QtFilter("Plain|*.a").toStdString(), "Plain(*.a)");
+}
+
+}  // namespace
+}  // namespace vm::shell

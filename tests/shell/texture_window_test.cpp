@@ -1,0 +1,189 @@
+// The texture window, the tool window's previews and the texture refresh after a base level
+// was read (run under xvfb-run: the texture set needs the 3D panel's GL context).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSurfaceFormat>
+#include <QTest>
+
+#include "shell/main_window.h"
+#include "shell/texture_window.h"
+#include "textures/texture_level.h"
+#include "view/scene.h"
+#include "view/viewport.h"
+
+namespace vm::shell {
+namespace {
+
+// Textures 1..7: 64 × 32, 64 × 64, 64 × 32, 64 × 32, 64 × 32, 64 × 16, 40 × 20.
+void FillLevel(TrLevel& level) {
+    test::FillTextureLevel(level, 2);
+    test::AddRectTexture(level, 0, 0, 0, 64, 32);
+    test::AddRectTexture(level, 1, 64, 64, 64, 64);
+    test::AddRectTexture(level, 0, 0, 32, 64, 32);
+    test::AddRectTexture(level, 0, 0, 64, 64, 32);
+    test::AddRectTexture(level, 0, 0, 96, 64, 32);
+    test::AddRectTexture(level, 0, 128, 0, 64, 16);
+    test::AddRectTexture(level, 0, 10, 200, 40, 20);
+}
+
+void MoveOver(QWidget* image, int y) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, y), image->mapToGlobal(QPointF(20, y)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(image, &move);
+}
+
+bool AllBlack(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0) return false;
+    return true;
+}
+
+TEST(TextureWindow, FillsThreeColumnsAndChoosesTheFirst64x64) {
+    TForm1 w;
+    FillLevel(w.Level());
+    w.AfterBaseLevelRead();
+    TForm8& f = *w.Form8;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("TEXTURY"));
+    EXPECT_EQ(f.strips[0].count, 1);
+    EXPECT_EQ(f.strips[1].count, 4);
+    EXPECT_EQ(f.strips[2].count, 1);
+    EXPECT_EQ(f.hovered_texture, 2);
+    EXPECT_EQ(f.hovered_tile, 1);
+    // Tiles at one and a half times their size, one tile per scroll step.
+    EXPECT_EQ(f.Image[0]->size(), QSize(96, 96));
+    EXPECT_EQ(f.Image[1]->size(), QSize(96, 4 * 48));
+    EXPECT_EQ(f.Image[2]->size(), QSize(96, 24));
+    EXPECT_EQ(f.ScrollBox[1]->verticalScrollBar()->singleStep(), 48);
+    EXPECT_EQ(f.ScrollBox[2]->verticalScrollBar()->singleStep(), 24);
+    EXPECT_EQ(f.SizeLabel[1]->text(), QStringLiteral("64x32"));
+}
+
+TEST(TextureWindow, HoverNamesTheTileAndKeysHandItOn) {
+    TForm1 w;
+    FillLevel(w.Level());
+    w.AfterBaseLevelRead();
+    TForm8& f = *w.Form8;
+    QSignalSpy chosen(&f, &TForm8::textureChosen);
+
+    // Before the mouse was over any column, 1 changes nothing.
+    QTest::keyClick(&f, Qt::Key_1);
+    EXPECT_EQ(chosen.count(), 0);
+
+    // The third tile of the 64 × 32 column shows texture 4.
+    MoveOver(f.Image[1], 2 * 48 + 10);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("TEXTURA# 4"));
+    EXPECT_EQ(f.hovered_tile, 3);
+    EXPECT_EQ(f.hovered_tile_height, 32);
+    QTest::keyClick(&f, Qt::Key_3);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(chosen.at(0).at(1).toInt(), 4);
+    QTest::keyClick(&f, Qt::Key_5);
+    EXPECT_EQ(chosen.count(), 1);
+
+    MoveOver(f.Image[0], 5);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("TEXTURE# 2"));
+    MoveOver(f.Image[2], 23);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("TEXTURA# 6"));
+    QTest::keyClick(&f, Qt::Key_4);
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(chosen.at(1).at(0).toInt(), 4);
+    EXPECT_EQ(chosen.at(1).at(1).toInt(), 6);
+
+    // A new level resets the choice but not the column last pointed at.
+    w.AfterBaseLevelRead();
+    EXPECT_EQ(f.hovered_texture, 2);
+    EXPECT_EQ(f.hovered_tile_height, 16);
+}
+
+TEST(TextureWindow, SaysHowManyTexturesALongColumnLeavesOut) {
+    TForm1 w;
+    test::FillTextureLevel(w.Level(), 1);
+    for (int i = 0; i < 1001; ++i) test::AddRectTexture(w.Level(), 0, 0, (i % 16) * 16, 64, 16);
+    w.AfterBaseLevelRead();
+    EXPECT_EQ(w.Form8->strips[2].count, 999);
+    EXPECT_EQ(w.Form8->SizeLabel[2]->text(), QStringLiteral("64x16 (pominięto 2)"));
+    // No 64 × 64 and no 64 × 32 texture: the first of the 64 × 16 column.
+    EXPECT_EQ(w.Form8->hovered_texture, 1);
+}
+
+TEST(TexturePreview, ClampsToTheCountAndShowsBlankForZero) {
+    auto level = NewLevel();
+    QLabel image;
+    // No base level yet: nothing happens.
+    EXPECT_EQ(TexturePreview(*level, 12, &image), 12);
+    EXPECT_TRUE(image.pixmap().isNull());
+
+    FillLevel(*level);
+    EXPECT_EQ(TexturePreview(*level, 4000, &image), 7);
+    const QImage shown = image.pixmap().toImage();
+    EXPECT_EQ(shown.size(), QSize(64, 64));
+    EXPECT_EQ(shown, TexturePreviewImage(*level, 7).convertToFormat(shown.format()));
+    EXPECT_FALSE(AllBlack(shown));
+    EXPECT_TRUE(image.hasScaledContents());
+
+    EXPECT_EQ(TexturePreview(*level, 0, &image), 0);
+    EXPECT_TRUE(AllBlack(image.pixmap().toImage()));
+    EXPECT_EQ(image.pixmap().size(), QSize(64, 64));
+}
+
+TEST(TexturePreview, StretchesTheCutTextureWithThePalette) {
+    auto level = NewLevel();
+    FillLevel(*level);
+    // Texture 7: 40 × 20 at (10, 200) of page 0.
+    const QImage p = TexturePreviewImage(*level, 7);
+    const uint8_t i = test::AtlasTexel(10, 200);
+    const QRgb want = qRgb(level->palette[i * 3] * 4, level->palette[i * 3 + 1] * 4, level->palette[i * 3 + 2] * 4);
+    // The preview is 16-bit: compare at 5 bits per channel.
+    EXPECT_EQ(qRed(p.pixel(0, 0)) >> 3, qRed(want) >> 3);
+    EXPECT_EQ(qGreen(p.pixel(0, 0)) >> 3, qGreen(want) >> 3);
+    EXPECT_EQ(qBlue(p.pixel(0, 0)) >> 3, qBlue(want) >> 3);
+}
+
+TEST(TextureWindow, TheTextureSetFollowsThePanelsContext) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    TForm1 w;
+    ASSERT_TRUE(w.PanelHasGL());
+    FillLevel(w.Level());
+    // Read before the panel has a context: the set is made once it has one.
+    w.AfterBaseLevelRead();
+    EXPECT_FALSE(w.Scene().textures_loaded);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(w.Viewport().context_ready);
+    QTRY_VERIFY(w.Scene().textures_loaded);
+}
+
+TEST(TextureWindow, CtrlTShowsIt) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    TForm1 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    QTRY_VERIFY(w.isActiveWindow());
+    EXPECT_FALSE(w.Form8->isVisible());
+    QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(w.Form8->isVisible());
+    EXPECT_EQ(w.Form8->windowTitle(), QStringLiteral("TEXTURY"));
+}
+
+}  // namespace
+}  // namespace vm::shell
+
+int main(int argc, char** argv) {
+    QSurfaceFormat format;
+    format.setVersion(2, 1);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setDepthBufferSize(24);
+    QSurfaceFormat::setDefaultFormat(format);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
