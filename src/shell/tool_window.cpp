@@ -27,6 +27,7 @@
 #include "room_dialog.h"
 #include "shape_glyphs.h"
 #include "spin_edit.h"
+#include "texture_window.h"
 #include "view/scene.h"
 #include "view/viewport.h"
 
@@ -377,6 +378,13 @@ void TForm2::WireControls() {
     SpinEdit* textures[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
     for (int k = 0; k < 4; ++k)
         connect(textures[k], &SpinEdit::valueChanged, this, [this, k](int v) {
+            // The preview shows the texture; a number past the base level's textures is brought
+            // back to the last one, which runs this handler again.
+            const int shown = vm::shell::TexturePreview(main_->Level(), v, this->TexturePreview(k + 1));
+            if (shown != v) {
+                SetTextureSpin(k + 1, shown);
+                return;
+            }
             int* field[] = {&settings_.floor_texture, &settings_.floor_wall_texture, &settings_.ceiling_texture,
                             &settings_.ceiling_wall_texture};
             *field[k] = v;

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include "shell/tool_window.h"
 #include "support/project_fixture.h"
 #include "support/temp_dir.h"
+#include "trunit/level_file.h"
 #include "tool_window_fixture.h"
 #include "view/scene.h"
 
@@ -614,6 +616,28 @@ TEST_F(ToolWindow, MergeAndExtractThroughTheirDialogs) {
     ASSERT_EQ(extracted->room_count, 2);
     EXPECT_EQ(extracted->room(1).name.str(), "Cave");
     EXPECT_EQ(extracted->room(1).tr_sectors[0].room_below, 1);
+}
+
+TEST_F(ToolWindow, TextureSpinsShowTheirPreviewsOnceABaseLevelIsRead) {
+    // Before any base level the spin edits move and the previews stay empty.
+    f->SpinEdit1->setValue(7);
+    EXPECT_EQ(f->SpinEdit1->value(), 7);
+    EXPECT_TRUE(f->Image1->pixmap().isNull());
+
+    const std::string path = std::string(VM_LEVELS_DIR) + "/TR1_TEST1.PHD";
+    if (!QFile::exists(QString::fromStdString(path))) GTEST_SKIP() << "no " << path << " (real levels absent)";
+    ASSERT_EQ(LoadLevel(path, w->Level()), 0);
+    const int count = int(w->Level().num_object_textures & 0xFFFF);
+    ASSERT_GT(count, 12);
+    f->SpinEdit3->setValue(12);
+    EXPECT_FALSE(f->Image3->pixmap().isNull());
+    EXPECT_TRUE(f->Image4->pixmap().isNull());
+    EXPECT_EQ(f->Settings().ceiling_texture, 12);
+    // A number past the level's textures comes back to the last one.
+    f->SpinEdit4->setValue(3500);
+    EXPECT_EQ(f->SpinEdit4->value(), count);
+    EXPECT_EQ(f->Settings().ceiling_wall_texture, count);
+    EXPECT_FALSE(f->Image4->pixmap().isNull());
 }
 
 TEST_F(ToolWindow, ReloadShowsTheReplacedProject) {
