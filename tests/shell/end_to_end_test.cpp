@@ -20,51 +20,22 @@
 #include <vector>
 
 #include "project/project_file.h"
-#include "shell/main_window.h"
-#include "shell/room_dialog.h"
-#include "shell/spin_edit.h"
-#include "shell/tool_window.h"
+#include "gl_editor_fixture.h"
 #include "support/temp_dir.h"
-#include "tool_window_fixture.h"
-#include "view/viewport.h"
 
 namespace vm::shell {
 namespace {
 
-using test::App;
-using test::RecordingPrompts;
-using test::WhenShown;
-
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public test::GlEditorTest {
 protected:
     void SetUp() override {
-        QSurfaceFormat format;
-        format.setVersion(2, 1);
-        format.setProfile(QSurfaceFormat::CompatibilityProfile);
-        format.setDepthBufferSize(24);
-        QSurfaceFormat::setDefaultFormat(format);
-        App();
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        GlEditorTest::SetUp();
+        if (IsSkipped()) return;
         base_ = std::string(VM_LEVELS_DIR) + "/TR1_TEST1.PHD";
         if (!QFile::exists(QString::fromStdString(base_))) GTEST_SKIP() << "no " << base_ << " (real levels absent)";
-        w = std::make_unique<TForm1>();
-        f = w->Form2;
-        w->resize(600, 500);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        QTRY_VERIFY(w->Viewport().context_ready);
-        panel = qobject_cast<QOpenGLWidget*>(w->Panel1);
-        ASSERT_NE(panel, nullptr);
+        OpenEditor(600, 500);
     }
 
-    void AddRoom(int pos_x) {
-        TForm3* d = f->Form3;
-        WhenShown(d, [d, pos_x] {
-            d->SpinEdit10->setValue(pos_x);
-            d->Button1->click();
-        });
-        f->SpeedButton19->click();
-    }
     // Turns the view with the right button so that it looks down onto the rooms.
     void LookDown() {
         const QPoint c(panel->width() / 2, panel->height() / 2);
@@ -106,10 +77,7 @@ protected:
     }
 
     std::string base_;
-    RecordingPrompts prompts;
-    std::unique_ptr<TForm1> w;
-    TForm2* f = nullptr;
-    QOpenGLWidget* panel = nullptr;
+    test::RecordingPrompts prompts;
 };
 
 TEST_F(EndToEnd, TwoRoomsWithAPassageAndAViewBuildIntoACheckedLevel) {

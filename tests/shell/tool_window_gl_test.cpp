@@ -10,19 +10,11 @@
 #include <QSurfaceFormat>
 #include <QTest>
 
-#include "shell/main_window.h"
-#include "shell/room_dialog.h"
-#include "shell/spin_edit.h"
-#include "shell/tool_window.h"
-#include "tool_window_fixture.h"
+#include "gl_editor_fixture.h"
 #include "view/scene.h"
-#include "view/viewport.h"
 
 namespace vm::shell {
 namespace {
-
-using test::App;
-using test::WhenShown;
 
 struct Counts {
     int green = 0;  // the wire frame's lines
@@ -43,42 +35,17 @@ Counts Count(const QImage& image) {
     return c;
 }
 
-class ToolWindowGl : public ::testing::Test {
+class ToolWindowGl : public test::GlEditorTest {
 protected:
     void SetUp() override {
-        QSurfaceFormat format;
-        format.setVersion(2, 1);
-        format.setProfile(QSurfaceFormat::CompatibilityProfile);
-        format.setDepthBufferSize(24);
-        QSurfaceFormat::setDefaultFormat(format);
-        App();
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-        w = std::make_unique<TForm1>();
-        f = w->Form2;
-        w->resize(500, 450);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        QTRY_VERIFY(w->Viewport().context_ready);
-        panel = qobject_cast<QOpenGLWidget*>(w->Panel1);
-        ASSERT_NE(panel, nullptr);
-    }
-    void AddRoom(int pos_x, int pos_z) {
-        TForm3* d = f->Form3;
-        WhenShown(d, [d, pos_x, pos_z] {
-            d->SpinEdit10->setValue(pos_x);
-            d->SpinEdit11->setValue(pos_z);
-            d->Button1->click();
-        });
-        f->SpeedButton19->click();
+        GlEditorTest::SetUp();
+        if (IsSkipped()) return;
+        OpenEditor(500, 450);
     }
     Counts Frame() {
         QCoreApplication::processEvents();
         return Count(panel->grabFramebuffer());
     }
-
-    std::unique_ptr<TForm1> w;
-    TForm2* f = nullptr;
-    QOpenGLWidget* panel = nullptr;
 };
 
 TEST_F(ToolWindowGl, DrawModeRadiosChangeThePicture) {
