@@ -184,13 +184,17 @@ TEST_F(BuildWindow, BuildsFromTheCurrentRoomAndReportsTheCounts) {
     w.Project().current_room = 2;
     F10(out);
     EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].toStdString();
-    // Lara: the current room, 3 sectors in along x and 1.5 along z, at y 16000.
+    // Lara: in the current room, in the middle of one of its sectors, standing on its floor.
     const TrLevel& lv = w.Level();
     EXPECT_EQ(lv.num_entities, 1u);
-    EXPECT_EQ(lv.entities22[0].room, 1);
-    EXPECT_EQ(lv.entities22[0].x, lv.rooms[1].x + 3072);
-    EXPECT_EQ(lv.entities22[0].y, 16000);
-    EXPECT_EQ(lv.entities22[0].z, lv.rooms[1].z + 1536);
+    const TrEntity22& lara = lv.entities22[0];
+    const TrRoom& room = lv.rooms[1];
+    EXPECT_EQ(lara.room, 1);
+    const int column = (lara.x - room.x) / 1024, row = (lara.z - room.z) / 1024;
+    ASSERT_TRUE(lara.x > room.x && column < room.num_x_sectors && lara.z > room.z && row < room.num_z_sectors);
+    EXPECT_EQ((lara.x - room.x) % 1024, 512);
+    EXPECT_EQ((lara.z - room.z) % 1024, 512);
+    EXPECT_EQ(lara.y, room.sectors[std::size_t(column * room.num_z_sectors + row)].floor * 256);
     auto back = NewLevel();
     ASSERT_EQ(LoadLevel(out, *back), kLevelDone);
     EXPECT_EQ(back->num_rooms, 2);
