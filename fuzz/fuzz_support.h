@@ -23,6 +23,20 @@ namespace vm::fuzz {
     std::abort();
 }
 
+// With VM_FUZZ_SHOW_ERRORS set, prints why an input was refused, every number as N, so that a
+// replayed corpus tells which error paths it reaches.
+inline void NoteRefusal(const std::string& reason) {
+    static const bool show = std::getenv("VM_FUZZ_SHOW_ERRORS") != nullptr;
+    if (!show) return;
+    std::string text;
+    for (std::size_t i = 0; i < reason.size(); ++i) {
+        const bool digit = reason[i] >= '0' && reason[i] <= '9';
+        if (!digit) text += reason[i];
+        else if (i == 0 || !(reason[i - 1] >= '0' && reason[i - 1] <= '9')) text += 'N';
+    }
+    std::fprintf(stderr, "refused: %s\n", text.c_str());
+}
+
 // The folder of real level files: $VM_LEVELS_DIR, else the one the build was configured with.
 inline std::string LevelsDir() {
     const char* env = std::getenv("VM_LEVELS_DIR");

@@ -12,7 +12,8 @@ void RoundTrip(std::span<const uint8_t> bytes, const std::string& name, TrLevel&
     int result;
     try {
         result = ReadLevel(bytes, name, lv);
-    } catch (const FileError&) {
+    } catch (const FileError& e) {
+        fuzz::NoteRefusal(e.reason());
         fuzz::ExpectCountsWithinTables(lv, name + ", read refused");
         fuzz::ExpectBlocksFitCounts(lv, name + ", read refused");
         return;
@@ -20,6 +21,7 @@ void RoundTrip(std::span<const uint8_t> bytes, const std::string& name, TrLevel&
     fuzz::ExpectCountsWithinTables(lv, name);
     fuzz::ExpectBlocksFitCounts(lv, name);
     if (result != kLevelDone) {
+        fuzz::NoteRefusal("unknown version");
         if (lv.num_rooms != 0 || lv.kind != 0) fuzz::Fail("an unknown version left a level behind");
         return;
     }

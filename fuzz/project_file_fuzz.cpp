@@ -8,22 +8,27 @@
 using namespace vm;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    // project holds the last project read; before, a copy of it.
     static std::unique_ptr<EditorProject> project = NewProject();
     static std::unique_ptr<EditorProject> before = NewProject();
     static std::unique_ptr<EditorProject> back = NewProject();
-    std::memcpy(static_cast<void*>(before.get()), project.get(), sizeof(EditorProject));
 
-    ProjectReadResult result;
+    bool read = false;
     try {
-        result = ReadProjectBytes(std::vector<uint8_t>(data, data + size), "fuzz.vlt", *project);
-    } catch (const FileError&) {
-        result = ProjectReadResult::NotProjectFile;  // refused: must have changed nothing either
+        switch (ReadProjectBytes(std::vector<uint8_t>(data, data + size), "fuzz.vlt", *project)) {
+            case ProjectReadResult::Read: read = true; break;
+            case ProjectReadResult::NotProjectFile: fuzz::NoteRefusal("not a project file"); break;
+            case ProjectReadResult::TooOld: fuzz::NoteRefusal("too old"); break;
+        }
+    } catch (const FileError& e) {
+        fuzz::NoteRefusal(e.reason());
     }
-    if (result != ProjectReadResult::Read) {
+    if (!read) {
         if (std::memcmp(before.get(), project.get(), sizeof(EditorProject)) != 0)
             fuzz::Fail("a project file that was not read changed the project");
         return 0;
     }
+    std::memcpy(static_cast<void*>(before.get()), project.get(), sizeof(EditorProject));
     if (project->room_count > kMaxRooms) fuzz::Fail("more rooms than a project holds");
     for (int i = 0; i < project->room_count; ++i) {
         const EditorRoom& r = project->rooms[i];

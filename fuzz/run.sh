@@ -34,7 +34,7 @@ rm -rf "$work"
 for t in "${targets[@]}"; do
   inputs=()
   while IFS= read -r f; do inputs+=("$f"); done < <(
-    find "$seeds/$t" "$root/fuzz/findings/$t" -type f 2>/dev/null | LC_ALL=C sort
+    find "$seeds/$t" "$root/fuzz/findings/$t" -type f 2>/dev/null | LC_ALL=C sort || true
     if [ "$t" = level_file_fuzz ] && [ -d "$levels" ]; then
       find "$levels" -maxdepth 1 -type f \( -iname '*.phd' -o -iname '*.tub' -o -iname '*.tr2' \) | LC_ALL=C sort
     fi)
@@ -53,6 +53,6 @@ for t in "${targets[@]}"; do
     echo "$t failed; the input is in $work/$t/artifacts/" >&2
     exit 1
   fi
-  grep -E '^#[0-9]+ +DONE' "$build/$t.fuzz.log" || true
+  grep -E '^#[0-9]+[[:space:]]+DONE' "$build/$t.fuzz.log" || true
 done
 echo "fuzz targets: all passed"

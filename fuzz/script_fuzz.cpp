@@ -53,9 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     TrLevel& lv = work.Fresh(kind);
     script::ScriptState state;
     try {
-        (void)script::RunScriptText(std::string(text.begin(), text.end()), lv, state);
+        if (script::RunScriptText(std::string(text.begin(), text.end()), lv, state) != 0)
+            fuzz::NoteRefusal(state.error_text.substr(0, state.error_text.find("->")));
     } catch (const script::ConversionError&) {
         // Ends the build; what the lines before did is checked all the same.
+        fuzz::NoteRefusal("not an integer");
     }
     fuzz::ExpectCountsWithinTables(lv, "after the script");
     UndoScriptWrites(lv, fuzz::BaseLevel(kind));

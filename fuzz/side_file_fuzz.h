@@ -16,12 +16,14 @@ inline void ApplySideFile(const uint8_t* data, std::size_t size, ApplyFile apply
     int result;
     try {
         result = apply(std::vector<uint8_t>(file.begin(), file.end()), name, lv);
-    } catch (const FileError&) {
+    } catch (const FileError& e) {
+        NoteRefusal(e.reason());
         ExpectSameTables(BaseLevel(kind), lv, std::string("a refused ") + name);
         work.Unchanged();
         return;
     }
     if (result != done) {
+        NoteRefusal("result " + std::to_string(result));
         ExpectSameTables(BaseLevel(kind), lv, std::string("a ") + name + " that was not taken");
         work.Unchanged();
         return;
