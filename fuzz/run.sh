@@ -47,7 +47,8 @@ for t in "${targets[@]}"; do
   [ -d "$root/fuzz/findings/$t" ] && dirs+=("$root/fuzz/findings/$t")
   mkdir -p "$work/$t/new" "$work/$t/artifacts"
   echo "== $t: ${runs[$t]} inputs from seed 1"
-  if ! "$bin/$t" -seed=1 -runs="${runs[$t]}" -timeout=120 -print_final_stats=1 "${dict[@]}" \
+  # -reload=0: the corpus folder is not read again on a timer, which made runs differ.
+  if ! "$bin/$t" -seed=1 -runs="${runs[$t]}" -reload=0 -timeout=120 -print_final_stats=1 "${dict[@]}" \
       -artifact_prefix="$work/$t/artifacts/" "$work/$t/new" "${dirs[@]}" > "$build/$t.fuzz.log" 2>&1; then
     tail -n 60 "$build/$t.fuzz.log"
     echo "$t failed; the input is in $work/$t/artifacts/" >&2
