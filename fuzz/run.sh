@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets as CI does, with the same answer for the same commit: every seed made by
-# make_fuzz_seeds, every saved finding under fuzz/findings/<target>/ and (for the level reader)
-# every real level file replayed once, then a fixed-seed run of a fixed number of inputs per
+# make_fuzz_seeds, the kept corpus under fuzz/corpus/<target>/ (small inputs from longer runs that
+# reach the readers' error paths), every saved finding under fuzz/findings/<target>/ and (for the
+# level reader) every real level file replayed once, then a fixed-seed run of a fixed number of inputs per
 # target. Usage: fuzz/run.sh [BUILD_DIR]   (default build-fuzz, configured with -DVM_BUILD_FUZZ=ON)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,7 +35,7 @@ rm -rf "$work"
 for t in "${targets[@]}"; do
   inputs=()
   while IFS= read -r f; do inputs+=("$f"); done < <(
-    find "$seeds/$t" "$root/fuzz/findings/$t" -type f 2>/dev/null | LC_ALL=C sort || true
+    find "$seeds/$t" "$root/fuzz/corpus/$t" "$root/fuzz/findings/$t" -type f 2>/dev/null | LC_ALL=C sort || true
     if [ "$t" = level_file_fuzz ] && [ -d "$levels" ]; then
       find "$levels" -maxdepth 1 -type f \( -iname '*.phd' -o -iname '*.tub' -o -iname '*.tr2' \) | LC_ALL=C sort
     fi)
@@ -43,7 +44,7 @@ for t in "${targets[@]}"; do
 
   dict=()
   [ "$t" = script_fuzz ] && dict=(-dict="$seeds/script.dict")
-  dirs=("$seeds/$t")
+  dirs=("$seeds/$t" "$root/fuzz/corpus/$t")
   [ -d "$root/fuzz/findings/$t" ] && dirs+=("$root/fuzz/findings/$t")
   mkdir -p "$work/$t/new" "$work/$t/artifacts"
   echo "== $t: ${runs[$t]} inputs from seed 1"
