@@ -110,6 +110,22 @@ void BM_SaveLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLevel)->Unit(benchmark::kMillisecond);
 
+// Parsing and encoding alone, on bytes already in memory: no file is read or written.
+void BM_ReadLevelFromMemory(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const std::vector<uint8_t> bytes = vm::ReadWholeFile(Largest());
+    for (auto _ : state) benchmark::DoNotOptimize(vm::ReadLevel(bytes, Largest(), Level()));
+    SetBytes(state);
+}
+BENCHMARK(BM_ReadLevelFromMemory)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeLevel(benchmark::State& state) {
+    if (!Ready(state) || vm::LoadLevel(Largest(), Level()) != vm::kLevelDone) return;
+    for (auto _ : state) benchmark::DoNotOptimize(vm::EncodeLevel(Level(), Level().kind, Largest()));
+    SetBytes(state);
+}
+BENCHMARK(BM_EncodeLevel)->Unit(benchmark::kMillisecond);
+
 // Clearing the fixed tables, which every read starts with.
 void BM_ClearLevel(benchmark::State& state) {
     for (auto _ : state) {

@@ -222,9 +222,9 @@ struct ProjectBytes {
     int version = 0;
 };
 
-ProjectBytes ReadHeader(const std::string& path) {
+ProjectBytes ReadHeader(std::vector<uint8_t> data, const std::string& path) {
     ProjectBytes b;
-    b.data = ReadWholeFile(path);
+    b.data = std::move(data);
     ByteReader r(b.data, path);
     const uint8_t* magic = r.take(kMagicSize);
     b.version = r.u8();
@@ -267,7 +267,11 @@ void WriteProjectImage(const EditorProject& image, const std::string& path) {
 }
 
 ProjectReadResult ReadProjectImage(const std::string& path, EditorProject& image) {
-    ProjectBytes b = ReadHeader(path);
+    return ReadProjectBytes(ReadWholeFile(path), path, image);
+}
+
+ProjectReadResult ReadProjectBytes(std::vector<uint8_t> bytes, const std::string& path, EditorProject& image) {
+    ProjectBytes b = ReadHeader(std::move(bytes), path);
     if (!b.magic_ok) return ProjectReadResult::NotProjectFile;
     if (b.version <= 3) return ProjectReadResult::TooOld;
     DecodeChecked(b, path, image);
@@ -275,7 +279,7 @@ ProjectReadResult ReadProjectImage(const std::string& path, EditorProject& image
 }
 
 OpenResult OpenProject(const std::string& path, EditorProject& project) {
-    ProjectBytes b = ReadHeader(path);
+    ProjectBytes b = ReadHeader(ReadWholeFile(path), path);
     if (b.version <= 3) return OpenResult::OldFormat;
     if (!b.magic_ok) return OpenResult::NotProjectFile;
     DecodeChecked(b, path, project);

@@ -38,6 +38,8 @@ enum class ProjectReadResult {
 // second. Throws FileError for a file that cannot be read, is cut short or holds counts beyond
 // the project's capacities; the image is then left as it was.
 ProjectReadResult ReadProjectImage(const std::string& path, EditorProject& image);
+// The same on a file already in memory; path only names the file in errors.
+ProjectReadResult ReadProjectBytes(std::vector<uint8_t> bytes, const std::string& path, EditorProject& image);
 
 enum class OpenResult {
     Opened,

@@ -294,15 +294,11 @@ void WalkLevel(IO& io, Level& lv, const KindLayout& k) {
 
 }  // namespace
 
-int LoadLevel(const std::string& path, TrLevel& level) {
+int ReadLevel(std::span<const uint8_t> bytes, const std::string& name, TrLevel& level) {
     ClearLevel(level);
-    // Only a missing file is a result; any other failure to look at it is an error below.
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec) && !ec) return kLevelNotFound;
-    const std::vector<uint8_t> data = ReadWholeFile(path);
-    ByteReader r(data, path);
+    ByteReader r(bytes.data(), bytes.size(), name);
     const uint32_t version = r.u32();
-    const int kind = LevelKind(version, path);
+    const int kind = LevelKind(version, name);
     if (kind == kKindNone) return kLevelUnknownVersion;
     level.version = version;
     level.marker.set("Vorlund");
@@ -310,6 +306,23 @@ int LoadLevel(const std::string& path, TrLevel& level) {
     ReadIO io(r);
     WalkLevel(io, level, LayoutOfKind(kind));
     return kLevelDone;
+}
+
+int LoadLevel(const std::string& path, TrLevel& level) {
+    // Only a missing file is a result; any other failure to look at it is an error below.
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) {
+        ClearLevel(level);
+        return kLevelNotFound;
+    }
+    std::vector<uint8_t> data;
+    try {
+        data = ReadWholeFile(path);
+    } catch (const FileError&) {
+        ClearLevel(level);
+        throw;
+    }
+    return ReadLevel(data, path, level);
 }
 
 namespace {

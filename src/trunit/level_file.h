@@ -2,6 +2,7 @@
 // Reading and writing Tomb Raider level files of the four kinds. One walk over the file layout,
 // steered by the kind's KindLayout, serves both directions.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ constexpr int kLevelUnknownVersion = 2;
 // ever exceeds its table's capacity and nothing is written past a table. The next read releases
 // the heap blocks taken so far.
 [[nodiscard]] int LoadLevel(const std::string& path, TrLevel& level);
+
+// The same on a file already in memory. name gives the kind (a version 0x20 file whose name
+// contains ".TUB" or ".tub" is Unfinished Business) and names the file in errors. Results and
+// errors as LoadLevel's, except that there is no kLevelNotFound.
+[[nodiscard]] int ReadLevel(std::span<const uint8_t> bytes, const std::string& name, TrLevel& level);
 
 // Writes the level under path in the kind given by its version and that name (a version 0x20
 // level saved under a .TUB/.tub name is written as Unfinished Business). The file is built in

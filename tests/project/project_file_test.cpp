@@ -286,6 +286,25 @@ TEST(ProjectFile, TruncatedFileIsAnErrorNamingTheFile) {
     }
 }
 
+// Bytes in memory read as the same file: the project comes back, a cut one is refused under the
+// given name and changes nothing.
+TEST(ProjectFile, ReadFromMemory) {
+    auto src = NewProject();
+    FillRoom(*src, 1, 3, 5, "mem");
+    const auto good = EncodeProject(*src);
+    auto p = MarkedProject();
+    ASSERT_EQ(ReadProjectBytes(good, "mem.vlt", *p), ProjectReadResult::Read);
+    EXPECT_EQ(EncodeProject(*p), good);
+    p = MarkedProject();
+    try {
+        ReadProjectBytes(std::vector<uint8_t>(good.begin(), good.end() - 1), "mem.vlt", *p);
+        ADD_FAILURE() << "not refused";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), "mem.vlt");
+    }
+    ExpectStillMarked(*p);
+}
+
 TEST(ProjectFile, MissingFileIsAnErrorNamingTheFile) {
     TempDir dir;
     auto p = MarkedProject();

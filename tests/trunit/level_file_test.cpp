@@ -313,6 +313,36 @@ TEST(LevelFile, MissingFileAndUnknownVersionLeaveTheRecordCleared) {
     EXPECT_EQ(l.level->textile16.size(), 0u);
 }
 
+// Bytes in memory read as the same file would: the name decides Unfinished Business and names
+// the file in errors.
+TEST(LevelFile, ReadFromMemoryTakesTheKindFromTheName) {
+    const std::vector<uint8_t> tr1 = test::MakeLevelFixture(kKindTr1).bytes;
+    const std::vector<uint8_t> tub = test::MakeLevelFixture(kKindTub).bytes;
+    struct Case {
+        const char* name;
+        const std::vector<uint8_t>& bytes;
+        int kind;
+    } cases[] = {{"level.phd", tr1, kKindTr1}, {"LEVEL.TUB", tub, kKindTub}, {"x/a.tub", tub, kKindTub},
+                 {"a.tub/level.phd", tr1, kKindTr1}};
+    auto lv = NewLevel();
+    for (const Case& c : cases) {
+        ASSERT_EQ(ReadLevel(c.bytes, c.name, *lv), kLevelDone) << c.name;
+        EXPECT_EQ(lv->kind, c.kind) << c.name;
+        EXPECT_EQ(EncodeLevel(*lv, c.kind, c.name), c.bytes) << c.name;
+    }
+    const std::span<const uint8_t> cut(tr1.data(), tr1.size() - 1);
+    try {
+        (void)ReadLevel(cut, "mem.phd", *lv);
+        ADD_FAILURE() << "a short buffer was read";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), "mem.phd");
+    }
+    std::vector<uint8_t> odd = tr1;
+    odd[0] = 0x21;
+    EXPECT_EQ(ReadLevel(odd, "odd.phd", *lv), kLevelUnknownVersion);
+    EXPECT_EQ(lv->num_rooms, 0);
+}
+
 // A new read releases the heap blocks of the previous one, whatever the kinds.
 TEST(LevelFile, HeapBlocksFollowTheLastRead) {
     test::TempDir dir;
