@@ -11,22 +11,17 @@ void HeapBlock::Assign(const uint8_t* src, std::size_t n) {
 }
 
 uint8_t* HeapBlock::Take(std::size_t n) {
-    bytes_ = std::make_unique_for_overwrite<uint8_t[]>(n);
-    size_ = n;
-    return bytes_.get();
+    bytes_ = ZeroedBlock(n, /*populate=*/true);
+    return bytes_.data();
 }
 
-std::unique_ptr<TrLevel> NewLevel() {
-    auto level = std::make_unique_for_overwrite<TrLevel>();
-    ClearLevel(*level);
-    return level;
-}
+LevelPtr NewLevel() { return MakeZeroed<TrLevel>(); }
 
 void ClearLevel(TrLevel& level) {
     level.textile8.Release();
     level.textile16.Release();
     level.samples.Release();
-    std::memset(static_cast<TrLevelTables*>(&level), 0, sizeof(TrLevelTables));
+    ZeroRecord(static_cast<TrLevelTables&>(level));
 }
 
 namespace {

@@ -286,24 +286,21 @@ struct TrLevelTables {
 
 static_assert(std::is_trivially_copyable_v<TrLevelTables> && std::is_standard_layout_v<TrLevelTables>);
 
-// A block of bytes on the heap, owned by the level.
+// A block of bytes owned by the level, in a mapping of its own: a block is taken to be filled
+// whole, so its pages are provided at once.
 class HeapBlock {
 public:
-    uint8_t* data() { return bytes_.get(); }
-    const uint8_t* data() const { return bytes_.get(); }
-    std::size_t size() const { return size_; }
+    uint8_t* data() { return bytes_.data(); }
+    const uint8_t* data() const { return bytes_.data(); }
+    std::size_t size() const { return bytes_.size(); }
     // Replaces the block by a copy of n bytes at src.
     void Assign(const uint8_t* src, std::size_t n);
     // Replaces the block by n bytes whose contents the caller fills.
     uint8_t* Take(std::size_t n);
-    void Release() {
-        bytes_.reset();
-        size_ = 0;
-    }
+    void Release() { bytes_ = ZeroedBlock(); }
 
 private:
-    std::unique_ptr<uint8_t[]> bytes_;
-    std::size_t size_ = 0;
+    ZeroedBlock bytes_;
 };
 
 // The level: its fixed tables and the three heap blocks.
@@ -313,9 +310,12 @@ struct TrLevel : TrLevelTables {
     HeapBlock samples;    // sample_bytes bytes of sound data (kinds 1 and 2)
 };
 
-// A cleared level on the heap; the program keeps one for its lifetime.
-std::unique_ptr<TrLevel> NewLevel();
-// Releases the heap blocks and sets every byte of the fixed tables to 0.
+using LevelPtr = ZeroedPtr<TrLevel>;
+// A cleared level in zeroed memory; the program keeps one for its lifetime. Its tables take
+// storage only where they are filled.
+LevelPtr NewLevel();
+// Releases the heap blocks and sets every byte of the fixed tables to 0. The tables' pages are
+// handed back rather than written, so clearing costs what the level used, not its capacity.
 void ClearLevel(TrLevel& level);
 
 // Where a kind's 768-byte palette lies in the file.

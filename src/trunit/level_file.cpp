@@ -1,5 +1,6 @@
 #include "level_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -113,20 +114,23 @@ private:
 // ---- Writing ----------------------------------------------------------------------------------
 
 // Checks every count against its table's capacity before an entry is looked at. Sizing only
-// counts the bytes; writing stores them into a buffer of exactly that size.
+// counts the bytes; writing stores them into a buffer of exactly that size or, given a file,
+// passes them through a small buffer into the file, so no memory of the file's size is needed.
 template <bool kSizing>
 class WriteIO {
 public:
     static constexpr bool kReading = false;
     WriteIO(const std::string& path, uint8_t* out) : path_(path), out_(out) {}
+    WriteIO(const std::string& path, uint8_t* buffer, std::size_t capacity, ReplacingFile& file)
+        : path_(path), out_(buffer), capacity_(capacity), file_(&file) {}
 
     std::size_t size() const { return size_; }
     void SetRoom(int room) { room_ = room; }
 
     template <Scalar T>
     void Value(const T& v) {
-        if constexpr (!kSizing) StoreLE(out_ + size_, v);
-        size_ += sizeof(T);
+        if constexpr (kSizing) size_ += sizeof(T);
+        else StoreLE(Room(sizeof(T)), v);
     }
 
     template <std::size_t N>
@@ -148,9 +152,21 @@ public:
 
     template <class R>
     void Records(const R* src, std::size_t n) {
-        if constexpr (!kSizing) PutRecords(out_ + size_, src, n);
-        size_ += n * kFileSize<R>;
+        if constexpr (kSizing) {
+            size_ += n * kFileSize<R>;
+        } else {
+            const std::size_t per_room = file_ ? capacity_ / kFileSize<R> : n;
+            while (n > 0) {
+                const std::size_t k = std::min(n, per_room);
+                PutRecords(Room(k * kFileSize<R>), src, k);
+                src += k;
+                n -= k;
+            }
+        }
     }
+
+    // Writes out what the buffer still holds.
+    void Finish() { Flush(); }
 
     void DataWords(const TrRoom& room, const KindLayout& k) { Value(RoomDataWords(room, k.kind)); }
 
@@ -181,8 +197,27 @@ public:
 
 private:
     void Bytes(const uint8_t* p, std::size_t n) {
-        if constexpr (!kSizing) std::memcpy(out_ + size_, p, n);
+        if constexpr (kSizing) {
+            size_ += n;
+        } else if (file_ && n > capacity_ / 2) {  // a large block goes to the file as it is
+            Flush();
+            file_->Write(p, n);
+            size_ += n;
+        } else {
+            std::memcpy(Room(n), p, n);
+        }
+    }
+    // n bytes at the end of the output, the buffer written out first when they do not fit.
+    uint8_t* Room(std::size_t n) {
+        if (file_ && used_ + n > capacity_) Flush();
+        uint8_t* p = out_ + used_;
+        used_ += n;
         size_ += n;
+        return p;
+    }
+    void Flush() {
+        if (file_ && used_ > 0) file_->Write(out_, used_);
+        if (file_) used_ = 0;
     }
     void Block(const HeapBlock& block, std::size_t n, const char* name) {
         if (block.size() < n)
@@ -196,7 +231,10 @@ private:
 
     const std::string& path_;
     uint8_t* out_;
-    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    ReplacingFile* file_ = nullptr;
+    std::size_t used_ = 0;  // bytes at out_
+    std::size_t size_ = 0;  // bytes of the whole output
     int room_ = 0;
 };
 
@@ -299,8 +337,8 @@ int LoadLevel(const std::string& path, TrLevel& level) {
     // Only a missing file is a result; any other failure to look at it is an error below.
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) return kLevelNotFound;
-    const std::vector<uint8_t> data = ReadWholeFile(path);
-    ByteReader r(data, path);
+    const FileBytes data(path);
+    ByteReader r(data.data(), data.size(), path);
     const uint32_t version = r.u32();
     const int kind = LevelKind(version, path);
     if (kind == kKindNone) return kLevelUnknownVersion;
@@ -316,7 +354,7 @@ namespace {
 
 // The file's bytes in one buffer of exactly the file's size, every byte written by the walk.
 struct EncodedLevel {
-    std::unique_ptr<uint8_t[]> bytes;
+    ZeroedBlock bytes;
     std::size_t size;
 };
 
@@ -325,8 +363,8 @@ EncodedLevel Encode(const TrLevel& level, int kind, const std::string& path) {
     WriteIO<true> sizer(path, nullptr);
     sizer.Value(level.version);
     WalkLevel(sizer, level, k);
-    EncodedLevel out{std::make_unique_for_overwrite<uint8_t[]>(sizer.size()), sizer.size()};
-    WriteIO<false> writer(path, out.bytes.get());
+    EncodedLevel out{ZeroedBlock(sizer.size(), /*populate=*/true), sizer.size()};
+    WriteIO<false> writer(path, out.bytes.data());
     writer.Value(level.version);
     WalkLevel(writer, level, k);
     return out;
@@ -336,14 +374,20 @@ EncodedLevel Encode(const TrLevel& level, int kind, const std::string& path) {
 
 std::vector<uint8_t> EncodeLevel(const TrLevel& level, int kind, const std::string& path) {
     const EncodedLevel e = Encode(level, kind, path);
-    return std::vector<uint8_t>(e.bytes.get(), e.bytes.get() + e.size);
+    return std::vector<uint8_t>(e.bytes.data(), e.bytes.data() + e.size);
 }
 
 int SaveLevel(const TrLevel& level, const std::string& path) {
     const int kind = LevelKind(level.version, path);
     if (kind == kKindNone) return kLevelUnknownVersion;
-    const EncodedLevel e = Encode(level, kind, path);
-    WriteFileReplacing(path, e.bytes.get(), e.size);
+    ReplacingFile file(path);
+    constexpr std::size_t kPassBytes = 64 * 1024;
+    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(kPassBytes);
+    WriteIO<false> writer(path, buffer.get(), kPassBytes, file);
+    writer.Value(level.version);
+    WalkLevel(writer, level, LayoutOfKind(kind));
+    writer.Finish();
+    file.Commit();
     return kLevelDone;
 }
 
