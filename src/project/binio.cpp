@@ -91,11 +91,9 @@ FileBytes::FileBytes(const std::string& path) {
         }
     }
     // Not a regular file, or it cannot be mapped: read it as a stream.
-    const std::vector<uint8_t> all = ReadWholeFile(path);
-    read_ = ZeroedBlock(all.size(), /*populate=*/true);
-    if (!all.empty()) std::memcpy(read_.data(), all.data(), all.size());
+    read_ = ReadWholeFile(path);
     data_ = read_.data();
-    size_ = all.size();
+    size_ = read_.size();
 }
 
 FileBytes::~FileBytes() {

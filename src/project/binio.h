@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "file_error.h"
-#include "zeroed_memory.h"
 
 namespace vm {
 
@@ -87,8 +86,8 @@ private:
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
 
 // A file's bytes for one parse: a regular file's cached pages mapped read-only (no copy, and no
-// new memory for a file of megabytes), any other file read into a block. The file is expected
-// to keep its size while the bytes are in use.
+// new memory for a file of megabytes), any other file read into memory. The file is expected to
+// keep its size while the bytes are in use.
 class FileBytes {
 public:
     explicit FileBytes(const std::string& path);
@@ -102,7 +101,7 @@ private:
     const uint8_t* data_ = nullptr;
     std::size_t size_ = 0;
     bool mapped_ = false;
-    ZeroedBlock read_;
+    std::vector<uint8_t> read_;
 };
 
 // Writes beside the target and renames over it only when the whole write succeeded, so a failed

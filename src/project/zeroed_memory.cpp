@@ -19,9 +19,8 @@ std::uintptr_t PageSize() {
 
 }  // namespace
 
-void* MapZeroed(std::size_t n, bool populate) {
-    const int flags = MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0);
-    void* p = ::mmap(nullptr, n > 0 ? n : 1, PROT_READ | PROT_WRITE, flags, -1, 0);
+void* MapZeroed(std::size_t n) {
+    void* p = ::mmap(nullptr, n > 0 ? n : 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
     return p;
 }

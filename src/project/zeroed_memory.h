@@ -4,55 +4,20 @@
 // first written, so a record costs what its filled tables use, not its capacity. A record is
 // cleared by handing its pages back: afterwards every byte reads zero again, past every count.
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
 
 namespace vm {
 
-// n bytes of zeroed, page-aligned memory in a mapping of their own. With populate every page is
-// provided at once, one call instead of a fault per page, for a block about to be written whole.
-// Throws std::bad_alloc.
-void* MapZeroed(std::size_t n, bool populate = false);
+// n bytes of zeroed, page-aligned memory in a mapping of their own. Throws std::bad_alloc.
+void* MapZeroed(std::size_t n);
 // Returns a block from MapZeroed of the same n.
 void UnmapZeroed(void* p, std::size_t n) noexcept;
 // Sets n bytes at p to zero. The whole pages of the range are handed back to the system, which
 // supplies zero pages on the next touch; only the parts of pages at the two ends are written.
 // p must be ordinary private memory (heap, stack or MapZeroed), as every record is.
 void ZeroBytes(void* p, std::size_t n) noexcept;
-
-// An owned block of bytes in a mapping of its own, zero until written.
-class ZeroedBlock {
-public:
-    ZeroedBlock() = default;
-    ZeroedBlock(std::size_t n, bool populate) : bytes_(n > 0 ? static_cast<uint8_t*>(MapZeroed(n, populate)) : nullptr), size_(n) {}
-    ZeroedBlock(ZeroedBlock&& o) noexcept : bytes_(o.bytes_), size_(o.size_) {
-        o.bytes_ = nullptr;
-        o.size_ = 0;
-    }
-    ZeroedBlock& operator=(ZeroedBlock&& o) noexcept {
-        if (this != &o) {
-            UnmapZeroed(bytes_, size_);
-            bytes_ = o.bytes_;
-            size_ = o.size_;
-            o.bytes_ = nullptr;
-            o.size_ = 0;
-        }
-        return *this;
-    }
-    ZeroedBlock(const ZeroedBlock&) = delete;
-    ZeroedBlock& operator=(const ZeroedBlock&) = delete;
-    ~ZeroedBlock() { UnmapZeroed(bytes_, size_); }
-
-    uint8_t* data() { return bytes_; }
-    const uint8_t* data() const { return bytes_; }
-    std::size_t size() const { return size_; }
-
-private:
-    uint8_t* bytes_ = nullptr;
-    std::size_t size_ = 0;
-};
 
 // Destroys a T made by MakeZeroed and returns its mapping.
 template <class T>

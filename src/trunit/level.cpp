@@ -11,8 +11,9 @@ void HeapBlock::Assign(const uint8_t* src, std::size_t n) {
 }
 
 uint8_t* HeapBlock::Take(std::size_t n) {
-    bytes_ = ZeroedBlock(n, /*populate=*/true);
-    return bytes_.data();
+    bytes_ = std::make_unique_for_overwrite<uint8_t[]>(n);
+    size_ = n;
+    return bytes_.get();
 }
 
 LevelPtr NewLevel() { return MakeZeroed<TrLevel>(); }

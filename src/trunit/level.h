@@ -286,21 +286,24 @@ struct TrLevelTables {
 
 static_assert(std::is_trivially_copyable_v<TrLevelTables> && std::is_standard_layout_v<TrLevelTables>);
 
-// A block of bytes owned by the level, in a mapping of its own: a block is taken to be filled
-// whole, so its pages are provided at once.
+// A block of bytes on the heap, owned by the level.
 class HeapBlock {
 public:
-    uint8_t* data() { return bytes_.data(); }
-    const uint8_t* data() const { return bytes_.data(); }
-    std::size_t size() const { return bytes_.size(); }
+    uint8_t* data() { return bytes_.get(); }
+    const uint8_t* data() const { return bytes_.get(); }
+    std::size_t size() const { return size_; }
     // Replaces the block by a copy of n bytes at src.
     void Assign(const uint8_t* src, std::size_t n);
     // Replaces the block by n bytes whose contents the caller fills.
     uint8_t* Take(std::size_t n);
-    void Release() { bytes_ = ZeroedBlock(); }
+    void Release() {
+        bytes_.reset();
+        size_ = 0;
+    }
 
 private:
-    ZeroedBlock bytes_;
+    std::unique_ptr<uint8_t[]> bytes_;
+    std::size_t size_ = 0;
 };
 
 // The level: its fixed tables and the three heap blocks.

@@ -354,7 +354,7 @@ namespace {
 
 // The file's bytes in one buffer of exactly the file's size, every byte written by the walk.
 struct EncodedLevel {
-    ZeroedBlock bytes;
+    std::unique_ptr<uint8_t[]> bytes;
     std::size_t size;
 };
 
@@ -363,8 +363,8 @@ EncodedLevel Encode(const TrLevel& level, int kind, const std::string& path) {
     WriteIO<true> sizer(path, nullptr);
     sizer.Value(level.version);
     WalkLevel(sizer, level, k);
-    EncodedLevel out{ZeroedBlock(sizer.size(), /*populate=*/true), sizer.size()};
-    WriteIO<false> writer(path, out.bytes.data());
+    EncodedLevel out{std::make_unique_for_overwrite<uint8_t[]>(sizer.size()), sizer.size()};
+    WriteIO<false> writer(path, out.bytes.get());
     writer.Value(level.version);
     WalkLevel(writer, level, k);
     return out;
@@ -374,7 +374,7 @@ EncodedLevel Encode(const TrLevel& level, int kind, const std::string& path) {
 
 std::vector<uint8_t> EncodeLevel(const TrLevel& level, int kind, const std::string& path) {
     const EncodedLevel e = Encode(level, kind, path);
-    return std::vector<uint8_t>(e.bytes.data(), e.bytes.data() + e.size);
+    return std::vector<uint8_t>(e.bytes.get(), e.bytes.get() + e.size);
 }
 
 int SaveLevel(const TrLevel& level, const std::string& path) {

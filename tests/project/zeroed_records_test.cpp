@@ -66,13 +66,15 @@ TEST(ZeroedMemory, ZeroBytesClearsExactlyTheRange) {
         {0, 0}, {5, 100}, {page - 3, 6}, {0, page}, {1, 3 * page}, {page / 2, 5 * page + 7}, {0, 8 * page},
     };
     for (const Case& c : cases) {
-        ZeroedBlock block(8 * page, false);
-        std::memset(block.data(), 0xAB, block.size());
-        ZeroBytes(block.data() + c.offset, c.length);
-        for (std::size_t i = 0; i < block.size(); ++i) {
+        const std::size_t size = 8 * page;
+        auto* block = static_cast<uint8_t*>(MapZeroed(size));
+        std::memset(block, 0xAB, size);
+        ZeroBytes(block + c.offset, c.length);
+        for (std::size_t i = 0; i < size; ++i) {
             const bool inside = i >= c.offset && i < c.offset + c.length;
-            ASSERT_EQ(block.data()[i], inside ? 0 : 0xAB) << "offset " << c.offset << " length " << c.length << " byte " << i;
+            ASSERT_EQ(block[i], inside ? 0 : 0xAB) << "offset " << c.offset << " length " << c.length << " byte " << i;
         }
+        UnmapZeroed(block, size);
     }
 }
 
