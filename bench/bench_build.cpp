@@ -46,7 +46,7 @@ void DetailedRoom(vm::EditorProject& p, int n, int percent, unsigned seed) {
 }
 
 struct Maximal {
-    std::unique_ptr<vm::EditorProject> project = vm::NewProject();
+    vm::ProjectPtr project = vm::NewProject();
     int vertices = 0, faces = 0;
     int percent_sum = 0;  // of the rooms' slope shares
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::unique_ptr<vm::EditorProject> FullRooms(int count) {
+vm::ProjectPtr FullRooms(int count) {
     auto p = vm::NewProject();
     for (int n = 1; n <= count; ++n) {
         vm::EditorRoom& r = vm::test::FillRoom(*p, n, 31, 31, "Room");

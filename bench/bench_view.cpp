@@ -13,7 +13,7 @@
 
 namespace {
 
-std::unique_ptr<vm::EditorProject> SlopedProject() {
+vm::ProjectPtr SlopedProject() {
     auto p = vm::NewProject();
     vm::EditorRoom& r = vm::test::GridRoom(*p, 1, 31, 31, 100, 100, 20, 8);
     for (int i = 0; i < 31 * 31; ++i) {

@@ -53,9 +53,9 @@ inline std::span<const uint8_t> FileOfInput(const uint8_t* data, std::size_t siz
 // The real level of a kind, read once. Without the file a small made-up level of that kind
 // stands in, and a line says so.
 inline const TrLevel& BaseLevel(int kind) {
-    static std::unique_ptr<TrLevel> levels[5];
+    static LevelPtr levels[5];
     static const char* const names[5] = {"", "TR1_TEST1.PHD", "DEMO2.TUB", "TR2_TEST1.TR2", "TR3_TEST1.TR2"};
-    std::unique_ptr<TrLevel>& lv = levels[kind];
+    LevelPtr& lv = levels[kind];
     if (!lv) {
         const std::string path = LevelsDir() + "/" + names[kind];
         if (FileExists(path)) {
@@ -118,7 +118,7 @@ public:
     void Unchanged() { changed_ = false; }
 
 private:
-    std::unique_ptr<TrLevel> level_ = NewLevel();
+    LevelPtr level_ = NewLevel();
     int kind_ = 0;
     bool changed_ = true;
 };

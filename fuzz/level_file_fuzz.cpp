@@ -43,8 +43,8 @@ void RoundTrip(std::span<const uint8_t> bytes, const std::string& name, TrLevel&
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static std::unique_ptr<TrLevel> lv = NewLevel();
-    static std::unique_ptr<TrLevel> back = NewLevel();
+    static LevelPtr lv = NewLevel();
+    static LevelPtr back = NewLevel();
     const std::span<const uint8_t> bytes(data, size);
     if (size >= 4 && LoadU32(data) == kVersionTr1) {
         RoundTrip(bytes, "fuzz.phd", *lv, *back);

@@ -9,9 +9,9 @@ using namespace vm;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // project holds the last project read; before, a copy of it.
-    static std::unique_ptr<EditorProject> project = NewProject();
-    static std::unique_ptr<EditorProject> before = NewProject();
-    static std::unique_ptr<EditorProject> back = NewProject();
+    static ProjectPtr project = NewProject();
+    static ProjectPtr before = NewProject();
+    static ProjectPtr back = NewProject();
 
     bool read = false;
     try {

@@ -37,7 +37,7 @@ bool ParseInt(const std::string& text, int& value) {
     return ec == std::errc() && p == end;
 }
 
-std::unique_ptr<EditorProject> ReadProject(const std::string& path, std::ostream& err) {
+ProjectPtr ReadProject(const std::string& path, std::ostream& err) {
     auto p = NewProject();
     switch (ReadProjectImage(path, *p)) {
         case ProjectReadResult::NotProjectFile:

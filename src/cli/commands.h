@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace vm {
-struct EditorProject;
-}
+#include "project/model.h"
 
 namespace vm::cli {
 
@@ -25,9 +23,9 @@ const std::vector<Command>& Commands();
 // A whole decimal integer (no blanks, no trailing text).
 bool ParseInt(const std::string& text, int& value);
 
-// Reads a project file into a heap image; a file that is not a project, or too old, gives null
+// Reads a project file into a zeroed image (NewProject); a file that is not a project, or too old, gives null
 // with the reason written to err. File errors (FileError) pass through.
-std::unique_ptr<EditorProject> ReadProject(const std::string& path, std::ostream& err);
+ProjectPtr ReadProject(const std::string& path, std::ostream& err);
 int Run(const Args& args, std::ostream& out, std::ostream& err);
 
 int CmdInfo(const Args& args, std::ostream& out, std::ostream& err);

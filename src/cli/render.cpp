@@ -77,7 +77,7 @@ int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
     auto project = ReadProject(project_path, err);
     if (!project) return 1;
     // The textured mode shows the base level's textures: the one given, else the project's.
-    std::unique_ptr<TrLevel> level;
+    LevelPtr level;
     view::PrepareScene prepare;
     if (mode == view::kDrawTextured) {
         if (!base_given) base = Cp1250ToUtf8(project->base_level_path.view());

@@ -1,6 +1,7 @@
 #include "binio.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,64 +34,116 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-    Fd f;
+namespace {
+
+// Opens a file for reading and tells its size as the system knows it (0 when it does not).
+std::size_t OpenForReading(const std::string& path, Fd& f) {
     f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (f.fd < 0) throw FileError(path, SystemReason("cannot open"));
     struct stat st{};
     if (::fstat(f.fd, &st) != 0) throw FileError(path, SystemReason("cannot read"));
     if (S_ISDIR(st.st_mode)) throw FileError(path, "is a folder, not a file");
-    std::vector<uint8_t> data;
-    data.resize(st.st_size > 0 ? std::size_t(st.st_size) : 0);
+    return st.st_size > 0 ? std::size_t(st.st_size) : 0;
+}
+
+// Reads until n bytes are in or the file ends; returns how many came.
+std::size_t ReadUpTo(int fd, uint8_t* dst, std::size_t n, const std::string& path) {
     std::size_t got = 0;
-    for (;;) {
-        if (got == data.size()) data.resize(data.size() + 65536);  // file grew or size unknown
-        ssize_t n = ::read(f.fd, data.data() + got, data.size() - got);
-        if (n < 0) {
+    while (got < n) {
+        const ssize_t r = ::read(fd, dst + got, n - got);
+        if (r < 0) {
             if (errno == EINTR) continue;
             throw FileError(path, SystemReason("cannot read"));
         }
-        if (n == 0) break;
-        got += std::size_t(n);
+        if (r == 0) break;
+        got += std::size_t(r);
+    }
+    return got;
+}
+
+}  // namespace
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+    Fd f;
+    std::vector<uint8_t> data(OpenForReading(path, f));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == data.size()) data.resize(data.size() + 65536);  // file grew or size unknown
+        const std::size_t n = ReadUpTo(f.fd, data.data() + got, data.size() - got, path);
+        got += n;
+        if (got < data.size()) break;
     }
     data.resize(got);
     return data;
 }
 
-void WriteFileReplacing(const std::string& path, const void* data, std::size_t size, WriteSync sync) {
-    static std::atomic<unsigned> counter{0};
-    const std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+FileBytes::FileBytes(const std::string& path) {
     Fd f;
-    f.fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (f.fd < 0) throw FileError(path, SystemReason("cannot create"));
+    const std::size_t size = OpenForReading(path, f);
+    struct stat st{};
+    if (size > 0 && ::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, f.fd, 0);
+        if (p != MAP_FAILED) {
+            data_ = static_cast<const uint8_t*>(p);
+            size_ = size;
+            mapped_ = true;
+            return;
+        }
+    }
+    // Not a regular file, or it cannot be mapped: read it as a stream.
+    read_ = ReadWholeFile(path);
+    data_ = read_.data();
+    size_ = read_.size();
+}
+
+FileBytes::~FileBytes() {
+    if (mapped_) ::munmap(const_cast<uint8_t*>(data_), size_);
+}
+
+ReplacingFile::ReplacingFile(const std::string& path) : path_(path) {
+    static std::atomic<unsigned> counter{0};
+    tmp_ = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw FileError(path, SystemReason("cannot create"));
+}
+
+ReplacingFile::~ReplacingFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(tmp_.c_str());
+    }
+}
+
+void ReplacingFile::Write(const void* data, std::size_t size) {
     const auto* p = static_cast<const uint8_t*>(data);
     std::size_t done = 0;
     while (done < size) {
-        ssize_t n = ::write(f.fd, p + done, size - done);
+        ssize_t n = ::write(fd_, p + done, size - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            std::string reason = SystemReason("cannot write");
-            ::unlink(tmp.c_str());
-            throw FileError(path, reason);
-        }
+        if (n <= 0) throw FileError(path_, SystemReason("cannot write"));
         done += std::size_t(n);
     }
+}
+
+void ReplacingFile::Commit(WriteSync sync) {
     // Keep the permissions of the file being replaced.
     struct stat st{};
-    if (::stat(path.c_str(), &st) == 0) ::fchmod(f.fd, st.st_mode & 07777);
-    if (sync == WriteSync::kDurable && ::fsync(f.fd) != 0) {
+    if (::stat(path_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
+    if (sync == WriteSync::kDurable && ::fsync(fd_) != 0) throw FileError(path_, SystemReason("cannot write"));
+    int rc = ::close(fd_);
+    fd_ = -1;
+    if (rc != 0 || ::rename(tmp_.c_str(), path_.c_str()) != 0) {
         std::string reason = SystemReason("cannot write");
-        ::unlink(tmp.c_str());
-        throw FileError(path, reason);
+        ::unlink(tmp_.c_str());
+        throw FileError(path_, reason);
     }
-    int rc = ::close(f.fd);
-    f.fd = -1;
-    if (rc != 0 || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string reason = SystemReason("cannot write");
-        ::unlink(tmp.c_str());
-        throw FileError(path, reason);
-    }
-    if (sync == WriteSync::kDurable) SyncFolderOf(path);
+    if (sync == WriteSync::kDurable) SyncFolderOf(path_);
+}
+
+void WriteFileReplacing(const std::string& path, const void* data, std::size_t size, WriteSync sync) {
+    ReplacingFile f(path);
+    f.Write(data, size);
+    f.Commit(sync);
 }
 
 bool FileExists(const std::string& path) {

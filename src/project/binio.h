@@ -84,6 +84,26 @@ private:
 
 // Whole-file reading and writing. Errors throw FileError with the path and the system's reason.
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
+
+// A file's bytes for one parse: a regular file's cached pages mapped read-only (no copy, and no
+// new memory for a file of megabytes), any other file read into memory. The file is expected to
+// keep its size while the bytes are in use.
+class FileBytes {
+public:
+    explicit FileBytes(const std::string& path);
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    ~FileBytes();
+    const uint8_t* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+private:
+    const uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool mapped_ = false;
+    std::vector<uint8_t> read_;
+};
+
 // Writes beside the target and renames over it only when the whole write succeeded, so a failed
 // write never destroys the previous file.
 //
@@ -96,6 +116,22 @@ inline void WriteFileReplacing(const std::string& path, const std::vector<uint8_
                                WriteSync sync = WriteSync::kNone) {
     WriteFileReplacing(path, data.data(), data.size(), sync);
 }
+// The same written in pieces: the file is made beside the target, and Commit renames it over the
+// target. A ReplacingFile destroyed without Commit (a failed write) removes what it wrote.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(const std::string& path);
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+    ~ReplacingFile();
+    void Write(const void* data, std::size_t size);
+    void Commit(WriteSync sync = WriteSync::kNone);
+
+private:
+    std::string path_;
+    std::string tmp_;
+    int fd_ = -1;
+};
 bool FileExists(const std::string& path);
 
 }  // namespace vm

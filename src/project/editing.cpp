@@ -4,11 +4,7 @@
 
 namespace vm {
 
-std::unique_ptr<EditBuffers> NewEditBuffers() {
-    auto b = std::make_unique_for_overwrite<EditBuffers>();
-    std::memset(static_cast<void*>(b.get()), 0, sizeof *b);
-    return b;
-}
+EditBuffersPtr NewEditBuffers() { return MakeZeroed<EditBuffers>(); }
 
 void SetCurrentRoom(EditorProject& p, SceneState& scene, int n) {
     p.current_room = uint8_t(n);

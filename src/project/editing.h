@@ -23,14 +23,16 @@ struct SceneState {
 };
 
 // One level of undo for the current room and a one-room clipboard. Each EditorRoom is a full
-// fixed-capacity record (about 125 KB): create the buffers once with NewEditBuffers.
+// fixed-capacity record (about 125 KB): create the buffers once with NewEditBuffers, which puts
+// them in zeroed memory that takes storage only once a room is copied in.
 struct EditBuffers {
     EditorRoom undo_room;
     bool undo_valid;
     EditorRoom clipboard_room;
     bool clipboard_valid;
 };
-std::unique_ptr<EditBuffers> NewEditBuffers();
+using EditBuffersPtr = ZeroedPtr<EditBuffers>;
+EditBuffersPtr NewEditBuffers();
 
 // A change to a list box of the tool window (the room list or the portal-view list).
 struct ListUpdate {

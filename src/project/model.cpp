@@ -2,14 +2,14 @@
 
 namespace vm {
 
-std::unique_ptr<EditorProject> NewProject() {
-    auto p = std::make_unique_for_overwrite<EditorProject>();
-    ClearProject(*p);
+ProjectPtr NewProject() {
+    ProjectPtr p = MakeZeroed<EditorProject>();
+    p->current_room = 1;
     return p;
 }
 
 void ClearProject(EditorProject& p) {
-    std::memset(static_cast<void*>(&p), 0, sizeof p);
+    ZeroRecord(p);
     p.current_room = 1;
 }
 

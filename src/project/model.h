@@ -9,6 +9,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "zeroed_memory.h"
+
 namespace vm {
 
 constexpr int kMaxRooms = 128;
@@ -121,9 +123,12 @@ struct EditorProject {
 static_assert(std::is_trivially_copyable_v<EditorProject>);
 static_assert(std::is_trivially_copyable_v<EditorRoom>);
 
-// A cleared project on the heap (every byte 0, then current_room 1).
-std::unique_ptr<EditorProject> NewProject();
-// Every byte of the project becomes 0, then current_room 1.
+using ProjectPtr = ZeroedPtr<EditorProject>;
+// A cleared project (every byte 0, then current_room 1) in zeroed memory: only the rooms that get
+// filled take storage.
+ProjectPtr NewProject();
+// Every byte of the project becomes 0, then current_room 1. The record's pages are handed back
+// rather than written, so clearing costs what the project used, not its capacity.
 void ClearProject(EditorProject& p);
 // Copies a whole room record.
 inline void CopyRoom(EditorRoom& dst, const EditorRoom& src) { std::memcpy(&dst, &src, sizeof dst); }

@@ -55,7 +55,7 @@ CommandResult AddRoom(EditorProject& p, SceneState& scene, EditBuffers& buffers,
     p.room_count = uint8_t(n);
     SetCurrentRoom(p, scene, n);
     EditorRoom& room = p.room(n);
-    std::memset(static_cast<void*>(&room), 0, sizeof room);
+    ZeroRecord(room);
     StoreDialogValues(room, v);
     InitRoomGrid(p, n, v.num_z, v.num_x, v.pos_y, v.height);
 

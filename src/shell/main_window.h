@@ -184,10 +184,10 @@ private:
 
     QWidget* height_box_ = nullptr;
     QWidget* room_box_ = nullptr;
-    std::unique_ptr<EditorProject> project_;
+    ProjectPtr project_;
     SceneState state_;
-    std::unique_ptr<EditBuffers> buffers_;
-    std::unique_ptr<TrLevel> level_;
+    EditBuffersPtr buffers_;
+    LevelPtr level_;
     BuildSession session_;
     BuildTools* build_ = nullptr;
     std::unique_ptr<view::EditorView> view_;

@@ -16,17 +16,13 @@ uint8_t* HeapBlock::Take(std::size_t n) {
     return bytes_.get();
 }
 
-std::unique_ptr<TrLevel> NewLevel() {
-    auto level = std::make_unique_for_overwrite<TrLevel>();
-    ClearLevel(*level);
-    return level;
-}
+LevelPtr NewLevel() { return MakeZeroed<TrLevel>(); }
 
 void ClearLevel(TrLevel& level) {
     level.textile8.Release();
     level.textile16.Release();
     level.samples.Release();
-    std::memset(static_cast<TrLevelTables*>(&level), 0, sizeof(TrLevelTables));
+    ZeroRecord(static_cast<TrLevelTables&>(level));
 }
 
 namespace {

@@ -313,9 +313,12 @@ struct TrLevel : TrLevelTables {
     HeapBlock samples;    // sample_bytes bytes of sound data (kinds 1 and 2)
 };
 
-// A cleared level on the heap; the program keeps one for its lifetime.
-std::unique_ptr<TrLevel> NewLevel();
-// Releases the heap blocks and sets every byte of the fixed tables to 0.
+using LevelPtr = ZeroedPtr<TrLevel>;
+// A cleared level in zeroed memory; the program keeps one for its lifetime. Its tables take
+// storage only where they are filled.
+LevelPtr NewLevel();
+// Releases the heap blocks and sets every byte of the fixed tables to 0. The tables' pages are
+// handed back rather than written, so clearing costs what the level used, not its capacity.
 void ClearLevel(TrLevel& level);
 
 // Where a kind's 768-byte palette lies in the file.

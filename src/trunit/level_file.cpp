@@ -1,9 +1,11 @@
 #include "level_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "project/binio.h"
 #include "records.h"
@@ -113,20 +115,23 @@ private:
 // ---- Writing ----------------------------------------------------------------------------------
 
 // Checks every count against its table's capacity before an entry is looked at. Sizing only
-// counts the bytes; writing stores them into a buffer of exactly that size.
+// counts the bytes; writing stores them into a buffer of exactly that size or, given a file,
+// passes them through a small buffer into the file, so no memory of the file's size is needed.
 template <bool kSizing>
 class WriteIO {
 public:
     static constexpr bool kReading = false;
     WriteIO(const std::string& path, uint8_t* out) : path_(path), out_(out) {}
+    WriteIO(const std::string& path, uint8_t* buffer, std::size_t capacity, ReplacingFile& file)
+        : path_(path), out_(buffer), capacity_(capacity), file_(&file) {}
 
     std::size_t size() const { return size_; }
     void SetRoom(int room) { room_ = room; }
 
     template <Scalar T>
     void Value(const T& v) {
-        if constexpr (!kSizing) StoreLE(out_ + size_, v);
-        size_ += sizeof(T);
+        if constexpr (kSizing) size_ += sizeof(T);
+        else StoreLE(Room(sizeof(T)), v);
     }
 
     template <std::size_t N>
@@ -148,9 +153,21 @@ public:
 
     template <class R>
     void Records(const R* src, std::size_t n) {
-        if constexpr (!kSizing) PutRecords(out_ + size_, src, n);
-        size_ += n * kFileSize<R>;
+        if constexpr (kSizing) {
+            size_ += n * kFileSize<R>;
+        } else {
+            const std::size_t per_room = file_ ? capacity_ / kFileSize<R> : n;
+            while (n > 0) {
+                const std::size_t k = std::min(n, per_room);
+                PutRecords(Room(k * kFileSize<R>), src, k);
+                src += k;
+                n -= k;
+            }
+        }
     }
+
+    // Writes out what the buffer still holds.
+    void Finish() { Flush(); }
 
     void DataWords(const TrRoom& room, const KindLayout& k) { Value(RoomDataWords(room, k.kind)); }
 
@@ -181,8 +198,27 @@ public:
 
 private:
     void Bytes(const uint8_t* p, std::size_t n) {
-        if constexpr (!kSizing) std::memcpy(out_ + size_, p, n);
+        if constexpr (kSizing) {
+            size_ += n;
+        } else if (file_ && n > capacity_ / 2) {  // a large block goes to the file as it is
+            Flush();
+            file_->Write(p, n);
+            size_ += n;
+        } else {
+            std::memcpy(Room(n), p, n);
+        }
+    }
+    // n bytes at the end of the output, the buffer written out first when they do not fit.
+    uint8_t* Room(std::size_t n) {
+        if (file_ && used_ + n > capacity_) Flush();
+        uint8_t* p = out_ + used_;
+        used_ += n;
         size_ += n;
+        return p;
+    }
+    void Flush() {
+        if (file_ && used_ > 0) file_->Write(out_, used_);
+        if (file_) used_ = 0;
     }
     void Block(const HeapBlock& block, std::size_t n, const char* name) {
         if (block.size() < n)
@@ -196,7 +232,10 @@ private:
 
     const std::string& path_;
     uint8_t* out_;
-    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    ReplacingFile* file_ = nullptr;
+    std::size_t used_ = 0;  // bytes at out_
+    std::size_t size_ = 0;  // bytes of the whole output
     int room_ = 0;
 };
 
@@ -315,14 +354,14 @@ int LoadLevel(const std::string& path, TrLevel& level) {
         ClearLevel(level);
         return kLevelNotFound;
     }
-    std::vector<uint8_t> data;
+    std::optional<FileBytes> data;
     try {
-        data = ReadWholeFile(path);
+        data.emplace(path);
     } catch (const FileError&) {
         ClearLevel(level);
         throw;
     }
-    return ReadLevel(data, path, level);
+    return ReadLevel({data->data(), data->size()}, path, level);
 }
 
 namespace {
@@ -355,8 +394,14 @@ std::vector<uint8_t> EncodeLevel(const TrLevel& level, int kind, const std::stri
 int SaveLevel(const TrLevel& level, const std::string& path) {
     const int kind = LevelKind(level.version, path);
     if (kind == kKindNone) return kLevelUnknownVersion;
-    const EncodedLevel e = Encode(level, kind, path);
-    WriteFileReplacing(path, e.bytes.get(), e.size);
+    ReplacingFile file(path);
+    constexpr std::size_t kPassBytes = 64 * 1024;
+    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(kPassBytes);
+    WriteIO<false> writer(path, buffer.get(), kPassBytes, file);
+    writer.Value(level.version);
+    WalkLevel(writer, level, LayoutOfKind(kind));
+    writer.Finish();
+    file.Commit();
     return kLevelDone;
 }
 

@@ -32,7 +32,7 @@ std::string SaveRooms(const test::TempDir& dir, const std::string& file, int cou
     return path;
 }
 
-std::unique_ptr<EditorProject> Load(const std::string& path) {
+ProjectPtr Load(const std::string& path) {
     auto p = NewProject();
     EXPECT_EQ(ReadProjectImage(path, *p), ProjectReadResult::Read);
     return p;

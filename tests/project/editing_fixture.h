@@ -9,8 +9,8 @@
 namespace vm::test {
 
 struct Editing {
-    std::unique_ptr<EditorProject> project = NewProject();
-    std::unique_ptr<EditBuffers> buffers = NewEditBuffers();
+    ProjectPtr project = NewProject();
+    EditBuffersPtr buffers = NewEditBuffers();
     SceneState scene;
 
     EditorProject& p() { return *project; }

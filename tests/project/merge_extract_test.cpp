@@ -14,7 +14,7 @@ namespace vm {
 namespace {
 
 // A project of `count` small rooms without links or views; room n lies at X 10n, Y n, Z 20n.
-std::unique_ptr<EditorProject> Rooms(int count, const char* prefix = "R") {
+ProjectPtr Rooms(int count, const char* prefix = "R") {
     auto p = NewProject();
     for (int n = 1; n <= count; ++n) {
         EditorRoom& r = test::FillRoom(*p, n, 3, 4, prefix + std::to_string(n));

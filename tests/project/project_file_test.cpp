@@ -28,7 +28,7 @@ std::vector<uint8_t> SaveAndRead(const EditorProject& p, const std::string& path
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) { WriteFileReplacing(path, bytes); }
 
 // A project holding one marked room, to tell whether an open changed it.
-std::unique_ptr<EditorProject> MarkedProject() {
+ProjectPtr MarkedProject() {
     auto p = NewProject();
     FillRoom(*p, 1, 2, 2, "keep me");
     p->level_description.set("before");

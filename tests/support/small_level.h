@@ -18,7 +18,7 @@ inline int32_t SmallRoomX(int room) { return 10240 * room; }  // room from 1
 inline int32_t SmallRoomZ(int room) { return 2048 * room; }
 inline int8_t SmallFloor(int room, int column, int row) { return int8_t(-room - column - row); }
 
-inline std::unique_ptr<TrLevel> MakeSmallLevel(int kind) {
+inline LevelPtr MakeSmallLevel(int kind) {
     auto lv = NewLevel();
     lv->marker.set("Vorlund");
     lv->kind = kind;

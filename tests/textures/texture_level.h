@@ -27,7 +27,7 @@ inline void FillTextureLevel(TrLevel& level_record, int pages, int kind = kKindT
     }
 }
 
-inline std::unique_ptr<TrLevel> TextureLevel(int pages, int kind = kKindTr1) {
+inline LevelPtr TextureLevel(int pages, int kind = kKindTr1) {
     auto level = NewLevel();
     FillTextureLevel(*level, pages, kind);
     return level;

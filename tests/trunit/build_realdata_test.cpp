@@ -63,8 +63,8 @@ void MakeProject(EditorProject& p) {
 // A project built on the base in a temporary folder, with an optional script.
 struct RealBuild {
     test::TempDir dir;
-    std::unique_ptr<EditorProject> project = NewProject();
-    std::unique_ptr<TrLevel> level = NewLevel();
+    ProjectPtr project = NewProject();
+    LevelPtr level = NewLevel();
     BuildFiles files;
     script::ScriptState state;
     explicit RealBuild(const std::string& base) {

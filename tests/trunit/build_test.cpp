@@ -23,8 +23,8 @@ std::string OutName(int kind) { return kind == kKindTub ? "out.TUB" : kind == kK
 // A folder with floor.dat and a base level, and a project of three rooms.
 struct BuildSetup {
     test::TempDir dir;
-    std::unique_ptr<EditorProject> project = NewProject();
-    std::unique_ptr<TrLevel> level = NewLevel();
+    ProjectPtr project = NewProject();
+    LevelPtr level = NewLevel();
     BuildSession session;
     BuildFiles files;
     int kind;

@@ -18,8 +18,8 @@ using test::Tr;
 
 // A project and its compiled level.
 struct Built {
-    std::unique_ptr<EditorProject> project = NewProject();
-    std::unique_ptr<TrLevel> level = NewLevel();
+    ProjectPtr project = NewProject();
+    LevelPtr level = NewLevel();
     explicit Built(int kind = kKindTr1) {
         level->kind = kind;
         level->num_object_textures = 100;  // the base level's textures the rooms may use

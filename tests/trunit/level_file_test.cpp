@@ -22,7 +22,7 @@ std::string NameOf(int kind) {
 }
 
 struct Loaded {
-    std::unique_ptr<TrLevel> level = NewLevel();
+    LevelPtr level = NewLevel();
     test::LevelFixture fixture;
     std::string path;
 };

@@ -17,8 +17,8 @@ using test::OpenAllSectors;
 using test::Tr;
 
 struct Compiled {
-    std::unique_ptr<EditorProject> project = NewProject();
-    std::unique_ptr<TrLevel> level = NewLevel();
+    ProjectPtr project = NewProject();
+    LevelPtr level = NewLevel();
     std::unique_ptr<FaceList> faces = std::make_unique<FaceList>();
     Compiled() {
         level->kind = kKindTr2;

@@ -103,7 +103,7 @@ protected:
     }
 
     std::unique_ptr<HeadlessSurface> surface;
-    std::unique_ptr<EditorProject> project;
+    ProjectPtr project;
     std::unique_ptr<EditorView> view;
 };
 
