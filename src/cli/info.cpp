@@ -56,7 +56,7 @@ void DescribeLevel(const TrLevel& lv, std::ostream& out) {
 
 int InfoLevel(const std::string& path, std::ostream& out, std::ostream& err) {
     auto level = NewLevel();
-    if (int rc = LoadLevel(path, *level); rc != kLevelDone) {
+    if (int rc = LoadLevel(path, *level, LevelPart::kCounts); rc != kLevelDone) {
         err << path << (rc == kLevelNotFound ? ": file not found\n" : ": unknown level version\n");
         return 1;
     }

@@ -33,7 +33,7 @@ std::string TooManyMessage(int room, const char* table, uint64_t count, uint64_t
 class ReadIO {
 public:
     static constexpr bool kReading = true;
-    explicit ReadIO(ByteReader& r) : r_(r) {}
+    ReadIO(ByteReader& r, LevelPart part) : r_(r), bulk_(part == LevelPart::kWhole) {}
 
     void SetRoom(int room) { room_ = room; }
 
@@ -85,8 +85,10 @@ public:
         Check(n, kMaxTextiles, "textiles");
         const uint8_t* pages8 = r_.take(std::size_t(n) * kTextileBytes8);
         const uint8_t* pages16 = k.pages16 ? r_.take(std::size_t(n) * kTextileBytes16) : nullptr;
-        lv.textile8.Assign(pages8, std::size_t(n) * kTextileBytes8);
-        if (pages16) lv.textile16.Assign(pages16, std::size_t(n) * kTextileBytes16);
+        if (bulk_) {
+            lv.textile8.Assign(pages8, std::size_t(n) * kTextileBytes8);
+            if (pages16) lv.textile16.Assign(pages16, std::size_t(n) * kTextileBytes16);
+        }
         lv.num_textiles = n;
         lv.textile_bytes = int32_t(std::size_t(n) * kTextileBytes8);
     }
@@ -94,7 +96,8 @@ public:
     void Samples(TrLevel& lv) {
         uint32_t n;
         Value(n);
-        lv.samples.Assign(r_.take(n), n);
+        const uint8_t* bytes = r_.take(n);
+        if (bulk_) lv.samples.Assign(bytes, n);
         lv.sample_bytes = n;
     }
 
@@ -109,6 +112,7 @@ private:
     }
 
     ByteReader& r_;
+    bool bulk_;
     int room_ = 0;
 };
 
@@ -333,7 +337,7 @@ void WalkLevel(IO& io, Level& lv, const KindLayout& k) {
 
 }  // namespace
 
-int ReadLevel(std::span<const uint8_t> bytes, const std::string& name, TrLevel& level) {
+int ReadLevel(std::span<const uint8_t> bytes, const std::string& name, TrLevel& level, LevelPart part) {
     ClearLevel(level);
     ByteReader r(bytes.data(), bytes.size(), name);
     const uint32_t version = r.u32();
@@ -342,12 +346,12 @@ int ReadLevel(std::span<const uint8_t> bytes, const std::string& name, TrLevel& 
     level.version = version;
     level.marker.set("Vorlund");
     level.kind = kind;
-    ReadIO io(r);
+    ReadIO io(r, part);
     WalkLevel(io, level, LayoutOfKind(kind));
     return kLevelDone;
 }
 
-int LoadLevel(const std::string& path, TrLevel& level) {
+int LoadLevel(const std::string& path, TrLevel& level, LevelPart part) {
     // Only a missing file is a result; any other failure to look at it is an error below.
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) {
@@ -361,7 +365,7 @@ int LoadLevel(const std::string& path, TrLevel& level) {
         ClearLevel(level);
         throw;
     }
-    return ReadLevel({data->data(), data->size()}, path, level);
+    return ReadLevel({data->data(), data->size()}, path, level, part);
 }
 
 namespace {

@@ -24,12 +24,17 @@ constexpr int kLevelUnknownVersion = 2;
 // record then holds every table read completely before that point, with marker set; no count
 // ever exceeds its table's capacity and nothing is written past a table. The next read releases
 // the heap blocks taken so far.
-[[nodiscard]] int LoadLevel(const std::string& path, TrLevel& level);
+//
+// LevelPart::kCounts reads and checks everything as kWhole does but leaves the texture pages and
+// the sound samples in the file (their sizes are still set): for callers that only describe a level.
+enum class LevelPart { kWhole, kCounts };
+[[nodiscard]] int LoadLevel(const std::string& path, TrLevel& level, LevelPart part = LevelPart::kWhole);
 
 // The same on a file already in memory. name gives the kind (a version 0x20 file whose name
 // contains ".TUB" or ".tub" is Unfinished Business) and names the file in errors. Results and
 // errors as LoadLevel's, except that there is no kLevelNotFound.
-[[nodiscard]] int ReadLevel(std::span<const uint8_t> bytes, const std::string& name, TrLevel& level);
+[[nodiscard]] int ReadLevel(std::span<const uint8_t> bytes, const std::string& name, TrLevel& level,
+                            LevelPart part = LevelPart::kWhole);
 
 // Writes the level under path in the kind given by its version and that name (a version 0x20
 // level saved under a .TUB/.tub name is written as Unfinished Business). The file is built in

@@ -53,6 +53,28 @@ TEST_P(RealLevels, ReadAndWrittenBackByteIdentical) {
     EXPECT_TRUE(ReadWholeFile(out) == ReadWholeFile(RealLevel(w.name))) << w.name << " changed on the way";
 }
 
+// Reading for a description gives every count of a whole read and leaves the pages and samples
+// untouched in the record.
+TEST_P(RealLevels, CountsReadGivesTheCountsOfAWholeRead) {
+    const WellFormed& w = GetParam();
+    REQUIRE_REAL_LEVEL(w.name);
+    auto whole = NewLevel();
+    auto counts = NewLevel();
+    ASSERT_EQ(LoadLevel(RealLevel(w.name), *whole), kLevelDone);
+    ASSERT_EQ(LoadLevel(RealLevel(w.name), *counts, LevelPart::kCounts), kLevelDone);
+    const auto a = LevelTableCounts(*whole), b = LevelTableCounts(*counts);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_STREQ(a[i].name, b[i].name);
+        EXPECT_EQ(a[i].count, b[i].count) << a[i].name;
+        EXPECT_EQ(a[i].total, b[i].total) << a[i].name;
+    }
+    EXPECT_EQ(counts->kind, whole->kind);
+    EXPECT_GT(whole->num_textiles, 0u);
+    EXPECT_EQ(counts->samples.data(), nullptr);
+    EXPECT_EQ(counts->textile8.data(), nullptr);
+}
+
 // The levels the games ship pass the level check: it asks no more than the games use.
 TEST_P(RealLevels, PassTheLevelCheck) {
     const WellFormed& w = GetParam();
