@@ -1,15 +1,11 @@
 #include <QApplication>
-#include <QSurfaceFormat>
 
 #include "main_window.h"
+#include "view_panel.h"
 
 int main(int argc, char** argv) {
     // The 3D view draws in immediate mode: ask for a compatibility context before Qt makes any.
-    QSurfaceFormat format;
-    format.setVersion(2, 1);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    QSurfaceFormat::setDefaultFormat(format);
+    vm::shell::UseViewGLFormat();
 
     QApplication app(argc, argv);
     vm::shell::TForm1 window;

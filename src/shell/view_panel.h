@@ -81,4 +81,8 @@ private:
 // True when the running Qt platform can give the panel an OpenGL context.
 bool PlatformHasOpenGL();
 
+// Asks for the compatibility context the view draws in (immediate mode); call before the
+// application or any GL widget is made.
+void UseViewGLFormat();
+
 }  // namespace vm::shell

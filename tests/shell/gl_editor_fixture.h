@@ -5,11 +5,11 @@
 
 #include <QOpenGLWidget>
 #include <QPushButton>
-#include <QSurfaceFormat>
 #include <QTest>
 #include <memory>
 
 #include "shell/main_window.h"
+#include "shell/view_panel.h"
 #include "shell/room_dialog.h"
 #include "shell/spin_edit.h"
 #include "shell/tool_window.h"
@@ -22,11 +22,7 @@ class GlEditorTest : public ::testing::Test {
 protected:
     // Skips the test where there is no X display.
     void SetUp() override {
-        QSurfaceFormat format;
-        format.setVersion(2, 1);
-        format.setProfile(QSurfaceFormat::CompatibilityProfile);
-        format.setDepthBufferSize(24);
-        QSurfaceFormat::setDefaultFormat(format);
+        UseViewGLFormat();
         App();
         if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     }

@@ -8,10 +8,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QSurfaceFormat>
 #include <QTest>
 
 #include "shell/main_window.h"
+#include "shell/view_panel.h"
 #include "shell/texture_window.h"
 #include "textures/texture_level.h"
 #include "view/scene.h"
@@ -178,11 +178,7 @@ TEST(TextureWindow, CtrlTShowsIt) {
 }  // namespace vm::shell
 
 int main(int argc, char** argv) {
-    QSurfaceFormat format;
-    format.setVersion(2, 1);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    QSurfaceFormat::setDefaultFormat(format);
+    vm::shell::UseViewGLFormat();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QOpenGLWidget>
 #include <QSignalSpy>
-#include <QSurfaceFormat>
 #include <QTest>
 
 #include <QScreen>
@@ -15,6 +14,7 @@
 #include "project/project_file.h"
 #include "shell/main_window.h"
 #include "shell/tool_window.h"
+#include "shell/view_panel.h"
 #include "shell_support.h"
 #include "support/temp_dir.h"
 #include "view/room_builder.h"
@@ -47,11 +47,7 @@ int PickAt(TForm1& w, QWidget* panel, QPoint p) {
 void GlApp() {
     static bool made = false;
     if (!made) {
-        QSurfaceFormat format;
-        format.setVersion(2, 1);
-        format.setProfile(QSurfaceFormat::CompatibilityProfile);
-        format.setDepthBufferSize(24);
-        QSurfaceFormat::setDefaultFormat(format);
+        vm::shell::UseViewGLFormat();
         made = true;
     }
     test::App("shell_view_tests");
