@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "shell/main_window.h"
+#include "shell/tool_window.h"
 #include "shell/view_panel.h"
 #include "shell/texture_window.h"
 #include "textures/texture_level.h"
@@ -73,8 +74,10 @@ TEST(TextureWindow, HoverNamesTheTileAndKeysHandItOn) {
     QSignalSpy chosen(&f, &TForm8::textureChosen);
 
     // Before the mouse was over any column, 1 changes nothing.
+    const int spin1 = w.Form2->TextureSpin(1);
     QTest::keyClick(&f, Qt::Key_1);
     EXPECT_EQ(chosen.count(), 0);
+    EXPECT_EQ(w.Form2->TextureSpin(1), spin1);
 
     // The third tile of the 64 × 32 column shows texture 4.
     MoveOver(f.Image[1], 2 * 48 + 10);
@@ -85,8 +88,12 @@ TEST(TextureWindow, HoverNamesTheTileAndKeysHandItOn) {
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.at(0).at(0).toInt(), 3);
     EXPECT_EQ(chosen.at(0).at(1).toInt(), 4);
+    // The key sets the tool window's third texture field, which the next click lays.
+    EXPECT_EQ(w.Form2->TextureSpin(3), 4);
+    EXPECT_EQ(w.Form2->Settings().ceiling_texture, 4);
     QTest::keyClick(&f, Qt::Key_5);
     EXPECT_EQ(chosen.count(), 1);
+    EXPECT_EQ(w.Form2->TextureSpin(3), 4);
 
     MoveOver(f.Image[0], 5);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("TEXTURE# 2"));
@@ -96,6 +103,7 @@ TEST(TextureWindow, HoverNamesTheTileAndKeysHandItOn) {
     ASSERT_EQ(chosen.count(), 2);
     EXPECT_EQ(chosen.at(1).at(0).toInt(), 4);
     EXPECT_EQ(chosen.at(1).at(1).toInt(), 6);
+    EXPECT_EQ(w.Form2->TextureSpin(4), 6);
 
     // A new level resets the choice but not the column last pointed at.
     w.AfterBaseLevelRead();
