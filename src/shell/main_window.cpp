@@ -393,9 +393,7 @@ void TForm1::ReadProjectBaseLevel() {
     session_.last_base_level.clear();
     try {
         if (LoadLevel(base, *level_) != kLevelDone) {
-            CurrentPrompts().Message(this, windowTitle(),
-                                     QStringLiteral("Base Level file %1 is not a Tomb Raider level file")
-                                         .arg(QString::fromStdString(base)));
+            CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(BaseLevelNotLevelMessage(base)));
             return;
         }
     } catch (const FileError& e) {
