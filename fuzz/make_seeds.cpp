@@ -68,9 +68,9 @@ void LevelSeeds() {
 void SideFileSeeds() {
     for (int kind = kKindTr1; kind <= kKindTr3; ++kind) {
         const std::string k = std::to_string(kind);
-        test::ItemsSpec spec;
-        spec.links = {{1, 1, 1}};
-        Put("items_file_fuzz", "items" + k, ForKind(kind, test::MakeItemsFile(kind, spec)));
+        test::ItemsSpec contents;
+        contents.links = {{1, 1, 1}};
+        Put("items_file_fuzz", "items" + k, ForKind(kind, test::MakeItemsFile(kind, contents)));
         test::ItemsSpec none;
         none.items = 0;
         none.words = {};
