@@ -262,8 +262,10 @@ std::vector<uint8_t> EncodeProject(const EditorProject& p) {
     return std::move(w.data());
 }
 
-void WriteProjectImage(const EditorProject& image, const std::string& path) {
-    WriteFileReplacing(path, EncodeProject(image), WriteSync::kDurable);
+std::vector<uint8_t> WriteProjectImage(const EditorProject& image, const std::string& path) {
+    std::vector<uint8_t> bytes = EncodeProject(image);
+    WriteFileReplacing(path, bytes, WriteSync::kDurable);
+    return bytes;
 }
 
 ProjectReadResult ReadProjectImage(const std::string& path, EditorProject& image) {

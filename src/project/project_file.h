@@ -25,8 +25,8 @@ inline constexpr char kErrorOpeningMessage[] = "Error Opening the file!";
 std::vector<uint8_t> EncodeProject(const EditorProject& project);
 
 // Writes the project (or a caller-owned image of one) to path. The file is written beside the
-// target and renamed over it only once complete. Throws FileError.
-void WriteProjectImage(const EditorProject& image, const std::string& path);
+// target and renamed over it only once complete. Returns the bytes written. Throws FileError.
+std::vector<uint8_t> WriteProjectImage(const EditorProject& image, const std::string& path);
 
 enum class ProjectReadResult {
     Read,            // the file was read into the image
@@ -52,7 +52,9 @@ enum class OpenResult {
 // ReadProjectImage does, leaving the project as it was.
 OpenResult OpenProject(const std::string& path, EditorProject& project);
 
-// Writes the project for the editor (version 5). Throws FileError.
-inline void SaveProject(const EditorProject& project, const std::string& path) { WriteProjectImage(project, path); }
+// Writes the project for the editor (version 5) and returns the bytes written. Throws FileError.
+inline std::vector<uint8_t> SaveProject(const EditorProject& project, const std::string& path) {
+    return WriteProjectImage(project, path);
+}
 
 }  // namespace vm

@@ -53,8 +53,7 @@ QGroupBox* InfoBox(QWidget* parent, const QString& caption, QLabel* label, int x
 
 QString FromCp1250(std::string_view text) { return QString::fromStdString(Cp1250ToUtf8(text)); }
 
-uint64_t Fingerprint(const EditorProject& p) {
-    const std::vector<uint8_t> bytes = EncodeProject(p);
+uint64_t Fingerprint(const std::vector<uint8_t>& bytes) {
     return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
@@ -420,8 +419,9 @@ bool TForm1::SaveAs1Click() {
 bool TForm1::SaveProjectFile(const QString& path) {
     WaitCursor wait;
     StoreBuildTexts();
+    std::vector<uint8_t> saved;
     try {
-        SaveProject(*project_, path.toStdString());
+        saved = SaveProject(*project_, path.toStdString());
     } catch (const FileError& e) {
         CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(e.what()));
         return false;
@@ -429,18 +429,22 @@ bool TForm1::SaveProjectFile(const QString& path) {
     project_path_ = path;
     SetCaption(kCaptionWithPath + path);
     AddRecentFile(path);
-    MarkSaved();
+    MarkSaved(saved);
     return true;
 }
 
 void TForm1::Exit1Click() { close(); }
 
-void TForm1::MarkSaved() {
-    saved_fingerprint_ = Fingerprint(*project_);
+void TForm1::MarkSaved(const std::vector<uint8_t>& saved) {
+    saved_fingerprint_ = Fingerprint(saved);
     texts_changed_ = false;
 }
 
-bool TForm1::HasUnsavedChanges() const { return texts_changed_ || Fingerprint(*project_) != saved_fingerprint_; }
+void TForm1::MarkSaved() { MarkSaved(EncodeProject(*project_)); }
+
+bool TForm1::HasUnsavedChanges() const {
+    return texts_changed_ || Fingerprint(EncodeProject(*project_)) != saved_fingerprint_;
+}
 
 bool TForm1::ConfirmDiscard() {
     if (!HasUnsavedChanges()) return true;

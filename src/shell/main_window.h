@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 #include <QImage>
 
@@ -169,6 +170,8 @@ private:
     void ShowBuildTexts();
     // Remembers the project as saved: what HasUnsavedChanges compares against.
     void MarkSaved();
+    // The same with the bytes just written, so a save encodes the project once.
+    void MarkSaved(const std::vector<uint8_t>& saved);
     void SetCaption(const QString& caption);
     // The scene state, the tool window's lists and the labels as a freshly loaded project has
     // them, with the given current room.
