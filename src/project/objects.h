@@ -42,7 +42,8 @@ constexpr int32_t kClickUnits = 256;
 
 struct LevelObject {
     ObjectKind kind = ObjectKind::Item;
-    int room = 1;                 // 1-based project room
+    int room = 1;                 // 1-based project room (a camera read with a room the project
+                                  // lacks keeps that number and its absolute place)
     int32_t x = 0, y = 0, z = 0;  // relative to the room's origin (see above)
     int16_t type = 0;             // item: the model or sprite type of the base level
     int16_t angle = 0;            // item: 65536 = a full turn
