@@ -7,13 +7,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <functional>
 #include <string_view>
 
 #include "help_windows.h"
+#include "panel_keys.h"
 #include "project/file_error.h"
 #include "project/project_file.h"
 #include "project/room_commands.h"
@@ -96,6 +96,8 @@ TForm1::TForm1(QWidget* parent)
         Panel1 = new PlainViewPanel(events_, this);
     }
     Panel1->setObjectName(QStringLiteral("Panel1"));
+    // A click on the panel gives the main window the keyboard back.
+    Panel1->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(Panel1);
     connect(events_, &PanelEvents::mouseDown, this, &TForm1::Panel1MouseDown);
 
@@ -118,14 +120,11 @@ TForm1::TForm1(QWidget* parent)
     recent_.Load();
     UpdateRecentMenu();
 
-    // The keys of the main window, whichever of its children has the focus.
-    for (int key : {int(Qt::Key_Up), int(Qt::Key_Down)}) {
-        auto* sc = new QShortcut(QKeySequence(key), this);
-        sc->setAutoRepeat(true);
-        connect(sc, &QShortcut::activated, this, [this, key] { FormKeyDown(key); });
-    }
-    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
-    connect(space, &QShortcut::activated, this, [this] { FormKeyPress(QLatin1Char(' ')); });
+    // The keys of the main window: they act only while it has the keyboard, with any shift state.
+    keys_ = new PanelKeys(this);
+    for (int key : {int(Qt::Key_Up), int(Qt::Key_Down)})
+        keys_->Add(key, [this, key] { FormKeyDown(key); }, PanelKeys::kAnyModifiers);
+    keys_->Add(Qt::Key_Space, [this] { FormKeyPress(QLatin1Char(' ')); }, PanelKeys::kAnyModifiers);
 
     Form2 = new TForm2(this);
     Form5 = new TForm5(this, ProgramDir() + QStringLiteral("/vaultmason.jpg"));

@@ -25,6 +25,7 @@ namespace vm::shell {
 
 class BuildTools;
 class PanelEvents;
+class PanelKeys;
 class TForm2;
 class TForm5;
 class TForm6;
@@ -113,6 +114,8 @@ public:
     QLabel* Label2 = nullptr;  // current room
     QLabel* StatusPanel0 = nullptr;
     QLabel* StatusPanel1 = nullptr;
+    // The keys of the 3D panel; they act only while the main window has the keyboard.
+    PanelKeys* Keys() { return keys_; }
 
 signals:
     // A mouse press on the 3D panel, after the viewport has recorded a possible drag start:
@@ -195,6 +198,7 @@ private:
     BuildTools* build_ = nullptr;
     std::unique_ptr<view::EditorView> view_;
     PanelEvents* events_ = nullptr;
+    PanelKeys* keys_ = nullptr;
     bool panel_has_gl_ = false;
 };
 

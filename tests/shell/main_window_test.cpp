@@ -3,18 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <fstream>
 
 #include "project/room_commands.h"
 #include "shell/help_windows.h"
 #include "shell/main_window.h"
+#include "shell/spin_edit.h"
 #include "shell/tool_window.h"
 #include "shell_support.h"
 #include "support/small_level.h"
@@ -258,6 +263,54 @@ TEST_F(MainWindowTest, UpAndDownChangeTheSelectedHeightWhicheverChildHasTheFocus
     QTest::keyClick(w.Panel1, Qt::Key_Down);
     EXPECT_EQ(w.Label1->text(), "2");
     EXPECT_FALSE(w.HasUnsavedChanges());  // the selected height is no part of the project
+}
+
+TEST_F(MainWindowTest, KeysTypedIntoTheToolWindowReachItsControlsNotTheMainWindow) {
+    const QString a = test::WriteGridProject(dir, "a.vlt", 2);
+    TForm1 w;
+    w.show();
+    ASSERT_TRUE(w.OpenProjectFile(a));
+    TForm2* f = w.Form2;
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    // Each control, on its page, takes the key as its own.
+    f->PageControl1->setCurrentIndex(2);
+    f->SpinEdit1->setFocus();
+    const int texture = f->SpinEdit1->value();
+    QTest::keyClick(f->SpinEdit1, Qt::Key_Up);
+    QTest::keyClick(f->SpinEdit1, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(f->SpinEdit1->value(), texture + 2);
+    f->PageControl1->setCurrentIndex(0);
+    f->SpinEdit5->setFocus();
+    const int x = f->SpinEdit5->value();
+    QTest::keyClick(f->SpinEdit5, Qt::Key_Down);
+    EXPECT_EQ(f->SpinEdit5->value(), x - 1);
+    f->ListBox2->setFocus();
+    f->ListBox2->setCurrentRow(0);
+    QTest::keyClick(f->ListBox2, Qt::Key_Down);
+    EXPECT_EQ(f->ListBox2->currentRow(), 1);
+    f->PageControl1->setCurrentIndex(1);
+    f->CheckBox2->setFocus();
+    const bool checked = f->CheckBox2->isChecked();
+    QTest::keyClick(f->CheckBox2, Qt::Key_Space);
+    EXPECT_NE(f->CheckBox2->isChecked(), checked);
+    f->PageControl1->setCurrentIndex(3);
+    f->ComboBox1->setFocus();
+    const int side = f->ComboBox1->currentIndex();
+    QTest::keyClick(f->ComboBox1, Qt::Key_Down);
+    EXPECT_EQ(f->ComboBox1->currentIndex(), side + 1);
+    EXPECT_EQ(w.Label1->text(), "1");
+    EXPECT_EQ(w.State().selected_height, 0);
+
+    // Back in the main window the height keys act with any shift state.
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Panel1->setFocus();
+    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier)})
+        QTest::keyClick(w.Panel1, Qt::Key_Up, m);
+    EXPECT_EQ(w.Label1->text(), "3");
+    QTest::keyClick(w.Panel1, Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(w.Label1->text(), "2");
 }
 
 TEST_F(MainWindowTest, UndoRestoresTheRoomAfterAPaste) {
