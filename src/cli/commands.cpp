@@ -27,6 +27,10 @@ const std::vector<Command>& Commands() {
                   "      build the project's level (files default to the project's build settings;\n"
                   "      floor.dat from DIR, else the program's folder)",
          CmdBuild},
+        {"items", "items PROJECT.vlt [FILE.itm] [--base LEVEL]\n"
+                  "      list the objects of an items file (the project's items file and base level\n"
+                  "      unless given): items, then lights, then cameras",
+         CmdItems},
     };
     return table;
 }
