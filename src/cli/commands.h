@@ -34,5 +34,6 @@ int CmdMerge(const Args& args, std::ostream& out, std::ostream& err);
 int CmdConvert(const Args& args, std::ostream& out, std::ostream& err);
 int CmdRender(const Args& args, std::ostream& out, std::ostream& err);
 int CmdBuild(const Args& args, std::ostream& out, std::ostream& err);
+int CmdItems(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace vm::cli

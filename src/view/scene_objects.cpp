@@ -1,0 +1,102 @@
+// The markers of the current room's objects.
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "scene.h"
+#include "trunit/object_names.h"
+
+namespace vm::view {
+namespace {
+
+constexpr double kHalfWidth = 0.125;   // a quarter block across
+constexpr double kMarkerHeight = 0.5;  // half a block tall
+constexpr double kDiamond = 0.12;
+constexpr double kFacingLength = 0.45;
+
+// Colours by category; Lara is always orange.
+void CategoryColour(ObjectCategory c) {
+    switch (c) {
+        case ObjectCategory::Lara: glColor3ub(255, 140, 0); break;
+        case ObjectCategory::Creature: glColor3ub(230, 30, 30); break;
+        case ObjectCategory::Pickup: glColor3ub(40, 200, 255); break;
+        case ObjectCategory::SwitchDoor: glColor3ub(160, 80, 255); break;
+        case ObjectCategory::Trap: glColor3ub(150, 75, 20); break;
+        case ObjectCategory::Other: glColor3ub(180, 180, 180); break;
+    }
+}
+
+void Box(double x, double y, double z) {
+    const double x0 = x - kHalfWidth, x1 = x + kHalfWidth, z0 = z - kHalfWidth, z1 = z + kHalfWidth;
+    const double y0 = y, y1 = y + kMarkerHeight;
+    glBegin(GL_QUADS);
+    glVertex3d(x0, y0, z0), glVertex3d(x1, y0, z0), glVertex3d(x1, y1, z0), glVertex3d(x0, y1, z0);
+    glVertex3d(x0, y0, z1), glVertex3d(x0, y1, z1), glVertex3d(x1, y1, z1), glVertex3d(x1, y0, z1);
+    glVertex3d(x0, y0, z0), glVertex3d(x0, y1, z0), glVertex3d(x0, y1, z1), glVertex3d(x0, y0, z1);
+    glVertex3d(x1, y0, z0), glVertex3d(x1, y0, z1), glVertex3d(x1, y1, z1), glVertex3d(x1, y1, z0);
+    glVertex3d(x0, y1, z0), glVertex3d(x1, y1, z0), glVertex3d(x1, y1, z1), glVertex3d(x0, y1, z1);
+    glVertex3d(x0, y0, z0), glVertex3d(x0, y0, z1), glVertex3d(x1, y0, z1), glVertex3d(x1, y0, z0);
+    glEnd();
+}
+
+void Diamond(double x, double y, double z) {
+    const double d = kDiamond;
+    const double ring[4][2] = {{d, 0}, {0, d}, {-d, 0}, {0, -d}};
+    glBegin(GL_TRIANGLES);
+    for (int i = 0; i < 4; ++i) {
+        const double* a = ring[i];
+        const double* b = ring[(i + 1) % 4];
+        for (double tip : {d, -d}) {
+            glVertex3d(x, y + tip, z);
+            glVertex3d(x + a[0], y, z + a[1]);
+            glVertex3d(x + b[0], y, z + b[1]);
+        }
+    }
+    glEnd();
+}
+
+}  // namespace
+
+void tr_scene::DrawObjects(const EditorRoom& room, int room_number) {
+    CloseQuads();
+    // Markers are seen from every side and filled in every mode.
+    const bool culled = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_TEXTURE_2D);
+    PolygonMode(GL_FILL);
+    for (std::size_t i = 0; i < objects->objects.size(); ++i) {
+        const LevelObject& o = objects->objects[i];
+        if (o.room != room_number) continue;
+        // Places are level units from the room's corner, y downwards from its bottom.
+        const double x = room.pos_x + o.x / 1024.0;
+        const double y = room.pos_y - o.y / 1024.0;
+        const double z = -(room.pos_z + o.z / 1024.0);
+        const bool item = o.kind == ObjectKind::Item;
+        if (item ? OutsidePick(x - kHalfWidth, x + kHalfWidth, y, y + kMarkerHeight, z - kHalfWidth, z + kHalfWidth)
+                 : OutsidePick(x - kDiamond, x + kDiamond, y - kDiamond, y + kDiamond, z - kDiamond, z + kDiamond))
+            continue;
+        LoadName(kObjectNameBase + unsigned(i));
+        SyncName();
+        if (item) {
+            CategoryColour(CategoryOfType(objects_kind, o.type));
+            Box(x, y, z);
+            // Facing: angle 0 looks along the level's +z, which the view draws towards -z.
+            const double a = double(uint16_t(o.angle)) * (2 * M_PI / 65536.0);
+            const double h = y + kMarkerHeight * 0.5;
+            glColor3ub(255, 255, 255);
+            glBegin(GL_LINES);
+            glVertex3d(x, h, z);
+            glVertex3d(x + std::sin(a) * kFacingLength, h, z - std::cos(a) * kFacingLength);
+            glEnd();
+        } else if (o.kind == ObjectKind::Light) {
+            glColor3ub(255, 255, 150);
+            Diamond(x, y, z);
+        } else {
+            glColor3ub(0, 200, 120);
+            Diamond(x, y, z);
+        }
+    }
+    if (culled) glEnable(GL_CULL_FACE);
+}
+
+}  // namespace vm::view
