@@ -15,6 +15,7 @@
 #include "help_windows.h"
 #include "panel_keys.h"
 #include "project/file_error.h"
+#include "project/object_room_commands.h"
 #include "project/project_file.h"
 #include "project/room_commands.h"
 #include "project/sector_editing.h"
@@ -115,6 +116,9 @@ TForm1::TForm1(QWidget* parent)
     StatusPanel1->setMinimumWidth(50);
     statusBar()->addWidget(StatusPanel0);
     statusBar()->addWidget(StatusPanel1, 1);
+    StatusPanel2 = new QLabel(this);
+    StatusPanel2->setMinimumWidth(50);
+    statusBar()->addWidget(StatusPanel2, 2);
 
     CreateMenus();
     recent_.Load();
@@ -125,6 +129,9 @@ TForm1::TForm1(QWidget* parent)
     for (int key : {int(Qt::Key_Up), int(Qt::Key_Down)})
         keys_->Add(key, [this, key] { FormKeyDown(key); }, PanelKeys::kAnyModifiers);
     keys_->Add(Qt::Key_Space, [this] { FormKeyPress(QLatin1Char(' ')); }, PanelKeys::kAnyModifiers);
+    // The object keys answer only without Shift/Ctrl/Alt: Shift+Ins and Ctrl+Del stay the Room menu's.
+    for (int key : {int(Qt::Key_Insert), int(Qt::Key_Delete), int(Qt::Key_M), int(Qt::Key_R), int(Qt::Key_Escape)})
+        keys_->Add(key, [this, key] { ObjectKey(key); }, Qt::NoModifier, false);
 
     Form2 = new TForm2(this);
     Form5 = new TForm5(this, ProgramDir() + QStringLiteral("/vaultmason.jpg"));
@@ -229,6 +236,9 @@ void TForm1::SyncScene() {
     scene.current_room = state_.current_room;
     scene.neighbour_room = state_.neighbour_room;
     scene.selected_height = state_.selected_height;
+    scene.objects = objects_hidden_ ? nullptr : &objects_.level;
+    scene.objects_kind = objects_.level.kind;
+    scene.selected_object = object_state_.selected;
 }
 
 void TForm1::CenterView() {
@@ -265,6 +275,7 @@ void TForm1::Apply(const CommandResult& r) {
     if (r.center_view) CenterView();
     else if (r.redraw) Redraw();
     if (!r.message.empty()) CurrentPrompts().Message(this, windowTitle(), FromCp1250(r.message));
+    ShowObjects();
 }
 
 void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
@@ -278,7 +289,18 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
     PortalViewSettings views;
     views.selected_line = Form2->SelectedPortalView();
     const int picked = Pick();
-    Apply(SectorClick(*project_, state_, *buffers_, Form2->Settings(), views, mods, picked));
+    // An object under the mouse is selected; the click lays nothing then.
+    const PickTarget target = DecodePick(picked, view::kObjectNameBase, objects_.level);
+    if (target.object >= 0) {
+        const LevelObject& o = objects_.level.objects[std::size_t(target.object)];
+        if (o.room == project_->current_room && HasCurrentRoom(*project_)) {
+            const int k = SectorOfPlace(project_->current(), o.x, o.z);
+            if (k >= 0) Form2->SetLastPickedSector(k + 1);
+        }
+        ApplyObjects(SelectObject(object_state_, objects_.level, target.object));
+        return;
+    }
+    Apply(SectorClick(*project_, state_, *buffers_, Form2->Settings(), views, mods, picked, objects_));
     Form2->SetLastPickedSector(picked);
 }
 
@@ -302,8 +324,13 @@ void TForm1::FormKeyPress(QChar key) {
 
 void TForm1::ClearProject() {
     vm::ClearProject(*project_);
+    objects_.level = LevelObjects{};
+    objects_.undo_room = 0;
+    object_state_ = ObjectEditState{};
+    items_read_path_.clear();
     project_path_.clear();
     ResetWindows(1);
+    ShowObjects();
     SetCaption(kCaption + QLatin1Char(' '));
 }
 
@@ -376,7 +403,13 @@ bool TForm1::OpenProjectFile(const QString& path) {
     RefreshCurrentRoom();
     SetCaption(kCaptionWithPath + path);
     ShowBuildTexts();
+    objects_.level = LevelObjects{};
+    objects_.undo_room = 0;
+    object_state_ = ObjectEditState{};
+    items_read_path_.clear();
     ReadProjectBaseLevel();
+    ReadProjectItems();
+    ShowObjects();
     AddRecentFile(path);
     // What Open itself brings into range is not the user's change.
     MarkSaved();
@@ -418,12 +451,26 @@ bool TForm1::SaveAs1Click() {
 bool TForm1::SaveProjectFile(const QString& path) {
     WaitCursor wait;
     StoreBuildTexts();
+    std::string items_path;
+    if (!ItemsFileForSave(path, items_path)) return false;
     std::vector<uint8_t> saved;
-    try {
-        saved = SaveProject(*project_, path.toStdString());
-    } catch (const FileError& e) {
-        CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(e.what()));
-        return false;
+    if (!items_path.empty()) {
+        const int kind = objects_.level.kind ? objects_.level.kind : int(level_->kind);
+        ProjectSaveResult r =
+            SaveProjectAndItems(*project_, path.toStdString(), objects_.level, kind, items_path, save_hooks_);
+        if (!r.saved) {
+            CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(r.message));
+            return false;
+        }
+        saved = std::move(r.project);
+        items_read_path_ = items_path;
+    } else {
+        try {
+            saved = SaveProject(*project_, path.toStdString());
+        } catch (const FileError& e) {
+            CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(e.what()));
+            return false;
+        }
     }
     project_path_ = path;
     SetCaption(kCaptionWithPath + path);
@@ -437,12 +484,14 @@ void TForm1::Exit1Click() { close(); }
 void TForm1::MarkSaved(const std::vector<uint8_t>& saved) {
     saved_fingerprint_ = Fingerprint(saved);
     texts_changed_ = false;
+    saved_objects_ = objects_.level;
 }
 
 void TForm1::MarkSaved() { MarkSaved(EncodeProject(*project_)); }
 
 bool TForm1::HasUnsavedChanges() const {
-    return texts_changed_ || Fingerprint(EncodeProject(*project_)) != saved_fingerprint_;
+    return texts_changed_ || objects_.level != saved_objects_ ||
+           Fingerprint(EncodeProject(*project_)) != saved_fingerprint_;
 }
 
 bool TForm1::ConfirmDiscard() {
@@ -498,9 +547,9 @@ void TForm1::OpenRecent(int entry) {
 
 // ---- Edit and Room menus ----
 
-void TForm1::Undo1Click() { Apply(Undo(*project_, *buffers_)); }
-void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_)); }
-void TForm1::Paste1Click() { Apply(Paste(*project_, *buffers_)); }
+void TForm1::Undo1Click() { Apply(Undo(*project_, *buffers_, objects_)); }
+void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_, objects_)); }
+void TForm1::Paste1Click() { Apply(Paste(*project_, *buffers_, objects_)); }
 
 void TForm1::MoveCurrentRoom(int direction) {
     Apply(MoveRoom(*project_, *buffers_, Form2->NeighbourSpin(), MoveDirection(direction)));

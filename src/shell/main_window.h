@@ -10,6 +10,8 @@
 #include "recent_files.h"
 #include "trunit/build.h"
 #include "trunit/level.h"
+#include "trunit/object_editing.h"
+#include "trunit/project_save.h"
 
 class QAction;
 class QLabel;
@@ -114,6 +116,34 @@ public:
     QLabel* Label2 = nullptr;  // current room
     QLabel* StatusPanel0 = nullptr;
     QLabel* StatusPanel1 = nullptr;
+    QLabel* StatusPanel2 = nullptr;  // the selected object and Lara missing or doubled
+
+    // ---- Objects (main_window_objects.cpp) ----
+    // The level's objects beside the project, with the object side of the clipboard and undo.
+    ProjectObjects& Objects() { return objects_; }
+    ObjectEditState& ObjectState() { return object_state_; }
+    // Shows an object command's result: the objects page and the third status panel when the
+    // objects or the selection changed, then the result as Apply shows any command's. Every
+    // object edit of the windows enters the shell here.
+    void ApplyObjects(const ObjectCommandResult& r);
+    // Brings the objects page, the scene's object fields and the third status panel in line
+    // with the objects (after any command, Open and New).
+    void ShowObjects();
+    // The type list of the objects page from the base level.
+    void ShowObjectTypes();
+    // The objects page's controls.
+    void ChooseObjectType(int type);
+    void SelectObjectIndex(int index);
+    void PlaceObjectClick();   // "Połóż": on the sector last clicked
+    void DeleteObjectClick();  // "Usuń"
+    void SetObjectFields(const ObjectFields& fields);
+    void SetObjectsHidden(bool hidden);
+    // Panel keys: Insert, Delete, M, R, Escape.
+    void ObjectKey(int key);
+    // The items file the objects were read from or last written to (UTF-8), empty for none.
+    const std::string& ItemsFileRead() const { return items_read_path_; }
+    // Stand-ins for the file renames of Save (tests inject failures).
+    void SetSaveHooks(const ProjectSaveHooks& hooks) { save_hooks_ = hooks; }
     // The keys of the 3D panel; they act only while the main window has the keyboard.
     PanelKeys* Keys() { return keys_; }
 
@@ -168,6 +198,14 @@ private:
     int Pick();
     // Reads the project's base level into Level() when that file exists.
     void ReadProjectBaseLevel();
+    // Reads the project's items file after its base level; a missing or refused file is told
+    // and the project stays open without objects.
+    void ReadProjectItems();
+    // Save's items-file part: the name to write the objects to (empty: write no items file).
+    // False when the save must not go on (the user cancelled).
+    bool ItemsFileForSave(const QString& project_path, std::string& items_path);
+    // A Pick that keeps the picture: the nearest name under the mouse.
+    int PickAndRedraw();
     // The build dialog's seven texts into the project (before Save) and back (after Open).
     void StoreBuildTexts();
     void ShowBuildTexts();
@@ -200,6 +238,14 @@ private:
     PanelEvents* events_ = nullptr;
     PanelKeys* keys_ = nullptr;
     bool panel_has_gl_ = false;
+
+    ProjectObjects objects_;
+    ObjectEditState object_state_;
+    LevelObject selected_was_;      // the selected object as last shown, to follow it
+    bool objects_hidden_ = false;
+    LevelObjects saved_objects_;    // what HasUnsavedChanges compares the objects against
+    std::string items_read_path_;   // the items file the objects belong to
+    ProjectSaveHooks save_hooks_;
 };
 
 }  // namespace vm::shell

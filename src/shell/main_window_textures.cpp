@@ -42,6 +42,7 @@ void TForm1::AfterBaseLevelRead() {
         if (auto* image = Form2->findChild<QLabel*>(QStringLiteral("Image%1").arg(k))) TexturePreview(level, first, image);
         Form2->SetTextureSpin(k, first);
     }
+    ShowObjectTypes();
 }
 
 }  // namespace vm::shell

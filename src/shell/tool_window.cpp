@@ -19,8 +19,10 @@
 #include "list_adapter.h"
 #include "main_window.h"
 #include "merge_extract_dialogs.h"
+#include "object_page.h"
 #include "project/file_error.h"
 #include "project/merge_extract.h"
+#include "project/object_room_commands.h"
 #include "project/room_commands.h"
 #include "project/text.h"
 #include "prompts.h"
@@ -102,6 +104,9 @@ TForm2::TForm2(TForm1* main) : QWidget(main, Qt::Tool), main_(main) {
     PageControl1->setTabToolTip(2, U("Textury podłóg i sufitów"));
     PageControl1->addTab(BuildPortalPage(), U("Portale"));
     PageControl1->setTabToolTip(3, U("Widoki z portali"));
+    Objects = new ObjectPage(main);
+    PageControl1->addTab(Objects, U("Obiekty"));
+    PageControl1->setTabToolTip(4, U("Lara, stwory, przedmioty i światła"));
     PageControl1->setCurrentIndex(0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -545,15 +550,17 @@ void TForm2::EditRoomClick() {
         if (Form3->exec() == QDialog::Accepted) {
             const RoomDialogValues values = Form3->Values();
             Run(EditRoomProperties(main_->Project(), *shown, values,
-                                   [this] { return Form4->exec() == QDialog::Accepted; }));
+                                   [this] { return Form4->exec() == QDialog::Accepted; }, main_->Objects()));
         }
     }
     Form3->EndEdit();
 }
 
-void TForm2::DeleteRoomClick() { Run(DeleteLastRoom(main_->Project(), main_->State(), main_->Buffers())); }
+void TForm2::DeleteRoomClick() {
+    Run(DeleteLastRoom(main_->Project(), main_->State(), main_->Buffers(), main_->Objects()));
+}
 
-void TForm2::CloneRoomClick() { Run(CloneRoom(main_->Project())); }
+void TForm2::CloneRoomClick() { Run(CloneRoom(main_->Project(), main_->Objects())); }
 
 void TForm2::ExtractClick() {
     if (Form11->exec() != QDialog::Accepted) return;

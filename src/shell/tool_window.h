@@ -20,6 +20,7 @@ class QToolButton;
 
 namespace vm::shell {
 
+class ObjectPage;
 class SpinEdit;
 class TForm1;
 class TForm3;
@@ -97,6 +98,8 @@ public:
     QPushButton *Button1, *Button2, *Button3;
     QPushButton* PlaceViewButton;  // "Połóż widok": the Alt+click of the selected view
     QCheckBox* CheckBox5;
+    // "Obiekty"
+    ObjectPage* Objects;
 
     // The dialogs the room buttons and the Room menu open, created once.
     TForm3* Form3;

@@ -467,6 +467,7 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
         LoadName(999);
         DrawPasses(mode, project->room(neighbour), false);
         CloseQuads();
+        if (objects) DrawObjects(project->room(neighbour), neighbour, false);
     }
 
     // 7. Portal views, under the name loaded last.

@@ -51,6 +51,8 @@ public:
     // drawn as markers (none when null).
     const LevelObjects* objects = nullptr;
     int objects_kind = 0;
+    // The selected object (index into objects), drawn standing out; -1 for none.
+    int selected_object = -1;
 
     void DrawWireframe(int room, int neighbour) { DrawFrame(kDrawWireframe, room, neighbour); }
     void DrawSolid(int room, int neighbour) { DrawFrame(kDrawSolid, room, neighbour); }
@@ -69,7 +71,8 @@ private:
     void DrawPortalViews(const EditorRoom& room);
     // Markers of the current room's objects, each under its own name: an upright box coloured by
     // category with a line showing its facing for items, a diamond for lights and cameras.
-    void DrawObjects(const EditorRoom& room, int room_number);
+    // The neighbour room's objects (named false) go under the name loaded before them.
+    void DrawObjects(const EditorRoom& room, int room_number, bool named = true);
     // glPolygonMode for both sides; filled while the scene is drawn for a pick.
     void PolygonMode(unsigned mode);
 

@@ -55,9 +55,26 @@ void Diamond(double x, double y, double z) {
     glEnd();
 }
 
+// A yellow frame around the selected object and a pole above it, seen from afar in every mode.
+void SelectionFrame(double x, double y, double z, bool item) {
+    const double h = item ? kHalfWidth * 1.5 : kDiamond * 1.5;
+    const double y0 = item ? y - 0.02 : y - h, y1 = item ? y + kMarkerHeight + 0.05 : y + h;
+    const double xs[2] = {x - h, x + h}, zs[2] = {z - h, z + h}, ys[2] = {y0, y1};
+    glColor3ub(255, 255, 0);
+    glBegin(GL_LINES);
+    for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b) {
+            glVertex3d(xs[0], ys[a], zs[b]), glVertex3d(xs[1], ys[a], zs[b]);
+            glVertex3d(xs[a], ys[0], zs[b]), glVertex3d(xs[a], ys[1], zs[b]);
+            glVertex3d(xs[a], ys[b], zs[0]), glVertex3d(xs[a], ys[b], zs[1]);
+        }
+    glVertex3d(x, y1, z), glVertex3d(x, y1 + 0.5, z);
+    glEnd();
+}
+
 }  // namespace
 
-void tr_scene::DrawObjects(const EditorRoom& room, int room_number) {
+void tr_scene::DrawObjects(const EditorRoom& room, int room_number, bool named) {
     CloseQuads();
     // Markers are seen from every side and filled in every mode.
     const bool culled = glIsEnabled(GL_CULL_FACE);
@@ -75,8 +92,9 @@ void tr_scene::DrawObjects(const EditorRoom& room, int room_number) {
         if (item ? OutsidePick(x - kHalfWidth, x + kHalfWidth, y, y + kMarkerHeight, z - kHalfWidth, z + kHalfWidth)
                  : OutsidePick(x - kDiamond, x + kDiamond, y - kDiamond, y + kDiamond, z - kDiamond, z + kDiamond))
             continue;
-        LoadName(kObjectNameBase + unsigned(i));
+        if (named) LoadName(kObjectNameBase + unsigned(i));
         SyncName();
+        if (int(i) == selected_object && !picking_) SelectionFrame(x, y, z, item);
         if (item) {
             CategoryColour(CategoryOfType(objects_kind, o.type));
             Box(x, y, z);

@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "project/model.h"
+#include "project/objects.h"
 
 namespace vm::view {
 
 namespace {
 constexpr GLuint kSceneList = 1;
 // Every drawn sector of the current room and every grid cell loads its own name, besides 0 and
-// 999: room for one hit record (4 values) per name, so the buffer never overflows.
-constexpr int kSelectBufferSize = 4 * (2 * kMaxSectors + 8);
+// 999, and so does every object the room can hold: room for one hit record (4 values) per name,
+// so the buffer never overflows.
+constexpr int kSelectBufferSize =
+    4 * (2 * kMaxSectors + 8 + kMaxLevelItems + kMaxLevelCameras + kMaxLightsPerRoom);
 }  // namespace
 
 TGLViewport::~TGLViewport() {

@@ -1,0 +1,224 @@
+#include "object_page.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "main_window.h"
+#include "spin_edit.h"
+
+namespace vm::shell {
+
+namespace {
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Category captions of the type list, in the order of ObjectCategory.
+const char* const kCategoryCaptions[kObjectCategories] = {"Lara", "Stwory", "Przedmioty", "Przełączniki i drzwi",
+                                                          "Pułapki", "Inne"};
+constexpr int kTypeRole = Qt::UserRole;
+constexpr int kIndexRole = Qt::UserRole;
+
+QPushButton* SmallButton(const char* caption, const char* hint) {
+    auto* b = new QPushButton(U(caption));
+    b->setToolTip(U(hint));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+}  // namespace
+
+ObjectPage::ObjectPage(TForm1* main) : main_(main) {
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(4, 4, 4, 4);
+    v->setSpacing(2);
+
+    Filter = new QLineEdit;
+    Filter->setPlaceholderText(U("Szukaj typu"));
+    Filter->setToolTip(U("Wpisz kilka liter nazwy typu"));
+    Filter->setClearButtonEnabled(true);
+    v->addWidget(Filter);
+    Types = new QTreeWidget;
+    Types->setHeaderHidden(true);
+    Types->setRootIsDecorated(true);
+    Types->setIndentation(8);
+    Types->setToolTip(U("Typy levelu bazowego; wybrany kładzie Insert i „Połóż”"));
+    v->addWidget(Types, 3);
+    ChosenType = new QLabel(U("Typ: -"));
+    v->addWidget(ChosenType);
+
+    ObjectList = new QListWidget;
+    ObjectList->setToolTip(U("Obiekty aktualnego pomieszczenia"));
+    v->addWidget(ObjectList, 2);
+
+    auto* angles = new QHBoxLayout;
+    angles->setSpacing(1);
+    Angle0 = SmallButton("0", "Kąt 0°");
+    Angle90 = SmallButton("90", "Kąt 90°");
+    Angle180 = SmallButton("180", "Kąt 180°");
+    Angle270 = SmallButton("270", "Kąt 270°");
+    for (QPushButton* b : {Angle0, Angle90, Angle180, Angle270}) {
+        b->setFixedWidth(30);
+        angles->addWidget(b);
+    }
+    AngleEdit = new SpinEdit(0, 359, 0);
+    AngleEdit->setToolTip(U("Kąt w stopniach"));
+    angles->addWidget(AngleEdit);
+    v->addLayout(angles);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(1);
+    HeightEdit = new SpinEdit(-32768, 32767, 0);
+    HeightEdit->setSingleStep(256);
+    HeightEdit->setToolTip(U("Wysokość nad podłogą sektora (256 = jeden klik)"));
+    grid->addWidget(new QLabel(U("Wys.")), 0, 0);
+    grid->addWidget(HeightEdit, 0, 1, 1, 2);
+    Invisible = new QCheckBox(U("Niewidoczny"));
+    ClearBody = new QCheckBox(U("Usuń ciało"));
+    grid->addWidget(Invisible, 1, 0, 1, 2);
+    grid->addWidget(ClearBody, 1, 2);
+    auto* bits = new QHBoxLayout;
+    bits->setSpacing(0);
+    bits->addWidget(new QLabel(U("Akt.")));
+    for (int i = 0; i < 5; ++i) {
+        Activation[i] = new QCheckBox;
+        Activation[i]->setToolTip(U("Bit aktywacji %1").arg(i + 1));
+        bits->addWidget(Activation[i]);
+    }
+    grid->addLayout(bits, 2, 0, 1, 3);
+    LightIntensity = new SpinEdit(0, 65535, 0);
+    LightIntensity->setToolTip(U("Jasność światła"));
+    LightFade = new SpinEdit(0, 0x7FFFFFFF, 0);
+    LightFade->setToolTip(U("Zanik światła"));
+    grid->addWidget(new QLabel(U("Jasn.")), 3, 0);
+    grid->addWidget(LightIntensity, 3, 1, 1, 2);
+    grid->addWidget(new QLabel(U("Zanik")), 4, 0);
+    grid->addWidget(LightFade, 4, 1, 1, 2);
+    v->addLayout(grid);
+
+    auto* buttons = new QHBoxLayout;
+    PlaceButton = SmallButton("Połóż", "Połóż wybrany typ na ostatnio klikniętym sektorze (jak Insert)");
+    DeleteButton = SmallButton("Usuń", "Usuń zaznaczony obiekt (jak Delete)");
+    buttons->addWidget(PlaceButton);
+    buttons->addWidget(DeleteButton);
+    v->addLayout(buttons);
+    HideObjects = new QCheckBox(U("Ukryj obiekty"));
+    HideObjects->setToolTip(U("Nie rysuj obiektów, by kliknąć sektory pod nimi"));
+    v->addWidget(HideObjects);
+
+    connect(Filter, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+    connect(Types, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (showing_ || !item || !item->parent()) return;
+        main_->ChooseObjectType(item->data(0, kTypeRole).toInt());
+    });
+    connect(ObjectList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (showing_ || row < 0) return;
+        main_->SelectObjectIndex(ObjectList->item(row)->data(kIndexRole).toInt());
+    });
+    const std::pair<QPushButton*, int> angle_buttons[] = {{Angle0, 0}, {Angle90, 90}, {Angle180, 180}, {Angle270, 270}};
+    for (auto [b, degrees] : angle_buttons)
+        connect(b, &QPushButton::clicked, this, [this, degrees] { AngleEdit->setValue(degrees); });
+    for (SpinEdit* s : {AngleEdit, HeightEdit, LightIntensity, LightFade})
+        connect(s, &SpinEdit::valueChanged, this, [this] { FieldsEdited(); });
+    for (QCheckBox* c : {Invisible, ClearBody, Activation[0], Activation[1], Activation[2], Activation[3], Activation[4]})
+        connect(c, &QCheckBox::toggled, this, [this] { FieldsEdited(); });
+    connect(PlaceButton, &QPushButton::clicked, this, [this] { main_->PlaceObjectClick(); });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { main_->DeleteObjectClick(); });
+    connect(HideObjects, &QCheckBox::toggled, this, [this](bool on) { main_->SetObjectsHidden(on); });
+}
+
+void ObjectPage::SetTypes(const std::vector<PlaceableType>& types) {
+    showing_ = true;
+    Types->clear();
+    QTreeWidgetItem* categories[kObjectCategories];
+    for (int c = 0; c < kObjectCategories; ++c) {
+        categories[c] = new QTreeWidgetItem(Types, QStringList(U(kCategoryCaptions[c])));
+        categories[c]->setFlags(Qt::ItemIsEnabled);
+    }
+    for (const PlaceableType& t : types) {
+        auto* item = new QTreeWidgetItem(categories[int(t.category)],
+                                         QStringList(QStringLiteral("%1 (%2)").arg(QString::fromStdString(t.name)).arg(t.type)));
+        item->setData(0, kTypeRole, t.type);
+    }
+    for (QTreeWidgetItem* c : categories) c->setExpanded(c != categories[int(ObjectCategory::Other)]);
+    showing_ = false;
+    ApplyFilter();
+}
+
+void ObjectPage::ApplyFilter() {
+    const QString text = Filter->text().trimmed();
+    for (int c = 0; c < Types->topLevelItemCount(); ++c) {
+        QTreeWidgetItem* category = Types->topLevelItem(c);
+        int shown = 0;
+        for (int i = 0; i < category->childCount(); ++i) {
+            QTreeWidgetItem* item = category->child(i);
+            const bool match = text.isEmpty() || item->text(0).contains(text, Qt::CaseInsensitive);
+            item->setHidden(!match);
+            shown += match;
+        }
+        category->setHidden(shown == 0);
+        // While filtering every category with a match is open.
+        if (!text.isEmpty() && shown) category->setExpanded(true);
+    }
+}
+
+void ObjectPage::ShowChosenType(int type, const QString& name) {
+    ChosenType->setText(type < 0 ? U("Typ: -") : U("Typ: %1 (%2)").arg(name).arg(type));
+}
+
+void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int selected, const ObjectFields& f,
+                             int selected_kind, bool light_fields) {
+    showing_ = true;
+    const QSignalBlocker block(ObjectList);
+    ObjectList->clear();
+    for (const ObjectEntry& e : entries) {
+        auto* item = new QListWidgetItem(QString::fromStdString(e.text), ObjectList);
+        item->setData(kIndexRole, e.index);
+        if (e.index == selected) ObjectList->setCurrentItem(item);
+    }
+    AngleEdit->setValue(f.angle_degrees);
+    HeightEdit->setValue(f.height);
+    Invisible->setChecked(f.invisible);
+    ClearBody->setChecked(f.clear_body);
+    for (int i = 0; i < 5; ++i) Activation[i]->setChecked(f.activation & (1 << i));
+    LightIntensity->setValue(f.light_intensity);
+    LightFade->setValue(f.light_fade);
+    const bool any = selected >= 0;
+    const bool item = any && selected_kind == int(ObjectKind::Item);
+    for (QWidget* w : {static_cast<QWidget*>(Angle0), static_cast<QWidget*>(Angle90), static_cast<QWidget*>(Angle180),
+                       static_cast<QWidget*>(Angle270), static_cast<QWidget*>(AngleEdit),
+                       static_cast<QWidget*>(Invisible), static_cast<QWidget*>(ClearBody)})
+        w->setEnabled(item);
+    for (QCheckBox* c : Activation) c->setEnabled(item);
+    HeightEdit->setEnabled(any);
+    LightIntensity->setEnabled(any && light_fields);
+    LightFade->setEnabled(any && light_fields);
+    DeleteButton->setEnabled(any);
+    showing_ = false;
+}
+
+ObjectFields ObjectPage::Fields() const {
+    ObjectFields f;
+    f.angle_degrees = AngleEdit->value();
+    f.height = HeightEdit->value();
+    f.invisible = Invisible->isChecked();
+    f.clear_body = ClearBody->isChecked();
+    for (int i = 0; i < 5; ++i)
+        if (Activation[i]->isChecked()) f.activation |= 1 << i;
+    f.light_intensity = LightIntensity->value();
+    f.light_fade = LightFade->value();
+    return f;
+}
+
+void ObjectPage::FieldsEdited() {
+    if (showing_) return;
+    main_->SetObjectFields(Fields());
+}
+
+}  // namespace vm::shell

@@ -1,0 +1,61 @@
+#pragma once
+// The tool window's page "Obiekty": the base level's placeable types grouped by category with a
+// filter field, the chosen type, the current room's objects, the selected object's fields and
+// the buttons "Połóż" and "Usuń". It gathers values and hands them to the main window's object
+// commands; the main window tells it what to show.
+#include <QWidget>
+#include <vector>
+
+#include "trunit/object_editing.h"
+#include "trunit/object_names.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace vm::shell {
+
+class SpinEdit;
+class TForm1;
+
+class ObjectPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ObjectPage(TForm1* main);
+
+    // The base level's types (after a base level was read).
+    void SetTypes(const std::vector<PlaceableType>& types);
+    // The chosen type's name and number ("Typ: -" for none).
+    void ShowChosenType(int type, const QString& name);
+    // The room's objects, the selection and its fields.
+    void ShowObjects(const std::vector<ObjectEntry>& entries, int selected, const ObjectFields& fields,
+                     int selected_kind, bool light_fields);
+    // The fields as the controls show them.
+    ObjectFields Fields() const;
+
+    QLineEdit* Filter;
+    QTreeWidget* Types;
+    QLabel* ChosenType;
+    QListWidget* ObjectList;
+    QPushButton *Angle0, *Angle90, *Angle180, *Angle270;
+    SpinEdit* AngleEdit;
+    SpinEdit* HeightEdit;
+    QCheckBox *Invisible, *ClearBody;
+    QCheckBox* Activation[5];
+    SpinEdit *LightIntensity, *LightFade;
+    QPushButton *PlaceButton, *DeleteButton;
+    QCheckBox* HideObjects;
+
+private:
+    void ApplyFilter();
+    void FieldsEdited();
+
+    TForm1* main_;
+    bool showing_ = false;  // the controls are being filled: their change events are not edits
+};
+
+}  // namespace vm::shell
