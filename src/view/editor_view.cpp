@@ -9,6 +9,7 @@ EditorView::EditorView(const EditorProject* project) {
     scene.draw_mode = kDrawWireframe;
     viewport.SetCamera(&camera);
     viewport.click_pick_disabled = true;
+    viewport.first_preferred_name = kObjectNameBase;
     scene.solid_texture = kSolidTextureName;
     scene.project = project;
     scene.current_room = 1;

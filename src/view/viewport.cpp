@@ -215,6 +215,17 @@ int TGLViewport::NearestHit(const uint32_t* records, int n) {
     return int(records[4 * best + 3]);
 }
 
+int TGLViewport::NearestHit(const uint32_t* records, int n, unsigned first_preferred) {
+    if (first_preferred == 0 || n <= 0) return NearestHit(records, n);
+    // The nearest of the preferred names when one was hit, else the nearest of all.
+    int best = -1;
+    for (int i = 0; i < n; ++i)
+        if (records[4 * i + 3] >= first_preferred &&
+            (best < 0 || (records[4 * i + 1] >> 16) < (records[4 * best + 1] >> 16)))
+            best = i;
+    return best >= 0 ? int(records[4 * best + 3]) : NearestHit(records, n);
+}
+
 void TGLViewport::Pick() {
     if (!context_ready || !surface_->MakeCurrent()) return;
     std::vector<GLuint>& buffer = select_buffer_;
@@ -239,7 +250,7 @@ void TGLViewport::Pick() {
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     const GLint hits = glRenderMode(GL_RENDER);
-    picked_name = NearestHit(buffer.data(), hits);
+    picked_name = NearestHit(buffer.data(), hits, first_preferred_name);
     SetupProjection();
     // The list is rebuilt from the project as it is now with the next frame.
     list_valid = false;

@@ -99,11 +99,16 @@ public:
     double bounds_max_x = kEmptyBoxMax, bounds_max_y = kEmptyBoxMax, bounds_max_z = kEmptyBoxMax;
     int last_mouse_x = 0, last_mouse_y = 0;
     bool click_pick_disabled = false;
+    // Names from this one up (the objects) win a pick over lower names wherever they lie: a
+    // marker seen through the room's ceiling or a wall is what the user points at. 0: none.
+    unsigned first_preferred_name = 0;
     std::function<void()> draw_procedure = [] {};
 
     // Picks the nearest of n hit records (count, min depth, max depth, name): the smallest
     // upper 16 bits of the minimum depth wins, the earlier record on a tie; 0 when n is 0.
     static int NearestHit(const uint32_t* records, int n);
+    // The same among the records of names from first_preferred up when there are any.
+    static int NearestHit(const uint32_t* records, int n, unsigned first_preferred);
 
 private:
     // The camera into the projection, then the user's scale and turn into the model-view.

@@ -197,6 +197,20 @@ TEST(ViewportPick, NearestHitComparesTheUpperSixteenBitsOfTheMinimumDepth) {
     EXPECT_EQ(TGLViewport::NearestHit(records, -1), 0);  // overflow report
 }
 
+TEST(ViewportPick, PreferredNamesWinOverNearerOthersAndTheNearestOfThemWins) {
+    const uint32_t records[] = {
+        1, 0x10000000u, 0x10000000u, 34,     // a ceiling over the object, nearest of all
+        1, 0x30000000u, 0x30000000u, 10001,  //
+        1, 0x20000000u, 0x20000000u, 10000,  // the nearest object
+        1, 0x60000000u, 0x60000000u, 999,    //
+    };
+    EXPECT_EQ(TGLViewport::NearestHit(records, 4, 10000), 10000);
+    EXPECT_EQ(TGLViewport::NearestHit(records, 2, 10000), 10001);
+    EXPECT_EQ(TGLViewport::NearestHit(records, 1, 10000), 34);  // no object hit: as before
+    EXPECT_EQ(TGLViewport::NearestHit(records, 4, 0), 34);
+    EXPECT_EQ(TGLViewport::NearestHit(records, -1, 10000), 0);  // overflow report
+}
+
 TEST(SceneCenterOnRoom, BoxIsTheRoomAndItsMiddleMovesToTheOrigin) {
     auto p = NewProject();
     test::GridRoom(*p, 1, 10, 12, 100, 90, 32, 3);

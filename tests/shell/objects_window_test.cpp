@@ -1,0 +1,288 @@
+// The level's objects in the editor on the real GL panel (run under xvfb-run): Insert places Lara
+// under the mouse, a click selects an object, M, R and Delete change it, Save writes the items file
+// with the project and vaultmason-cli lists what the window did; a room move carries its objects;
+// a refused items file is told and never written over; a failed save says which file failed.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineF>
+#include <QListWidget>
+#include <QOpenGLWidget>
+#include <QProcess>
+#include <QTest>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "gl_editor_fixture.h"
+#include "project/binio.h"
+#include "shell/build_dialog.h"
+#include "shell/object_page.h"
+#include "shell/panel_keys.h"
+#include "support/temp_dir.h"
+#include "shell/room_dialog.h"
+#include "view/scene.h"
+
+namespace vm::shell {
+namespace {
+
+// Prompts that answer Yes to a question.
+struct AnsweringPrompts : test::RecordingPrompts {
+    Answer AskYesNoCancel(QWidget*, const QString&, const QString& text) override {
+        questions << text;
+        return answer;
+    }
+    QStringList questions;
+    Answer answer = Answer::Yes;
+};
+
+class ObjectsWindow : public test::GlEditorTest {
+protected:
+    void SetUp() override {
+        GlEditorTest::SetUp();
+        if (IsSkipped()) return;
+        base_ = std::string(VM_LEVELS_DIR) + "/TR1_TEST1.PHD";
+        if (!QFile::exists(QString::fromStdString(base_))) GTEST_SKIP() << "no " << base_ << " (real levels absent)";
+        OpenEditor(600, 500);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        AddRoom(100);
+        prompts.file_to_choose = QString::fromStdString(base_);
+        w->OpenBase1Click();
+        ASSERT_EQ(w->Level().kind, 1) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+        LookDown();
+    }
+
+    void LookDown() {
+        const QPoint c(panel->width() / 2, panel->height() / 2);
+        QTest::mousePress(panel, Qt::RightButton, Qt::NoModifier, c);
+        for (int i = 1; i <= 10; ++i) QTest::mouseMove(panel, c - QPoint(0, 6 * i));
+        QTest::mouseRelease(panel, Qt::RightButton, Qt::NoModifier, c - QPoint(0, 60));
+    }
+    // Of the pixels that pick `name`, the one nearest their middle (reads the picking directly;
+    // the keys and clicks then go through the panel).
+    QPoint Find(int name) {
+        view::TGLViewport& vp = w->Viewport();
+        std::vector<QPoint> hits;
+        for (int y = 0; y < panel->height(); y += 2)
+            for (int x = 0; x < panel->width(); x += 2) {
+                vp.last_mouse_x = x;
+                vp.last_mouse_y = y;
+                vp.Pick();
+                if (vp.picked_name == name) hits.push_back({x, y});
+            }
+        EXPECT_FALSE(hits.empty()) << "name " << name << " is not in the picture";
+        if (hits.empty()) return {};
+        QPointF middle;
+        for (const QPoint& h : hits) middle += QPointF(h) / double(hits.size());
+        return *std::min_element(hits.begin(), hits.end(), [&](const QPoint& a, const QPoint& b) {
+            return QLineF(a, middle).length() < QLineF(b, middle).length();
+        });
+    }
+    // A key typed on the panel while the main window has the keyboard.
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        w->raise();
+        w->activateWindow();
+        QApplication::setActiveWindow(w.get());
+        panel->setFocus();
+        QTRY_VERIFY(w->Keys()->WindowHasKeyboard());
+        QTest::keyClick(panel, key, mods);
+    }
+    // The same with the mouse over `at`.
+    void KeyAt(QPoint at, Qt::Key key) {
+        // A move to where the pointer already is sends no event: step beside it first.
+        QTest::mouseMove(panel, at + QPoint(3, 0));
+        QTest::mouseMove(panel, at);
+        Key(key);
+    }
+    int Sector(int column, int row) const { return SectorIndex(w->Project().current().num_z_sectors, column, row); }
+    // vaultmason-cli items on the saved project: its standard output.
+    QString CliItems(const QString& project) {
+        QProcess cli;
+        cli.start(QStringLiteral(VM_BIN_DIR "/vaultmason-cli"), {QStringLiteral("items"), project});
+        EXPECT_TRUE(cli.waitForFinished(30000));
+        EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        return QString::fromUtf8(cli.readAllStandardOutput());
+    }
+    bool SaveAs(const QString& path) {
+        prompts.file_to_choose = path;
+        return w->SaveAs1Click();
+    }
+
+    std::string base_;
+    AnsweringPrompts prompts;
+    vm::test::TempDir dir;
+};
+
+TEST_F(ObjectsWindow, InsertPlacesLaraUnderTheMouseAndSaveWritesTheItemsFile) {
+    // The first Insert of a project places Lara, on the sector under the mouse.
+    EXPECT_EQ(w->StatusPanel2->text(), QStringLiteral("No Lara"));
+    KeyAt(Find(Sector(4, 6)), Qt::Key_Insert);
+    const LevelObjects& objects = w->Objects().level;
+    ASSERT_EQ(objects.objects.size(), 1u) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(objects.objects[0].type, 0);
+    EXPECT_EQ(w->StatusPanel2->text(), QStringLiteral("Lara: room 1 C4 R6 0°"));
+    EXPECT_EQ(f->Objects->ObjectList->count(), 1);
+    EXPECT_TRUE(w->HasUnsavedChanges());
+    // Shift+Ins stays the Room menu's: it opens the room dialog and places nothing.
+    bool dialog = false;
+    test::WhenShown(f->Form3, [&] {
+        dialog = true;
+        f->Form3->reject();
+    });
+    Key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(w->Objects().level.objects.size(), 1u);
+
+    const QString project = QString::fromStdString(dir.file("lara.vlt"));
+    ASSERT_TRUE(SaveAs(project)) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    const QString items = QString::fromStdString(dir.file("lara.itm"));
+    EXPECT_TRUE(QFile::exists(items));
+    EXPECT_EQ(w->Build().Form7->Edit5->text(), items);
+    EXPECT_FALSE(w->HasUnsavedChanges());
+    const QString listed = CliItems(project);
+    EXPECT_TRUE(listed.contains(QStringLiteral("1  type 0 Lara  room 1  column 4 row 6  height 0  angle 0")))
+        << listed.toStdString();
+}
+
+TEST_F(ObjectsWindow, SelectMoveTurnAndDeleteChangeTheFile) {
+    KeyAt(Find(Sector(3, 3)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+    // A chosen type: a wolf on another sector.
+    QTreeWidgetItem* wolf = nullptr;
+    for (QTreeWidgetItem* item : f->Objects->Types->findItems(QStringLiteral("Wolf (7)"), Qt::MatchRecursive))
+        wolf = item;
+    ASSERT_NE(wolf, nullptr);
+    f->Objects->Types->setCurrentItem(wolf);
+    KeyAt(Find(Sector(7, 7)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 2u);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(w->ObjectState().selected, -1);
+
+    // A click on Lara selects her; the click lays no shape.
+    const EditorRoom before = w->Project().current();
+    const QPoint lara = Find(int(view::kObjectNameBase) + 0);
+    QTest::mouseMove(panel, lara);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, lara);
+    EXPECT_EQ(w->ObjectState().selected, 0);
+    EXPECT_EQ(std::memcmp(&before, &w->Project().current(), sizeof before), 0);
+    EXPECT_TRUE(w->StatusPanel2->text().startsWith(QStringLiteral("Lara: room 1 C3 R3"))) << w->StatusPanel2->text().toStdString();
+
+    // M to another sector, R twice.
+    KeyAt(Find(Sector(5, 8)), Qt::Key_M);
+    Key(Qt::Key_R);
+    Key(Qt::Key_R);
+    const QString project = QString::fromStdString(dir.file("moved.vlt"));
+    ASSERT_TRUE(SaveAs(project));
+    QString listed = CliItems(project);
+    EXPECT_TRUE(listed.contains(QStringLiteral("type 0 Lara  room 1  column 5 row 8  height 0  angle 180")))
+        << listed.toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("type 7 Wolf  room 1  column 7 row 7"))) << listed.toStdString();
+
+    // Delete removes the wolf once it is selected; Ctrl+S writes the file again.
+    const QPoint at_wolf = Find(int(view::kObjectNameBase) + 1);
+    QTest::mouseMove(panel, at_wolf);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, at_wolf);
+    ASSERT_EQ(w->ObjectState().selected, 1);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(w->Objects().level.objects.size(), 1u);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    listed = CliItems(project);
+    EXPECT_FALSE(listed.contains(QStringLiteral("Wolf"))) << listed.toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral(": 1 items"))) << listed.toStdString();
+}
+
+TEST_F(ObjectsWindow, ARoomMoveCarriesItsObjectsAndHidingThemFreesTheSector) {
+    KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+    const LevelObject placed = w->Objects().level.objects[0];
+    f->SpinEdit5->setValue(103);  // "Poz.X"
+    EXPECT_EQ(w->Objects().level.objects[0], placed);  // kept relative to the room
+    const QString project = QString::fromStdString(dir.file("moved_room.vlt"));
+    ASSERT_TRUE(SaveAs(project));
+    EXPECT_TRUE(CliItems(project).contains(QStringLiteral("type 0 Lara  room 1  column 4 row 4")));
+    // The marker went with the room: it is picked where the room now is.
+    w->CenterView();
+    LookDown();
+    const QPoint lara = Find(int(view::kObjectNameBase));
+    // Hidden, the sector under it answers the pick.
+    f->Objects->HideObjects->setChecked(true);
+    view::TGLViewport& vp = w->Viewport();
+    vp.last_mouse_x = lara.x();
+    vp.last_mouse_y = lara.y();
+    vp.Pick();
+    EXPECT_EQ(vp.picked_name, Sector(4, 4));
+}
+
+TEST_F(ObjectsWindow, ARefusedItemsFileIsToldAndNotWrittenOver) {
+    KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+    const QString project = QString::fromStdString(dir.file("refused.vlt"));
+    ASSERT_TRUE(SaveAs(project));
+    // The items file spoilt behind the editor's back.
+    const std::string items = dir.file("refused.itm");
+    const std::vector<uint8_t> junk = {1, 2, 3};
+    WriteFileReplacing(items, junk);
+    prompts.messages.clear();
+    ASSERT_TRUE(w->OpenProjectFile(project));
+    ASSERT_FALSE(prompts.messages.isEmpty());
+    EXPECT_TRUE(prompts.messages.join(QLatin1Char('\n')).contains(QStringLiteral("refused"))) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(w->Objects().level.objects.empty());
+    EXPECT_EQ(w->Project().room_count, 1);  // the project is open
+
+    // A new Lara: Save asks, and with Cancel writes nothing.
+    LookDown();
+    KeyAt(Find(Sector(5, 5)), Qt::Key_Insert);
+    prompts.answer = Answer::Cancel;
+    EXPECT_FALSE(w->Save1Click());
+    EXPECT_EQ(ReadWholeFile(items), junk);
+    // Yes saves the objects to <project>.itm... which is the refused file: another name is asked.
+    prompts.answer = Answer::Yes;
+    prompts.file_to_choose = QString::fromStdString(dir.file("other.itm"));
+    ASSERT_TRUE(w->Save1Click()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ReadWholeFile(items), junk);
+    EXPECT_TRUE(CliItems(project).contains(QStringLiteral("type 0 Lara  room 1  column 5 row 5")));
+}
+
+TEST_F(ObjectsWindow, AFailedSaveSaysWhichFileFailedAndKeepsTheOldPair) {
+    KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    const QString project = QString::fromStdString(dir.file("pair.vlt"));
+    ASSERT_TRUE(SaveAs(project));
+    const std::vector<uint8_t> old_project = ReadWholeFile(project.toStdString());
+    const std::vector<uint8_t> old_items = ReadWholeFile(dir.file("pair.itm"));
+    Key(Qt::Key_R);
+    f->SpinEdit5->setValue(101);
+
+    for (int failing : {1, 2}) {
+        int calls = 0;
+        ProjectSaveHooks hooks;
+        hooks.rename_file = [&calls, failing](const std::string& from, const std::string& to) {
+            if (++calls == failing) {
+                errno = EACCES;
+                return -1;
+            }
+            return std::rename(from.c_str(), to.c_str());
+        };
+        w->SetSaveHooks(hooks);
+        prompts.messages.clear();
+        EXPECT_FALSE(w->Save1Click());
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].startsWith(failing == 1 ? QStringLiteral("The items file")
+                                                                : QStringLiteral("The project file")))
+            << prompts.messages[0].toStdString();
+        EXPECT_EQ(ReadWholeFile(project.toStdString()), old_project) << failing;
+        EXPECT_EQ(ReadWholeFile(dir.file("pair.itm")), old_items) << failing;
+        EXPECT_TRUE(w->HasUnsavedChanges());
+    }
+    w->SetSaveHooks({});
+    EXPECT_TRUE(w->Save1Click());
+    EXPECT_NE(ReadWholeFile(dir.file("pair.itm")), old_items);
+}
+
+}  // namespace
+}  // namespace vm::shell
