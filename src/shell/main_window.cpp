@@ -15,6 +15,7 @@
 
 #include "help_windows.h"
 #include "project/file_error.h"
+#include "project/object_room_commands.h"
 #include "project/project_file.h"
 #include "project/room_commands.h"
 #include "project/sector_editing.h"
@@ -279,7 +280,7 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
     PortalViewSettings views;
     views.selected_line = Form2->SelectedPortalView();
     const int picked = Pick();
-    Apply(SectorClick(*project_, state_, *buffers_, Form2->Settings(), views, mods, picked));
+    Apply(SectorClick(*project_, state_, *buffers_, Form2->Settings(), views, mods, picked, objects_));
     Form2->SetLastPickedSector(picked);
 }
 
@@ -499,9 +500,9 @@ void TForm1::OpenRecent(int entry) {
 
 // ---- Edit and Room menus ----
 
-void TForm1::Undo1Click() { Apply(Undo(*project_, *buffers_)); }
-void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_)); }
-void TForm1::Paste1Click() { Apply(Paste(*project_, *buffers_)); }
+void TForm1::Undo1Click() { Apply(Undo(*project_, *buffers_, objects_)); }
+void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_, objects_)); }
+void TForm1::Paste1Click() { Apply(Paste(*project_, *buffers_, objects_)); }
 
 void TForm1::MoveCurrentRoom(int direction) {
     Apply(MoveRoom(*project_, *buffers_, Form2->NeighbourSpin(), MoveDirection(direction)));

@@ -7,6 +7,7 @@
 
 #include "project/editing.h"
 #include "project/model.h"
+#include "project/objects.h"
 #include "recent_files.h"
 #include "trunit/build.h"
 #include "trunit/level.h"
@@ -89,6 +90,8 @@ public:
     EditorProject& Project() { return *project_; }
     SceneState& State() { return state_; }
     EditBuffers& Buffers() { return *buffers_; }
+    // The level's objects, held beside the project; the room commands carry them.
+    ProjectObjects& Objects() { return objects_; }
     // The level record: the base level read last (by Open, Open Base or a build).
     TrLevel& Level() { return *level_; }
     BuildSession& Session() { return session_; }
@@ -190,6 +193,7 @@ private:
     ProjectPtr project_;
     SceneState state_;
     EditBuffersPtr buffers_;
+    ProjectObjects objects_;
     LevelPtr level_;
     BuildSession session_;
     BuildTools* build_ = nullptr;
