@@ -7,6 +7,10 @@
 #include "project/model.h"
 #include "project/objects.h"
 
+namespace vm {
+struct TrLevel;
+}
+
 namespace vm::view {
 
 // Draw modes of the scene.
@@ -51,6 +55,9 @@ public:
     // drawn as markers (none when null).
     const LevelObjects* objects = nullptr;
     int objects_kind = 0;
+    // The base level whose models the textured mode draws for items of its model types (its
+    // first animation's first frame, with the level's textures); null draws markers only.
+    const TrLevel* models = nullptr;
 
     void DrawWireframe(int room, int neighbour) { DrawFrame(kDrawWireframe, room, neighbour); }
     void DrawSolid(int room, int neighbour) { DrawFrame(kDrawSolid, room, neighbour); }
@@ -70,6 +77,9 @@ private:
     // Markers of the current room's objects, each under its own name: an upright box coloured by
     // category with a line showing its facing for items, a diamond for lights and cameras.
     void DrawObjects(const EditorRoom& room, int room_number);
+    // The model of `type` at (x, y, z) turned by angle; false when the level has no such model
+    // or its data does not hold together (nothing is drawn then).
+    bool DrawModel(int type, int16_t angle, double x, double y, double z);
     // glPolygonMode for both sides; filled while the scene is drawn for a pick.
     void PolygonMode(unsigned mode);
 

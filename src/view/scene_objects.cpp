@@ -58,6 +58,7 @@ struct Marker {
     double x, y, z;
     const LevelObject* object;
     unsigned name;
+    bool model = false;  // drawn as the base level's model
 };
 
 }  // namespace
@@ -84,11 +85,19 @@ void tr_scene::DrawObjects(const EditorRoom& room, int room_number) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
     PolygonMode(GL_FILL);
+    // The textured mode shows the items whose type is a model of the base level as that model; a
+    // pick still finds them by their box.
+    if (!picking_ && models && draw_mode == kDrawTextured) {
+        for (Marker& m : markers)
+            if (m.object->kind == ObjectKind::Item) m.model = DrawModel(m.object->type, m.object->angle, m.x, m.y, m.z);
+        PolygonMode(GL_FILL);
+        glDisable(GL_TEXTURE_2D);
+    }
     // A pick needs each marker under its own name; the picture draws them all in a few primitives.
     auto each = [&](GLenum primitive, bool items, auto draw) {
         if (!picking_) glBegin(primitive);
         for (const Marker& m : markers) {
-            if ((m.object->kind == ObjectKind::Item) != items) continue;
+            if ((m.object->kind == ObjectKind::Item) != items || m.model) continue;
             if (picking_) {
                 LoadName(m.name);
                 glBegin(primitive);
@@ -112,7 +121,7 @@ void tr_scene::DrawObjects(const EditorRoom& room, int room_number) {
         glColor3ub(255, 255, 255);
         glBegin(GL_LINES);
         for (const Marker& m : markers) {
-            if (m.object->kind != ObjectKind::Item) continue;
+            if (m.object->kind != ObjectKind::Item || m.model) continue;
             const double a = double(uint16_t(m.object->angle)) * (2 * M_PI / 65536.0);
             const double h = m.y + kMarkerHeight * 0.5;
             glVertex3d(m.x, h, m.z);
