@@ -34,11 +34,11 @@ set(CPACK_PACKAGE_NAME vaultmason)
 set(CPACK_PACKAGE_VENDOR "Vaultmason")
 set(CPACK_PACKAGE_CONTACT "Vaultmason developers <dev@vaultmason.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "level editor for the classic Tomb Raider games")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Vaultmason builds levels for Tomb Raider 1, Unfinished Business, Tomb Raider 2 and Tomb Raider 3 "
-    "out of box rooms: floor and ceiling heights and shapes per sector, textures from a base level, "
-    "rooms linked by portals, an OpenGL 3D view, and a build into a playable level file. "
-    "vaultmason-cli describes, converts, builds and draws levels and projects from the command line.")
+set(CPACK_PACKAGE_DESCRIPTION "Vaultmason builds levels for Tomb Raider 1, Unfinished Business, \
+Tomb Raider 2 and Tomb Raider 3 out of box rooms: floor and ceiling heights and shapes per sector, \
+textures from a base level, rooms linked by portals, an OpenGL 3D view, and a build into a playable \
+level file. vaultmason-cli describes, converts, builds and draws levels and projects from the \
+command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
