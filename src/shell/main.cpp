@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("vaultmason"));
     QApplication::setApplicationVersion(QString::fromLatin1(vm::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.vaultmason.Vaultmason"));
+    // The installed icon of the menu entry, where the icon theme has it.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vaultmason.Vaultmason")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Level editor for the classic Tomb Raider games."));
