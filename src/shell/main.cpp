@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) parser.showHelp();
+    if (parser.isSet(QStringLiteral("help"))) parser.showHelp();
+    // Qt's own options are listed by the parser's own handling of --help-all, which exits.
+    if (parser.isSet(QStringLiteral("help-all"))) parser.process(app);
 
     vm::shell::TForm1 window;
     window.show();

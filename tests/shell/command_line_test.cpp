@@ -40,6 +40,10 @@ TEST(EditorCommandLine, VersionAndHelp) {
         for (const char* part : {"Usage: ", "[options] [FILE.vlt]", "--version", "The project to open."})
             EXPECT_TRUE(Has(h.out, part)) << help << ": " << part << "\n" << h.out;
     }
+    // --help-all adds the window toolkit's own options.
+    Ran all = RunEditor(dir, "--help-all");
+    EXPECT_EQ(all.code, 0) << all.err;
+    EXPECT_TRUE(Has(all.out, "[FILE.vlt]") && Has(all.out, "-platform")) << all.out;
 }
 
 TEST(EditorCommandLine, UnknownOptionIsAnErrorWithTheUsage) {
