@@ -24,8 +24,12 @@ const std::vector<Command>& Commands() {
                    "      level's textures, the project's base level unless --base is given)",
          CmdRender},
         {"build", "build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] [--data-dir DIR]\n"
+                  "      [--play | --engine 'PROGRAM ARGS...']\n"
                   "      build the project's level (files default to the project's build settings;\n"
-                  "      floor.dat from DIR, else the program's folder)",
+                  "      floor.dat from DIR, else the program's folder); --play then runs the engine\n"
+                  "      profile of the level's kind from engines.cnf, --engine the command given\n"
+                  "      ({level}, {dir}, {name}: the level's path, folder, file name); exit 3 when\n"
+                  "      the engine cannot start or ends with an error within two seconds",
          CmdBuild},
     };
     return table;
