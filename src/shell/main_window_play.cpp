@@ -82,6 +82,7 @@ void TForm1::PlayFromView1Click() {
 void TForm1::EngineSettings1Click() { EngineForm(this)->Run(kKindNone); }
 
 void TForm1::PlayLevel(const std::optional<LaraOverride>& lara) {
+    statusBar()->clearMessage();  // the last start's news is old now
     const BuildFiles typed = Build().Form7->Files();
     std::string output;
     if (!RunBuild(Blank(typed.output) || Blank(typed.base_level), false, lara, &output)) return;
