@@ -1,11 +1,9 @@
 #include "engine_profiles.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 #include "trunit/level.h"

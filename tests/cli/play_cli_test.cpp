@@ -114,7 +114,9 @@ TEST_F(CliPlay, EngineFailuresExitWithThreeAndTheirMessage) {
         EXPECT_EQ(o.code, 3) << o.err;
         EXPECT_EQ(o.err.substr(0, c.err.size()), c.err);
         EXPECT_TRUE(FileExists(output)) << "the level was built";
-        if (c.mode == "fail") EXPECT_NE(o.err.find("log line 30\nstub: cannot find the game data\n"), std::string::npos);
+        if (c.mode == "fail") {
+            EXPECT_NE(o.err.find("log line 30\nstub: cannot find the game data\n"), std::string::npos);
+        }
     }
 }
 

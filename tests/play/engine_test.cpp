@@ -283,7 +283,9 @@ TEST_F(EngineLaunch, FailuresNameTheProgramAndTheProfile) {
             EXPECT_EQ(o.message.substr(c.message.size()), tail) << "the last 20 lines of its log";
             EXPECT_EQ(o.exit_status, 7);
         }
-        if (c.mode == "kill") EXPECT_EQ(o.signal, SIGKILL);
+        if (c.mode == "kill") {
+            EXPECT_EQ(o.signal, SIGKILL);
+        }
     }
 }
 
