@@ -76,9 +76,10 @@ public:
     RecentFiles& Recent() { return recent_; }
     // The File menu's recent-file items, in the list's order.
     QList<QAction*> RecentActions() const;
-    // The folder of the program's data files (solid.bmp, floor.dat, the information picture):
-    // $VM_DATA_DIR when set, else the program's own folder.
-    static QString ProgramDir();
+    // The folder of the program's data file `file` (solid.bmp, floor.dat, the information
+    // picture): $VM_DATA_DIR when set, else the program's own folder when the file lies there,
+    // else ../share/vaultmason beside it.
+    static QString ProgramDir(const char* file = "floor.dat");
     // The menus, in menu-bar order.
     QMenu* File1 = nullptr;
     QMenu* Edit1 = nullptr;
