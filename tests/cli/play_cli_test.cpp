@@ -68,7 +68,7 @@ protected:
 TEST_F(CliPlay, EngineRunsTheCommandGivenWithThePlaceholdersAsWholeWords) {
     const Outcome o = Build({"--engine", "\"" + stub + "\" --level {level} \"{name}\" {dir}/x ; $(id)"});
     ASSERT_EQ(o.code, 0) << o.err << o.out;
-    const test::StubRecord r = test::ReadStubRecord(record);
+    const test::StubRecord r = test::WaitForStubRecord(record);
     ASSERT_TRUE(r.found);
     EXPECT_EQ(r.args, (std::vector<std::string>{"--level", output, "my level.tr2", out_dir + "/x", ";", "$(id)"}));
     EXPECT_EQ(r.cwd, dir.file("my engine")) << "the program's folder";
@@ -82,7 +82,7 @@ TEST_F(CliPlay, PlayRunsTheProfileOfTheLevelsKind) {
     Profile("[tr1]\nprogram=/nowhere\n[tr2]\nprogram=" + stub + "\narguments={name}\nworkdir={dir}\n");
     const Outcome o = Build({"--play"});
     ASSERT_EQ(o.code, 0) << o.err << o.out;
-    const test::StubRecord r = test::ReadStubRecord(record);
+    const test::StubRecord r = test::WaitForStubRecord(record);
     ASSERT_TRUE(r.found);
     EXPECT_EQ(r.args, std::vector<std::string>{"my level.tr2"});
     EXPECT_EQ(r.cwd, out_dir);

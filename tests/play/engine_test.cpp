@@ -209,7 +209,7 @@ TEST_F(EngineLaunch, TheStubGetsEveryWordWholeInItsFolderDetached) {
                                   level, c));
     const EngineOutcome o = LaunchEngine(c, ProfileLabel(kKindTr1), log);
     EXPECT_TRUE(o.ok) << o.message;
-    const test::StubRecord r = test::ReadStubRecord(record);
+    const test::StubRecord r = test::WaitForStubRecord(record);
     ASSERT_TRUE(r.found);
     EXPECT_EQ(r.cwd, awkward);
     EXPECT_EQ(r.args, (std::vector<std::string>{"-l", level, "my level.phd", "--data=" + awkward + "/data", ";",
@@ -228,7 +228,7 @@ TEST_F(EngineLaunch, AnEngineStillRunningAfterTwoSecondsIsLeftToItself) {
     EXPECT_TRUE(o.ok) << o.message;
     EXPECT_FALSE(o.ended);
     EXPECT_EQ(o.message, "Started \"" + stub + "\" (profile Tomb Raider 2 [tr2]); its output goes to " + log);
-    const test::StubRecord r = test::ReadStubRecord(record);
+    const test::StubRecord r = test::WaitForStubRecord(record);
     ASSERT_TRUE(r.found);
     // Still running, no child of ours: the init process (or a subreaper) reaps it.
     std::ifstream stat("/proc/" + std::to_string(r.pid) + "/stat");

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace vm::test {
@@ -47,6 +49,17 @@ inline StubRecord ReadStubRecord(const std::string& path) {
         rest >> state >> r.parent >> pgrp >> r.session;
     }
     return r;
+}
+
+// The record once the stub has written it: an engine still running after its first two
+// seconds may write it late on a busy machine. Gives up after about ten seconds.
+inline StubRecord WaitForStubRecord(const std::string& path) {
+    for (int i = 0; i < 1000; ++i) {
+        StubRecord r = ReadStubRecord(path);
+        if (r.found) return r;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ReadStubRecord(path);
 }
 
 // Sets what the stub does and where it records, for the engines started after this call.
