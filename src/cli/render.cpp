@@ -107,6 +107,7 @@ int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
             if (with_items) {
                 scene.objects = &objects;
                 scene.objects_kind = level->kind;
+                if (textured) scene.models = level.get();
             }
             return true;
         };

@@ -17,6 +17,7 @@
 //    paste, rebuild, sector clicks) take a ProjectObjects* and call the room hooks themselves.
 //  - kind is the level kind whose record layout the objects follow (1 Tomb Raider 1,
 //    2 Unfinished Business, 3 Tomb Raider 2, 4 Tomb Raider 3); 0 until objects are read or made.
+//    Set it to the base level's kind before making new objects: a light's fields follow it.
 //  - Reading and writing the items file live in trunit/items_file.h.
 #include <array>
 #include <cstdint>

@@ -556,9 +556,7 @@ void TForm2::EditRoomClick() {
     Form3->EndEdit();
 }
 
-void TForm2::DeleteRoomClick() {
-    Run(DeleteLastRoom(main_->Project(), main_->State(), main_->Buffers(), main_->Objects()));
-}
+void TForm2::DeleteRoomClick() { Run(DeleteLastRoom(main_->Project(), main_->State(), main_->Buffers(), main_->Objects())); }
 
 void TForm2::CloneRoomClick() { Run(CloneRoom(main_->Project(), main_->Objects())); }
 

@@ -7,6 +7,10 @@
 #include "project/model.h"
 #include "project/objects.h"
 
+namespace vm {
+struct TrLevel;
+}
+
 namespace vm::view {
 
 // Draw modes of the scene.
@@ -53,6 +57,9 @@ public:
     int objects_kind = 0;
     // The selected object (index into objects), drawn standing out; -1 for none.
     int selected_object = -1;
+    // The base level whose models the textured mode draws for items of its model types (its
+    // first animation's first frame, with the level's textures); null draws markers only.
+    const TrLevel* models = nullptr;
 
     void DrawWireframe(int room, int neighbour) { DrawFrame(kDrawWireframe, room, neighbour); }
     void DrawSolid(int room, int neighbour) { DrawFrame(kDrawSolid, room, neighbour); }
@@ -73,6 +80,9 @@ private:
     // category with a line showing its facing for items, a diamond for lights and cameras.
     // The neighbour room's objects (named false) go under the name loaded before them.
     void DrawObjects(const EditorRoom& room, int room_number, bool named = true);
+    // The model of `type` at (x, y, z) turned by angle; false when the level has no such model
+    // or its data does not hold together (nothing is drawn then).
+    bool DrawModel(int type, int16_t angle, double x, double y, double z);
     // glPolygonMode for both sides; filled while the scene is drawn for a pick.
     void PolygonMode(unsigned mode);
 

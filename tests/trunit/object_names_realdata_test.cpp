@@ -54,7 +54,9 @@ TEST_P(RealLevelNames, LaraIsTypeZeroAndCreaturesAreNamed) {
     EXPECT_EQ(offered.front().type, 0);
     EXPECT_EQ(offered.front().name, "Lara");
     for (const PlaceableType& t : offered) {
-        if (!FindObjectType(lv->kind, t.type)) EXPECT_EQ(t.name, "Obiekt #" + std::to_string(t.type));
+        if (!FindObjectType(lv->kind, t.type)) {
+            EXPECT_EQ(t.name, "Obiekt #" + std::to_string(t.type));
+        }
     }
 }
 
