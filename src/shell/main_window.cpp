@@ -117,10 +117,12 @@ TForm1::TForm1(QWidget* parent)
     StatusPanel1 = new QLabel(this);
     StatusPanel1->setMinimumWidth(50);
     statusBar()->addWidget(StatusPanel0);
-    statusBar()->addWidget(StatusPanel1, 1);
+    // "Dimension:" with three two-digit numbers stays whole; the object panel takes the rest.
+    StatusPanel1->setMinimumWidth(StatusPanel1->fontMetrics().horizontalAdvance(QStringLiteral("Dimension:32x32x32")) + 8);
+    statusBar()->addWidget(StatusPanel1);
     StatusPanel2 = new QLabel(this);
     StatusPanel2->setMinimumWidth(50);
-    statusBar()->addWidget(StatusPanel2, 2);
+    statusBar()->addWidget(StatusPanel2, 1);
 
     CreateMenus();
     recent_.Load();

@@ -58,6 +58,7 @@ void TForm1::ShowObjects() {
     const int kind_of_names = level.kind ? level.kind : int(level_->kind);
     Form2->Objects->ShowChosenType(type, type < 0 ? QString() : Utf8(ObjectTypeLabel(kind_of_names, type)));
     StatusPanel2->setText(Utf8(ObjectStatusText(*project_, level, object_state_)));
+    StatusPanel2->setToolTip(StatusPanel2->text());
     Scene().selected_object = selected;
 }
 

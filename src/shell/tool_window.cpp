@@ -107,6 +107,12 @@ TForm2::TForm2(TForm1* main) : QWidget(main, Qt::Tool), main_(main) {
     Objects = new ObjectPage(main);
     PageControl1->addTab(Objects, U("Obiekty"));
     PageControl1->setTabToolTip(4, U("Lara, stwory, przedmioty i światła"));
+    // Five tabs in 200 pixels: the type gets smaller until their captions fit.
+    for (qreal size = tab_font.pointSizeF(); size > 5.0 && PageControl1->tabBar()->sizeHint().width() > 198; size -= 0.25) {
+        tab_font.setPointSizeF(size - 0.25);
+        PageControl1->tabBar()->setFont(tab_font);
+        PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 1px; margin: 0px; }"));
+    }
     PageControl1->setCurrentIndex(0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

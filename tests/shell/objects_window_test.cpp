@@ -20,6 +20,7 @@
 
 #include "gl_editor_fixture.h"
 #include "project/binio.h"
+#include "project/text.h"
 #include "shell/build_dialog.h"
 #include "shell/object_page.h"
 #include "shell/panel_keys.h"
@@ -36,7 +37,16 @@ struct AnsweringPrompts : test::RecordingPrompts {
         questions << text;
         return answer;
     }
+    // Save dialogs answer from `saves` first, in order, then file_to_choose.
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override {
+        if (!saves.isEmpty()) {
+            dialogs << caption;
+            return saves.takeFirst();
+        }
+        return RecordingPrompts::SaveFileName(parent, caption, dir, filter);
+    }
     QStringList questions;
+    QStringList saves;
     Answer answer = Answer::Yes;
 };
 
@@ -246,6 +256,21 @@ TEST_F(ObjectsWindow, ARefusedItemsFileIsToldAndNotWrittenOver) {
     ASSERT_TRUE(w->Save1Click()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ReadWholeFile(items), junk);
     EXPECT_TRUE(CliItems(project).contains(QStringLiteral("type 0 Lara  room 1  column 5 row 5")));
+}
+
+TEST_F(ObjectsWindow, AnItemsFileNameLongerThanTheProjectKeepsIsAskedAgain) {
+    KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+    // <project>.itm is longer than the 100 characters the project keeps for it.
+    const QString project = QString::fromStdString(dir.file(std::string(100, 'p') + ".vlt"));
+    const QString shorter = QString::fromStdString(dir.file("short.itm"));
+    prompts.saves = {project, QString(project).replace(QStringLiteral(".vlt"), QStringLiteral("x.itm")), shorter};
+    ASSERT_TRUE(w->SaveAs1Click()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(prompts.messages.size(), 2);  // once for <project>.itm, once for the second long name
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("does not fit the project's 100 characters")));
+    EXPECT_EQ(w->Build().Form7->Edit5->text(), shorter);
+    EXPECT_EQ(Cp1250ToUtf8(w->Project().items_file_path.view()), shorter.toStdString());
+    EXPECT_TRUE(CliItems(project).contains(QStringLiteral("type 0 Lara  room 1  column 4 row 4")));
 }
 
 TEST_F(ObjectsWindow, AFailedSaveSaysWhichFileFailedAndKeepsTheOldPair) {
