@@ -216,6 +216,9 @@ private:
     // Save's items-file part: the name to write the objects to (empty: write no items file).
     // False when the save must not go on (the user cancelled).
     bool ItemsFileForSave(const QString& project_path, std::string& items_path);
+    // The build reads the items file: when the objects hold changes it does not, asks to save
+    // first. False when the user cancelled (or the save failed).
+    bool ObjectsSavedForBuild();
     // A Pick that keeps the picture: the nearest name under the mouse.
     int PickAndRedraw();
     // The build dialog's seven texts into the project (before Save) and back (after Open).

@@ -41,6 +41,7 @@ void TForm1::BuildLevel1Click() { RunBuild(true, true, std::nullopt, nullptr); }
 bool TForm1::RunBuild(bool ask, bool show_report, const std::optional<LaraOverride>& lara, std::string* output) {
     BuildTools& tools = Build();
     if (ask && !tools.Form7->Run(Project())) return false;
+    if (!ObjectsSavedForBuild()) return false;
     Viewport().Redraw();
 
     BuildFiles files = tools.Form7->Files();

@@ -128,6 +128,18 @@ void TForm1::ObjectKey(int key) {
 
 // ---- The items file ----
 
+bool TForm1::ObjectsSavedForBuild() {
+    if (objects_.level == saved_objects_) return true;
+    const QString text = QStringLiteral(
+        "The objects have changes the items file does not hold yet, and the build reads the items file.\n"
+        "Save the project and its items file first?");
+    switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), text)) {
+        case Answer::Yes: return Save1Click();
+        case Answer::No: return true;
+        default: return false;
+    }
+}
+
 void TForm1::ReadProjectItems() {
     const std::string path = Cp1250ToUtf8(project_->items_file_path.view());
     if (Blank(path)) return;

@@ -13,6 +13,7 @@
 #include <QOpenGLWidget>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cerrno>
@@ -271,6 +272,34 @@ TEST_F(ObjectsWindow, AnItemsFileNameLongerThanTheProjectKeepsIsAskedAgain) {
     EXPECT_EQ(w->Build().Form7->Edit5->text(), shorter);
     EXPECT_EQ(Cp1250ToUtf8(w->Project().items_file_path.view()), shorter.toStdString());
     EXPECT_TRUE(CliItems(project).contains(QStringLiteral("type 0 Lara  room 1  column 4 row 4")));
+}
+
+TEST_F(ObjectsWindow, BuildAsksToSaveObjectChangesTheItemsFileDoesNotHold) {
+    KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+    TForm7* form = w->Build().Form7;
+    form->Edit4->setText(QString::fromStdString(dir.file("built.phd")));
+    const auto build = [&] {
+        QTimer::singleShot(0, [form] {
+            form->Button1->click();
+            if (form->isVisible()) form->reject();
+        });
+        w->BuildLevel1Click();
+    };
+    prompts.answer = Answer::Cancel;
+    build();
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions[0].contains(QStringLiteral("the build reads the items file")));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.file("built.itm"))));
+    // Yes saves first (Save As for a new project), then builds from the saved file.
+    prompts.answer = Answer::Yes;
+    prompts.file_to_choose = QString::fromStdString(dir.file("built.vlt"));
+    build();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(dir.file("built.itm"))));
+    EXPECT_FALSE(w->HasUnsavedChanges());
+    // Nothing new: no question.
+    build();
+    EXPECT_EQ(prompts.questions.size(), 2);
 }
 
 TEST_F(ObjectsWindow, AFailedSaveSaysWhichFileFailedAndKeepsTheOldPair) {
