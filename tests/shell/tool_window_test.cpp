@@ -138,9 +138,9 @@ TEST_F(ToolWindow, IsAToolWindowOfTheMainWindowPlacedBesideIt) {
     f->show();
     EXPECT_TRUE(f->isVisible());
 
-    const char* pages[] = {"Pomieszczenie", "Edycja", "Textury", "Portale"};
-    ASSERT_EQ(f->PageControl1->count(), 4);
-    for (int i = 0; i < 4; ++i) {
+    const char* pages[] = {"Pomieszczenie", "Edycja", "Textury", "Portale", "Obiekty"};
+    ASSERT_EQ(f->PageControl1->count(), 5);
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(f->PageControl1->tabText(i), U(pages[i]));
         EXPECT_FALSE(f->PageControl1->tabToolTip(i).isEmpty());
     }
