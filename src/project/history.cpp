@@ -314,6 +314,11 @@ void History::Apply(const Step& step, bool after) {
     project_.current_room = copy_->current_room = uint8_t(room);
 }
 
+void History::Absorb() {
+    Step ignored;
+    Diff(ignored);
+}
+
 std::string History::UndoLabel() const { return CanUndo() ? steps_[cursor_ - 1]->label : std::string(); }
 std::string History::RedoLabel() const { return CanRedo() ? steps_[cursor_]->label : std::string(); }
 

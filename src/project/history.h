@@ -89,6 +89,10 @@ public:
     // field made the same way. Returns true when a step was recorded or merged.
     bool Commit(const std::string& label = {}, bool merge_position = false);
 
+    // Takes the project as it is now as the starting point of the next step without recording
+    // a step (what the windows' refresh after undo or redo brings into range).
+    void Absorb();
+
     bool CanUndo() const { return cursor_ > 0; }
     bool CanRedo() const { return cursor_ < steps_.size(); }
     // The label of the step the next Undo / Redo would take back or do again; empty for none.

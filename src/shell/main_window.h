@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "project/editing.h"
+#include "project/history.h"
 #include "project/model.h"
 #include "recent_files.h"
 #include "trunit/build.h"
@@ -94,8 +95,20 @@ public:
     BuildSession& Session() { return session_; }
 
     // Shows a command's result: message box, status text, lists and panels of the tool window,
-    // the selected-height label, the dimension text, redraw and centre view.
+    // the selected-height label, the dimension text, redraw and centre view. What the command
+    // changed in the project becomes one step of the undo history.
     void Apply(const CommandResult& r);
+    // The undo history of the project.
+    History& Steps() { return *history_; }
+    // Records what changed since the last step (for changes made outside Apply); label empty:
+    // made from what changed.
+    void RecordStep(const std::string& label = {});
+    // The next step recorded by Apply is a position field's change, which merges with the
+    // changes of the same field just before it.
+    void NextStepIsPositionField();
+    // "&Cofnij" and "&Ponów".
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
     // After a base level was read into Level(): refreshes the textures and their windows.
     void AfterBaseLevelRead();
     // The build-file dialog, the build report window and what builds keep (made on first use).
@@ -136,6 +149,7 @@ public slots:
     void OpenRecent(int entry);
     // Edit menu.
     void Undo1Click();
+    void Redo1Click();
     void Copy1Click();
     void Paste1Click();
     // Help menu: the key guide and the information window, both modal.
@@ -178,6 +192,10 @@ private:
     void ResetWindows(int current_room);
     // The moves of the current room next to the neighbour room.
     void MoveCurrentRoom(int direction);
+    // After undo or redo: the windows show the project as it is now, with its current room.
+    void ShowHistoryStep(int room);
+    // The status tips of "&Cofnij" and "&Ponów" say what the next undo and redo would do.
+    void UpdateUndoItems();
 
     QString project_path_;
     RecentFiles recent_;
@@ -196,6 +214,11 @@ private:
     std::unique_ptr<view::EditorView> view_;
     PanelEvents* events_ = nullptr;
     bool panel_has_gl_ = false;
+    std::unique_ptr<History> history_;
+    int apply_depth_ = 0;        // Apply runs inside Apply while the windows refresh
+    bool showing_step_ = false;  // undo or redo is bringing the windows in line
+    std::string step_label_;
+    bool step_merges_ = false;
 };
 
 }  // namespace vm::shell

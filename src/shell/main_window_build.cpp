@@ -37,7 +37,10 @@ void TForm1::ShowBuildTexts() { Build().Form7->LoadTexts(Project()); }
 
 void TForm1::BuildLevel1Click() {
     BuildTools& tools = Build();
-    if (!tools.Form7->Run(Project())) return;
+    const bool confirmed = tools.Form7->Run(Project());
+    // The dialog's texts went into the project: a step of their own.
+    RecordStep();
+    if (!confirmed) return;
     Viewport().Redraw();
 
     BuildFiles files = tools.Form7->Files();
@@ -97,6 +100,7 @@ void TForm1::OpenBase1Click() {
         if (failure.isEmpty()) {
             tools.Form7->Edit3->setText(name);
             tools.Form7->StoreTexts(Project());
+            RecordStep();
             AfterBaseLevelRead();
         }
     }

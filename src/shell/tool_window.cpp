@@ -338,7 +338,10 @@ void TForm2::WireControls() {
     const std::pair<SpinEdit*, Axis> positions[] = {{SpinEdit5, Axis::X}, {SpinEdit6, Axis::Y}, {SpinEdit7, Axis::Z}};
     for (auto [spin, axis] : positions)
         connect(spin, &SpinEdit::valueChanged, this,
-                [this, axis](int v) { Run(SetRoomPosition(main_->Project(), axis, v)); });
+                [this, axis](int v) {
+                    main_->NextStepIsPositionField();
+                    Run(SetRoomPosition(main_->Project(), axis, v));
+                });
     connect(SpinEdit11, &SpinEdit::valueChanged, this,
             [this](int v) { Run(NeighbourSpinChanged(main_->State(), v, CheckBox1->isChecked())); });
     connect(CheckBox1, &QCheckBox::toggled, this,
