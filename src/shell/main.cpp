@@ -10,8 +10,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vm::shell::TForm1 window;
     window.show();
-    // A project named on the command line is opened at once.
+    // After an editor that did not end normally, its newest automatic copy is offered first;
+    // otherwise a project named on the command line is opened at once.
+    const bool recovered = window.OfferRecovery();
     const QStringList args = QApplication::arguments();
-    if (args.size() > 1) window.OpenFromCommandLine(args.at(1));
+    if (!recovered && args.size() > 1) window.OpenFromCommandLine(args.at(1));
     return app.exec();
 }

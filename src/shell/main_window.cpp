@@ -35,8 +35,8 @@ namespace {
 const QString kProjectFilter = QStringLiteral("Vaultmason 's File  (*.VLT)");
 const QString kCaption = QStringLiteral("Vorlund's Vaultmason");
 const QString kCaptionWithPath = QStringLiteral("Vorlund's Vaultmason - ");
-// The File menu's fixed items (nine and the separator before the recent files).
-constexpr int kFirstRecentItem = 10;
+// The File menu's fixed items (ten and the separator before the recent files).
+constexpr int kFirstRecentItem = 11;
 
 QGroupBox* InfoBox(QWidget* parent, const QString& caption, QLabel* label, int x, int y) {
     auto* box = new QGroupBox(caption, parent);
@@ -135,6 +135,7 @@ TForm1::TForm1(QWidget* parent)
     Form6 = new TForm6(this);
     Form8 = new TForm8(this);
     MarkSaved();
+    StartAutosave();
 
     if (solid_bitmap_.isNull())
         CurrentPrompts().Message(this, windowTitle(),
@@ -174,6 +175,7 @@ void TForm1::CreateMenus() {
     Item(File1, "&Otwórz", QKeySequence(Qt::Key_F3), this, &TForm1::Open1Click);
     Item(File1, "&Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S), this, &TForm1::Save1Click);
     Item(File1, "Zapisz &jako", {}, this, &TForm1::SaveAs1Click);
+    Item(File1, "Odzyskaj kopię…", {}, this, &TForm1::RecoverCopy1Click);
     File1->addSeparator();
     Item(File1, "Otwórz &Bazowy", QKeySequence(Qt::CTRL | Qt::Key_B), this, &TForm1::OpenBase1Click);
     Item(File1, "Buduj &Level", QKeySequence(Qt::Key_F10), this, &TForm1::BuildLevel1Click);
@@ -411,12 +413,12 @@ void TForm1::Open1Click() {
 
 bool TForm1::OpenFromCommandLine(const QString& path) { return OpenProjectFile(path); }
 
-bool TForm1::OpenProjectFile(const QString& path) {
+bool TForm1::OpenProjectFile(const QString& path, const QString& read_from) {
     WaitCursor wait;
     QString failure;
     bool add_recent = false;
     try {
-        switch (OpenProject(path.toStdString(), *project_)) {
+        switch (OpenProject((read_from.isEmpty() ? path : read_from).toStdString(), *project_)) {
             case OpenResult::Opened: break;
             case OpenResult::OldFormat: failure = QString::fromLatin1(kOldFormatMessage); break;
             case OpenResult::NotProjectFile:
@@ -430,7 +432,7 @@ bool TForm1::OpenProjectFile(const QString& path) {
         failure = QString::fromStdString(e.what());
     }
     if (!failure.isEmpty()) {
-        if (add_recent) AddRecentFile(path);
+        if (add_recent && !path.isEmpty()) AddRecentFile(path);
         CenterView();
         CurrentPrompts().Message(this, windowTitle(), failure);
         return false;
@@ -439,10 +441,10 @@ bool TForm1::OpenProjectFile(const QString& path) {
     project_path_ = path;
     ResetWindows(project_->current_room);
     RefreshCurrentRoom();
-    SetCaption(kCaptionWithPath + path);
+    SetCaption(path.isEmpty() ? kCaption + QLatin1Char(' ') : kCaptionWithPath + path);
     ShowBuildTexts();
     ReadProjectBaseLevel();
-    AddRecentFile(path);
+    if (!path.isEmpty()) AddRecentFile(path);
     // What Open itself brings into range is not the user's change.
     history_->Reset();
     UpdateUndoItems();
@@ -503,6 +505,7 @@ void TForm1::Exit1Click() { close(); }
 
 void TForm1::MarkSaved(const std::vector<uint8_t>& saved) {
     saved_fingerprint_ = Fingerprint(saved);
+    autosaved_fingerprint_ = saved_fingerprint_;
     texts_changed_ = false;
     history_->MarkSaved();
     UpdateUndoItems();

@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include "project/autosave.h"
 #include "project/editing.h"
 #include "project/history.h"
 #include "project/model.h"
@@ -15,6 +16,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace vm::view {
 class EditorView;
@@ -50,7 +52,9 @@ public:
     // The body shared by Open, a recent file and the command line: reads the project, its base
     // level when that file exists, refreshes every window and puts the path first in the recent
     // list. On failure the previous project path stays and the message is shown.
-    bool OpenProjectFile(const QString& path);
+    // read_from, when given, names the file read in place of path (an automatic copy of path);
+    // an empty path then opens it as a project not yet saved.
+    bool OpenProjectFile(const QString& path, const QString& read_from = {});
     // Writes the project to path ("Zapisz" once it has a name). False, with the message shown,
     // when the file cannot be written.
     bool SaveProjectFile(const QString& path);
@@ -109,6 +113,21 @@ public:
     // "&Cofnij" and "&Ponów".
     QAction* UndoAction = nullptr;
     QAction* RedoAction = nullptr;
+
+    // Automatic copies: the autosave timer's work. Writes a copy when the project changed since
+    // the last copy (or since it was opened or saved); true when one was written. A failure is
+    // shown once in the status bar.
+    bool AutosaveNow();
+    // At start: when an earlier editor ended without closing and left a copy newer than its
+    // project file, asks whether to open it. True when a copy was opened.
+    bool OfferRecovery();
+    // "Odzyskaj kopię…": lists the kept copies with their times and opens the one chosen.
+    void RecoverCopy1Click();
+    // Opens a copy as an unsaved change of the project it was made from.
+    bool OpenAutosaveCopy(const AutosaveCopy& copy);
+    // The folder of the copies (empty when autosave has none) and the timer's interval.
+    const AutosaveStore* Autosaves() const { return autosave_.get(); }
+    QTimer* AutosaveTimer() const { return autosave_timer_; }
     // After a base level was read into Level(): refreshes the textures and their windows.
     void AfterBaseLevelRead();
     // The build-file dialog, the build report window and what builds keep (made on first use).
@@ -192,6 +211,10 @@ private:
     void ResetWindows(int current_room);
     // The moves of the current room next to the neighbour room.
     void MoveCurrentRoom(int direction);
+    // Takes the session lock and starts the autosave timer (from the constructor).
+    void StartAutosave();
+    // The side files saved with each copy.
+    std::vector<AutosaveExtra> AutosaveExtras() const;
     // After undo or redo: the windows show the project as it is now, with its current room.
     void ShowHistoryStep(int room);
     // The status tips of "&Cofnij" and "&Ponów" say what the next undo and redo would do.
@@ -219,6 +242,12 @@ private:
     bool showing_step_ = false;  // undo or redo is bringing the windows in line
     std::string step_label_;
     bool step_merges_ = false;
+    std::unique_ptr<AutosaveStore> autosave_;
+    std::unique_ptr<SessionLock> session_lock_;
+    std::vector<int> crashed_sessions_;  // found at start, before this editor took its lock
+    QTimer* autosave_timer_ = nullptr;
+    uint64_t autosaved_fingerprint_ = 0;
+    bool autosave_failure_shown_ = false;
 };
 
 }  // namespace vm::shell

@@ -36,7 +36,7 @@ QStringList Items(const QMenu* menu) {
     return out;
 }
 
-QStringList RecentItems(const TForm1& w) { return Items(w.File1).mid(10); }
+QStringList RecentItems(const TForm1& w) { return Items(w.File1).mid(11); }
 
 QString FileText(const QString& path) {
     QFile f(path);
@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
         QStringList items;
     } table[] = {
         {w.File1,
-         {"&Nowy|", Caption("&Otwórz|F3"), "&Zapisz|Ctrl+S", "Zapisz &jako|", "-", Caption("Otwórz &Bazowy|Ctrl+B"),
+         {"&Nowy|", Caption("&Otwórz|F3"), "&Zapisz|Ctrl+S", "Zapisz &jako|", Caption("Odzyskaj kopię…|"), "-", Caption("Otwórz &Bazowy|Ctrl+B"),
           "Buduj &Level|F10", "-", Caption("&Wyjście|"), "-"}},
         {w.Edit1, {"&Cofnij|Ctrl+U", Caption("&Ponów|Ctrl+Y"), "-", "&Kopiuj|Ctrl+C", "&Wklej|Ctrl+V"}},
         {w.Rooms1,
@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, RecentFilesGrowToFiveNewestFirst) {
     EXPECT_EQ(RecentItems(w).first(), "&1 " + paths[2] + "|");
     EXPECT_EQ(RecentItems(w).at(1), "&2 " + paths[5] + "|");
     EXPECT_EQ(w.Recent().Entries().size(), 5);
-    w.File1->actions().at(10 + 3)->trigger();  // "&4 " + paths[3]
+    w.File1->actions().at(11 + 3)->trigger();  // "&4 " + paths[3]
     EXPECT_EQ(w.ProjectPath(), paths[3]);
     EXPECT_EQ(w.Recent().Entries().first(), paths[3]);
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, AHandWrittenLongerListIsKeptAndLosesOnlyItsSixthEntry) {
     EXPECT_EQ(RecentItems(w).at(6), "&7 /nowhere/h7.vlt|");
 
     // A listed file that is gone: " File not Found! ", and the entry stays.
-    w.File1->actions().at(10 + 2)->trigger();
+    w.File1->actions().at(11 + 2)->trigger();
     EXPECT_EQ(prompts.messages, QStringList{" File not Found! "});
     EXPECT_EQ(w.ProjectPath(), fresh);
     EXPECT_EQ(w.Recent().Entries().size(), 7);
