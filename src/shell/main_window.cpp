@@ -312,10 +312,12 @@ void TForm1::ShowHistoryStep(int room) {
     showing_step_ = true;
     const int shown_before = state_.current_room;
     state_.current_room = project_->current_room;
-    if (state_.neighbour_room > project_->room_count) state_.neighbour_room = 0;
+    // The neighbour room stays while it still exists (the refill below clears its field).
+    const int neighbour = state_.neighbour_room <= project_->room_count ? state_.neighbour_room : 0;
     // The lists and the room panel from the project; no step is recorded while they fill.
     Form2->Reload();
-    Form2->SetNeighbourSpin(state_.neighbour_room);
+    Form2->SetNeighbourSpin(neighbour);
+    state_.neighbour_room = neighbour;
     if (HasCurrentRoom(*project_)) {
         Label2->setText(FromCp1250(project_->current().name.view()));
         StatusPanel1->setText(QString::fromStdString(DimensionText(project_->current())));

@@ -286,6 +286,18 @@ TEST(History, TheCapsDropTheOldestStepsFirst) {
     }
 }
 
+TEST(History, AThousandClickStepsAreKeptWithinTheDefaultCap) {
+    Fixture f;
+    History h(f.p());
+    for (int i = 0; i < 1001; ++i) {
+        Click(f, 1 + (i * 37) % 961, 1 + i % 4);
+        h.Commit();
+    }
+    EXPECT_EQ(h.StepCount(), 1000u);
+    EXPECT_LE(h.Bytes(), h.Limits().max_bytes);
+    EXPECT_EQ(h.Limits().max_bytes, std::size_t(256) << 20);
+}
+
 TEST(History, TheSavedMarkFollowsUndoAndRedo) {
     Fixture f;
     History h(f.p());

@@ -76,8 +76,12 @@ TEST_F(HistoryWindowTest, UndoAcrossRoomsShowsTheRoomOfEachStep) {
     EXPECT_EQ(w.UndoAction->statusTip(), QString::fromUtf8("Nie ma czego cofnąć"));
     EXPECT_FALSE(w.HasUnsavedChanges());
 
+    // The neighbour room stays through undo and redo.
+    w.Form2->SetNeighbourSpin(2);
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(w.Project().room(1).sectors[44].floor_shape, 3);
+    EXPECT_EQ(w.State().neighbour_room, 2);
+    EXPECT_EQ(w.Form2->NeighbourSpin(), 2);
     Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(w.Project().room(3).pos_x, 52);
     EXPECT_EQ(w.Project().current_room, 3);
