@@ -137,7 +137,9 @@ void History::Reset() {
     saved_ = 0;
     sealed_ = true;
     // Rooms past the count keep their bytes in the project; the copy follows them too, so that a
-    // later Add or Merge into such a slot is taken back to exactly those bytes.
+    // later Add or Merge into such a slot is taken back to exactly those bytes. Cleared first,
+    // the copy takes storage only for the rooms that hold something.
+    ClearProject(*copy_);
     std::memcpy(copy_.get(), &project_, kHeadSize);
     for (int i = 0; i < kMaxRooms; ++i)
         if (std::memcmp(&copy_->rooms[i], &project_.rooms[i], sizeof(EditorRoom)) != 0)

@@ -369,6 +369,7 @@ void TForm1::FormKeyPress(QChar key) {
 
 void TForm1::ClearProject() {
     vm::ClearProject(*project_);
+    history_->Reset();  // the windows' refresh below is no step
     project_path_.clear();
     ResetWindows(1);
     SetCaption(kCaption + QLatin1Char(' '));
@@ -440,6 +441,7 @@ bool TForm1::OpenProjectFile(const QString& path, const QString& read_from) {
         return false;
     }
 
+    history_->Reset();  // the windows' refresh below is no step
     project_path_ = path;
     ResetWindows(project_->current_room);
     RefreshCurrentRoom();
