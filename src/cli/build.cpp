@@ -1,13 +1,14 @@
 // build: the level build from the command line.
-#include <filesystem>
 #include <ostream>
 
 #include "commands.h"
+#include "project/data_dir.h"
 #include "project/project_file.h"
 #include "project/text.h"
 #include "trscript/trscript.h"
 #include "trunit/build.h"
 #include "trunit/build_report.h"
+#include "trunit/floor_boxes.h"
 #include "trunit/level.h"
 
 namespace vm::cli {
@@ -16,13 +17,6 @@ namespace {
 constexpr char kBuildUsage[] =
     "usage: vaultmason-cli build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] "
     "[--data-dir DIR]\n";
-
-// The folder of the running program, where "floor.dat" lies.
-std::string ProgramDir() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().string();
-}
 
 }  // namespace
 
@@ -72,7 +66,7 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
     BuildHooks hooks;
     hooks.run_script = script::ScriptBuildStep(script_state);
     const BuildResult r =
-        BuildLevel(*project, *level, session, files, data_dir.empty() ? ProgramDir() : data_dir, hooks);
+        BuildLevel(*project, *level, session, files, FindDataDir(data_dir, kFloorTableFile), hooks);
     for (const std::string& m : r.messages) out << m << "\n";
     if (!r.written) {
         err << "nothing was written\n";

@@ -6,6 +6,7 @@
 #include "project/file_error.h"
 #include "project/merge_extract.h"
 #include "project/project_file.h"
+#include "vm_version.h"
 
 namespace vm::cli {
 
@@ -25,7 +26,8 @@ const std::vector<Command>& Commands() {
          CmdRender},
         {"build", "build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] [--data-dir DIR]\n"
                   "      build the project's level (files default to the project's build settings;\n"
-                  "      floor.dat from DIR, else the program's folder)",
+                  "      floor.dat from DIR, else the program's folder, else ../share/vaultmason\n"
+                  "      beside it)",
          CmdBuild},
     };
     return table;
@@ -56,6 +58,8 @@ namespace {
 void Usage(std::ostream& err) {
     err << "usage: vaultmason-cli COMMAND ...\n";
     for (const Command& c : Commands()) err << "  vaultmason-cli " << c.usage << "\n";
+    err << "  vaultmason-cli --version\n      print the program's name and version\n"
+           "  vaultmason-cli --help\n      print this text\n";
 }
 }  // namespace
 
@@ -63,6 +67,14 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         Usage(err);
         return 2;
+    }
+    if (args[0] == "--version") {
+        out << "vaultmason-cli " << kVersion << "\n";
+        return 0;
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        Usage(out);
+        return 0;
     }
     for (const Command& c : Commands())
         if (args[0] == c.name) {

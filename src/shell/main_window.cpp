@@ -15,6 +15,7 @@
 
 #include "field_undo_keys.h"
 #include "help_windows.h"
+#include "project/data_dir.h"
 #include "project/file_error.h"
 #include "project/project_file.h"
 #include "project/room_commands.h"
@@ -82,7 +83,7 @@ TForm1::TForm1(QWidget* parent)
         view_->scene.Render();
         state_.selected_height = view_->scene.selected_height;
     };
-    const QString solid_path = ProgramDir() + QStringLiteral("/solid.bmp");
+    const QString solid_path = ProgramDir("solid.bmp") + QStringLiteral("/solid.bmp");
     QString solid_error;
     solid_bitmap_ = ReadSolidBitmap(solid_path, &solid_error);
     events_ = new PanelEvents(&view_->viewport, this);
@@ -131,7 +132,7 @@ TForm1::TForm1(QWidget* parent)
     connect(space, &QShortcut::activated, this, [this] { FormKeyPress(QLatin1Char(' ')); });
 
     Form2 = new TForm2(this);
-    Form5 = new TForm5(this, ProgramDir() + QStringLiteral("/vaultmason.jpg"));
+    Form5 = new TForm5(this, ProgramDir("vaultmason.jpg") + QStringLiteral("/vaultmason.jpg"));
     Form6 = new TForm6(this);
     Form8 = new TForm8(this);
     MarkSaved();
@@ -163,9 +164,9 @@ void TForm1::closeEvent(QCloseEvent* e) {
     else e->ignore();
 }
 
-QString TForm1::ProgramDir() {
-    const QString dir = qEnvironmentVariable("VM_DATA_DIR");
-    return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+QString TForm1::ProgramDir(const char* file) {
+    const std::string dir = qEnvironmentVariable("VM_DATA_DIR").toStdString();
+    return QString::fromStdString(FindDataDir(dir, file));
 }
 
 void TForm1::CreateMenus() {

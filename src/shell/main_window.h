@@ -77,9 +77,10 @@ public:
     // The project's file name; empty for a new project.
     const QString& ProjectPath() const { return project_path_; }
     RecentFiles& Recent() { return recent_; }
-    // The folder of the program's data files (solid.bmp, floor.dat, the information picture):
-    // $VM_DATA_DIR when set, else the program's own folder.
-    static QString ProgramDir();
+    // The folder of the program's data file `file` (solid.bmp, floor.dat, the information
+    // picture): $VM_DATA_DIR when set, else the program's own folder when the file lies there,
+    // else ../share/vaultmason beside it.
+    static QString ProgramDir(const char* file = "floor.dat");
     // The menus, in menu-bar order.
     QMenu* File1 = nullptr;
     QMenu* Edit1 = nullptr;
