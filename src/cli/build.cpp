@@ -16,7 +16,7 @@ namespace {
 
 constexpr char kBuildUsage[] =
     "usage: vaultmason-cli build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] "
-    "[--data-dir DIR]\n";
+    "[--data-dir DIR] [--play | --engine 'PROGRAM ARGS...']\n";
 
 }  // namespace
 
@@ -25,6 +25,7 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
     BuildFiles files;
     bool output_given = false, base_given = false, items_given = false, meshes_given = false, script_given = false;
     std::string data_dir;
+    PlayOptions play;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into, bool* given) {
@@ -40,6 +41,8 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
         else if (a == "--meshes") ok = value(files.meshes, &meshes_given);
         else if (a == "--script") ok = value(files.script, &script_given);
         else if (a == "--data-dir") ok = value(data_dir, nullptr);
+        else if (a == "--play") play.play = true;
+        else if (a == "--engine") ok = value(play.engine, &play.play);
         else if (project_path.empty() && !a.empty() && a[0] != '-') project_path = a;
         else ok = false;
         if (!ok) {
@@ -73,6 +76,7 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
         return 1;
     }
     out << BuildCountsText(*level, r) << BuildWrittenLine(*level, files.output) << "\n";
+    if (play.play) return PlayLevel(play, files.output, out, err);
     return 0;
 }
 

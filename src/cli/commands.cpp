@@ -25,9 +25,13 @@ const std::vector<Command>& Commands() {
                    "      level's textures, the project's base level unless --base is given)",
          CmdRender},
         {"build", "build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] [--data-dir DIR]\n"
+                  "      [--play | --engine 'PROGRAM ARGS...']\n"
                   "      build the project's level (files default to the project's build settings;\n"
                   "      floor.dat from DIR, else the program's folder, else ../share/vaultmason\n"
-                  "      beside it)",
+                  "      beside it); --play then runs the engine profile of the level's kind from\n"
+                  "      engines.cnf, --engine the command given ({level}, {dir}, {name}: the level's\n"
+                  "      path, folder, file name); exit 3 when the engine cannot start or ends with\n"
+                  "      an error within two seconds",
          CmdBuild},
     };
     return table;

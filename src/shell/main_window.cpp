@@ -36,8 +36,9 @@ namespace {
 const QString kProjectFilter = QStringLiteral("Vaultmason 's File  (*.VLT)");
 const QString kCaption = QStringLiteral("Vorlund's Vaultmason");
 const QString kCaptionWithPath = QStringLiteral("Vorlund's Vaultmason - ");
-// The File menu's fixed items (ten and the separator before the recent files).
-constexpr int kFirstRecentItem = 11;
+// The property a recent-file item carries: its entry in the list. The items are found by it, not
+// by where they stand in the File menu.
+constexpr char kRecentEntry[] = "recentEntry";
 
 QGroupBox* InfoBox(QWidget* parent, const QString& caption, QLabel* label, int x, int y) {
     auto* box = new QGroupBox(caption, parent);
@@ -180,6 +181,9 @@ void TForm1::CreateMenus() {
     File1->addSeparator();
     Item(File1, "Otwórz &Bazowy", QKeySequence(Qt::CTRL | Qt::Key_B), this, &TForm1::OpenBase1Click);
     Item(File1, "Buduj &Level", QKeySequence(Qt::Key_F10), this, &TForm1::BuildLevel1Click);
+    Item(File1, "&Graj", QKeySequence(Qt::Key_F5), this, &TForm1::Play1Click);
+    Item(File1, "Graj od widoku", QKeySequence(Qt::SHIFT | Qt::Key_F5), this, &TForm1::PlayFromView1Click);
+    Item(File1, "Ustawienia gry", {}, this, &TForm1::EngineSettings1Click);
     File1->addSeparator();
     Item(File1, "&Wyjście", {}, this, &TForm1::Exit1Click);
     File1->addSeparator();  // the recent files follow
@@ -537,17 +541,25 @@ void TForm1::AddRecentFile(const QString& path) {
     UpdateRecentMenu();
 }
 
+QList<QAction*> TForm1::RecentActions() const {
+    QList<QAction*> items;
+    for (QAction* a : File1->actions())
+        if (a->property(kRecentEntry).isValid()) items << a;
+    return items;
+}
+
 void TForm1::UpdateRecentMenu() {
     const QStringList& entries = recent_.Entries();
+    const QList<QAction*> items = RecentActions();
     for (int i = 0; i < entries.size(); ++i) {
-        QList<QAction*> items = File1->actions();
         QAction* a;
-        if (kFirstRecentItem + i < items.size()) {
-            a = items[kFirstRecentItem + i];
+        if (i < items.size()) {
+            a = items[i];
         } else {
             a = File1->addAction(QString());
             connect(a, &QAction::triggered, this, &TForm1::Open_dinamic);
         }
+        a->setProperty(kRecentEntry, i);
         // A '&' of the path is doubled so the caption shows it.
         QString shown = entries[i];
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -558,7 +570,8 @@ void TForm1::UpdateRecentMenu() {
 void TForm1::Open_dinamic() {
     auto* a = qobject_cast<QAction*>(sender());
     if (!a) return;
-    OpenRecent(int(File1->actions().indexOf(a)) - kFirstRecentItem);
+    const QVariant entry = a->property(kRecentEntry);
+    if (entry.isValid()) OpenRecent(entry.toInt());
 }
 
 void TForm1::OpenRecent(int entry) {
