@@ -21,8 +21,10 @@ const std::vector<Command>& Commands() {
                   "      right, up, down)",
          CmdMerge},
         {"render", "render PROJECT.vlt ROOM OUT.png [--mode wire|solid|textured] [--base LEVEL] [--size WxH]\n"
+                   "      [--items FILE.itm]\n"
                    "      draw one room centred in the 3D view into a PNG (textured: with the base\n"
-                   "      level's textures, the project's base level unless --base is given)",
+                   "      level's textures, the project's base level unless --base is given; --items:\n"
+                   "      with markers of the room's objects)",
          CmdRender},
         {"build", "build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] [--data-dir DIR]\n"
                   "      [--play | --engine 'PROGRAM ARGS...']\n"
@@ -33,6 +35,10 @@ const std::vector<Command>& Commands() {
                   "      path, folder, file name); exit 3 when the engine cannot start or ends with\n"
                   "      an error within two seconds",
          CmdBuild},
+        {"items", "items PROJECT.vlt [FILE.itm] [--base LEVEL]\n"
+                  "      list the objects of an items file (the project's items file and base level\n"
+                  "      unless given): items, then lights, then cameras",
+         CmdItems},
     };
     return table;
 }

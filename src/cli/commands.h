@@ -43,5 +43,6 @@ struct PlayOptions {
 int PlayLevel(const PlayOptions& options, const std::string& level_path, std::ostream& out, std::ostream& err);
 
 int CmdBuild(const Args& args, std::ostream& out, std::ostream& err);
+int CmdItems(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace vm::cli

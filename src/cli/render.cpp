@@ -7,6 +7,7 @@
 #include "project/project_file.h"
 #include "project/text.h"
 #include "textures/texture_upload.h"
+#include "trunit/items_file.h"
 #include "trunit/level_file.h"
 #include "view/editor_view.h"
 
@@ -15,7 +16,8 @@ namespace vm::cli {
 namespace {
 
 constexpr char kRenderUsage[] =
-    "usage: vaultmason-cli render PROJECT.vlt ROOM OUT.png [--mode wire|solid|textured] [--base LEVEL] [--size WxH]\n";
+    "usage: vaultmason-cli render PROJECT.vlt ROOM OUT.png [--mode wire|solid|textured] [--base LEVEL] [--size WxH]"
+    " [--items FILE.itm]\n";
 constexpr int kMaxPictureSide = 8192;
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -31,11 +33,11 @@ int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> positional;
     uint8_t mode = view::kDrawWireframe;
     int width = 640, height = 480;
-    std::string base;
+    std::string base, items;
     bool base_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--mode" || a == "--size" || a == "--base") {
+        if (a == "--mode" || a == "--size" || a == "--base" || a == "--items") {
             if (i + 1 == args.size()) {
                 err << a << " needs a value\n" << kRenderUsage;
                 return 2;
@@ -52,6 +54,8 @@ int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
             } else if (a == "--base") {
                 base = v;
                 base_given = true;
+            } else if (a == "--items") {
+                items = v;
             } else if (!ParseSize(v, width, height)) {
                 err << "bad size '" << v << "' (WxH, each 1.." << kMaxPictureSide << ")\n";
                 return 2;
@@ -77,22 +81,34 @@ int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
     auto project = ReadProject(project_path, err);
     if (!project) return 1;
     // The textured mode shows the base level's textures: the one given, else the project's.
+    // The textured mode shows the base level's textures, and an items file is read in the base
+    // level's layout.
     LevelPtr level;
+    LevelObjects objects;
     view::PrepareScene prepare;
-    if (mode == view::kDrawTextured) {
+    const bool textured = mode == view::kDrawTextured;
+    if (textured || !items.empty()) {
         if (!base_given) base = Cp1250ToUtf8(project->base_level_path.view());
         if (base.empty()) {
-            err << "the textured mode needs a base level (--base LEVEL)\n";
+            err << (textured ? "the textured mode" : "--items") << " needs a base level (--base LEVEL)\n";
             return 2;
         }
         level = NewLevel();
-        if (int rc = LoadLevel(base, *level); rc != kLevelDone) {
+        if (int rc = LoadLevel(base, *level, textured ? LevelPart::kWhole : LevelPart::kCounts); rc != kLevelDone) {
             err << base << (rc == kLevelNotFound ? ": file not found\n" : ": unknown level version\n");
             return 1;
         }
-        prepare = [&level](view::tr_scene& scene, std::string&) {
-            textures::BuildTextureSet(*level);
-            scene.textures_loaded = true;
+        if (!items.empty()) objects = LoadItemsFileObjects(items, *project, level->kind);
+        prepare = [&level, &objects, textured, with_items = !items.empty()](view::tr_scene& scene, std::string&) {
+            if (textured) {
+                textures::BuildTextureSet(*level);
+                scene.textures_loaded = true;
+            }
+            if (with_items) {
+                scene.objects = &objects;
+                scene.objects_kind = level->kind;
+                if (textured) scene.models = level.get();
+            }
             return true;
         };
     }

@@ -17,6 +17,7 @@
 #include "help_windows.h"
 #include "project/data_dir.h"
 #include "project/file_error.h"
+#include "project/object_room_commands.h"
 #include "project/project_file.h"
 #include "project/room_commands.h"
 #include "project/sector_editing.h"
@@ -75,6 +76,8 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Vorlund's Vaultmason v.PL"));
     resize(418, 450);
     history_ = std::make_unique<History>(*project_);
+    objects_part_ = std::make_unique<ObjectsHistoryPart>(objects_.level);
+    history_->AddPart(objects_part_.get());
     FieldUndoKeys::Install();
 
     view_ = std::make_unique<view::EditorView>(project_.get());
@@ -350,7 +353,7 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
     PortalViewSettings views;
     views.selected_line = Form2->SelectedPortalView();
     const int picked = Pick();
-    Apply(SectorClick(*project_, state_, *buffers_, Form2->Settings(), views, mods, picked));
+    Apply(SectorClick(*project_, state_, *buffers_, Form2->Settings(), views, mods, picked, objects_));
     Form2->SetLastPickedSector(picked);
 }
 
@@ -590,10 +593,10 @@ void TForm1::OpenRecent(int entry) {
 
 void TForm1::Undo1Click() { ShowHistoryStep(history_->Undo()); }
 void TForm1::Redo1Click() { ShowHistoryStep(history_->Redo()); }
-void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_)); }
+void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_, objects_)); }
 void TForm1::Paste1Click() {
     step_label_ = "wklejenie do pomieszczenia " + std::to_string(project_->current_room);
-    Apply(Paste(*project_, *buffers_));
+    Apply(Paste(*project_, *buffers_, objects_));
 }
 
 void TForm1::MoveCurrentRoom(int direction) {

@@ -11,6 +11,8 @@
 #include "project/editing.h"
 #include "project/history.h"
 #include "project/model.h"
+#include "project/objects.h"
+#include "project/objects_history.h"
 #include "recent_files.h"
 #include "trunit/build.h"
 #include "trunit/level.h"
@@ -99,6 +101,8 @@ public:
     EditorProject& Project() { return *project_; }
     SceneState& State() { return state_; }
     EditBuffers& Buffers() { return *buffers_; }
+    // The level's objects, held beside the project; the room commands carry them.
+    ProjectObjects& Objects() { return objects_; }
     // The level record: the base level read last (by Open, Open Base or a build).
     TrLevel& Level() { return *level_; }
     BuildSession& Session() { return session_; }
@@ -249,6 +253,7 @@ private:
     ProjectPtr project_;
     SceneState state_;
     EditBuffersPtr buffers_;
+    ProjectObjects objects_;
     LevelPtr level_;
     BuildSession session_;
     BuildTools* build_ = nullptr;
@@ -256,6 +261,7 @@ private:
     PanelEvents* events_ = nullptr;
     bool panel_has_gl_ = false;
     std::unique_ptr<History> history_;
+    std::unique_ptr<ObjectsHistoryPart> objects_part_;  // object edits are steps too
     int apply_depth_ = 0;        // Apply runs inside Apply while the windows refresh
     bool showing_step_ = false;  // undo or redo is bringing the windows in line
     std::string step_label_;

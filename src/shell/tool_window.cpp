@@ -21,6 +21,7 @@
 #include "merge_extract_dialogs.h"
 #include "project/file_error.h"
 #include "project/merge_extract.h"
+#include "project/object_room_commands.h"
 #include "project/room_commands.h"
 #include "project/text.h"
 #include "prompts.h"
@@ -548,15 +549,15 @@ void TForm2::EditRoomClick() {
         if (Form3->exec() == QDialog::Accepted) {
             const RoomDialogValues values = Form3->Values();
             Run(EditRoomProperties(main_->Project(), *shown, values,
-                                   [this] { return Form4->exec() == QDialog::Accepted; }));
+                                   [this] { return Form4->exec() == QDialog::Accepted; }, main_->Objects()));
         }
     }
     Form3->EndEdit();
 }
 
-void TForm2::DeleteRoomClick() { Run(DeleteLastRoom(main_->Project(), main_->State(), main_->Buffers())); }
+void TForm2::DeleteRoomClick() { Run(DeleteLastRoom(main_->Project(), main_->State(), main_->Buffers(), main_->Objects())); }
 
-void TForm2::CloneRoomClick() { Run(CloneRoom(main_->Project())); }
+void TForm2::CloneRoomClick() { Run(CloneRoom(main_->Project(), main_->Objects())); }
 
 void TForm2::ExtractClick() {
     if (Form11->exec() != QDialog::Accepted) return;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "build_error.h"
+#include "build_objects.h"
 #include "floor_boxes.h"
 #include "level_file.h"
 #include "project/binio.h"
@@ -220,6 +221,9 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         BuildBoxes(level);
         NormalizeLevelTables(level);
         level.num_cameras = 0;
+        // The automatic Lara stays only when the items file places none.
+        std::optional<TrEntity24> automatic_lara;
+        if (lara_placed && level.num_entities > 0) automatic_lara = LevelItem(level, 0);
 
         // A side file of the wrong sort or kind leaves the level as the build made it; the build
         // goes on, but says so rather than pass over the user's file in silence.
@@ -229,6 +233,11 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             } else {
                 const int r = hooks.load_items ? hooks.load_items(level, files.items) : LoadItemsFile(files.items, level);
                 if (r == kItemsWrongMagic) say(ItemsNotUsedMessage(files.items));
+                if (r == kItemsDone) {
+                    const ObjectsOutcome objects = FinishLevelObjects(project, level, automatic_lara);
+                    for (const std::string& m : objects.messages) say(m);
+                    if (objects.refused) return result;
+                }
             }
         }
         if (!Blank(files.meshes)) {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "build_objects.h"
 #include "floor_boxes.h"
 
 namespace vm {
@@ -18,6 +19,7 @@ std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
         if (t.per_room) out << " in the largest room, " << t.total << " in all";
         out << "\n";
     }
+    out << ObjectCountsText(level);
     if (result.check.ok()) {
         out << "check: every cross-reference is valid\n";
     } else {

@@ -478,6 +478,9 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
         SyncName();
         DrawPortalViews(room);
     }
+
+    // 8. The room's objects.
+    if (objects) DrawObjects(room, room_number);
 }
 
 void tr_scene::CenterOnRoom() {

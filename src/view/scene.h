@@ -5,6 +5,11 @@
 
 #include "figure.h"
 #include "project/model.h"
+#include "project/objects.h"
+
+namespace vm {
+struct TrLevel;
+}
 
 namespace vm::view {
 
@@ -15,6 +20,9 @@ constexpr uint8_t kDrawTextured = 4;
 
 // The GL texture name of the plain texture used by the solid mode.
 constexpr int kSolidTextureName = 4000;
+
+// Selection names of the objects: object i of the objects list is drawn under this + i.
+constexpr unsigned kObjectNameBase = 10000;
 
 // One box of a sector: a floor box rises from its base point, a ceiling box hangs down from it.
 struct SectorBox {
@@ -43,6 +51,13 @@ public:
     bool hide_portal_views = false;
     int first_column = 1;
     int first_row = 1;
+    // The level's objects and the kind of level they belong to; the current room's objects are
+    // drawn as markers (none when null).
+    const LevelObjects* objects = nullptr;
+    int objects_kind = 0;
+    // The base level whose models the textured mode draws for items of its model types (its
+    // first animation's first frame, with the level's textures); null draws markers only.
+    const TrLevel* models = nullptr;
 
     void DrawWireframe(int room, int neighbour) { DrawFrame(kDrawWireframe, room, neighbour); }
     void DrawSolid(int room, int neighbour) { DrawFrame(kDrawSolid, room, neighbour); }
@@ -59,6 +74,12 @@ private:
     void DrawFrame(uint8_t mode, int room, int neighbour);
     void DrawPasses(uint8_t mode, const EditorRoom& room, bool is_current);
     void DrawPortalViews(const EditorRoom& room);
+    // Markers of the current room's objects, each under its own name: an upright box coloured by
+    // category with a line showing its facing for items, a diamond for lights and cameras.
+    void DrawObjects(const EditorRoom& room, int room_number);
+    // The model of `type` at (x, y, z) turned by angle; false when the level has no such model
+    // or its data does not hold together (nothing is drawn then).
+    bool DrawModel(int type, int16_t angle, double x, double y, double z);
     // glPolygonMode for both sides; filled while the scene is drawn for a pick.
     void PolygonMode(unsigned mode);
 

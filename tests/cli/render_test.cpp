@@ -11,6 +11,9 @@
 #include "support/temp_dir.h"
 #include "view/headless_surface.h"
 #include "view/room_builder.h"
+#include "support/level_fixture.h"
+#include "trunit/items_file.h"
+#include "trunit/level.h"
 
 namespace vm {
 namespace {
@@ -23,12 +26,13 @@ protected:
     void SetUp() override {
         std::string why;
         if (!view::HeadlessSurface::Create(8, 8, &why)) GTEST_SKIP() << "no headless GL context (EGL): " << why;
-        auto p = NewProject();
+        p = NewProject();
         test::GridRoom(*p, 1, 10, 10, 100, 100);
         project = dir.file("room.vlt");
         SaveProject(*p, project);
     }
     test::TempDir dir;
+    ProjectPtr p;
     std::string project;
 };
 
@@ -77,6 +81,45 @@ TEST_F(CliRender, RefusesBadArguments) {
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     }
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(CliRender, DrawsMarkersOfTheRoomsObjects) {
+    const std::string base = dir.file("base.phd"), items = dir.file("objects.itm");
+    WriteFileReplacing(base, test::MakeLevelFixture(kKindTr1).bytes);
+    LevelObjects o;
+    o.kind = kKindTr1;
+    const struct {
+        ObjectKind kind;
+        int column, row, type;
+    } placed[] = {{ObjectKind::Item, 3, 3, 0},    {ObjectKind::Item, 7, 7, 7},   {ObjectKind::Item, 5, 2, 93},
+                  {ObjectKind::Item, 2, 8, 55},   {ObjectKind::Light, 5, 5, 0},  {ObjectKind::Camera, 8, 3, 0}};
+    for (const auto& x : placed)
+        ASSERT_TRUE(PlaceObject(o, *p, ObjectOnSector(o, *p, x.kind, 1, x.column, x.row, int16_t(x.type))).done);
+    SaveItemsFileObjects(items, o, *p, kKindTr1);
+
+    for (const char* mode : {"wire", "solid"}) {
+        SCOPED_TRACE(mode);
+        const std::string png = dir.file(std::string(mode) + ".png");
+        Outcome r = RunCli({"render", project, "1", png, "--mode", mode, "--size", "320x240", "--items", items,
+                            "--base", base});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const test::Picture pic = test::DecodePng(ReadWholeFile(png));
+        EXPECT_GT(pic.Count(255, 140, 0), 20);    // Lara
+        EXPECT_GT(pic.Count(230, 30, 30), 20);    // a wolf
+        EXPECT_GT(pic.Count(40, 200, 255), 20);   // a medipack
+        EXPECT_GT(pic.Count(160, 80, 255), 20);   // a switch
+        EXPECT_GT(pic.Count(255, 255, 150), 10);  // the light
+        EXPECT_GT(pic.Count(0, 200, 120), 10);    // the camera
+    }
+    // Without --items nothing of them is drawn.
+    const std::string plain = dir.file("plain.png");
+    ASSERT_EQ(RunCli({"render", project, "1", plain, "--size", "320x240"}).code, 0);
+    EXPECT_EQ(test::DecodePng(ReadWholeFile(plain)).Count(255, 140, 0), 0);
+    // A refused items file ends the command with its reason.
+    WriteFileReplacing(items, std::vector<uint8_t>(30, 'x'));
+    Outcome bad = RunCli({"render", project, "1", plain, "--items", items, "--base", base});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("not an items file"), std::string::npos) << bad.err;
 }
 
 }  // namespace

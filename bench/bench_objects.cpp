@@ -1,0 +1,132 @@
+// The objects of a level: reading and writing an items file of the largest size the tables allow,
+// and picking plus a full redraw of a 31 × 31 sloped room with 256 objects in it (llvmpipe here).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "project/objects.h"
+#include "trunit/items_file.h"
+#include "trunit/level.h"
+#include "view/editor_view.h"
+#include "view/headless_surface.h"
+#include "view/room_builder.h"
+
+namespace {
+
+// 128 rooms of 31 × 31; room 1 sloped as the view benchmark's.
+vm::ProjectPtr FullProject() {
+    auto p = vm::NewProject();
+    for (int n = 1; n <= vm::kMaxRooms; ++n) vm::test::GridRoom(*p, n, 31, 31, 40 * n, 100, 20, 8);
+    vm::EditorRoom& r = p->room(1);
+    for (int i = 0; i < 31 * 31; ++i) {
+        r.sectors[i].floor_shape = uint8_t(5 + i % 12);
+        r.sectors[i].ceiling_shape = uint8_t(5 + (i + 3) % 12);
+        r.tr_sectors[i].floor = int8_t(i % 3);
+        r.tr_sectors[i].ceiling = int8_t(8 - i % 2);
+    }
+    return p;
+}
+
+// Every table at its capacity: 300 items, 100 cameras, all floor-data words, 128 room blocks of
+// 50 sprites, 15 lights and 50 static meshes, and a sector link for every sector.
+vm::LevelObjects LargestObjects(const vm::EditorProject& p) {
+    vm::LevelObjects o;
+    o.kind = vm::kKindTr2;
+    for (int i = 0; i < vm::kMaxEntities; ++i)
+        o.objects.push_back({vm::ObjectKind::Item, 1 + i % vm::kMaxRooms, 1024 * (1 + i % 29) + 512, -256, 1536,
+                             int16_t(i % 200)});
+    for (int i = 0; i < vm::kMaxCameras; ++i) o.objects.push_back({vm::ObjectKind::Camera, 1 + i, 2048, -1024, 2048});
+    for (int n = 1; n <= vm::kMaxRooms; ++n) {
+        for (int i = 0; i < vm::kMaxRoomLights; ++i) o.objects.push_back({vm::ObjectKind::Light, n, 512 * i, -512, 4096});
+        vm::RoomBlock b;
+        b.sprites.resize(vm::kMaxRoomSprites);
+        b.statics.resize(vm::kMaxRoomStatics);
+        o.rooms.push_back(b);
+        for (int s = 1; s <= 31 * 31; ++s) o.links.push_back({n, s, uint16_t(s % 1000)});
+    }
+    o.floor_data.assign(vm::kMaxFloorData, 0x0001);
+    return o;
+}
+
+void BM_WriteLargestItemsFile(benchmark::State& state) {
+    auto p = FullProject();
+    const vm::LevelObjects o = LargestObjects(*p);
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = vm::WriteItemsFile(o, *p, vm::kKindTr2).size();
+    state.counters["bytes"] = double(bytes);
+}
+
+void BM_ReadLargestItemsFile(benchmark::State& state) {
+    auto p = FullProject();
+    const std::vector<uint8_t> file = vm::WriteItemsFile(LargestObjects(*p), *p, vm::kKindTr2);
+    std::size_t objects = 0;
+    for (auto _ : state) objects = vm::ReadItemsFile(file, "largest.itm", *p, vm::kKindTr2).objects.size();
+    state.counters["objects"] = double(objects);
+    state.counters["bytes"] = double(file.size());
+}
+
+// 256 objects over room 1: items of every category and some lights and cameras.
+vm::LevelObjects RoomObjects(const vm::EditorProject& p) {
+    vm::LevelObjects o;
+    o.kind = vm::kKindTr2;
+    const int16_t types[] = {0, 39, 149, 104, 85, 67};  // Lara, creature, pickup, switch, trap, block
+    for (int i = 0; i < 256; ++i) {
+        const int column = 2 + i % 29, row = 2 + (i / 29) % 29;
+        const vm::ObjectKind kind = i % 16 == 5 ? vm::ObjectKind::Light
+                                    : i % 32 == 9 ? vm::ObjectKind::Camera
+                                                  : vm::ObjectKind::Item;
+        vm::LevelObject x = vm::ObjectOnSector(o, p, kind, 1, column, row, types[i % 6]);
+        x.angle = int16_t(i * 4096);
+        o.objects.push_back(x);
+    }
+    return o;
+}
+
+enum class Step { PickAndRedraw, Pick, Redraw };
+
+void RunView(benchmark::State& state, uint8_t mode, Step step, bool with_objects) {
+    std::string why;
+    auto surface = vm::view::HeadlessSurface::Create(418, 380, &why);
+    if (!surface) {
+        state.SkipWithError(("no headless GL context: " + why).c_str());
+        return;
+    }
+    auto project = FullProject();
+    const vm::LevelObjects objects = RoomObjects(*project);
+    vm::view::EditorView view(project.get());
+    view.viewport.AttachSurface(surface.get());
+    vm::view::UploadPlainTexture(vm::view::kSolidTextureName);
+    view.scene.draw_mode = mode;
+    if (with_objects) {
+        view.scene.objects = &objects;
+        view.scene.objects_kind = vm::kKindTr2;
+    }
+    view.CenterOnRoom();
+    view.viewport.rotation_x = 35;
+    view.viewport.rotation_y = 20;
+    view.viewport.Drag(0, 209, 190);
+    for (auto _ : state) {
+        if (step != Step::Redraw) view.viewport.Pick();
+        if (step != Step::Pick) view.viewport.Redraw();
+        benchmark::DoNotOptimize(view.viewport.picked_name);
+    }
+    state.counters["picked"] = view.viewport.picked_name;
+}
+
+void BM_PickAndRedraw256ObjectsWireframe(benchmark::State& s) {
+    RunView(s, vm::view::kDrawWireframe, Step::PickAndRedraw, true);
+}
+void BM_PickAndRedraw256ObjectsSolid(benchmark::State& s) { RunView(s, vm::view::kDrawSolid, Step::PickAndRedraw, true); }
+void BM_PickAndRedrawNoObjectsSolid(benchmark::State& s) { RunView(s, vm::view::kDrawSolid, Step::PickAndRedraw, false); }
+void BM_Pick256ObjectsSolid(benchmark::State& s) { RunView(s, vm::view::kDrawSolid, Step::Pick, true); }
+void BM_Redraw256ObjectsSolid(benchmark::State& s) { RunView(s, vm::view::kDrawSolid, Step::Redraw, true); }
+
+}  // namespace
+
+BENCHMARK(BM_WriteLargestItemsFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLargestItemsFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickAndRedraw256ObjectsWireframe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickAndRedraw256ObjectsSolid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickAndRedrawNoObjectsSolid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pick256ObjectsSolid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw256ObjectsSolid)->Unit(benchmark::kMillisecond);

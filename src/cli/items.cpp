@@ -1,0 +1,121 @@
+// items: the objects of a project's items file, one a line.
+#include <cstdio>
+#include <ostream>
+
+#include "commands.h"
+#include "project/objects.h"
+#include "project/text.h"
+#include "trunit/items_file.h"
+#include "trunit/level_file.h"
+#include "trunit/object_names.h"
+
+namespace vm::cli {
+namespace {
+
+constexpr char kItemsUsage[] = "usage: vaultmason-cli items PROJECT.vlt [FILE.itm] [--base LEVEL]\n";
+
+std::string Hex(unsigned v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "0x%04X", v & 0xFFFF);
+    return buf;
+}
+
+// Where the object stands: its room, sector column and row, and height above that floor.
+std::string Place(const EditorProject& p, const LevelObject& o) {
+    if (o.room < 1 || o.room > p.room_count)
+        return "room " + std::to_string(o.room) + " (not a room of the project)";
+    const EditorRoom& room = p.room(o.room);
+    std::string s = "room " + std::to_string(o.room);
+    const int k = SectorOfPlace(room, o.x, o.z);
+    if (k < 0) return s + "  outside the floor plan (x " + std::to_string(o.x) + ", z " + std::to_string(o.z) + ")";
+    const ColumnRow cr = SectorColumnRow(room.num_z_sectors, k + 1);
+    return s + "  column " + std::to_string(cr.column) + " row " + std::to_string(cr.row) + "  height " +
+           std::to_string(HeightAboveFloor(room, o));
+}
+
+std::string ItemFlags(uint16_t flags) {
+    std::string s = "flags " + Hex(flags);
+    std::string words;
+    auto add = [&](const std::string& w) { words += (words.empty() ? "" : ", ") + w; };
+    const int activation = (flags & kItemActivationMask) >> kItemActivationShift;
+    if (activation) add("activation " + std::to_string(activation));
+    if (flags & kItemInvisible) add("invisible");
+    if (flags & kItemClearBody) add("clear body");
+    return words.empty() ? s : s + " (" + words + ")";
+}
+
+}  // namespace
+
+int CmdItems(const Args& args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> positional;
+    std::string base;
+    bool base_given = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--base") {
+            if (i + 1 == args.size()) {
+                err << "--base needs a value\n" << kItemsUsage;
+                return 2;
+            }
+            base = args[++i];
+            base_given = true;
+        } else if (args[i].size() > 1 && args[i][0] == '-' && args[i][1] == '-') {
+            err << "unknown option '" << args[i] << "'\n" << kItemsUsage;
+            return 2;
+        } else {
+            positional.push_back(args[i]);
+        }
+    }
+    if (positional.empty() || positional.size() > 2) {
+        err << kItemsUsage;
+        return 2;
+    }
+    auto project = ReadProject(positional[0], err);
+    if (!project) return 1;
+    const std::string items = positional.size() == 2 ? positional[1] : Cp1250ToUtf8(project->items_file_path.view());
+    if (!base_given) base = Cp1250ToUtf8(project->base_level_path.view());
+    if (items.empty()) {
+        err << positional[0] << ": the project names no items file (give FILE.itm)\n";
+        return 2;
+    }
+    if (base.empty()) {
+        err << positional[0] << ": the project names no base level (--base LEVEL)\n";
+        return 2;
+    }
+    auto level = NewLevel();
+    if (int rc = LoadLevel(base, *level); rc != kLevelDone) {
+        err << base << (rc == kLevelNotFound ? ": file not found\n" : ": unknown level version\n");
+        return 1;
+    }
+    const int kind = level->kind;
+    const LevelObjects objects = LoadItemsFileObjects(items, *project, kind);
+
+    out << items << " (" << LevelKindName(kind) << "): " << CountObjects(objects, ObjectKind::Item) << " items, "
+        << CountObjects(objects, ObjectKind::Light) << " lights, " << CountObjects(objects, ObjectKind::Camera)
+        << " cameras\n";
+    int n = 0;
+    for (const LevelObject& o : objects.objects) {
+        if (o.kind != ObjectKind::Item) continue;
+        out << ++n << "  type " << o.type << " " << ObjectTypeLabel(kind, o.type) << "  " << Place(*project, o)
+            << "  angle " << AngleDegrees(o.angle) << "  " << ItemFlags(o.flags) << "\n";
+    }
+    out << "lights:\n";
+    n = 0;
+    for (const LevelObject& o : objects.objects) {
+        if (o.kind != ObjectKind::Light) continue;
+        out << ++n << "  " << Place(*project, o);
+        if (WideObjectRecords(kind) && kind != kKindTr2)
+            out << "  colour " << int(o.light[0]) << "," << int(o.light[1]) << "," << int(o.light[2]);
+        else
+            out << "  intensity " << LightIntensity(o) << "  fade " << LightFade(o, kind);
+        out << "\n";
+    }
+    out << "cameras:\n";
+    n = 0;
+    for (const LevelObject& o : objects.objects) {
+        if (o.kind != ObjectKind::Camera) continue;
+        out << ++n << "  " << Place(*project, o) << "  flags " << Hex(o.flags) << "\n";
+    }
+    return 0;
+}
+
+}  // namespace vm::cli

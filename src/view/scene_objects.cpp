@@ -1,0 +1,135 @@
+// The markers of the current room's objects.
+#include <GL/gl.h>
+
+#include <cmath>
+#include <vector>
+
+#include "scene.h"
+#include "trunit/object_names.h"
+
+namespace vm::view {
+namespace {
+
+constexpr double kHalfWidth = 0.125;   // a quarter block across
+constexpr double kMarkerHeight = 0.5;  // half a block tall
+constexpr double kDiamond = 0.12;
+constexpr double kFacingLength = 0.45;
+
+// Colours by category; Lara is always orange.
+void CategoryColour(ObjectCategory c) {
+    switch (c) {
+        case ObjectCategory::Lara: glColor3ub(255, 140, 0); break;
+        case ObjectCategory::Creature: glColor3ub(230, 30, 30); break;
+        case ObjectCategory::Pickup: glColor3ub(40, 200, 255); break;
+        case ObjectCategory::SwitchDoor: glColor3ub(160, 80, 255); break;
+        case ObjectCategory::Trap: glColor3ub(150, 75, 20); break;
+        case ObjectCategory::Other: glColor3ub(180, 180, 180); break;
+    }
+}
+
+// The six faces of a marker box, inside a glBegin(GL_QUADS).
+void BoxQuads(double x, double y, double z) {
+    const double x0 = x - kHalfWidth, x1 = x + kHalfWidth, z0 = z - kHalfWidth, z1 = z + kHalfWidth;
+    const double y0 = y, y1 = y + kMarkerHeight;
+    glVertex3d(x0, y0, z0), glVertex3d(x1, y0, z0), glVertex3d(x1, y1, z0), glVertex3d(x0, y1, z0);
+    glVertex3d(x0, y0, z1), glVertex3d(x0, y1, z1), glVertex3d(x1, y1, z1), glVertex3d(x1, y0, z1);
+    glVertex3d(x0, y0, z0), glVertex3d(x0, y1, z0), glVertex3d(x0, y1, z1), glVertex3d(x0, y0, z1);
+    glVertex3d(x1, y0, z0), glVertex3d(x1, y0, z1), glVertex3d(x1, y1, z1), glVertex3d(x1, y1, z0);
+    glVertex3d(x0, y1, z0), glVertex3d(x1, y1, z0), glVertex3d(x1, y1, z1), glVertex3d(x0, y1, z1);
+    glVertex3d(x0, y0, z0), glVertex3d(x0, y0, z1), glVertex3d(x1, y0, z1), glVertex3d(x1, y0, z0);
+}
+
+// The eight faces of a diamond, inside a glBegin(GL_TRIANGLES).
+void DiamondTriangles(double x, double y, double z) {
+    const double d = kDiamond;
+    const double ring[4][2] = {{d, 0}, {0, d}, {-d, 0}, {0, -d}};
+    for (int i = 0; i < 4; ++i) {
+        const double* a = ring[i];
+        const double* b = ring[(i + 1) % 4];
+        for (double tip : {d, -d}) {
+            glVertex3d(x, y + tip, z);
+            glVertex3d(x + a[0], y, z + a[1]);
+            glVertex3d(x + b[0], y, z + b[1]);
+        }
+    }
+}
+
+struct Marker {
+    double x, y, z;
+    const LevelObject* object;
+    unsigned name;
+    bool model = false;  // drawn as the base level's model
+};
+
+}  // namespace
+
+void tr_scene::DrawObjects(const EditorRoom& room, int room_number) {
+    CloseQuads();
+    std::vector<Marker> markers;
+    for (std::size_t i = 0; i < objects->objects.size(); ++i) {
+        const LevelObject& o = objects->objects[i];
+        if (o.room != room_number) continue;
+        // Places are level units from the room's corner, y downwards from its bottom.
+        const double x = room.pos_x + o.x / 1024.0;
+        const double y = room.pos_y - o.y / 1024.0;
+        const double z = -(room.pos_z + o.z / 1024.0);
+        const bool item = o.kind == ObjectKind::Item;
+        if (item ? OutsidePick(x - kHalfWidth, x + kHalfWidth, y, y + kMarkerHeight, z - kHalfWidth, z + kHalfWidth)
+                 : OutsidePick(x - kDiamond, x + kDiamond, y - kDiamond, y + kDiamond, z - kDiamond, z + kDiamond))
+            continue;
+        markers.push_back({x, y, z, &o, kObjectNameBase + unsigned(i)});
+    }
+    if (markers.empty()) return;
+    // Markers are seen from every side and filled in every mode.
+    const bool culled = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_TEXTURE_2D);
+    PolygonMode(GL_FILL);
+    // The textured mode shows the items whose type is a model of the base level as that model; a
+    // pick still finds them by their box.
+    if (!picking_ && models && draw_mode == kDrawTextured) {
+        for (Marker& m : markers)
+            if (m.object->kind == ObjectKind::Item) m.model = DrawModel(m.object->type, m.object->angle, m.x, m.y, m.z);
+        PolygonMode(GL_FILL);
+        glDisable(GL_TEXTURE_2D);
+    }
+    // A pick needs each marker under its own name; the picture draws them all in a few primitives.
+    auto each = [&](GLenum primitive, bool items, auto draw) {
+        if (!picking_) glBegin(primitive);
+        for (const Marker& m : markers) {
+            if ((m.object->kind == ObjectKind::Item) != items || m.model) continue;
+            if (picking_) {
+                LoadName(m.name);
+                glBegin(primitive);
+            }
+            draw(m);
+            if (picking_) glEnd();
+        }
+        if (!picking_) glEnd();
+    };
+    each(GL_QUADS, true, [&](const Marker& m) {
+        CategoryColour(CategoryOfType(objects_kind, m.object->type));
+        BoxQuads(m.x, m.y, m.z);
+    });
+    each(GL_TRIANGLES, false, [&](const Marker& m) {
+        if (m.object->kind == ObjectKind::Light) glColor3ub(255, 255, 150);
+        else glColor3ub(0, 200, 120);
+        DiamondTriangles(m.x, m.y, m.z);
+    });
+    if (!picking_) {
+        // Facing: angle 0 looks along the level's +z, which the view draws towards -z.
+        glColor3ub(255, 255, 255);
+        glBegin(GL_LINES);
+        for (const Marker& m : markers) {
+            if (m.object->kind != ObjectKind::Item || m.model) continue;
+            const double a = double(uint16_t(m.object->angle)) * (2 * M_PI / 65536.0);
+            const double h = m.y + kMarkerHeight * 0.5;
+            glVertex3d(m.x, h, m.z);
+            glVertex3d(m.x + std::sin(a) * kFacingLength, h, m.z - std::cos(a) * kFacingLength);
+        }
+        glEnd();
+    }
+    if (culled) glEnable(GL_CULL_FACE);
+}
+
+}  // namespace vm::view

@@ -1,0 +1,96 @@
+// vaultmason-cli items: the objects of an items file, one a line, and a refused file's reason.
+#include <gtest/gtest.h>
+
+#include "project/binio.h"
+#include "project/objects.h"
+#include "project/project_file.h"
+#include "support/cli_run.h"
+#include "support/level_fixture.h"
+#include "support/project_fixture.h"
+#include "support/side_files_fixture.h"
+#include "support/temp_dir.h"
+#include "trunit/items_file.h"
+#include "trunit/level.h"
+
+namespace vm {
+namespace {
+
+using test::RunCli;
+
+struct CliItems : ::testing::Test {
+    test::TempDir dir;
+    ProjectPtr p = NewProject();
+    std::string project_path = dir.file("p.vlt");
+    std::string base = dir.file("base.tr2");
+    std::string items = dir.file("objects.itm");
+
+    void SetUp() override {
+        WriteFileReplacing(base, test::MakeLevelFixture(kKindTr2).bytes);
+        test::FillRoom(*p, 1, 6, 8, "Hall");
+        test::FillRoom(*p, 2, 4, 4, "Side");
+        p->base_level_path.set(base);
+        p->items_file_path.set(items);
+        SaveProject(*p, project_path);
+    }
+};
+
+TEST_F(CliItems, ListsItemsLightsAndCameras) {
+    // Flat rooms three blocks high; Lara's sector one block up.
+    for (int n = 1; n <= 2; ++n)
+        for (int k = 0; k < p->room(n).sector_count(); ++k) {
+            p->room(n).tr_sectors[k].floor = 0;
+            p->room(n).sectors[k].floor_shape = p->room(n).sectors[k].ceiling_shape = 0;
+        }
+    p->room(1).tr_sectors[SectorOffset(6, 4, 2)].floor = 1;
+    SaveProject(*p, project_path);
+    LevelObjects o;
+    o.kind = kKindTr2;
+    LevelObject lara = ObjectOnSector(o, *p, ObjectKind::Item, 1, 4, 2, 0);
+    lara.angle = AngleFromDegrees(90);
+    lara.flags = kItemActivationMask | kItemInvisible;
+    ASSERT_TRUE(PlaceObject(o, *p, lara).done);
+    LevelObject wolf = ObjectOnSector(o, *p, ObjectKind::Item, 2, 2, 3, 999);
+    wolf.y -= 256;
+    ASSERT_TRUE(PlaceObject(o, *p, wolf).done);
+    ASSERT_TRUE(PlaceObject(o, *p, ObjectOnSector(o, *p, ObjectKind::Light, 2, 2, 2)).done);
+    ASSERT_TRUE(PlaceObject(o, *p, ObjectOnSector(o, *p, ObjectKind::Camera, 1, 3, 3)).done);
+    SaveItemsFileObjects(items, o, *p, kKindTr2);
+
+    const test::Outcome r = RunCli({"items", project_path});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string expected =
+        items + " (Tomb Raider 2): 2 items, 1 lights, 1 cameras\n"
+        "1  type 0 Lara  room 1  column 4 row 2  height 0  angle 90  flags 0x3F00 (activation 31, invisible)\n"
+        "2  type 999 Obiekt #999  room 2  column 2 row 3  height 256  angle 0  flags 0x0000\n"
+        "lights:\n"
+        "1  room 2  column 2 row 2  height 1536  intensity 4096  fade 4096\n"
+        "cameras:\n"
+        "1  room 1  column 3 row 3  height 1536  flags 0x0000\n";
+    EXPECT_EQ(r.out, expected);
+}
+
+TEST_F(CliItems, ARefusedFileExitsWithTheReason) {
+    test::ItemsSpec spec;
+    spec.items = 3;  // the third item lies in room 3, which the project lacks
+    const std::string other = dir.file("other.itm");
+    WriteFileReplacing(other, test::MakeItemsFile(kKindTr2, spec));
+    struct Case {
+        cli::Args args;
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"items", project_path, other}, 1, "item 3 lies in room 3, the project has rooms 1 to 2"},
+        {{"items", project_path, dir.file("none.itm")}, 1, "none.itm"},
+        {{"items", project_path, other, "--base", dir.file("nobase.tr2")}, 1, "nobase.tr2: file not found"},
+        {{"items"}, 2, "usage"},
+    };
+    for (const Case& c : cases) {
+        const test::Outcome r = RunCli(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.err.find(c.text), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace vm
