@@ -398,10 +398,11 @@ TEST(BuildLevel, ARefusedBuildLeavesTheOldOutputFile) {
         {"floor.dat missing", [](BuildSetup& s) { std::filesystem::remove(s.dir.file("floor.dat")); }, "floor.dat"},
         {"too many boxes",
          [](BuildSetup& s) {
-             for (int n = 4; n <= 9; ++n) {
-                 EditorRoom& r = MakeBuildRoom(*s.project, n, 31, 31);
+             // 62 rooms whose 81 floors alternate like a chessboard: a box per sector.
+             for (int n = 4; n <= 65; ++n) {
+                 EditorRoom& r = MakeBuildRoom(*s.project, n, 9, 9);
                  test::OpenAllSectors(r);
-                 for (int k = 0; k < r.sector_count(); ++k) std::fill(std::begin(r.sectors[k].ceiling_textures), std::end(r.sectors[k].ceiling_textures), -1);
+                 for (int k = 0; k < r.sector_count(); ++k) r.tr_sectors[k].floor = int8_t(k % 2);
              }
          },
          "more than the 5000 a Tomb Raider 1 level can hold"},
