@@ -7,6 +7,7 @@
 #include "build_error.h"
 #include "floor_boxes.h"
 #include "level_file.h"
+#include "pathfinding.h"
 #include "project/binio.h"
 #include "project/shapes.h"
 #include "room_compiler.h"
@@ -222,6 +223,8 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
                 if (r == kItemsWrongMagic) say(ItemsNotUsedMessage(files.items));
             }
         }
+        // Alternate rooms come with the items file: the flipped zones follow them.
+        BuildZones(level);
         if (!Blank(files.meshes)) {
             if (!FileExists(files.meshes)) {
                 say(MeshesNotFoundMessage(files.meshes));

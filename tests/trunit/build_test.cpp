@@ -337,6 +337,28 @@ TEST(BuildLevel, AnItemsFilePlacingLaraReplacesHerStart) {
     EXPECT_TRUE(r.written) << Joined(r);
 }
 
+// The zones are numbered again after the items file, whose alternate rooms part the flipped ones.
+TEST(BuildLevel, ZonesFollowTheItemsFile) {
+    BuildSetup s;
+    WriteFileReplacing(s.dir.file("a.itm"), std::vector<uint8_t>{1});
+    s.files.items = s.dir.file("a.itm");
+    BuildHooks hooks;
+    hooks.load_items = [&](TrLevel& lv, const std::string&) {
+        lv.rooms[0].alternate_room = 2;  // room 3 stands in for room 1
+        for (auto& zone : lv.zones) std::fill(zone.begin(), zone.end(), uint16_t(0));
+        return 0;
+    };
+    const BuildResult r = s.Build(hooks);
+    ASSERT_TRUE(r.written) << Joined(r);
+    auto back = NewLevel();
+    ASSERT_EQ(LoadLevel(s.files.output, *back), kLevelDone);
+    EXPECT_EQ(back->rooms[0].alternate_room, 2);
+    for (int a : {kGroundZone1, kGroundZone2, kFlyZone, kAltGroundZone1, kAltGroundZone2, kAltFlyZone})
+        for (uint32_t b = 0; b < back->num_boxes; ++b) EXPECT_GE(back->zones[std::size_t(a)][b], 1) << a << " " << b;
+    EXPECT_EQ(r.check.boxes.problems, 0u);
+    EXPECT_EQ(r.check.boxes.zone_arrays, 6u);
+}
+
 // Each hostile project is refused with a message naming the room (and sector) and what is wrong,
 // and nothing is written.
 TEST(BuildLevel, RoomsThatWouldWrapOrNameMissingTexturesAreRefused) {
