@@ -7,7 +7,6 @@
 #include "build_error.h"
 #include "floor_boxes.h"
 #include "level_file.h"
-#include "pathfinding.h"
 #include "project/binio.h"
 #include "project/shapes.h"
 #include "room_compiler.h"
@@ -223,8 +222,9 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
                 if (r == kItemsWrongMagic) say(ItemsNotUsedMessage(files.items));
             }
         }
-        // Alternate rooms come with the items file: the flipped zones follow them.
-        BuildZones(level);
+        // The items file may bring passages (its floor data) and alternate rooms: the boxes and
+        // the flipped zones follow them.
+        BuildBoxes(level);
         if (!Blank(files.meshes)) {
             if (!FileExists(files.meshes)) {
                 say(MeshesNotFoundMessage(files.meshes));

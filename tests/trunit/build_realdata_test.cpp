@@ -248,7 +248,7 @@ TEST_P(BuildOnRealBase, PassagesJoinRoomsIntoZones) {
     REQUIRE_BASE(base);
     RealBuild b(base);
     EditorProject& p = *b.project;
-    p = EditorProject{};
+    p.room_count = 0;  // the rooms below replace the standard project's
     for (int n = 1; n <= 4; ++n) {
         EditorRoom& r = MakeBuildRoom(p, n, 6, 8, n == 4 ? 30 : 32, 4);
         r.pos_x = 10 + 6 * (n - 1);  // each room's last two columns are the next one's first two

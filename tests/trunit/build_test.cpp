@@ -337,7 +337,7 @@ TEST(BuildLevel, AnItemsFilePlacingLaraReplacesHerStart) {
     EXPECT_TRUE(r.written) << Joined(r);
 }
 
-// The zones are numbered again after the items file, whose alternate rooms part the flipped ones.
+// Boxes and zones are made again after the items file, whose alternate rooms part the flipped zones.
 TEST(BuildLevel, ZonesFollowTheItemsFile) {
     BuildSetup s;
     WriteFileReplacing(s.dir.file("a.itm"), std::vector<uint8_t>{1});
