@@ -1,7 +1,9 @@
 #include "build_report.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "floor_boxes.h"
 #include "pathfinding.h"
@@ -22,24 +24,20 @@ std::string ZonesLine(const TrLevel& level) {
     static const char* const kGround[] = {"ground 1", "ground 2", "ground 3", "ground 4"};
     for (const ZoneStep& z : GroundZoneSteps(level.kind)) arrays.push_back({z.array, kGround[z.array]});
     arrays.push_back({kFlyZone, "fly"});
-    std::ostringstream out;
-    out << "zones: " << boxes << " / " << BoxLimit(level.kind) << " boxes (";
-    bool same = true;
-    for (std::size_t i = 0; i < arrays.size(); ++i) {
-        out << (i ? ", " : "") << arrays[i].name << ": " << count(arrays[i].array);
-        same = same && std::equal(level.zones[std::size_t(arrays[i].array)].begin(),
-                                  level.zones[std::size_t(arrays[i].array)].begin() + boxes,
-                                  level.zones[std::size_t(arrays[i].array + kAltGroundZone1)].begin());
-    }
-    out << " zones";
-    if (same) {
-        out << "; flipped the same";
-    } else {
-        out << "; flipped ";
+    auto counts = [&](int shift) {
+        std::ostringstream line;
         for (std::size_t i = 0; i < arrays.size(); ++i)
-            out << (i ? ", " : "") << arrays[i].name << ": " << count(arrays[i].array + kAltGroundZone1);
-    }
-    out << ")\n";
+            line << (i ? ", " : "") << arrays[i].name << ": " << count(arrays[i].array + shift);
+        return line.str() + " zones\n";
+    };
+    bool same = true;
+    for (const Named& a : arrays)
+        same = same && std::equal(level.zones[std::size_t(a.array)].begin(), level.zones[std::size_t(a.array)].begin() + boxes,
+                                  level.zones[std::size_t(a.array + kAltGroundZone1)].begin());
+    std::ostringstream out;
+    out << "zones: " << boxes << " / " << BoxLimit(level.kind) << " boxes, " << (same ? "flipped the same" : "flipped apart")
+        << "\n  " << counts(0);
+    if (!same) out << "  flipped " << counts(kAltGroundZone1);
     return out.str();
 }
 
@@ -59,8 +57,8 @@ std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
     }
     out << ZonesLine(level);
     const BoxRuleCounts& rules = result.check.boxes;
-    out << "box rules: " << rules.sector_pairs << " neighbouring floor pairs, " << rules.lists << " overlap lists, "
-        << rules.zone_arrays << " zone arrays checked, " << rules.problems << " problems\n";
+    out << "box rules: " << rules.sector_pairs << " floor pairs, " << rules.lists << " overlap lists, " << rules.zone_arrays
+        << " zone arrays checked, " << rules.problems << " problems\n";
     if (result.check.ok()) {
         out << "check: every cross-reference is valid\n";
     } else {
