@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <numeric>
+#include <unordered_map>
 
 #include "pathfinding.h"
 
@@ -17,13 +18,11 @@ public:
           boxes_(int(std::min<uint32_t>(level.num_boxes, kMaxBoxes))) {}
 
     BoxRuleCounts Run() {
-        lists_.resize(std::size_t(boxes_));
-        for (int b = 0; b < boxes_; ++b) lists_[std::size_t(b)] = OverlapList(lv_, b);
+        Index();
         counts_.lists = std::size_t(boxes_);
         for (int b = 0; b < boxes_; ++b) {
-            const std::vector<int>& l = lists_[std::size_t(b)];
-            if (l.size() > 1 && std::find(l.begin(), l.end(), b) != l.end())
-                Problem("box " + N(b) + " lists itself among its overlaps");
+            const auto [start, end] = Range(b);
+            if (end - start > 1 && Lists(b, b)) Problem("box " + N(b) + " lists itself among its overlaps");
         }
         for (int r = 0; r < rooms_; ++r) Pairs(r);
         Zones();
@@ -48,9 +47,43 @@ private:
         return lv_.kind >= kKindTr2 ? lv_.boxes8[std::size_t(b)].true_floor : lv_.boxes20[std::size_t(b)].true_floor;
     }
 
+    // The overlap table is read as runs of entries, each ending with an end mark; a box's list is
+    // the tail of a run from its start. Lists of damaged levels may share long runs, so they are
+    // looked up through the last place of each box in each run rather than copied.
+    void Index() {
+        const uint32_t n = std::min<uint32_t>(lv_.num_overlaps, kMaxOverlaps);
+        run_of_.assign(n, -1);
+        int run = 0;
+        for (uint32_t i = 0; i < n; ++i) {
+            run_of_[i] = run;
+            const int box = OverlapBox(lv_.kind, lv_.overlaps[i]);
+            int& last = last_place_[Key(run, box)];
+            last = std::max(last, int(i));
+            if (lv_.overlaps[i] & 0x8000) {
+                run_end_.push_back(int(i) + 1);
+                ++run;
+            }
+        }
+        // A run without an end mark holds no list.
+        for (uint32_t i = 0; i < n; ++i)
+            if (run_of_[i] >= int(run_end_.size())) run_of_[i] = -1;
+    }
+    static uint64_t Key(int run, int box) { return (uint64_t(uint32_t(run)) << 32) | uint32_t(box); }
+
+    // Where box b's list lies in the table: [start, end), empty when it does not end inside it.
+    std::pair<int, int> Range(int b) const {
+        const int start =
+            uint16_t(lv_.kind >= kKindTr2 ? lv_.boxes8[std::size_t(b)].overlap_index : lv_.boxes20[std::size_t(b)].overlap_index) &
+            0x3FFF;
+        if (start >= int(run_of_.size()) || run_of_[std::size_t(start)] < 0) return {0, 0};
+        return {start, run_end_[std::size_t(run_of_[std::size_t(start)])]};
+    }
+
     bool Lists(int a, int b) const {
-        const std::vector<int>& l = lists_[std::size_t(a)];
-        return std::find(l.begin(), l.end(), b) != l.end();
+        const auto [start, end] = Range(a);
+        if (start == end) return false;
+        const auto it = last_place_.find(Key(run_of_[std::size_t(start)], b));
+        return it != last_place_.end() && it->second >= start;
     }
 
     // A sector a creature walks on: open, flat, with a box, neither an opening nor a passage.
@@ -116,7 +149,8 @@ private:
             return a;
         };
         for (int b = 0; b < boxes_; ++b)
-            for (int m : lists_[std::size_t(b)]) {
+            for (auto [i, end] = Range(b); i < end; ++i) {
+                const int m = OverlapBox(lv_.kind, lv_.overlaps[std::size_t(i)]);
                 if (m >= boxes_ || (step >= 0 && std::abs(Floor(b) - Floor(m)) > step)) continue;
                 const int x = find(b), y = find(m);
                 if (x != y) up[std::size_t(std::max(x, y))] = std::min(x, y);
@@ -160,7 +194,9 @@ private:
     std::vector<std::string>& problems_;
     const std::size_t keep_;
     const int rooms_, boxes_;
-    std::vector<std::vector<int>> lists_;
+    std::vector<int> run_of_;   // per overlap entry: its run, -1 for none
+    std::vector<int> run_end_;  // per run: one past its end mark
+    std::unordered_map<uint64_t, int> last_place_;  // (run, box) -> its last place in the run
     BoxRuleCounts counts_;
 };
 
