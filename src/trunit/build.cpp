@@ -251,7 +251,9 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         }
         result.check = CheckLevel(level);
         if (!result.check.ok()) {
-            say("The level was not written: it refers to things that do not exist");
+            say(result.check.total == result.check.boxes.problems
+                    ? "The level was not written: its boxes, overlaps or zones break the rules creatures find their way by"
+                    : "The level was not written: it refers to things that do not exist");
             AddProblems(result, result.check.problems, result.check.total);
             return result;
         }

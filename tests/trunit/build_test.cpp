@@ -359,6 +359,26 @@ TEST(BuildLevel, ZonesFollowTheItemsFile) {
     EXPECT_EQ(r.check.boxes.zone_arrays, 6u);
 }
 
+// Zones that join boxes no overlaps join (here from a meshes file) are refused, saying so.
+TEST(BuildLevel, ZonesBreakingTheBoxRulesAreNotWritten) {
+    BuildSetup s;
+    WriteFileReplacing(s.files.output, std::vector<uint8_t>{'o', 'l', 'd'});
+    WriteFileReplacing(s.dir.file("a.msh"), std::vector<uint8_t>{1});
+    s.files.meshes = s.dir.file("a.msh");
+    BuildHooks hooks;
+    hooks.load_meshes = [](TrLevel& lv, const std::string&) {
+        std::fill(lv.zones[kGroundZone1].begin(), lv.zones[kGroundZone1].end(), uint16_t(1));
+        return 0;
+    };
+    const BuildResult r = s.Build(hooks);
+    EXPECT_FALSE(r.written);
+    ASSERT_GE(r.messages.size(), 2u);
+    EXPECT_EQ(r.messages[0],
+              "The level was not written: its boxes, overlaps or zones break the rules creatures find their way by");
+    EXPECT_NE(r.messages[1].find("ground zone 1 1 joins box 0 and box "), std::string::npos) << r.messages[1];
+    EXPECT_EQ(ReadWholeFile(s.files.output), (std::vector<uint8_t>{'o', 'l', 'd'}));
+}
+
 // Each hostile project is refused with a message naming the room (and sector) and what is wrong,
 // and nothing is written.
 TEST(BuildLevel, RoomsThatWouldWrapOrNameMissingTexturesAreRefused) {
