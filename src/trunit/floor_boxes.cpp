@@ -87,6 +87,11 @@ void BuildFloorData(TrLevel& level, const EditorProject& project, const std::vec
     level.floor_data[0] = uint16_t(level.num_floor_data);
 }
 
+TrBox8 NarrowBox(const TrBox20& a) {
+    return {uint8_t(a.z_min / 1024), uint8_t((int64_t(a.z_max) + 1) / 1024), uint8_t(a.x_min / 1024),
+            uint8_t((int64_t(a.x_max) + 1) / 1024), a.true_floor, a.overlap_index};
+}
+
 int BoxLimit(int kind) { return kind == kKindTr3 ? 0x7FF : kMaxBoxes; }
 
 void NormalizeLevelTables(TrLevel& level) {
@@ -118,11 +123,7 @@ void NormalizeLevelTables(TrLevel& level) {
     const uint32_t entities = std::min<uint32_t>(level.num_entities, kMaxEntities);
     for (uint32_t i = 0; i < entities; ++i) level.entities24[i] = WidenEntity(level.entities22[i]);
     const uint32_t boxes = std::min<uint32_t>(level.num_boxes, kMaxBoxes);
-    for (uint32_t i = 0; i < boxes; ++i) {
-        const TrBox20& a = level.boxes20[i];
-        level.boxes8[i] = {uint8_t(a.z_min / 1024), uint8_t(a.z_max / 1024), uint8_t(a.x_min / 1024),
-                           uint8_t(a.x_max / 1024), a.true_floor, a.overlap_index};
-    }
+    for (uint32_t i = 0; i < boxes; ++i) level.boxes8[i] = NarrowBox(level.boxes20[i]);
 }
 
 }  // namespace vm

@@ -29,6 +29,10 @@ void BuildFloorData(TrLevel& level, const EditorProject& project, const std::str
 // with 0x7FF meaning none.
 int BoxLimit(int kind);
 
+// A box in the Tomb Raider 2/3 form: sector numbers, the maximum one past the last sector (the
+// Tomb Raider 1 form's maximum is the last world unit inside).
+TrBox8 NarrowBox(const TrBox20& box);
+
 // Box floors are world heights (y grows downwards), the unit of a sector's floor x 256.
 inline constexpr int kBoxStep = 256;  // one click
 inline constexpr int kDeepestBoxFloor = 0x7FFF;

@@ -344,10 +344,12 @@ void BuildBoxes(TrLevel& level) {
         const Rect& q = rects[std::size_t(b)];
         const TrRoom& room = level.rooms[std::size_t(q.room)];
         TrBox20& box = level.boxes20[std::size_t(b)];
+        // World units with the last unit inside the box as the maximum, as the games' own Tomb
+        // Raider 1 levels hold them (Tomb Raider 2 and 3 turn their sector bytes into the same).
         box.z_min = int32_t(int64_t(room.z) + int64_t(q.j0) * 1024);
-        box.z_max = int32_t(int64_t(room.z) + int64_t(q.j1) * 1024);
+        box.z_max = int32_t(int64_t(room.z) + int64_t(q.j1) * 1024 - 1);
         box.x_min = int32_t(int64_t(room.x) + int64_t(q.i0) * 1024);
-        box.x_max = int32_t(int64_t(room.x) + int64_t(q.i1) * 1024);
+        box.x_max = int32_t(int64_t(room.x) + int64_t(q.i1) * 1024 - 1);
         box.true_floor = int16_t(q.floor);
         if (skipped(level.num_overlaps)) level.overlaps[level.num_overlaps++] = uint16_t(kEndBit | b);
         box.overlap_index = int16_t(level.num_overlaps);
@@ -356,8 +358,7 @@ void BuildBoxes(TrLevel& level) {
         for (int m : l) level.overlaps[level.num_overlaps++] = uint16_t(m);
         level.overlaps[level.num_overlaps - 1] |= kEndBit;
         // The Tomb Raider 2/3 form too, so that the zones and checks read either.
-        level.boxes8[std::size_t(b)] = {uint8_t(box.z_min / 1024), uint8_t(box.z_max / 1024), uint8_t(box.x_min / 1024),
-                                        uint8_t(box.x_max / 1024), box.true_floor, box.overlap_index};
+        level.boxes8[std::size_t(b)] = NarrowBox(box);
     }
     for (int r = 0; r < rooms; ++r) {
         TrRoom& room = level.rooms[std::size_t(r)];

@@ -44,11 +44,12 @@ struct Built {
     int Box(int room, int x, int z) { return SectorBoxNumber(*level, Sector(room, x, z)); }
     std::vector<int> List(int box) { return OverlapList(*level, box); }
     uint16_t Zone(int array, int box) { return level->zones[std::size_t(array)][std::size_t(box)]; }
-    // Boxes in sectors, relative to room `room`: {x0, z0, x1, z1}, max exclusive.
+    // Boxes in sectors, relative to room `room`: {x0, z0, x1, z1}, max exclusive (the Tomb Raider 1
+    // form holds the last unit inside).
     std::vector<int> Rect(int room, int box) {
         const TrRoom& r = level->rooms[std::size_t(room - 1)];
         const TrBox20& b = level->boxes20[std::size_t(box)];
-        return {(b.x_min - r.x) / 1024, (b.z_min - r.z) / 1024, (b.x_max - r.x) / 1024, (b.z_max - r.z) / 1024};
+        return {(b.x_min - r.x) / 1024, (b.z_min - r.z) / 1024, (b.x_max + 1 - r.x) / 1024, (b.z_max + 1 - r.z) / 1024};
     }
 };
 
@@ -81,6 +82,13 @@ TEST(BuildBoxes, AFlatFloorIsOneBox) {
         const int edge = c.open_ring ? 0 : 1;
         EXPECT_EQ(b.Rect(1, 0), (std::vector<int>{edge, edge, c.nx - edge, c.nz - edge}));
         EXPECT_EQ(b.level->boxes20[0].true_floor, 0);
+        // The world form's maximum is the last unit inside, as in the games' Tomb Raider 1 levels;
+        // the sector form's is the first sector past the box.
+        const TrRoom& room = b.level->rooms[0];
+        EXPECT_EQ(b.level->boxes20[0].x_max, room.x + (c.nx - edge) * 1024 - 1);
+        EXPECT_EQ(b.level->boxes20[0].z_max, room.z + (c.nz - edge) * 1024 - 1);
+        EXPECT_EQ(b.level->boxes8[0].x_max, room.x / 1024 + c.nx - edge);
+        EXPECT_EQ(b.level->boxes8[0].z_min, room.z / 1024 + edge);
         // Every open sector carries the box; the wall ring none.
         EXPECT_EQ(b.Box(1, 1 + edge, 1 + edge), 0);
         EXPECT_EQ(b.Box(1, c.nx - edge, c.nz - edge), 0);
