@@ -240,6 +240,9 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
                 }
             }
         }
+        // The items file may bring passages (its floor data) and alternate rooms: the boxes and
+        // the flipped zones follow them.
+        BuildBoxes(level);
         if (!Blank(files.meshes)) {
             if (!FileExists(files.meshes)) {
                 say(MeshesNotFoundMessage(files.meshes));
@@ -270,7 +273,9 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         }
         result.check = CheckLevel(level);
         if (!result.check.ok()) {
-            say("The level was not written: it refers to things that do not exist");
+            say(result.check.total == result.check.boxes.problems
+                    ? "The level was not written: its boxes, overlaps or zones break the rules creatures find their way by"
+                    : "The level was not written: it refers to things that do not exist");
             AddProblems(result, result.check.problems, result.check.total);
             return result;
         }
