@@ -113,8 +113,11 @@ TForm1::TForm1(QWidget* parent)
     StatusPanel0->setFixedWidth(150);
     StatusPanel1 = new QLabel(this);
     StatusPanel1->setMinimumWidth(50);
+    StatusMessage = new QLabel(this);
+    StatusMessage->setObjectName(QStringLiteral("StatusMessage"));
     statusBar()->addWidget(StatusPanel0);
-    statusBar()->addWidget(StatusPanel1, 1);
+    statusBar()->addWidget(StatusPanel1);
+    statusBar()->addWidget(StatusMessage, 1);
 
     CreateMenus();
     recent_.Load();
@@ -387,19 +390,8 @@ bool TForm1::OpenProjectFile(const QString& path) {
 void TForm1::ReadProjectBaseLevel() {
     const std::string base = Cp1250ToUtf8(project_->base_level_path.view());
     if (base.empty() || !QFileInfo(QString::fromStdString(base)).isFile()) return;
-    // Until the read succeeds the level record does not hold this base level.
-    session_.last_base_level.clear();
-    try {
-        if (LoadLevel(base, *level_) != kLevelDone) {
-            CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(BaseLevelNotLevelMessage(base)));
-            return;
-        }
-    } catch (const FileError& e) {
-        CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(e.what()));
-        return;
-    }
-    session_.last_base_level = base;
-    AfterBaseLevelRead();
+    QString failure;
+    if (!LoadBaseLevel(base, &failure)) CurrentPrompts().Message(this, windowTitle(), failure);
 }
 
 bool TForm1::Save1Click() {

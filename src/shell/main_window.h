@@ -99,6 +99,14 @@ public:
     void Apply(const CommandResult& r);
     // After a base level was read into Level(): refreshes the textures and their windows.
     void AfterBaseLevelRead();
+    // Reads the base level at path (Open, Open Base): its textures on success; after a failure
+    // the texture window, previews and GL set are cleared, and the reason comes back.
+    bool LoadBaseLevel(const std::string& path, QString* failure);
+    // After a failed read left Level() empty: clears the texture window, the previews and the GL
+    // texture set, and says in the status bar that no base level is loaded.
+    void AfterBaseLevelFailed();
+    // A message in the status bar's message panel (the sector and dimension panels keep theirs).
+    void ShowStatusMessage(const QString& text);
     // The build-file dialog, the build report window and what builds keep (made on first use).
     BuildTools& Build();
 
@@ -114,6 +122,7 @@ public:
     QLabel* Label2 = nullptr;  // current room
     QLabel* StatusPanel0 = nullptr;
     QLabel* StatusPanel1 = nullptr;
+    QLabel* StatusMessage = nullptr;  // messages of the commands, after the two panels
     // The keys of the 3D panel; they act only while the main window has the keyboard.
     PanelKeys* Keys() { return keys_; }
 
@@ -200,6 +209,7 @@ private:
     PanelEvents* events_ = nullptr;
     PanelKeys* keys_ = nullptr;
     bool panel_has_gl_ = false;
+    int uploaded_textures_ = 0;  // GL textures 1 .. this hold the base level's set
 };
 
 }  // namespace vm::shell

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "base_level.h"
 #include "build_error.h"
 #include "floor_boxes.h"
 #include "level_file.h"
@@ -188,13 +189,12 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
 
     try {
         if (files.base_level != session.last_base_level) {
-            // Until the read succeeds the record does not hold this (or any) base level.
-            session.last_base_level.clear();
-            if (LoadLevel(files.base_level, level) != kLevelDone) {
-                say(BaseLevelNotLevelMessage(files.base_level));
+            const BaseLevelRead read = ReadBaseLevel(files.base_level, level, session);
+            if (!read.ok) {
+                say(read.message);
+                if (hooks.base_level_failed) hooks.base_level_failed(read.message);
                 return result;
             }
-            session.last_base_level = files.base_level;
             if (hooks.base_level_read) hooks.base_level_read(level);
         }
 

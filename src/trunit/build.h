@@ -36,6 +36,8 @@ struct ScriptOutcome {
 struct BuildHooks {
     // After a base level has been read (the editor rebuilds its textures here).
     std::function<void(const TrLevel&)> base_level_read;
+    // After a base level failed to read: the record is cleared and holds none (message says why).
+    std::function<void(const std::string&)> base_level_failed;
     // Stand-ins for LoadItemsFile and LoadMeshesFile, which run when these are empty.
     std::function<int(TrLevel&, const std::string&)> load_items;
     std::function<int(TrLevel&, const std::string&)> load_meshes;

@@ -9,12 +9,17 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <fstream>
+#include <vector>
 
 #include "shell/main_window.h"
+#include "shell/prompts.h"
 #include "shell/tool_window.h"
 #include "shell/view_panel.h"
 #include "shell/texture_window.h"
+#include "support/temp_dir.h"
 #include "textures/texture_level.h"
+#include "trunit/level_file.h"
 #include "view/scene.h"
 #include "view/viewport.h"
 
@@ -167,6 +172,77 @@ TEST(TextureWindow, TheTextureSetFollowsThePanelsContext) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTRY_VERIFY(w.Viewport().context_ready);
     QTRY_VERIFY(w.Scene().textures_loaded);
+}
+
+// Answers "Otwórz Bazowy" with a file and records the messages shown.
+class BasePrompts : public Prompts {
+public:
+    BasePrompts() { SetPrompts(this); }
+    ~BasePrompts() override { SetPrompts(nullptr); }
+    void Message(QWidget*, const QString&, const QString& text) override { messages << text; }
+    Answer AskYesNoCancel(QWidget*, const QString&, const QString&) override { return Answer::No; }
+    Answer AskOkCancel(QWidget*, const QString&, const QString&) override { return Answer::Ok; }
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return file; }
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    void BeginWait() override {}
+    void EndWait() override {}
+    QStringList messages;
+    QString file;
+};
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+TEST(TextureWindow, AFailedBaseReadClearsTheWindowPreviewsAndSet) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    test::TempDir dir;
+    auto good = NewLevel();
+    FillLevel(*good);
+    good->version = kVersionTr1;
+    const std::vector<uint8_t> bytes = EncodeLevel(*good, kKindTr1, "good.phd");
+    const std::string good_path = dir.file("good.phd");
+    WriteBytes(good_path, bytes);
+    // Cut short after the texture pages: the read has the kind and pages, but no object textures.
+    const std::string cut_path = dir.file("cut.phd");
+    WriteBytes(cut_path, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8 + 2 * 65536 + 10));
+    std::vector<uint8_t> unknown = bytes;
+    unknown[0] = 0x77;  // no version of any kind
+    const std::string unknown_path = dir.file("unknown.phd");
+    WriteBytes(unknown_path, unknown);
+
+    BasePrompts prompts;
+    TForm1 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(w.Viewport().context_ready);
+    for (const std::string& bad : {cut_path, unknown_path}) {
+        SCOPED_TRACE(bad);
+        prompts.messages.clear();
+        prompts.file = QString::fromStdString(good_path);
+        w.OpenBase1Click();
+        ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('\n').toStdString();
+        EXPECT_TRUE(w.Scene().textures_loaded);
+        EXPECT_EQ(w.Form8->strips[1].count, 4);
+        EXPECT_FALSE(w.Form2->TexturePreview(1)->pixmap().isNull());
+        EXPECT_EQ(w.StatusMessage->text(), QStringLiteral("Base level good.phd read: 7 textures"));
+
+        prompts.file = QString::fromStdString(bad);
+        w.OpenBase1Click();
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].contains(prompts.file)) << prompts.messages[0].toStdString();
+        // Nothing of the previous level stays: not in the record, the windows or the GL set.
+        EXPECT_EQ(w.Level().kind, 0);
+        EXPECT_TRUE(w.Session().last_base_level.empty());
+        for (const auto& strip : w.Form8->strips) EXPECT_EQ(strip.count, 0);
+        EXPECT_EQ(w.Form8->hovered_texture, 0);
+        for (int k = 1; k <= 4; ++k) EXPECT_TRUE(w.Form2->TexturePreview(k)->pixmap().isNull()) << k;
+        EXPECT_FALSE(w.Scene().textures_loaded);
+        EXPECT_EQ(w.StatusMessage->text(), QStringLiteral("No base level loaded: no textures"));
+        // A texture number typed now is kept as typed, not cut to the old level's count of 0.
+        w.Form2->SetTextureSpin(1, 5);
+        EXPECT_EQ(w.Form2->TextureSpin(1), 5);
+    }
 }
 
 TEST(TextureWindow, CtrlTShowsIt) {
