@@ -7,6 +7,7 @@
 #include <QOpenGLWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSurfaceFormat>
 #include <QTest>
 
@@ -60,6 +61,30 @@ TEST_F(ToolWindowGl, DrawModeRadiosChangeThePicture) {
     EXPECT_GT(solid.white, 5 * wire.white + 1000);
     EXPECT_LT(solid.green, wire.green / 2);
     EXPECT_EQ(back.green, wire.green);
+}
+
+TEST_F(ToolWindowGl, TheSolidModeShowsTheEdgesOfFacesAndSlopes) {
+    AddRoom(100, 100);
+    // A row of slopes across the room.
+    EditorRoom& room = w->Project().room(1);
+    for (int i = 0; i < room.num_z_sectors; ++i) room.sectors[4 * room.num_z_sectors + i].floor_shape = 6;
+    f->RadioButton4->click();  // "Pełny"
+    QCoreApplication::processEvents();
+    const QImage picture = panel->grabFramebuffer();
+    // The faces' light grey, their darker borders and the inner grid, not one plain colour.
+    QSet<QRgb> colours;
+    int light = 0, border = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y) & 0xFFFFFF;
+            if (p == 0) continue;
+            colours.insert(p);
+            if (qRed(p) > 150 && qGreen(p) > 150 && qBlue(p) > 150) ++light;
+            else if (qRed(p) > 40 && qRed(p) < 140) ++border;
+        }
+    EXPECT_GT(colours.size(), 2);
+    EXPECT_GT(light, 5000);
+    EXPECT_GT(border, 300);
 }
 
 TEST_F(ToolWindowGl, NeighbourSpinShowsTheNeighbourRoom) {
