@@ -128,6 +128,7 @@ TForm1::TForm1(QWidget* parent)
     for (int key : {int(Qt::Key_Up), int(Qt::Key_Down)})
         keys_->Add(key, [this, key] { FormKeyDown(key); }, PanelKeys::kAnyModifiers);
     keys_->Add(Qt::Key_Space, [this] { FormKeyPress(QLatin1Char(' ')); }, PanelKeys::kAnyModifiers);
+    keys_->Add(Qt::Key_Home, [this] { CenterView(); });  // "Wyśrodkuj widok"
 
     Form2 = new TForm2(this);
     Form5 = new TForm5(this, ProgramDir() + QStringLiteral("/vaultmason.jpg"));

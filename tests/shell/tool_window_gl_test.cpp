@@ -4,15 +4,18 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QSurfaceFormat>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "gl_editor_fixture.h"
 #include "view/scene.h"
+#include "view/viewport.h"
 
 namespace vm::shell {
 namespace {
@@ -85,6 +88,49 @@ TEST_F(ToolWindowGl, TheSolidModeShowsTheEdgesOfFacesAndSlopes) {
     EXPECT_GT(colours.size(), 2);
     EXPECT_GT(light, 5000);
     EXPECT_GT(border, 300);
+}
+
+// A mouse event on the panel with the buttons and keys held.
+void SendMouse(QWidget* panel, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+               Qt::KeyboardModifiers keys) {
+    QMouseEvent e(type, QPointF(at), panel->mapToGlobal(QPointF(at)), button, held, keys);
+    QApplication::sendEvent(panel, &e);
+}
+
+TEST_F(ToolWindowGl, ZoomAndPanCannotLoseTheRoomAndHomeCentresIt) {
+    AddRoom(100, 100);
+    const Counts framed = Frame();
+    const double fit = w->Viewport().scale_x;
+    // Drag far with Ctrl (zoom out), then with Shift (pan away), as the right button does.
+    for (Qt::KeyboardModifier key : {Qt::ControlModifier, Qt::ShiftModifier}) {
+        SendMouse(panel, QEvent::MouseButtonPress, {250, 300}, Qt::RightButton, Qt::RightButton, key);
+        for (int step = 1; step <= 10; ++step)
+            SendMouse(panel, QEvent::MouseMove, {250 + step * 300, 300 - step * 300}, Qt::NoButton, Qt::RightButton, key);
+        SendMouse(panel, QEvent::MouseButtonRelease, {3250, -2700}, Qt::RightButton, Qt::NoButton, key);
+        const Counts far = Frame();
+        EXPECT_GT(far.green, 20) << "after the drag with " << int(key);
+    }
+    EXPECT_GT(w->Viewport().scale_x, 0);
+    // The wheel zooms in by steps: the room grows back.
+    const double small = w->Viewport().scale_x;
+    QWheelEvent wheel(QPointF(250, 200), panel->mapToGlobal(QPointF(250, 200)), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(panel, &wheel);
+    EXPECT_DOUBLE_EQ(w->Viewport().scale_x, small * view::kWheelZoomStep * view::kWheelZoomStep);
+    // Home, typed into the main window, frames the room again as "Wyśrodkuj widok" does.
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    panel->setFocus();
+    QTest::keyClick(panel, Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(w->Viewport().scale_x, fit);
+    EXPECT_EQ(Frame().green, framed.green);
+    // Typed into the tool window it stays there.
+    w->Viewport().WheelZoom(3);
+    f->activateWindow();
+    QTRY_VERIFY(f->isActiveWindow());
+    f->SpinEdit5->setFocus();
+    QTest::keyClick(f->SpinEdit5, Qt::Key_Home);
+    EXPECT_NE(w->Viewport().scale_x, fit);
 }
 
 TEST_F(ToolWindowGl, NeighbourSpinShowsTheNeighbourRoom) {
