@@ -266,6 +266,7 @@ void TForm1::Apply(const CommandResult& r) {
     if (r.height_label) Label1->setText(QString::fromStdString(*r.height_label));
     if (r.dimension_text) StatusPanel1->setText(QString::fromStdString(*r.dimension_text));
     if (!r.status_text.empty()) StatusPanel0->setText(FromCp1250(r.status_text));
+    if (!r.notice.empty()) ShowStatusMessage(FromCp1250(r.notice));
     if (r.center_view) CenterView();
     else if (r.redraw) Redraw();
     if (!r.message.empty()) CurrentPrompts().Message(this, windowTitle(), FromCp1250(r.message));

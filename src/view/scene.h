@@ -59,6 +59,9 @@ private:
     void DrawFrame(uint8_t mode, int room, int neighbour);
     void DrawPasses(uint8_t mode, const EditorRoom& room, bool is_current);
     void DrawPortalViews(const EditorRoom& room);
+    // An outline round every sector of the room that carries a link, in the link's colour
+    // (side cyan, below magenta, above orange), on the floor or under the ceiling; not picked.
+    void DrawLinkOutlines(const EditorRoom& room);
     // glPolygonMode for both sides; filled while the scene is drawn for a pick.
     void PolygonMode(unsigned mode);
 
