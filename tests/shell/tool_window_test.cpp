@@ -318,6 +318,53 @@ TEST_F(ToolWindow, PortalAttributesExcludeEachOther) {
     EXPECT_EQ(s.room_below, 0);
 }
 
+TEST_F(ToolWindow, ANewRoomGoesBesideTheCurrentOneWhenTheBoxIsTicked) {
+    // No room yet: the box is off and cannot be ticked.
+    AddRoom([](TForm3* d) {
+        EXPECT_FALSE(d->CheckBox6->isEnabled());
+        EXPECT_FALSE(d->CheckBox6->isChecked());
+        EXPECT_EQ(d->CheckBox6->text(), U("Obok aktualnego"));
+        d->SpinEdit2->setValue(7);  // 7 columns along X
+        d->SpinEdit3->setValue(20);
+    });
+    ASSERT_EQ(P().room_count, 1);
+    // Then it is on: the fields show the place beside room 1 before OK (100 + 7 - 2, same Y and Z).
+    AddRoom([](TForm3* d) {
+        EXPECT_TRUE(d->CheckBox6->isEnabled());
+        EXPECT_TRUE(d->CheckBox6->isChecked());
+        EXPECT_EQ(d->SpinEdit10->value(), 105);
+        EXPECT_EQ(d->SpinEdit3->value(), 20);
+        EXPECT_EQ(d->SpinEdit11->value(), 100);
+        // Unticked, the fields go back to what they held; ticked again, beside once more.
+        d->CheckBox6->setChecked(false);
+        EXPECT_EQ(d->SpinEdit10->value(), 100);
+        d->CheckBox6->setChecked(true);
+        EXPECT_EQ(d->SpinEdit10->value(), 105);
+    });
+    ASSERT_EQ(P().room_count, 2);
+    EXPECT_EQ(P().room(2).pos_x, 105);
+    EXPECT_EQ(P().room(2).pos_y, 20);
+    EXPECT_EQ(P().room(2).pos_z, 100);
+    // Past X 200 the box clears itself and says why; the fields keep what was typed.
+    f->SpinEdit5->setValue(198);
+    AddRoom([](TForm3* d) {
+        EXPECT_FALSE(d->CheckBox6->isChecked());
+        EXPECT_TRUE(d->BesideNote->isVisibleTo(d));
+        EXPECT_EQ(d->BesideNote->text(), QStringLiteral("No room beside the current room: its X would be 203, past 200"));
+        EXPECT_EQ(d->SpinEdit10->value(), 100);
+        d->CheckBox6->setChecked(true);
+        EXPECT_FALSE(d->CheckBox6->isChecked());
+        d->Button2->click();
+    });
+    EXPECT_EQ(P().room_count, 2);
+    // Edit shows no such box.
+    WhenShown(f->Form3, [d = f->Form3] {
+        EXPECT_FALSE(d->CheckBox6->isVisibleTo(d));
+        d->Button2->click();
+    });
+    f->SpeedButton20->click();
+}
+
 TEST_F(ToolWindow, AddThroughTheDialogListsSelectsAndShowsTheRoom) {
     AddRoom();
     ASSERT_EQ(P().room_count, 1);
