@@ -71,6 +71,7 @@ void TForm1::AfterBaseLevelFailed() {
     Form8->hovered_texture = 0;
     Form8->hovered_tile = 0;
     Form8->hovered_tile_height = 0;
+    Form8->hovered_column = -1;
     Form8->setWindowTitle(QStringLiteral("TEXTURY"));
     for (int k = 1; k <= 4; ++k)
         if (QLabel* image = Form2->TexturePreview(k)) image->setPixmap(QPixmap());

@@ -116,6 +116,51 @@ TEST(TextureWindow, HoverNamesTheTileAndKeysHandItOn) {
     EXPECT_EQ(f.hovered_tile_height, 16);
 }
 
+TEST(TextureWindow, OtherSizesGoIntoTheFourthColumnAndKeysTakeThem) {
+    TForm1 w;
+    // Textures 1..4: 40 × 20, 64 × 64, 32 × 32, a 64 × 48 triangle.
+    test::FillTextureLevel(w.Level(), 2);
+    test::AddRectTexture(w.Level(), 0, 10, 200, 40, 20);
+    test::AddRectTexture(w.Level(), 1, 64, 64, 64, 64);
+    test::AddRectTexture(w.Level(), 0, 128, 0, 32, 32);
+    const int triangle[4][2] = {{0, 100}, {63, 100}, {63, 147}, {0, 0}};
+    test::AddObjectTexture(w.Level(), 0, triangle);
+    w.AfterBaseLevelRead();
+    TForm8& f = *w.Form8;
+    EXPECT_EQ(f.SizeLabel[TForm8::kOtherColumn]->text(), QStringLiteral("Inne"));
+    ASSERT_EQ(f.other.tiles.size(), 3u);
+    EXPECT_EQ(f.other.tiles[0].number, 1);
+    EXPECT_EQ(f.other.tiles[1].number, 3);
+    EXPECT_EQ(f.other.tiles[2].number, 4);
+    // 64 wide, each at its own height, shown at one and a half times.
+    EXPECT_EQ(f.other.image.width, 64);
+    EXPECT_EQ(f.other.image.height, 20 + 32 + 48);
+    EXPECT_EQ(f.Image[TForm8::kOtherColumn]->size(), QSize(96, 150));
+    // The first tile is the 40 × 20 texture stretched: its left and right texels at the ends.
+    EXPECT_EQ(f.other.image.pixels[0], test::AtlasTexel(10, 200));
+    EXPECT_EQ(f.other.image.pixels[63], test::AtlasTexel(10 + 63 * 40 / 64, 200));
+    EXPECT_EQ(f.other.image.pixels[5 * 64 + 32], test::AtlasTexel(10 + 32 * 40 / 64, 205));
+
+    QSignalSpy chosen(&f, &TForm8::textureChosen);
+    MoveOver(f.Image[TForm8::kOtherColumn], (20 + 5) * 3 / 2);  // the second tile, texture 3
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("TEXTURA# 3"));
+    EXPECT_EQ(f.hovered_tile, 2);
+    EXPECT_EQ(f.hovered_tile_height, 32);
+    QTest::keyClick(&f, Qt::Key_2);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(w.Form2->TextureSpin(2), 3);
+    MoveOver(f.Image[TForm8::kOtherColumn], (20 + 32 + 40) * 3 / 2);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("TEXTURA# 4"));
+    QTest::keyClick(&f, Qt::Key_1);
+    EXPECT_EQ(w.Form2->TextureSpin(1), 4);
+    // Below the last tile nothing changes.
+    MoveOver(f.Image[TForm8::kOtherColumn], 149);
+    EXPECT_EQ(f.hovered_texture, 4);
+    // The 64 × 32 and 64 × 16 columns hold nothing and say so.
+    EXPECT_EQ(f.strips[1].count, 0);
+    EXPECT_EQ(f.Image[1]->size(), QSize(96, 72));
+}
+
 TEST(TextureWindow, SaysHowManyTexturesALongColumnLeavesOut) {
     TForm1 w;
     test::FillTextureLevel(w.Level(), 1);
@@ -235,6 +280,7 @@ TEST(TextureWindow, AFailedBaseReadClearsTheWindowPreviewsAndSet) {
         EXPECT_EQ(w.Level().kind, 0);
         EXPECT_TRUE(w.Session().last_base_level.empty());
         for (const auto& strip : w.Form8->strips) EXPECT_EQ(strip.count, 0);
+        EXPECT_TRUE(w.Form8->other.tiles.empty());
         EXPECT_EQ(w.Form8->hovered_texture, 0);
         for (int k = 1; k <= 4; ++k) EXPECT_TRUE(w.Form2->TexturePreview(k)->pixmap().isNull()) << k;
         EXPECT_FALSE(w.Scene().textures_loaded);
