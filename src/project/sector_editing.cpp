@@ -310,8 +310,9 @@ CommandResult PlacePortalView(EditorProject& p, int selected_line, int picked_na
 }
 
 void ClampSelectedHeight(const EditorProject& p, SceneState& scene) {
-    if (HasCurrentRoom(p) && scene.selected_height > p.current().height - 1)
-        scene.selected_height = p.current().height - 1;
+    // Without a room there is no height to choose: the first block.
+    if (!HasCurrentRoom(p)) scene.selected_height = 0;
+    else if (scene.selected_height > p.current().height - 1) scene.selected_height = p.current().height - 1;
     if (scene.selected_height < 0) scene.selected_height = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -257,9 +258,14 @@ void TForm1::Apply(const CommandResult& r) {
     if (r.refresh) {
         Form2->ShowRoomPanel(*r.refresh);
         if (HasCurrentRoom(*project_)) {
-            Label2->setText(FromCp1250(project_->current().name.view()));
+            // The room list's entry for the room, as the list shows it.
+            const QListWidgetItem* entry = Form2->ListBox2->currentItem();
+            Label2->setText(entry ? entry->text() : FromCp1250(project_->current().name.view()));
             FitInfoBoxes();
         }
+        // Another room may be lower than the height chosen for the last one.
+        ClampSelectedHeight(*project_, state_);
+        Label1->setText(QString::number(state_.selected_height + 1));
         StatusPanel1->setText(QString::fromStdString(r.refresh->dimension_text));
     }
     if (r.neighbour_spin) Form2->SetNeighbourSpin(*r.neighbour_spin);
@@ -354,15 +360,13 @@ bool TForm1::OpenFromCommandLine(const QString& path) { return OpenProjectFile(p
 bool TForm1::OpenProjectFile(const QString& path) {
     WaitCursor wait;
     QString failure;
-    bool add_recent = false;
     try {
         switch (OpenProject(path.toStdString(), *project_)) {
             case OpenResult::Opened: break;
             case OpenResult::OldFormat: failure = QString::fromLatin1(kOldFormatMessage); break;
             case OpenResult::NotProjectFile:
-                // Nothing was loaded; the path still heads the recent list.
+                // Nothing was loaded. Only files that opened go into the recent list.
                 failure = QString::fromLatin1(kErrorOpeningMessage);
-                add_recent = true;
                 state_.neighbour_room = 0;
                 break;
         }
@@ -370,7 +374,6 @@ bool TForm1::OpenProjectFile(const QString& path) {
         failure = QString::fromStdString(e.what());
     }
     if (!failure.isEmpty()) {
-        if (add_recent) AddRecentFile(path);
         CenterView();
         CurrentPrompts().Message(this, windowTitle(), failure);
         return false;
@@ -492,7 +495,12 @@ void TForm1::OpenRecent(int entry) {
 
 // ---- Edit and Room menus ----
 
-void TForm1::Undo1Click() { Apply(Undo(*project_, *buffers_)); }
+void TForm1::Undo1Click() {
+    const CommandResult r = Undo(*project_, *buffers_);
+    Apply(r);
+    // The room came back whole, portal views included (a Paste brings its own): the list follows.
+    if (r.redraw && HasCurrentRoom(*project_)) Form2->ShowPortalViewList(PortalViewEntries(project_->current()));
+}
 void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_)); }
 void TForm1::Paste1Click() { Apply(Paste(*project_, *buffers_)); }
 

@@ -170,7 +170,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
     BuildResult result;
     auto say = [&](std::string m) { result.messages.push_back(std::move(m)); };
     if (Blank(files.output)) {
-        say("Please type the name of the level file to build");
+        say(kNoOutputLevelMessage);
         return result;
     }
     if (Blank(files.base_level)) {

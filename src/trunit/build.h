@@ -14,6 +14,7 @@
 namespace vm {
 
 inline constexpr char kNoBaseLevelMessage[] = " Please type the Base Level name ";
+inline constexpr char kNoOutputLevelMessage[] = "Please type the name of the level file to build";
 
 // The build dialog's file texts, as typed (UTF-8). A text that is blank after trimming means
 // "none"; the file operations use the text as typed.

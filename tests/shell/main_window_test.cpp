@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "shell/spin_edit.h"
 #include "shell/tool_window.h"
 #include "shell_support.h"
+#include "support/project_fixture.h"
 #include "support/small_level.h"
 #include "trunit/level_file.h"
 
@@ -183,7 +185,7 @@ TEST_F(MainWindowTest, CaptionFollowsOpenSaveAndNew) {
     EXPECT_TRUE(prompts.questions.isEmpty());  // nothing was changed
 }
 
-TEST_F(MainWindowTest, AFailedOpenKeepsTheProjectAndListsThePath) {
+TEST_F(MainWindowTest, AFailedOpenKeepsTheProjectAndLeavesTheRecentList) {
     const QString a = test::WriteGridProject(dir, "a.vlt");
     const QString junk = QString::fromStdString(dir.file("junk.vlt"));
     {
@@ -197,7 +199,9 @@ TEST_F(MainWindowTest, AFailedOpenKeepsTheProjectAndListsThePath) {
     EXPECT_EQ(w.ProjectPath(), a);
     EXPECT_EQ(w.windowTitle(), "Vorlund's Vaultmason - " + a);
     EXPECT_EQ(w.Project().room_count, 1);
-    EXPECT_EQ(w.Recent().Entries(), (QStringList{junk, a}));
+    // Only files that opened are listed.
+    EXPECT_EQ(w.Recent().Entries(), (QStringList{a}));
+    EXPECT_EQ(RecentItems(w).size(), 1);
 }
 
 TEST_F(MainWindowTest, OpenReadsTheBaseLevelAndNewKeepsIt) {
@@ -329,6 +333,46 @@ TEST_F(MainWindowTest, UndoRestoresTheRoomAfterAPaste) {
     QTest::keyClick(w.Panel1, Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(w.Project().room(2).tr_sectors[44].floor, 0);
     EXPECT_EQ(w.Project().room(2).name.str(), "Room #2");
+}
+
+TEST_F(MainWindowTest, UndoOfAPasteBringsThePortalViewListBackInLine) {
+    const QString a = test::WriteGridProject(dir, "a.vlt", 2);
+    TForm1 w;
+    w.show();
+    ASSERT_TRUE(w.OpenProjectFile(a));
+    test::AddView(w.Project().room(1), 2, 3, 3, 1, 1, 1);
+    test::AddView(w.Project().room(1), 2, 4, 4, 1, 1, 1);
+    w.Copy1Click();
+    w.Apply(SelectRoom(w.Project(), w.State(), w.Buffers(), 1));
+    ASSERT_EQ(w.Form2->ListBox1->count(), 0);
+    w.Paste1Click();
+    EXPECT_EQ(w.Form2->ListBox1->count(), 2);
+    w.Undo1Click();
+    EXPECT_EQ(w.Project().room(2).num_portal_views, 0);
+    EXPECT_EQ(w.Form2->ListBox1->count(), 0);
+    // "Dodaj" numbers the next view from the room, as the list shows it.
+    w.Form2->SpinEdit9->setValue(1);
+    w.Form2->Button1->click();
+    ASSERT_EQ(w.Form2->ListBox1->count(), 1);
+    EXPECT_EQ(w.Form2->ListBox1->item(0)->text(), "Door #1");
+}
+
+TEST_F(MainWindowTest, WithoutARoomTheSelectedHeightStaysAtTheFirstBlock) {
+    TForm1 w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(w.Panel1, Qt::Key_Up);
+    EXPECT_EQ(w.Label1->text(), "1");
+    EXPECT_EQ(w.State().selected_height, 0);
+    // A room of height 3, chosen at its top; then a room of height 1 is shown: the label follows.
+    ASSERT_TRUE(w.OpenProjectFile(test::WriteGridProject(dir, "a.vlt", 2)));
+    w.Project().room(2).height = 1;
+    for (int i = 0; i < 3; ++i) QTest::keyClick(w.Panel1, Qt::Key_Up);
+    EXPECT_EQ(w.Label1->text(), "3");
+    w.Apply(SelectRoom(w.Project(), w.State(), w.Buffers(), 1));
+    EXPECT_EQ(w.Label1->text(), "1");
+    EXPECT_EQ(w.State().selected_height, 0);
 }
 
 TEST_F(MainWindowTest, AMissingOrUnreadableSolidBitmapIsReportedOnceAndTheEditorGoesOn) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include "project/project_file.h"
@@ -316,6 +317,20 @@ TEST_F(ToolWindow, PortalAttributesExcludeEachOther) {
     EXPECT_EQ(s.room_above, 0);
     EXPECT_EQ(s.room_side, 1);
     EXPECT_EQ(s.room_below, 0);
+}
+
+TEST_F(ToolWindow, EveryShapeButtonNamesItsShape) {
+    QStringList hints;
+    for (QAbstractButton* b : f->ShapeButtons->buttons()) {
+        const int shape = f->ShapeButtons->id(b);
+        EXPECT_TRUE(b->toolTip().startsWith(U("Kształt %1 – ").arg(shape))) << b->toolTip().toStdString();
+        hints << b->toolTip();
+    }
+    ASSERT_EQ(hints.size(), 11);
+    hints.removeDuplicates();
+    EXPECT_EQ(hints.size(), 11);
+    EXPECT_EQ(f->SpeedButton5->toolTip(), U("Kształt 1 – blok na 4 kliki"));
+    EXPECT_EQ(f->SpeedButton16->toolTip(), U("Kształt 10 – skos z 0 do 4 klików"));
 }
 
 TEST_F(ToolWindow, ANewRoomGoesBesideTheCurrentOneWhenTheBoxIsTicked) {
@@ -663,6 +678,29 @@ TEST_F(ToolWindow, MergeAndExtractThroughTheirDialogs) {
     ASSERT_EQ(extracted->room_count, 2);
     EXPECT_EQ(extracted->room(1).name.str(), "Cave");
     EXPECT_EQ(extracted->room(1).tr_sectors[0].room_below, 1);
+
+    // A path with Polish letters comes back readable in the message.
+    const std::string nowhere = dir.file("żółw") + "/out.vlt";
+    WhenShown(x, [&] {
+        x->Edit1->setText(QString::fromStdString(nowhere));
+        x->Button2->click();
+    });
+    prompts.messages.clear();
+    f->ExtractClick();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains(QString::fromStdString(nowhere))) << prompts.messages[0].toStdString();
+
+    // The current-room label shows the room's list entry, not its stored name.
+    f->ListBox2->setCurrentRow(1);
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("Room #2 Cave"));
+    // A click on the room already selected shows it again.
+    P().room(2).pos_x = 57;
+    f->PageControl1->setCurrentIndex(0);
+    f->show();
+    const QRect entry = f->ListBox2->visualItemRect(f->ListBox2->item(1));
+    QTest::mouseClick(f->ListBox2->viewport(), Qt::LeftButton, {}, entry.center());
+    EXPECT_EQ(f->ListBox2->currentRow(), 1);
+    EXPECT_EQ(f->SpinEdit5->value(), 57);
 }
 
 TEST_F(ToolWindow, TextureSpinsShowTheirPreviewsOnceABaseLevelIsRead) {
