@@ -114,8 +114,12 @@ TForm1::TForm1(QWidget* parent)
     StatusPanel0->setFixedWidth(150);
     StatusPanel1 = new QLabel(this);
     StatusPanel1->setMinimumWidth(50);
+    // The dimension text keeps its width; the message panel takes what is left (its whole text
+    // is its tooltip).
+    StatusPanel1->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     StatusMessage = new QLabel(this);
     StatusMessage->setObjectName(QStringLiteral("StatusMessage"));
+    StatusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(StatusPanel0);
     statusBar()->addWidget(StatusPanel1);
     statusBar()->addWidget(StatusMessage, 1);

@@ -32,7 +32,10 @@ bool TForm1::LoadBaseLevel(const std::string& path, QString* failure) {
     return true;
 }
 
-void TForm1::ShowStatusMessage(const QString& text) { StatusMessage->setText(text); }
+void TForm1::ShowStatusMessage(const QString& text) {
+    StatusMessage->setText(text);
+    StatusMessage->setToolTip(text);
+}
 
 void TForm1::AfterBaseLevelRead() {
     const TrLevel& level = Level();
