@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev zlib1g-dev
   xvfb xauth fonts-dejavu-core
   clang libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev libxml2-utils shared-mime-info groff-base
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,8 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# What an install and the Debian package hold, and the installed programs at work.
+scripts/check-install.sh build
 
 # Sanitizer pass: no editor, no benchmarks; GL and window tests are left to the normal pass.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVM_SANITIZE=ON -DVM_BUILD_GUI=OFF -DVM_BUILD_BENCH=OFF

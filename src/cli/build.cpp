@@ -1,13 +1,14 @@
 // build: the level build from the command line.
-#include <filesystem>
 #include <ostream>
 
 #include "commands.h"
+#include "project/data_dir.h"
 #include "project/project_file.h"
 #include "project/text.h"
 #include "trscript/trscript.h"
 #include "trunit/build.h"
 #include "trunit/build_report.h"
+#include "trunit/floor_boxes.h"
 #include "trunit/level.h"
 
 namespace vm::cli {
@@ -15,14 +16,7 @@ namespace {
 
 constexpr char kBuildUsage[] =
     "usage: vaultmason-cli build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] "
-    "[--data-dir DIR]\n";
-
-// The folder of the running program, where "floor.dat" lies.
-std::string ProgramDir() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().string();
-}
+    "[--data-dir DIR] [--play | --engine 'PROGRAM ARGS...']\n";
 
 }  // namespace
 
@@ -31,6 +25,7 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
     BuildFiles files;
     bool output_given = false, base_given = false, items_given = false, meshes_given = false, script_given = false;
     std::string data_dir;
+    PlayOptions play;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into, bool* given) {
@@ -46,6 +41,8 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
         else if (a == "--meshes") ok = value(files.meshes, &meshes_given);
         else if (a == "--script") ok = value(files.script, &script_given);
         else if (a == "--data-dir") ok = value(data_dir, nullptr);
+        else if (a == "--play") play.play = true;
+        else if (a == "--engine") ok = value(play.engine, &play.play);
         else if (project_path.empty() && !a.empty() && a[0] != '-') project_path = a;
         else ok = false;
         if (!ok) {
@@ -72,13 +69,14 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
     BuildHooks hooks;
     hooks.run_script = script::ScriptBuildStep(script_state);
     const BuildResult r =
-        BuildLevel(*project, *level, session, files, data_dir.empty() ? ProgramDir() : data_dir, hooks);
+        BuildLevel(*project, *level, session, files, FindDataDir(data_dir, kFloorTableFile), hooks);
     for (const std::string& m : r.messages) out << m << "\n";
     if (!r.written) {
         err << "nothing was written\n";
         return 1;
     }
     out << BuildCountsText(*level, r) << BuildWrittenLine(*level, files.output) << "\n";
+    if (play.play) return PlayLevel(play, files.output, out, err);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "project/file_error.h"
 #include "project/merge_extract.h"
 #include "project/project_file.h"
+#include "vm_version.h"
 
 namespace vm::cli {
 
@@ -24,8 +25,13 @@ const std::vector<Command>& Commands() {
                    "      level's textures, the project's base level unless --base is given)",
          CmdRender},
         {"build", "build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] [--data-dir DIR]\n"
+                  "      [--play | --engine 'PROGRAM ARGS...']\n"
                   "      build the project's level (files default to the project's build settings;\n"
-                  "      floor.dat from DIR, else the program's folder)",
+                  "      floor.dat from DIR, else the program's folder, else ../share/vaultmason\n"
+                  "      beside it); --play then runs the engine profile of the level's kind from\n"
+                  "      engines.cnf, --engine the command given ({level}, {dir}, {name}: the level's\n"
+                  "      path, folder, file name); exit 3 when the engine cannot start or ends with\n"
+                  "      an error within two seconds",
          CmdBuild},
     };
     return table;
@@ -56,6 +62,8 @@ namespace {
 void Usage(std::ostream& err) {
     err << "usage: vaultmason-cli COMMAND ...\n";
     for (const Command& c : Commands()) err << "  vaultmason-cli " << c.usage << "\n";
+    err << "  vaultmason-cli --version\n      print the program's name and version\n"
+           "  vaultmason-cli --help\n      print this text\n";
 }
 }  // namespace
 
@@ -63,6 +71,14 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         Usage(err);
         return 2;
+    }
+    if (args[0] == "--version") {
+        out << "vaultmason-cli " << kVersion << "\n";
+        return 0;
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        Usage(out);
+        return 0;
     }
     for (const Command& c : Commands())
         if (args[0] == c.name) {

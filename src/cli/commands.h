@@ -33,6 +33,15 @@ int CmdExtract(const Args& args, std::ostream& out, std::ostream& err);
 int CmdMerge(const Args& args, std::ostream& out, std::ostream& err);
 int CmdConvert(const Args& args, std::ostream& out, std::ostream& err);
 int CmdRender(const Args& args, std::ostream& out, std::ostream& err);
+// After a build: --play runs the engine profile of the level's kind, --engine the command given.
+struct PlayOptions {
+    bool play = false;
+    std::string engine;  // "PROGRAM ARGS..." instead of the profile
+};
+// Starts the engine on the written level; 0 when it started, 3 with the message when it could
+// not start or ended with an error in its first two seconds.
+int PlayLevel(const PlayOptions& options, const std::string& level_path, std::ostream& out, std::ostream& err);
+
 int CmdBuild(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace vm::cli

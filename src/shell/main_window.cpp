@@ -15,6 +15,7 @@
 
 #include "help_windows.h"
 #include "panel_keys.h"
+#include "project/data_dir.h"
 #include "project/file_error.h"
 #include "project/project_file.h"
 #include "project/room_commands.h"
@@ -35,8 +36,9 @@ namespace {
 const QString kProjectFilter = QStringLiteral("Vaultmason 's File  (*.VLT)");
 const QString kCaption = QStringLiteral("Vorlund's Vaultmason");
 const QString kCaptionWithPath = QStringLiteral("Vorlund's Vaultmason - ");
-// The File menu's fixed items (nine and the separator before the recent files).
-constexpr int kFirstRecentItem = 10;
+// The property a recent-file item carries: its entry in the list. The items are found by it, not
+// by where they stand in the File menu.
+constexpr char kRecentEntry[] = "recentEntry";
 
 QGroupBox* InfoBox(QWidget* parent, const QString& caption, QLabel* label, int x, int y) {
     auto* box = new QGroupBox(caption, parent);
@@ -80,7 +82,7 @@ TForm1::TForm1(QWidget* parent)
         view_->scene.Render();
         state_.selected_height = view_->scene.selected_height;
     };
-    const QString solid_path = ProgramDir() + QStringLiteral("/solid.bmp");
+    const QString solid_path = ProgramDir("solid.bmp") + QStringLiteral("/solid.bmp");
     QString solid_error;
     solid_bitmap_ = ReadSolidBitmap(solid_path, &solid_error);
     events_ = new PanelEvents(&view_->viewport, this);
@@ -136,7 +138,7 @@ TForm1::TForm1(QWidget* parent)
     keys_->Add(Qt::Key_Home, [this] { CenterView(); });  // "Wyśrodkuj widok"
 
     Form2 = new TForm2(this);
-    Form5 = new TForm5(this, ProgramDir() + QStringLiteral("/vaultmason.jpg"));
+    Form5 = new TForm5(this, ProgramDir("vaultmason.jpg") + QStringLiteral("/vaultmason.jpg"));
     Form6 = new TForm6(this);
     Form8 = new TForm8(this);
     MarkSaved();
@@ -167,9 +169,9 @@ void TForm1::closeEvent(QCloseEvent* e) {
     else e->ignore();
 }
 
-QString TForm1::ProgramDir() {
-    const QString dir = qEnvironmentVariable("VM_DATA_DIR");
-    return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+QString TForm1::ProgramDir(const char* file) {
+    const std::string dir = qEnvironmentVariable("VM_DATA_DIR").toStdString();
+    return QString::fromStdString(FindDataDir(dir, file));
 }
 
 void TForm1::CreateMenus() {
@@ -182,6 +184,9 @@ void TForm1::CreateMenus() {
     File1->addSeparator();
     Item(File1, "Otwórz &Bazowy", QKeySequence(Qt::CTRL | Qt::Key_B), this, &TForm1::OpenBase1Click);
     Item(File1, "Buduj &Level", QKeySequence(Qt::Key_F10), this, &TForm1::BuildLevel1Click);
+    Item(File1, "&Graj", QKeySequence(Qt::Key_F5), this, &TForm1::Play1Click);
+    Item(File1, "Graj od widoku", QKeySequence(Qt::SHIFT | Qt::Key_F5), this, &TForm1::PlayFromView1Click);
+    Item(File1, "Ustawienia gry", {}, this, &TForm1::EngineSettings1Click);
     File1->addSeparator();
     Item(File1, "&Wyjście", {}, this, &TForm1::Exit1Click);
     File1->addSeparator();  // the recent files follow
@@ -461,17 +466,25 @@ void TForm1::AddRecentFile(const QString& path) {
     UpdateRecentMenu();
 }
 
+QList<QAction*> TForm1::RecentActions() const {
+    QList<QAction*> items;
+    for (QAction* a : File1->actions())
+        if (a->property(kRecentEntry).isValid()) items << a;
+    return items;
+}
+
 void TForm1::UpdateRecentMenu() {
     const QStringList& entries = recent_.Entries();
+    const QList<QAction*> items = RecentActions();
     for (int i = 0; i < entries.size(); ++i) {
-        QList<QAction*> items = File1->actions();
         QAction* a;
-        if (kFirstRecentItem + i < items.size()) {
-            a = items[kFirstRecentItem + i];
+        if (i < items.size()) {
+            a = items[i];
         } else {
             a = File1->addAction(QString());
             connect(a, &QAction::triggered, this, &TForm1::Open_dinamic);
         }
+        a->setProperty(kRecentEntry, i);
         // A '&' of the path is doubled so the caption shows it.
         QString shown = entries[i];
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -482,7 +495,8 @@ void TForm1::UpdateRecentMenu() {
 void TForm1::Open_dinamic() {
     auto* a = qobject_cast<QAction*>(sender());
     if (!a) return;
-    OpenRecent(int(File1->actions().indexOf(a)) - kFirstRecentItem);
+    const QVariant entry = a->property(kRecentEntry);
+    if (entry.isValid()) OpenRecent(entry.toInt());
 }
 
 void TForm1::OpenRecent(int entry) {

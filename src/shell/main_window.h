@@ -1,6 +1,8 @@
 #pragma once
 #include <QMainWindow>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -73,9 +75,12 @@ public:
     // The project's file name; empty for a new project.
     const QString& ProjectPath() const { return project_path_; }
     RecentFiles& Recent() { return recent_; }
-    // The folder of the program's data files (solid.bmp, floor.dat, the information picture):
-    // $VM_DATA_DIR when set, else the program's own folder.
-    static QString ProgramDir();
+    // The File menu's recent-file items, in the list's order.
+    QList<QAction*> RecentActions() const;
+    // The folder of the program's data file `file` (solid.bmp, floor.dat, the information
+    // picture): $VM_DATA_DIR when set, else the program's own folder when the file lies there,
+    // else ../share/vaultmason beside it.
+    static QString ProgramDir(const char* file = "floor.dat");
     // The menus, in menu-bar order.
     QMenu* File1 = nullptr;
     QMenu* Edit1 = nullptr;
@@ -135,6 +140,12 @@ public slots:
     // F10 "Build Level" and Ctrl+B "Open Base".
     void BuildLevel1Click();
     void OpenBase1Click();
+    // F5 "Graj" and Shift+F5 "Graj od widoku": build as F10 does and run the engine profile of the
+    // level's kind; the second starts Lara on the spot under the middle of the 3D view.
+    // "Ustawienia gry": the engine profiles.
+    void Play1Click();
+    void PlayFromView1Click();
+    void EngineSettings1Click();
     // The window's own mouse-down handler of the 3D panel: the click editor.
     void Panel1MouseDown(int button, unsigned shift, int x, int y);
     // File menu.
@@ -143,7 +154,7 @@ public slots:
     bool Save1Click();
     bool SaveAs1Click();
     void Exit1Click();
-    // A recent-file item of the File menu (the sender's position in the menu names the entry).
+    // A recent-file item of the File menu (the entry the sender carries).
     void Open_dinamic();
     void OpenRecent(int entry);
     // Edit menu.
@@ -190,6 +201,13 @@ private:
     void ResetWindows(int current_room);
     // The moves of the current room next to the neighbour room.
     void MoveCurrentRoom(int direction);
+    // The build of F10 and F5: with the build-file dialog when `ask` (else with the dialog's texts
+    // as they stand); shows the messages, and the report when show_report or the build did not
+    // end clean. True when the level was written without any message; its file into *output.
+    bool RunBuild(bool ask, bool show_report, const std::optional<LaraOverride>& lara, std::string* output);
+    // F5's body: builds (with the dialog only when the output name or the base level is missing)
+    // and starts the engine of the level's kind, asking for its profile when there is none.
+    void PlayLevel(const std::optional<LaraOverride>& lara);
 
     QString project_path_;
     RecentFiles recent_;

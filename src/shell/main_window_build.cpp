@@ -1,6 +1,7 @@
 // The build commands of the main window: "Build Level" (F10) with its build-file dialog and
 // "Open Base" (Ctrl+B).
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <algorithm>
 
@@ -35,9 +36,11 @@ BuildTools& TForm1::Build() {
 void TForm1::StoreBuildTexts() { Build().Form7->StoreTexts(Project()); }
 void TForm1::ShowBuildTexts() { Build().Form7->LoadTexts(Project()); }
 
-void TForm1::BuildLevel1Click() {
+void TForm1::BuildLevel1Click() { RunBuild(true, true, std::nullopt, nullptr); }
+
+bool TForm1::RunBuild(bool ask, bool show_report, const std::optional<LaraOverride>& lara, std::string* output) {
     BuildTools& tools = Build();
-    if (!tools.Form7->Run(Project())) return;
+    if (ask && !tools.Form7->Run(Project())) return false;
     Viewport().Redraw();
 
     BuildFiles files = tools.Form7->Files();
@@ -61,12 +64,13 @@ void TForm1::BuildLevel1Click() {
             hooks.base_level_read = [this](const TrLevel&) { AfterBaseLevelRead(); };
             hooks.base_level_failed = [this](const std::string&) { AfterBaseLevelFailed(); };
             hooks.run_script = script::ScriptBuildStep(tools.script);
+            hooks.lara_override = lara;
             result = vm::BuildLevel(Project(), Level(), Session(), files, tools.data_dir, hooks);
         }
     }
     if (!refusal.isEmpty()) {
         CurrentPrompts().Message(this, windowTitle(), refusal);
-        return;
+        return false;
     }
     // The build's messages (missing side files, the script's error) together in one box; a build
     // that wrote nothing lists its reasons in the report alone.
@@ -75,7 +79,12 @@ void TForm1::BuildLevel1Click() {
         for (const std::string& m : result.messages) lines << Utf8(m);
         CurrentPrompts().Message(this, windowTitle(), lines.join(QLatin1Char('\n')));
     }
-    tools.Report->ShowReport(Utf8(BuildReportText(Level(), result, files.output)));
+    const bool clean = result.written && result.messages.empty();
+    const QString report = Utf8(BuildReportText(Level(), result, files.output));
+    if (show_report || !clean) tools.Report->ShowReport(report);
+    else tools.Report->Text->setPlainText(report);
+    if (output) *output = files.output;
+    return clean;
 }
 
 void TForm1::OpenBase1Click() {

@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
+
+#include "play/user_dirs.h"
 
 namespace vm::shell {
 
@@ -13,10 +14,7 @@ constexpr int kKept = 5;
 }
 
 QString RecentFiles::DefaultFile() {
-    QString dir = qEnvironmentVariable("VM_CONFIG_DIR");
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vaultmason");
-    return dir + QStringLiteral("/rconfig.cnf");
+    return QString::fromStdString(UserConfigDir()) + QStringLiteral("/rconfig.cnf");
 }
 
 void RecentFiles::Load() {

@@ -28,6 +28,8 @@ void AddProblems(BuildResult& result, const std::vector<std::string>& problems, 
     if (total > kListedProblems) result.messages.push_back("... and " + std::to_string(total - kListedProblems) + " more");
 }
 
+}  // namespace
+
 // Whether Lara can start on the sector: open with room to stand (three clicks), flat, and not an
 // opening into a room below or a passage beside. Reads the floor data BuildFloorData left.
 bool LaraCanStandOn(const TrLevel& level, const TrSector& s) {
@@ -42,6 +44,8 @@ bool LaraCanStandOn(const TrLevel& level, const TrSector& s) {
     }
     return true;
 }
+
+namespace {
 
 // Puts Lara in the centre of the current room's sector at column 4, row 2, or of the nearest sector
 // she can stand on, at that sector's floor height. False when the room has no such sector; Lara is
@@ -203,8 +207,13 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         for (int i = 1; i <= project.room_count; ++i) CompileRoom(project, i, level, *faces);
         BuildFloorData(level, project, program_dir);
         const bool lara_placed = PlaceLara(project, level);
+        LaraSpot lara_spot;
+        if (hooks.lara_override && !FindLaraSpot(level, *hooks.lara_override, lara_spot)) {
+            say(NoLaraSpotMessage(project, hooks.lara_override->room));
+            return result;
+        }
         const bool items_given = !Blank(files.items) && FileExists(files.items);
-        if (!lara_placed && !items_given) {
+        if (!lara_placed && !items_given && !hooks.lara_override) {
             say(LaraHasNoPlaceMessage(project));
             return result;
         }
@@ -242,6 +251,10 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             }
         }
 
+        if (hooks.lara_override && !PutLara(level, lara_spot)) {
+            say("The level was not built: its item table is full, there is no room for Lara");
+            return result;
+        }
         if (!lara_placed && !LevelHasLara(level)) {
             say(LaraHasNoPlaceMessage(project) + "; the items file does not place her either");
             return result;

@@ -4,10 +4,12 @@
 // the current room, rebuilds boxes, brings the tables into one form, applies the side files and
 // the script, checks every cross-reference and writes the level.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "level.h"
+#include "lara_override.h"
 #include "level_check.h"
 #include "project/model.h"
 
@@ -45,6 +47,9 @@ struct BuildHooks {
     // The trigger script (the script layer's ScriptBuildStep). Without it an existing script is
     // left unused, with a message saying so.
     std::function<ScriptOutcome(TrLevel&, const EditorProject&, const std::string&)> run_script;
+    // Where Lara starts instead of the build's own place and any Lara of the items file; the
+    // build writes nothing, with a message, when that room has no sector for her.
+    std::optional<LaraOverride> lara_override;
 };
 
 // What the build remembers between builds: the base level the level record holds.

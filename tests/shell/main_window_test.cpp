@@ -43,7 +43,11 @@ QStringList Items(const QMenu* menu) {
     return out;
 }
 
-QStringList RecentItems(const TForm1& w) { return Items(w.File1).mid(10); }
+QStringList RecentItems(const TForm1& w) {
+    QStringList out;
+    for (const QAction* a : w.RecentActions()) out << a->text() + QLatin1Char('|') + a->shortcut().toString();
+    return out;
+}
 
 QString FileText(const QString& path) {
     QFile f(path);
@@ -87,7 +91,8 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
     } table[] = {
         {w.File1,
          {"&Nowy|", Caption("&Otwórz|F3"), "&Zapisz|Ctrl+S", "Zapisz &jako|", "-", Caption("Otwórz &Bazowy|Ctrl+B"),
-          "Buduj &Level|F10", "-", Caption("&Wyjście|"), "-"}},
+          "Buduj &Level|F10", "&Graj|F5", "Graj od widoku|Shift+F5", "Ustawienia gry|", "-", Caption("&Wyjście|"),
+          "-"}},
         {w.Edit1, {"&Cofnij|Ctrl+U", "-", "&Kopiuj|Ctrl+C", "&Wklej|Ctrl+V"}},
         {w.Rooms1,
          {"&Dodaj pomieszczenie|Shift+Ins", Caption("&Edytuj właściwości|Ctrl+Ins"),
@@ -126,7 +131,12 @@ TEST_F(MainWindowTest, RecentFilesGrowToFiveNewestFirst) {
     EXPECT_EQ(RecentItems(w).first(), "&1 " + paths[2] + "|");
     EXPECT_EQ(RecentItems(w).at(1), "&2 " + paths[5] + "|");
     EXPECT_EQ(w.Recent().Entries().size(), 5);
-    w.File1->actions().at(10 + 3)->trigger();  // "&4 " + paths[3]
+    // The recent items stand after the File menu's own, the play items included.
+    const QList<QAction*> items = w.RecentActions();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(w.File1->actions().mid(w.File1->actions().size() - 5), items);
+    EXPECT_EQ(w.File1->actions().at(w.File1->actions().size() - 6)->isSeparator(), true);
+    items.at(3)->trigger();  // "&4 " + paths[3]
     EXPECT_EQ(w.ProjectPath(), paths[3]);
     EXPECT_EQ(w.Recent().Entries().first(), paths[3]);
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
@@ -154,7 +164,7 @@ TEST_F(MainWindowTest, AHandWrittenLongerListIsKeptAndLosesOnlyItsSixthEntry) {
     EXPECT_EQ(RecentItems(w).at(6), "&7 /nowhere/h7.vlt|");
 
     // A listed file that is gone: " File not Found! ", and the entry stays.
-    w.File1->actions().at(10 + 2)->trigger();
+    w.RecentActions().at(2)->trigger();
     EXPECT_EQ(prompts.messages, QStringList{" File not Found! "});
     EXPECT_EQ(w.ProjectPath(), fresh);
     EXPECT_EQ(w.Recent().Entries().size(), 7);

@@ -1,0 +1,14 @@
+#pragma once
+// The per-user folders of the programs' own files.
+#include <string>
+
+namespace vm {
+
+// The folder of the settings files (rconfig.cnf, engines.cnf): $VM_CONFIG_DIR when set, else
+// vaultmason in $XDG_CONFIG_HOME, by default ~/.config/vaultmason.
+std::string UserConfigDir();
+// The folder of files that may be thrown away (the engine's log): vaultmason in
+// $XDG_CACHE_HOME, by default ~/.cache/vaultmason.
+std::string UserCacheDir();
+
+}  // namespace vm

@@ -1,0 +1,117 @@
+// "Graj" (F5), "Graj od widoku" (Shift+F5) and "Ustawienia gry" of the main window: build the
+// level as F10 does and run it in the engine of the user's profile for its kind.
+#include <QSocketNotifier>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "build_dialog.h"
+#include "engine_dialog.h"
+#include "main_window.h"
+#include "play/engine_command.h"
+#include "play/engine_launch.h"
+#include "play/engine_profiles.h"
+#include "project/editing.h"
+#include "prompts.h"
+#include "trunit/level_file.h"
+#include "view/editor_view.h"
+#include "view/view_ray.h"
+
+namespace vm::shell {
+namespace {
+
+QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+
+bool Blank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return uint8_t(c) <= ' '; });
+}
+
+// Watches an engine's first two seconds without holding up the window, then shows the outcome:
+// a failure in a message box, a start in the status bar. Deletes itself when done.
+class EngineWatcher : public QObject {
+public:
+    EngineWatcher(TForm1* window, EngineStart start) : QObject(window), window_(window), start_(std::move(start)) {
+        if (start_.Finished()) {
+            Done();
+            return;
+        }
+        notifier_ = new QSocketNotifier(start_.WatchFd(), QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, [this] {
+            notifier_->setEnabled(false);
+            Done();
+        });
+    }
+
+private:
+    void Done() {
+        const EngineOutcome o = start_.Finish();
+        if (o.ok) window_->statusBar()->showMessage(Utf8(o.message), 15000);
+        else CurrentPrompts().Message(window_, window_->windowTitle(), Utf8(o.message));
+        deleteLater();
+    }
+
+    TForm1* window_;
+    EngineStart start_;
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+TEngineForm* EngineForm(TForm1* window) {
+    auto* form = window->findChild<TEngineForm*>(QStringLiteral("EngineForm"));
+    return form ? form : new TEngineForm(window);
+}
+
+}  // namespace
+
+void TForm1::Play1Click() { PlayLevel(std::nullopt); }
+
+void TForm1::PlayFromView1Click() {
+    if (!HasCurrentRoom(Project())) {
+        PlayLevel(std::nullopt);  // the build says what is missing
+        return;
+    }
+    // The point of the current room's floor under the middle of the view, in sectors from the
+    // room's corner (the view's z runs against the level's).
+    const EditorRoom& room = Project().current();
+    const view::ViewPoint p = view::ViewCentreOnPlane(view_->viewport, view_->camera, view_->scene, room.pos_y);
+    LaraOverride lara;
+    lara.room = Project().current_room;
+    lara.column = p.x - room.pos_x;
+    lara.row = -p.z - room.pos_z;
+    PlayLevel(lara);
+}
+
+void TForm1::EngineSettings1Click() { EngineForm(this)->Run(kKindNone); }
+
+void TForm1::PlayLevel(const std::optional<LaraOverride>& lara) {
+    statusBar()->clearMessage();  // the last start's news is old now
+    const BuildFiles typed = Build().Form7->Files();
+    std::string output;
+    if (!RunBuild(Blank(typed.output) || Blank(typed.base_level), false, lara, &output)) return;
+
+    const int kind = LevelFileKind(output);
+    EngineProfiles profiles;
+    std::string error;
+    if (!profiles.Load(&error)) {
+        CurrentPrompts().Message(this, windowTitle(), Utf8(error));
+        return;
+    }
+    EngineProfile profile = profiles.Get(kind);
+    if (profile.empty()) {
+        // No engine for this kind yet: the settings first, then on.
+        if (!EngineForm(this)->Run(kind)) return;
+        profiles = EngineProfiles();
+        if (!profiles.Load(&error)) {
+            CurrentPrompts().Message(this, windowTitle(), Utf8(error));
+            return;
+        }
+        profile = profiles.Get(kind);
+    }
+    EngineCommand command;
+    if (!MakeEngineCommand(profile, output, command, &error)) {
+        CurrentPrompts().Message(this, windowTitle(),
+                                 Utf8("The arguments of the profile " + ProfileLabel(kind) + ": " + error));
+        return;
+    }
+    new EngineWatcher(this, EngineStart::Begin(command, ProfileLabel(kind)));
+}
+
+}  // namespace vm::shell
