@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "project/room_commands.h"
 #include "shell/help_windows.h"
 #include "shell/main_window.h"
+#include "shell/panel_keys.h"
 #include "shell/spin_edit.h"
 #include "shell/tool_window.h"
 #include "shell_support.h"
@@ -286,7 +288,7 @@ TEST_F(MainWindowTest, KeysTypedIntoTheToolWindowReachItsControlsNotTheMainWindo
     ASSERT_TRUE(w.OpenProjectFile(a));
     TForm2* f = w.Form2;
     QApplication::setActiveWindow(f);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTRY_COMPARE(QApplication::activeWindow(), f);
     // Each control, on its page, takes the key as its own.
     f->PageControl1->setCurrentIndex(2);
     f->SpinEdit1->setFocus();
@@ -318,13 +320,51 @@ TEST_F(MainWindowTest, KeysTypedIntoTheToolWindowReachItsControlsNotTheMainWindo
 
     // Back in the main window the height keys act with any shift state.
     QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
     w.Panel1->setFocus();
     for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier)})
         QTest::keyClick(w.Panel1, Qt::Key_Up, m);
     EXPECT_EQ(w.Label1->text(), "3");
     QTest::keyClick(w.Panel1, Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(w.Label1->text(), "2");
+}
+
+TEST(PanelKeysTest, APanelKeyBeatsAWindowShortcutOnlyWhileItsWindowHasTheKeyboard) {
+    test::App("shell_tests");
+    QWidget window;
+    int panel = 0, action = 0;
+    auto* menu_item = new QAction(&window);
+    menu_item->setShortcut(QKeySequence(Qt::Key_M));
+    window.addAction(menu_item);
+    QObject::connect(menu_item, &QAction::triggered, [&] { ++action; });
+    PanelKeys keys(&window);
+    keys.Add(Qt::Key_M, [&] { ++panel; });
+    keys.Add(Qt::Key_Home, [&] { panel += 10; }, Qt::ControlModifier);
+    auto* tool = new QWidget(&window, Qt::Tool);
+    auto* field = new QLineEdit(tool);
+    window.show();
+    tool->show();
+    // The tool window takes the activation it asked for when shown; then the main window's turn.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+    QTest::qWait(20);
+    QApplication::setActiveWindow(&window);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTest::keyClick(&window, Qt::Key_M);
+    EXPECT_EQ(panel, 1);
+    EXPECT_EQ(action, 0);
+    // Exact modifiers: Home alone is not the Ctrl+Home key.
+    QTest::keyClick(&window, Qt::Key_Home);
+    EXPECT_EQ(panel, 1);
+    QTest::keyClick(&window, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(panel, 11);
+
+    // Typed into a field of the tool window, the key is the field's.
+    QApplication::setActiveWindow(tool);
+    QTRY_COMPARE(QApplication::activeWindow(), tool);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_M);
+    EXPECT_EQ(field->text(), "m");
+    EXPECT_EQ(panel, 11);
 }
 
 TEST_F(MainWindowTest, UndoRestoresTheRoomAfterAPaste) {
