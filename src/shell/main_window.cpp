@@ -13,6 +13,7 @@
 #include <functional>
 #include <string_view>
 
+#include "field_undo_keys.h"
 #include "help_windows.h"
 #include "panel_keys.h"
 #include "project/data_dir.h"
@@ -74,6 +75,8 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), project_(NewProject()), buffers_(NewEditBuffers()), level_(NewLevel()) {
     setWindowTitle(QStringLiteral("Vorlund's Vaultmason v.PL"));
     resize(418, 450);
+    history_ = std::make_unique<History>(*project_);
+    FieldUndoKeys::Install();
 
     view_ = std::make_unique<view::EditorView>(project_.get());
     // The scene draws the editing state of State(); the selected height it limits goes back.
@@ -142,6 +145,7 @@ TForm1::TForm1(QWidget* parent)
     Form6 = new TForm6(this);
     Form8 = new TForm8(this);
     MarkSaved();
+    StartAutosave();
 
     if (solid_bitmap_.isNull())
         CurrentPrompts().Message(this, windowTitle(),
@@ -181,6 +185,7 @@ void TForm1::CreateMenus() {
     Item(File1, "&Otwórz", QKeySequence(Qt::Key_F3), this, &TForm1::Open1Click);
     Item(File1, "&Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S), this, &TForm1::Save1Click);
     Item(File1, "Zapisz &jako", {}, this, &TForm1::SaveAs1Click);
+    Item(File1, "Odzyskaj kopię…", {}, this, &TForm1::RecoverCopy1Click);
     File1->addSeparator();
     Item(File1, "Otwórz &Bazowy", QKeySequence(Qt::CTRL | Qt::Key_B), this, &TForm1::OpenBase1Click);
     Item(File1, "Buduj &Level", QKeySequence(Qt::Key_F10), this, &TForm1::BuildLevel1Click);
@@ -192,7 +197,10 @@ void TForm1::CreateMenus() {
     File1->addSeparator();  // the recent files follow
 
     Edit1 = bar->addMenu(QStringLiteral("&Edycja"));
-    Item(Edit1, "&Cofnij", QKeySequence(Qt::CTRL | Qt::Key_U), this, &TForm1::Undo1Click);
+    UndoAction = Item(Edit1, "&Cofnij", QKeySequence(Qt::CTRL | Qt::Key_U), this, &TForm1::Undo1Click);
+    UndoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_U), QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    RedoAction = Item(Edit1, "&Ponów", QKeySequence(Qt::CTRL | Qt::Key_Y), this, &TForm1::Redo1Click);
+    RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Edit1->addSeparator();
     Item(Edit1, "&Kopiuj", QKeySequence(Qt::CTRL | Qt::Key_C), this, &TForm1::Copy1Click);
     Item(Edit1, "&Wklej", QKeySequence(Qt::CTRL | Qt::Key_V), this, &TForm1::Paste1Click);
@@ -262,6 +270,13 @@ int TForm1::Pick() {
 void TForm1::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
 void TForm1::Apply(const CommandResult& r) {
+    // The windows' refresh runs further commands (the position fields store what they show):
+    // they belong to this step.
+    ++apply_depth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{apply_depth_};
     Form2->ApplyRoomList(r.room_list);
     Form2->ApplyPortalList(r.portal_list);
     if (r.refresh) {
@@ -284,9 +299,65 @@ void TForm1::Apply(const CommandResult& r) {
     if (!r.notice.empty()) ShowStatusMessage(FromCp1250(r.notice));
     if (r.center_view) CenterView();
     else if (r.redraw) Redraw();
+    if (apply_depth_ == 1 && !showing_step_) {
+        history_->Commit(step_label_, step_merges_);
+        UpdateUndoItems();
+    }
+    step_label_.clear();
+    step_merges_ = false;
     if (!r.message.empty()) CurrentPrompts().Message(this, windowTitle(), FromCp1250(r.message));
 }
 
+void TForm1::RecordStep(const std::string& label) {
+    if (showing_step_) return;
+    history_->Commit(label);
+    UpdateUndoItems();
+}
+
+void TForm1::NextStepIsPositionField() {
+    if (apply_depth_ == 0) step_merges_ = true;
+}
+
+void TForm1::UpdateUndoItems() {
+    const std::string undo = history_->UndoLabel(), redo = history_->RedoLabel();
+    UndoAction->setStatusTip(undo.empty() ? QString::fromUtf8("Nie ma czego cofnąć")
+                                          : QString::fromUtf8("Cofa: ") + QString::fromStdString(undo));
+    RedoAction->setStatusTip(redo.empty() ? QString::fromUtf8("Nie ma czego ponowić")
+                                          : QString::fromUtf8("Ponawia: ") + QString::fromStdString(redo));
+}
+
+void TForm1::ShowHistoryStep(int room) {
+    if (room < 0) return;
+    showing_step_ = true;
+    const int shown_before = state_.current_room;
+    state_.current_room = project_->current_room;
+    // The neighbour room stays while it still exists (the refill below clears its field).
+    const int neighbour = state_.neighbour_room <= project_->room_count ? state_.neighbour_room : 0;
+    // The lists and the room panel from the project; no step is recorded while they fill.
+    Form2->Reload();
+    Form2->SetNeighbourSpin(neighbour);
+    state_.neighbour_room = neighbour;
+    if (HasCurrentRoom(*project_)) {
+        // The room list's entry for the room, as the list shows it.
+        const QListWidgetItem* entry = Form2->ListBox2->currentItem();
+        Label2->setText(entry ? entry->text() : FromCp1250(project_->current().name.view()));
+        StatusPanel1->setText(QString::fromStdString(DimensionText(project_->current())));
+    } else {
+        Label2->setText(QStringLiteral("Brak"));
+        StatusPanel1->clear();
+    }
+    FitInfoBoxes();
+    // The room shown may be lower than the height chosen before.
+    ClampSelectedHeight(*project_, state_);
+    Label1->setText(QString::number(state_.selected_height + 1));
+    ShowBuildTexts();
+    showing_step_ = false;
+    // Whatever the refresh brought into range belongs to the state shown, not to a new step.
+    history_->Absorb();
+    UpdateUndoItems();
+    if (state_.current_room != shown_before) CenterView();
+    else Redraw();
+}
 void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
     emit panelMouseDown(button, shift, x, y);
     if (button != Qt::LeftButton) return;
@@ -322,9 +393,12 @@ void TForm1::FormKeyPress(QChar key) {
 
 void TForm1::ClearProject() {
     vm::ClearProject(*project_);
+    history_->Reset();  // the windows' refresh below is no step
     project_path_.clear();
     ResetWindows(1);
     SetCaption(kCaption + QLatin1Char(' '));
+    history_->Reset();
+    UpdateUndoItems();
 }
 
 void TForm1::ResetWindows(int current_room) {
@@ -366,11 +440,11 @@ void TForm1::Open1Click() {
 
 bool TForm1::OpenFromCommandLine(const QString& path) { return OpenProjectFile(path); }
 
-bool TForm1::OpenProjectFile(const QString& path) {
+bool TForm1::OpenProjectFile(const QString& path, const QString& read_from) {
     WaitCursor wait;
     QString failure;
     try {
-        switch (OpenProject(path.toStdString(), *project_)) {
+        switch (OpenProject((read_from.isEmpty() ? path : read_from).toStdString(), *project_)) {
             case OpenResult::Opened: break;
             case OpenResult::OldFormat: failure = QString::fromLatin1(kOldFormatMessage); break;
             case OpenResult::NotProjectFile:
@@ -388,14 +462,17 @@ bool TForm1::OpenProjectFile(const QString& path) {
         return false;
     }
 
+    history_->Reset();  // the windows' refresh below is no step
     project_path_ = path;
     ResetWindows(project_->current_room);
     RefreshCurrentRoom();
-    SetCaption(kCaptionWithPath + path);
+    SetCaption(path.isEmpty() ? kCaption + QLatin1Char(' ') : kCaptionWithPath + path);
     ShowBuildTexts();
     ReadProjectBaseLevel();
-    AddRecentFile(path);
+    if (!path.isEmpty()) AddRecentFile(path);
     // What Open itself brings into range is not the user's change.
+    history_->Reset();
+    UpdateUndoItems();
     MarkSaved();
     CenterView();
     return true;
@@ -442,7 +519,10 @@ void TForm1::Exit1Click() { close(); }
 
 void TForm1::MarkSaved(const std::vector<uint8_t>& saved) {
     saved_fingerprint_ = Fingerprint(saved);
+    autosaved_fingerprint_ = saved_fingerprint_;
     texts_changed_ = false;
+    history_->MarkSaved();
+    UpdateUndoItems();
 }
 
 void TForm1::MarkSaved() { MarkSaved(EncodeProject(*project_)); }
@@ -513,16 +593,16 @@ void TForm1::OpenRecent(int entry) {
 
 // ---- Edit and Room menus ----
 
-void TForm1::Undo1Click() {
-    const CommandResult r = Undo(*project_, *buffers_);
-    Apply(r);
-    // The room came back whole, portal views included (a Paste brings its own): the list follows.
-    if (r.redraw && HasCurrentRoom(*project_)) Form2->ShowPortalViewList(PortalViewEntries(project_->current()));
-}
+void TForm1::Undo1Click() { ShowHistoryStep(history_->Undo()); }
+void TForm1::Redo1Click() { ShowHistoryStep(history_->Redo()); }
 void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_)); }
-void TForm1::Paste1Click() { Apply(Paste(*project_, *buffers_)); }
+void TForm1::Paste1Click() {
+    step_label_ = "wklejenie do pomieszczenia " + std::to_string(project_->current_room);
+    Apply(Paste(*project_, *buffers_));
+}
 
 void TForm1::MoveCurrentRoom(int direction) {
+    step_label_ = "przesunięcie pomieszczenia " + std::to_string(project_->current_room);
     Apply(MoveRoom(*project_, *buffers_, Form2->NeighbourSpin(), MoveDirection(direction)));
 }
 

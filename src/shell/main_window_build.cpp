@@ -40,7 +40,12 @@ void TForm1::BuildLevel1Click() { RunBuild(true, true, std::nullopt, nullptr); }
 
 bool TForm1::RunBuild(bool ask, bool show_report, const std::optional<LaraOverride>& lara, std::string* output) {
     BuildTools& tools = Build();
-    if (ask && !tools.Form7->Run(Project())) return false;
+    if (ask) {
+        const bool confirmed = tools.Form7->Run(Project());
+        // The dialog's texts went into the project: a step of their own.
+        RecordStep();
+        if (!confirmed) return false;
+    }
     Viewport().Redraw();
 
     BuildFiles files = tools.Form7->Files();
@@ -98,6 +103,7 @@ void TForm1::OpenBase1Click() {
         if (LoadBaseLevel(name.toStdString(), &failure)) {
             tools.Form7->Edit3->setText(name);
             tools.Form7->StoreTexts(Project());
+            RecordStep();
         }
     }
     if (!failure.isEmpty()) CurrentPrompts().Message(this, windowTitle(), failure);

@@ -345,7 +345,10 @@ void TForm2::WireControls() {
     const std::pair<SpinEdit*, Axis> positions[] = {{SpinEdit5, Axis::X}, {SpinEdit6, Axis::Y}, {SpinEdit7, Axis::Z}};
     for (auto [spin, axis] : positions)
         connect(spin, &SpinEdit::valueChanged, this,
-                [this, axis](int v) { Run(SetRoomPosition(main_->Project(), axis, v)); });
+                [this, axis](int v) {
+                    main_->NextStepIsPositionField();
+                    Run(SetRoomPosition(main_->Project(), axis, v));
+                });
     connect(SpinEdit11, &SpinEdit::valueChanged, this,
             [this](int v) { Run(NeighbourSpinChanged(main_->State(), v, CheckBox1->isChecked())); });
     connect(CheckBox1, &QCheckBox::toggled, this,
@@ -497,12 +500,6 @@ void TForm2::ShowRoomPanel(const CurrentRoomPanel& panel) {
     SpinEdit8->setValue(panel.view_width);
     SpinEdit10->setValue(panel.view_length);
     if (panel.view_side_index) ComboBox1->setCurrentIndex(*panel.view_side_index);
-}
-
-void TForm2::ShowPortalViewList(const std::vector<std::string>& entries) {
-    const int row = ListBox1->currentRow();
-    const int count = int(entries.size());
-    FillList(ListBox1, entries, row >= 0 && row < count ? row : count > 0 ? 0 : -1);
 }
 
 void TForm2::SetNeighbourSpin(int value) { SpinEdit11->setValue(value); }

@@ -53,8 +53,6 @@ public:
     void ApplyRoomList(const ListUpdate& u);
     void ApplyPortalList(const ListUpdate& u);
     void ShowRoomPanel(const CurrentRoomPanel& panel);
-    // Refills the portal-view list with `entries`, keeping the selected line where it still exists.
-    void ShowPortalViewList(const std::vector<std::string>& entries);
     void SetNeighbourSpin(int value);
     // Sets texture spin edit 1..4 (the texture window's keys 1-4); clamped to its range.
     void SetTextureSpin(int which, int value);

@@ -92,10 +92,10 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
         QStringList items;
     } table[] = {
         {w.File1,
-         {"&Nowy|", Caption("&Otwórz|F3"), "&Zapisz|Ctrl+S", "Zapisz &jako|", "-", Caption("Otwórz &Bazowy|Ctrl+B"),
+         {"&Nowy|", Caption("&Otwórz|F3"), "&Zapisz|Ctrl+S", "Zapisz &jako|", Caption("Odzyskaj kopię…|"), "-", Caption("Otwórz &Bazowy|Ctrl+B"),
           "Buduj &Level|F10", "&Graj|F5", "Graj od widoku|Shift+F5", "Ustawienia gry|", "-", Caption("&Wyjście|"),
           "-"}},
-        {w.Edit1, {"&Cofnij|Ctrl+U", "-", "&Kopiuj|Ctrl+C", "&Wklej|Ctrl+V"}},
+        {w.Edit1, {"&Cofnij|Ctrl+U", Caption("&Ponów|Ctrl+Y"), "-", "&Kopiuj|Ctrl+C", "&Wklej|Ctrl+V"}},
         {w.Rooms1,
          {"&Dodaj pomieszczenie|Shift+Ins", Caption("&Edytuj właściwości|Ctrl+Ins"),
           Caption("&Usuń pomieszczenie|Ctrl+Del"), "&Klonuj pomieszczenie|Ctrl+L", "-",
@@ -106,6 +106,11 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
         {w.Help1, {"Opis &klawiszy|F1", "&Informacje|"}},
     };
     for (const auto& row : table) EXPECT_EQ(Items(row.menu), row.items) << row.menu->title().toStdString();
+    // Undo keeps Ctrl+U and also takes Ctrl+Z; redo takes Ctrl+Y and Ctrl+Shift+Z.
+    EXPECT_EQ(w.UndoAction->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_U), QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+    EXPECT_EQ(w.RedoAction->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 }
 
 TEST_F(MainWindowTest, RecentFilesGrowToFiveNewestFirst) {
