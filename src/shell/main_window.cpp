@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <functional>
@@ -15,6 +15,7 @@
 
 #include "field_undo_keys.h"
 #include "help_windows.h"
+#include "panel_keys.h"
 #include "project/data_dir.h"
 #include "project/file_error.h"
 #include "project/object_room_commands.h"
@@ -104,6 +105,8 @@ TForm1::TForm1(QWidget* parent)
         Panel1 = new PlainViewPanel(events_, this);
     }
     Panel1->setObjectName(QStringLiteral("Panel1"));
+    // A click on the panel gives the main window the keyboard back.
+    Panel1->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(Panel1);
     connect(events_, &PanelEvents::mouseDown, this, &TForm1::Panel1MouseDown);
 
@@ -119,21 +122,26 @@ TForm1::TForm1(QWidget* parent)
     StatusPanel0->setFixedWidth(150);
     StatusPanel1 = new QLabel(this);
     StatusPanel1->setMinimumWidth(50);
+    // The dimension text keeps its width; the message panel takes what is left (its whole text
+    // is its tooltip).
+    StatusPanel1->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    StatusMessage = new QLabel(this);
+    StatusMessage->setObjectName(QStringLiteral("StatusMessage"));
+    StatusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(StatusPanel0);
-    statusBar()->addWidget(StatusPanel1, 1);
+    statusBar()->addWidget(StatusPanel1);
+    statusBar()->addWidget(StatusMessage, 1);
 
     CreateMenus();
     recent_.Load();
     UpdateRecentMenu();
 
-    // The keys of the main window, whichever of its children has the focus.
-    for (int key : {int(Qt::Key_Up), int(Qt::Key_Down)}) {
-        auto* sc = new QShortcut(QKeySequence(key), this);
-        sc->setAutoRepeat(true);
-        connect(sc, &QShortcut::activated, this, [this, key] { FormKeyDown(key); });
-    }
-    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
-    connect(space, &QShortcut::activated, this, [this] { FormKeyPress(QLatin1Char(' ')); });
+    // The keys of the main window: they act only while it has the keyboard, with any shift state.
+    keys_ = new PanelKeys(this);
+    for (int key : {int(Qt::Key_Up), int(Qt::Key_Down)})
+        keys_->Add(key, [this, key] { FormKeyDown(key); }, PanelKeys::kAnyModifiers);
+    keys_->Add(Qt::Key_Space, [this] { FormKeyPress(QLatin1Char(' ')); }, PanelKeys::kAnyModifiers);
+    keys_->Add(Qt::Key_Home, [this] { CenterView(); });  // "Wyśrodkuj widok"
 
     Form2 = new TForm2(this);
     Form5 = new TForm5(this, ProgramDir("vaultmason.jpg") + QStringLiteral("/vaultmason.jpg"));
@@ -277,15 +285,21 @@ void TForm1::Apply(const CommandResult& r) {
     if (r.refresh) {
         Form2->ShowRoomPanel(*r.refresh);
         if (HasCurrentRoom(*project_)) {
-            Label2->setText(FromCp1250(project_->current().name.view()));
+            // The room list's entry for the room, as the list shows it.
+            const QListWidgetItem* entry = Form2->ListBox2->currentItem();
+            Label2->setText(entry ? entry->text() : FromCp1250(project_->current().name.view()));
             FitInfoBoxes();
         }
+        // Another room may be lower than the height chosen for the last one.
+        ClampSelectedHeight(*project_, state_);
+        Label1->setText(QString::number(state_.selected_height + 1));
         StatusPanel1->setText(QString::fromStdString(r.refresh->dimension_text));
     }
     if (r.neighbour_spin) Form2->SetNeighbourSpin(*r.neighbour_spin);
     if (r.height_label) Label1->setText(QString::fromStdString(*r.height_label));
     if (r.dimension_text) StatusPanel1->setText(QString::fromStdString(*r.dimension_text));
     if (!r.status_text.empty()) StatusPanel0->setText(FromCp1250(r.status_text));
+    if (!r.notice.empty()) ShowStatusMessage(FromCp1250(r.notice));
     if (r.center_view) CenterView();
     else if (r.redraw) Redraw();
     if (apply_depth_ == 1 && !showing_step_) {
@@ -327,13 +341,18 @@ void TForm1::ShowHistoryStep(int room) {
     Form2->SetNeighbourSpin(neighbour);
     state_.neighbour_room = neighbour;
     if (HasCurrentRoom(*project_)) {
-        Label2->setText(FromCp1250(project_->current().name.view()));
+        // The room list's entry for the room, as the list shows it.
+        const QListWidgetItem* entry = Form2->ListBox2->currentItem();
+        Label2->setText(entry ? entry->text() : FromCp1250(project_->current().name.view()));
         StatusPanel1->setText(QString::fromStdString(DimensionText(project_->current())));
     } else {
         Label2->setText(QStringLiteral("Brak"));
         StatusPanel1->clear();
     }
     FitInfoBoxes();
+    // The room shown may be lower than the height chosen before.
+    ClampSelectedHeight(*project_, state_);
+    Label1->setText(QString::number(state_.selected_height + 1));
     ShowBuildTexts();
     showing_step_ = false;
     // Whatever the refresh brought into range belongs to the state shown, not to a new step.
@@ -427,15 +446,13 @@ bool TForm1::OpenFromCommandLine(const QString& path) { return OpenProjectFile(p
 bool TForm1::OpenProjectFile(const QString& path, const QString& read_from) {
     WaitCursor wait;
     QString failure;
-    bool add_recent = false;
     try {
         switch (OpenProject((read_from.isEmpty() ? path : read_from).toStdString(), *project_)) {
             case OpenResult::Opened: break;
             case OpenResult::OldFormat: failure = QString::fromLatin1(kOldFormatMessage); break;
             case OpenResult::NotProjectFile:
-                // Nothing was loaded; the path still heads the recent list.
+                // Nothing was loaded. Only files that opened go into the recent list.
                 failure = QString::fromLatin1(kErrorOpeningMessage);
-                add_recent = true;
                 state_.neighbour_room = 0;
                 break;
         }
@@ -443,7 +460,6 @@ bool TForm1::OpenProjectFile(const QString& path, const QString& read_from) {
         failure = QString::fromStdString(e.what());
     }
     if (!failure.isEmpty()) {
-        if (add_recent && !path.isEmpty()) AddRecentFile(path);
         CenterView();
         CurrentPrompts().Message(this, windowTitle(), failure);
         return false;
@@ -468,19 +484,8 @@ bool TForm1::OpenProjectFile(const QString& path, const QString& read_from) {
 void TForm1::ReadProjectBaseLevel() {
     const std::string base = Cp1250ToUtf8(project_->base_level_path.view());
     if (base.empty() || !QFileInfo(QString::fromStdString(base)).isFile()) return;
-    // Until the read succeeds the level record does not hold this base level.
-    session_.last_base_level.clear();
-    try {
-        if (LoadLevel(base, *level_) != kLevelDone) {
-            CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(BaseLevelNotLevelMessage(base)));
-            return;
-        }
-    } catch (const FileError& e) {
-        CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(e.what()));
-        return;
-    }
-    session_.last_base_level = base;
-    AfterBaseLevelRead();
+    QString failure;
+    if (!LoadBaseLevel(base, &failure)) CurrentPrompts().Message(this, windowTitle(), failure);
 }
 
 bool TForm1::Save1Click() {

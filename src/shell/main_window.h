@@ -32,6 +32,7 @@ namespace vm::shell {
 
 class BuildTools;
 class PanelEvents;
+class PanelKeys;
 class TForm2;
 class TForm5;
 class TForm6;
@@ -139,6 +140,14 @@ public:
     QTimer* AutosaveTimer() const { return autosave_timer_; }
     // After a base level was read into Level(): refreshes the textures and their windows.
     void AfterBaseLevelRead();
+    // Reads the base level at path (Open, Open Base): its textures on success; after a failure
+    // the texture window, previews and GL set are cleared, and the reason comes back.
+    bool LoadBaseLevel(const std::string& path, QString* failure);
+    // After a failed read left Level() empty: clears the texture window, the previews and the GL
+    // texture set, and says in the status bar that no base level is loaded.
+    void AfterBaseLevelFailed();
+    // A message in the status bar's message panel (the sector and dimension panels keep theirs).
+    void ShowStatusMessage(const QString& text);
     // The build-file dialog, the build report window and what builds keep (made on first use).
     BuildTools& Build();
 
@@ -154,6 +163,9 @@ public:
     QLabel* Label2 = nullptr;  // current room
     QLabel* StatusPanel0 = nullptr;
     QLabel* StatusPanel1 = nullptr;
+    QLabel* StatusMessage = nullptr;  // messages of the commands, after the two panels
+    // The keys of the 3D panel; they act only while the main window has the keyboard.
+    PanelKeys* Keys() { return keys_; }
 
 signals:
     // A mouse press on the 3D panel, after the viewport has recorded a possible drag start:
@@ -259,7 +271,9 @@ private:
     BuildTools* build_ = nullptr;
     std::unique_ptr<view::EditorView> view_;
     PanelEvents* events_ = nullptr;
+    PanelKeys* keys_ = nullptr;
     bool panel_has_gl_ = false;
+    int uploaded_textures_ = 0;  // GL textures 1 .. this hold the base level's set
     std::unique_ptr<History> history_;
     std::unique_ptr<ObjectsHistoryPart> objects_part_;  // object edits are steps too
     int apply_depth_ = 0;        // Apply runs inside Apply while the windows refresh

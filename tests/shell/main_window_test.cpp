@@ -3,20 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <fstream>
 
 #include "project/room_commands.h"
 #include "shell/help_windows.h"
 #include "shell/main_window.h"
+#include "shell/panel_keys.h"
+#include "shell/spin_edit.h"
 #include "shell/tool_window.h"
 #include "shell_support.h"
+#include "support/project_fixture.h"
 #include "support/small_level.h"
 #include "trunit/level_file.h"
 
@@ -193,7 +202,7 @@ TEST_F(MainWindowTest, CaptionFollowsOpenSaveAndNew) {
     EXPECT_TRUE(prompts.questions.isEmpty());  // nothing was changed
 }
 
-TEST_F(MainWindowTest, AFailedOpenKeepsTheProjectAndListsThePath) {
+TEST_F(MainWindowTest, AFailedOpenKeepsTheProjectAndLeavesTheRecentList) {
     const QString a = test::WriteGridProject(dir, "a.vlt");
     const QString junk = QString::fromStdString(dir.file("junk.vlt"));
     {
@@ -207,7 +216,9 @@ TEST_F(MainWindowTest, AFailedOpenKeepsTheProjectAndListsThePath) {
     EXPECT_EQ(w.ProjectPath(), a);
     EXPECT_EQ(w.windowTitle(), "Vorlund's Vaultmason - " + a);
     EXPECT_EQ(w.Project().room_count, 1);
-    EXPECT_EQ(w.Recent().Entries(), (QStringList{junk, a}));
+    // Only files that opened are listed.
+    EXPECT_EQ(w.Recent().Entries(), (QStringList{a}));
+    EXPECT_EQ(RecentItems(w).size(), 1);
 }
 
 TEST_F(MainWindowTest, OpenReadsTheBaseLevelAndNewKeepsIt) {
@@ -275,6 +286,92 @@ TEST_F(MainWindowTest, UpAndDownChangeTheSelectedHeightWhicheverChildHasTheFocus
     EXPECT_FALSE(w.HasUnsavedChanges());  // the selected height is no part of the project
 }
 
+TEST_F(MainWindowTest, KeysTypedIntoTheToolWindowReachItsControlsNotTheMainWindow) {
+    const QString a = test::WriteGridProject(dir, "a.vlt", 2);
+    TForm1 w;
+    w.show();
+    ASSERT_TRUE(w.OpenProjectFile(a));
+    TForm2* f = w.Form2;
+    QApplication::setActiveWindow(f);
+    QTRY_COMPARE(QApplication::activeWindow(), f);
+    // Each control, on its page, takes the key as its own.
+    f->PageControl1->setCurrentIndex(2);
+    f->SpinEdit1->setFocus();
+    const int texture = f->SpinEdit1->value();
+    QTest::keyClick(f->SpinEdit1, Qt::Key_Up);
+    QTest::keyClick(f->SpinEdit1, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(f->SpinEdit1->value(), texture + 2);
+    f->PageControl1->setCurrentIndex(0);
+    f->SpinEdit5->setFocus();
+    const int x = f->SpinEdit5->value();
+    QTest::keyClick(f->SpinEdit5, Qt::Key_Down);
+    EXPECT_EQ(f->SpinEdit5->value(), x - 1);
+    f->ListBox2->setFocus();
+    f->ListBox2->setCurrentRow(0);
+    QTest::keyClick(f->ListBox2, Qt::Key_Down);
+    EXPECT_EQ(f->ListBox2->currentRow(), 1);
+    f->PageControl1->setCurrentIndex(1);
+    f->CheckBox2->setFocus();
+    const bool checked = f->CheckBox2->isChecked();
+    QTest::keyClick(f->CheckBox2, Qt::Key_Space);
+    EXPECT_NE(f->CheckBox2->isChecked(), checked);
+    f->PageControl1->setCurrentIndex(3);
+    f->ComboBox1->setFocus();
+    const int side = f->ComboBox1->currentIndex();
+    QTest::keyClick(f->ComboBox1, Qt::Key_Down);
+    EXPECT_EQ(f->ComboBox1->currentIndex(), side + 1);
+    EXPECT_EQ(w.Label1->text(), "1");
+    EXPECT_EQ(w.State().selected_height, 0);
+
+    // Back in the main window the height keys act with any shift state.
+    QApplication::setActiveWindow(&w);
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
+    w.Panel1->setFocus();
+    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier)})
+        QTest::keyClick(w.Panel1, Qt::Key_Up, m);
+    EXPECT_EQ(w.Label1->text(), "3");
+    QTest::keyClick(w.Panel1, Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(w.Label1->text(), "2");
+}
+
+TEST(PanelKeysTest, APanelKeyBeatsAWindowShortcutOnlyWhileItsWindowHasTheKeyboard) {
+    test::App("shell_tests");
+    QWidget window;
+    int panel = 0, action = 0;
+    auto* menu_item = new QAction(&window);
+    menu_item->setShortcut(QKeySequence(Qt::Key_M));
+    window.addAction(menu_item);
+    QObject::connect(menu_item, &QAction::triggered, [&] { ++action; });
+    PanelKeys keys(&window);
+    keys.Add(Qt::Key_M, [&] { ++panel; });
+    keys.Add(Qt::Key_Home, [&] { panel += 10; }, Qt::ControlModifier);
+    auto* tool = new QWidget(&window, Qt::Tool);
+    auto* field = new QLineEdit(tool);
+    window.show();
+    tool->show();
+    // The tool window takes the activation it asked for when shown; then the main window's turn.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+    QTest::qWait(20);
+    QApplication::setActiveWindow(&window);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTest::keyClick(&window, Qt::Key_M);
+    EXPECT_EQ(panel, 1);
+    EXPECT_EQ(action, 0);
+    // Exact modifiers: Home alone is not the Ctrl+Home key.
+    QTest::keyClick(&window, Qt::Key_Home);
+    EXPECT_EQ(panel, 1);
+    QTest::keyClick(&window, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(panel, 11);
+
+    // Typed into a field of the tool window, the key is the field's.
+    QApplication::setActiveWindow(tool);
+    QTRY_COMPARE(QApplication::activeWindow(), tool);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_M);
+    EXPECT_EQ(field->text(), "m");
+    EXPECT_EQ(panel, 11);
+}
+
 TEST_F(MainWindowTest, UndoRestoresTheRoomAfterAPaste) {
     const QString a = test::WriteGridProject(dir, "a.vlt", 2);
     TForm1 w;
@@ -291,6 +388,46 @@ TEST_F(MainWindowTest, UndoRestoresTheRoomAfterAPaste) {
     QTest::keyClick(w.Panel1, Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(w.Project().room(2).tr_sectors[44].floor, 0);
     EXPECT_EQ(w.Project().room(2).name.str(), "Room #2");
+}
+
+TEST_F(MainWindowTest, UndoOfAPasteBringsThePortalViewListBackInLine) {
+    const QString a = test::WriteGridProject(dir, "a.vlt", 2);
+    TForm1 w;
+    w.show();
+    ASSERT_TRUE(w.OpenProjectFile(a));
+    test::AddView(w.Project().room(1), 2, 3, 3, 1, 1, 1);
+    test::AddView(w.Project().room(1), 2, 4, 4, 1, 1, 1);
+    w.Copy1Click();
+    w.Apply(SelectRoom(w.Project(), w.State(), w.Buffers(), 1));
+    ASSERT_EQ(w.Form2->ListBox1->count(), 0);
+    w.Paste1Click();
+    EXPECT_EQ(w.Form2->ListBox1->count(), 2);
+    w.Undo1Click();
+    EXPECT_EQ(w.Project().room(2).num_portal_views, 0);
+    EXPECT_EQ(w.Form2->ListBox1->count(), 0);
+    // "Dodaj" numbers the next view from the room, as the list shows it.
+    w.Form2->SpinEdit9->setValue(1);
+    w.Form2->Button1->click();
+    ASSERT_EQ(w.Form2->ListBox1->count(), 1);
+    EXPECT_EQ(w.Form2->ListBox1->item(0)->text(), "Door #1");
+}
+
+TEST_F(MainWindowTest, WithoutARoomTheSelectedHeightStaysAtTheFirstBlock) {
+    TForm1 w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(w.Panel1, Qt::Key_Up);
+    EXPECT_EQ(w.Label1->text(), "1");
+    EXPECT_EQ(w.State().selected_height, 0);
+    // A room of height 3, chosen at its top; then a room of height 1 is shown: the label follows.
+    ASSERT_TRUE(w.OpenProjectFile(test::WriteGridProject(dir, "a.vlt", 2)));
+    w.Project().room(2).height = 1;
+    for (int i = 0; i < 3; ++i) QTest::keyClick(w.Panel1, Qt::Key_Up);
+    EXPECT_EQ(w.Label1->text(), "3");
+    w.Apply(SelectRoom(w.Project(), w.State(), w.Buffers(), 1));
+    EXPECT_EQ(w.Label1->text(), "1");
+    EXPECT_EQ(w.State().selected_height, 0);
 }
 
 TEST_F(MainWindowTest, AMissingOrUnreadableSolidBitmapIsReportedOnceAndTheEditorGoesOn) {

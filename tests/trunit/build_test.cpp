@@ -6,6 +6,7 @@
 #include "project/shapes.h"
 #include "support/build_fixture.h"
 #include "support/temp_dir.h"
+#include "trunit/base_level.h"
 #include "trunit/build.h"
 #include "trunit/level_check.h"
 #include "trunit/level_file.h"
@@ -199,24 +200,40 @@ TEST(BuildLevel, ReadsTheBaseLevelOnlyWhenItsNameChanges) {
 
 TEST(BuildLevel, ABaseLevelThatIsNoLevelIsNotRemembered) {
     BuildSetup s;
+    std::vector<std::string> failures;
+    BuildHooks hooks;
+    hooks.base_level_failed = [&](const std::string& m) { failures.push_back(m); };
+    ASSERT_TRUE(ReadBaseLevel(s.files.base_level, *s.level, s.session).ok);
+    ASSERT_EQ(s.level->kind, kKindTr1);
     WriteFileReplacing(s.dir.file("junk.PHD"), std::vector<uint8_t>(64, 0x11));
     const std::string good = s.files.base_level;
     s.files.base_level = s.dir.file("junk.PHD");
-    BuildResult r = s.Build();
+    BuildResult r = s.Build(hooks);
     EXPECT_FALSE(r.written);
     EXPECT_EQ(r.messages, std::vector<std::string>{"Base Level file " + s.files.base_level + " is not a Tomb Raider level file"});
     EXPECT_EQ(s.session.last_base_level, "");
+    EXPECT_EQ(failures, r.messages);
+    EXPECT_EQ(s.level->kind, 0);  // nothing of the previous base level stays
 
     // Cut short: the read fails with the file's name, and the next build reads it again.
     std::vector<uint8_t> bytes = ReadWholeFile(good);
     bytes.resize(bytes.size() / 2);
     WriteFileReplacing(s.dir.file("short.PHD"), bytes);
     s.files.base_level = s.dir.file("short.PHD");
-    r = s.Build();
+    ASSERT_EQ(ReadBaseLevel(good, *s.level, s.session).message, "");
+    r = s.Build(hooks);
     EXPECT_FALSE(r.written);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_NE(r.messages[0].find("short.PHD"), std::string::npos) << r.messages[0];
     EXPECT_EQ(s.session.last_base_level, "");
+    // The tables read before the cut are dropped with the rest.
+    EXPECT_EQ(s.level->kind, 0);
+    EXPECT_EQ(s.level->num_textiles, 0u);
+    EXPECT_EQ(failures.size(), 2u);
+    // A name that names no file at all: the same read says so.
+    const BaseLevelRead missing = ReadBaseLevel(s.dir.file("none.PHD"), *s.level, s.session);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.message, BaseLevelNotFoundMessage(s.dir.file("none.PHD")));
     EXPECT_FALSE(std::filesystem::exists(s.files.output));
 }
 
