@@ -61,9 +61,8 @@ bool TForm1::AutosaveNow() {
         autosave_->Write(ProjectPath().toStdString(), bytes, AutosaveExtras());
     } catch (const FileError& e) {
         if (!autosave_failure_shown_) {
-            statusBar()->showMessage(QString::fromUtf8("Automatyczna kopia nie powiodła się: ") +
-                                         QString::fromStdString(e.what()),
-                                     15000);
+            ShowStatusMessage(QString::fromUtf8("Automatyczna kopia nie powiodła się: ") +
+                              QString::fromStdString(e.what()));
             autosave_failure_shown_ = true;
         }
         return false;

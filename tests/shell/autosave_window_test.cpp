@@ -3,6 +3,7 @@
 // and the variable, and "Odzyskaj kopię…" opening a copy as an unsaved change of its project.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -88,12 +89,12 @@ TEST_F(AutosaveWindowTest, AFailureIsShownOnceInTheStatusBar) {
     ASSERT_TRUE(w.OpenProjectFile(test::WriteGridProject(dir, "level.vlt")));
     Click(w, 23, 2);
     EXPECT_FALSE(w.AutosaveNow());
-    EXPECT_TRUE(w.statusBar()->currentMessage().startsWith(QString::fromUtf8("Automatyczna kopia nie powiodła się")))
-        << w.statusBar()->currentMessage().toStdString();
-    w.statusBar()->clearMessage();
+    EXPECT_TRUE(w.StatusMessage->text().startsWith(QString::fromUtf8("Automatyczna kopia nie powiodła się")))
+        << w.StatusMessage->text().toStdString();
+    w.ShowStatusMessage({});
     Click(w, 24, 2);
     EXPECT_FALSE(w.AutosaveNow());
-    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(w.StatusMessage->text().isEmpty());
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
