@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "support/level_fixture.h"
@@ -79,7 +80,9 @@ void SideFileSeeds() {
         none.links = {};
         Put("items_file_fuzz", "empty" + k, ForKind(kind, test::MakeItemsFile(kind, none)));
         Put("meshes_file_fuzz", "meshes" + k,
-            ForKind(kind, test::MakeMeshesFile(uint32_t(kind), kind, {{4, 1, 1}, {3, 0, 1}}, 3)));
+            // Zones for as many boxes as the level the target applies the file to.
+            ForKind(kind, test::MakeMeshesFile(uint32_t(kind), kind, {{4, 1, 1}, {3, 0, 1}},
+                                               int(fuzz::BaseLevel(kind).num_boxes))));
         Put("meshes_file_fuzz", "nozones" + k, ForKind(kind, test::MakeMeshesFile(uint32_t(kind), kind, {{3, 1, 0}})));
     }
 }

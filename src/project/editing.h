@@ -56,6 +56,7 @@ struct CurrentRoomPanel {
 struct CommandResult {
     std::string message;       // message box text; empty when there is none
     std::string status_text;   // status-bar panel 0; empty leaves it as it is
+    std::string notice;        // the status bar's message panel; empty leaves it as it is
     ListUpdate room_list;
     ListUpdate portal_list;
     std::optional<CurrentRoomPanel> refresh;  // the current room changed: show this panel

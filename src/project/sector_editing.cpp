@@ -1,6 +1,8 @@
 #include "sector_editing.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "shapes.h"
 
@@ -149,7 +151,10 @@ CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buff
 
     CommandResult r;
     r.message = CheckPortalAttributes(p, settings);
-    if (!r.message.empty()) return r;
+    if (!r.message.empty()) {
+        r.notice = PortalAttributeHint(p, r.message);
+        return r;
+    }
 
     TakeUndoSnapshot(p, buffers);
     ClampSelectedHeight(p, scene);
@@ -181,7 +186,35 @@ CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buff
     }
     r.redraw = true;
     r.status_text = SectorStatusText(nz, picked_name);
+    if (settings.lay_portals) r.notice = LinkLaidNotice(settings, mods.ctrl);
     return r;
+}
+
+std::string PortalAttributeHint(const EditorProject& p, const std::string& message) {
+    // The fields' captions in code page 1250 ("\xBF" is z with a dot).
+    const char* field = message == kInvalidRoomAboveMessage  ? "Pom. powy\xBF" "ej"
+                        : message == kInvalidRoomSideMessage ? "Pom. z boku"
+                        : message == kInvalidRoomBelowMessage ? "Pom. poni\xBF" "ej"
+                                                              : nullptr;
+    if (!field) return {};
+    std::string rooms = p.room_count <= 1 ? std::string("no other room exists")
+                                          : "a room 1.." + std::to_string(p.room_count) + " other than the current room " +
+                                                std::to_string(p.current_room);
+    return std::string("Change \"") + field + "\" (Edycja page): 0 for no link, or " + rooms;
+}
+
+std::string LinkLaidNotice(const ClickSettings& s, bool ceiling) {
+    std::vector<std::string> links;
+    if (ceiling) {
+        if (s.room_above > 0) links.push_back("room " + std::to_string(s.room_above) + " above");
+    } else {
+        if (s.room_side > 0) links.push_back("room " + std::to_string(s.room_side) + " at the side");
+        if (s.room_below > 0) links.push_back("room " + std::to_string(s.room_below) + " below");
+    }
+    if (links.empty()) return {};
+    std::string text = "Link laid to " + links[0];
+    for (std::size_t i = 1; i < links.size(); ++i) text += " and " + links[i];
+    return text;
 }
 
 namespace {
@@ -277,8 +310,9 @@ CommandResult PlacePortalView(EditorProject& p, int selected_line, int picked_na
 }
 
 void ClampSelectedHeight(const EditorProject& p, SceneState& scene) {
-    if (HasCurrentRoom(p) && scene.selected_height > p.current().height - 1)
-        scene.selected_height = p.current().height - 1;
+    // Without a room there is no height to choose: the first block.
+    if (!HasCurrentRoom(p)) scene.selected_height = 0;
+    else if (scene.selected_height > p.current().height - 1) scene.selected_height = p.current().height - 1;
     if (scene.selected_height < 0) scene.selected_height = 0;
 }
 

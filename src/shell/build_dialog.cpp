@@ -121,9 +121,14 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     Button1->setDefault(true);
     Button2 = new QPushButton(QStringLiteral("Odwołaj"), this);
     Button2->setAutoDefault(false);
-    // Closes only with an output name to build.
+    // Closes only with an output name to build; without one it says so.
     connect(Button1, &QPushButton::clicked, this, [this] {
-        if (!Edit4->text().trimmed().isEmpty()) accept();
+        if (!Edit4->text().trimmed().isEmpty()) {
+            accept();
+            return;
+        }
+        CurrentPrompts().Message(this, windowTitle(), QString::fromLatin1(kNoOutputLevelMessage));
+        Edit4->setFocus();
     });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 

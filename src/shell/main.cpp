@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
 
     vm::shell::TForm1 window;
     window.show();
-    // A project named on the command line is opened at once.
+    // After an editor that did not end normally, its newest automatic copy is offered first;
+    // otherwise a project named on the command line is opened at once.
+    const bool recovered = window.OfferRecovery();
     const QStringList files = parser.positionalArguments();
-    if (!files.isEmpty()) window.OpenFromCommandLine(files.first());
+    if (!recovered && !files.isEmpty()) window.OpenFromCommandLine(files.first());
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <string_view>
 
+#include "field_undo_keys.h"
 #include "help_windows.h"
 #include "panel_keys.h"
 #include "project/data_dir.h"
@@ -74,6 +76,10 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), project_(NewProject()), buffers_(NewEditBuffers()), level_(NewLevel()) {
     setWindowTitle(QStringLiteral("Vorlund's Vaultmason v.PL"));
     resize(418, 450);
+    history_ = std::make_unique<History>(*project_);
+    objects_part_ = std::make_unique<ObjectsHistoryPart>(objects_.level);
+    history_->AddPart(objects_part_.get());
+    FieldUndoKeys::Install();
 
     view_ = std::make_unique<view::EditorView>(project_.get());
     // The scene draws the editing state of State(); the selected height it limits goes back.
@@ -116,13 +122,20 @@ TForm1::TForm1(QWidget* parent)
     StatusPanel0->setFixedWidth(150);
     StatusPanel1 = new QLabel(this);
     StatusPanel1->setMinimumWidth(50);
+    // The dimension text keeps its width; the message panel takes what is left (its whole text
+    // is its tooltip).
+    StatusPanel1->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    StatusMessage = new QLabel(this);
+    StatusMessage->setObjectName(QStringLiteral("StatusMessage"));
+    StatusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(StatusPanel0);
-    // "Dimension:" with three two-digit numbers stays whole; the object panel takes the rest.
-    StatusPanel1->setMinimumWidth(StatusPanel1->fontMetrics().horizontalAdvance(QStringLiteral("Dimension:32x32x32")) + 8);
     statusBar()->addWidget(StatusPanel1);
+    // The selected object and Lara missing or doubled; its whole text is its tooltip.
     StatusPanel2 = new QLabel(this);
-    StatusPanel2->setMinimumWidth(50);
+    StatusPanel2->setObjectName(QStringLiteral("StatusObjects"));
+    StatusPanel2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(StatusPanel2, 1);
+    statusBar()->addWidget(StatusMessage, 1);
 
     CreateMenus();
     recent_.Load();
@@ -136,12 +149,14 @@ TForm1::TForm1(QWidget* parent)
     // The object keys answer only without Shift/Ctrl/Alt: Shift+Ins and Ctrl+Del stay the Room menu's.
     for (int key : {int(Qt::Key_Insert), int(Qt::Key_Delete), int(Qt::Key_M), int(Qt::Key_R), int(Qt::Key_Escape)})
         keys_->Add(key, [this, key] { ObjectKey(key); }, Qt::NoModifier, false);
+    keys_->Add(Qt::Key_Home, [this] { CenterView(); });  // "Wyśrodkuj widok"
 
     Form2 = new TForm2(this);
     Form5 = new TForm5(this, ProgramDir("vaultmason.jpg") + QStringLiteral("/vaultmason.jpg"));
     Form6 = new TForm6(this);
     Form8 = new TForm8(this);
     MarkSaved();
+    StartAutosave();
 
     if (solid_bitmap_.isNull())
         CurrentPrompts().Message(this, windowTitle(),
@@ -181,6 +196,7 @@ void TForm1::CreateMenus() {
     Item(File1, "&Otwórz", QKeySequence(Qt::Key_F3), this, &TForm1::Open1Click);
     Item(File1, "&Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S), this, &TForm1::Save1Click);
     Item(File1, "Zapisz &jako", {}, this, &TForm1::SaveAs1Click);
+    Item(File1, "Odzyskaj kopię…", {}, this, &TForm1::RecoverCopy1Click);
     File1->addSeparator();
     Item(File1, "Otwórz &Bazowy", QKeySequence(Qt::CTRL | Qt::Key_B), this, &TForm1::OpenBase1Click);
     Item(File1, "Buduj &Level", QKeySequence(Qt::Key_F10), this, &TForm1::BuildLevel1Click);
@@ -192,7 +208,10 @@ void TForm1::CreateMenus() {
     File1->addSeparator();  // the recent files follow
 
     Edit1 = bar->addMenu(QStringLiteral("&Edycja"));
-    Item(Edit1, "&Cofnij", QKeySequence(Qt::CTRL | Qt::Key_U), this, &TForm1::Undo1Click);
+    UndoAction = Item(Edit1, "&Cofnij", QKeySequence(Qt::CTRL | Qt::Key_U), this, &TForm1::Undo1Click);
+    UndoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_U), QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    RedoAction = Item(Edit1, "&Ponów", QKeySequence(Qt::CTRL | Qt::Key_Y), this, &TForm1::Redo1Click);
+    RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Edit1->addSeparator();
     Item(Edit1, "&Kopiuj", QKeySequence(Qt::CTRL | Qt::Key_C), this, &TForm1::Copy1Click);
     Item(Edit1, "&Wklej", QKeySequence(Qt::CTRL | Qt::Key_V), this, &TForm1::Paste1Click);
@@ -265,26 +284,95 @@ int TForm1::Pick() {
 void TForm1::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
 void TForm1::Apply(const CommandResult& r) {
+    // The windows' refresh runs further commands (the position fields store what they show):
+    // they belong to this step.
+    ++apply_depth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{apply_depth_};
     Form2->ApplyRoomList(r.room_list);
     Form2->ApplyPortalList(r.portal_list);
     if (r.refresh) {
         Form2->ShowRoomPanel(*r.refresh);
         if (HasCurrentRoom(*project_)) {
-            Label2->setText(FromCp1250(project_->current().name.view()));
+            // The room list's entry for the room, as the list shows it.
+            const QListWidgetItem* entry = Form2->ListBox2->currentItem();
+            Label2->setText(entry ? entry->text() : FromCp1250(project_->current().name.view()));
             FitInfoBoxes();
         }
+        // Another room may be lower than the height chosen for the last one.
+        ClampSelectedHeight(*project_, state_);
+        Label1->setText(QString::number(state_.selected_height + 1));
         StatusPanel1->setText(QString::fromStdString(r.refresh->dimension_text));
     }
     if (r.neighbour_spin) Form2->SetNeighbourSpin(*r.neighbour_spin);
     if (r.height_label) Label1->setText(QString::fromStdString(*r.height_label));
     if (r.dimension_text) StatusPanel1->setText(QString::fromStdString(*r.dimension_text));
     if (!r.status_text.empty()) StatusPanel0->setText(FromCp1250(r.status_text));
+    if (!r.notice.empty()) ShowStatusMessage(FromCp1250(r.notice));
     if (r.center_view) CenterView();
     else if (r.redraw) Redraw();
+    if (apply_depth_ == 1 && !showing_step_) {
+        history_->Commit(step_label_, step_merges_);
+        UpdateUndoItems();
+    }
+    step_label_.clear();
+    step_merges_ = false;
     if (!r.message.empty()) CurrentPrompts().Message(this, windowTitle(), FromCp1250(r.message));
     ShowObjects();
 }
 
+void TForm1::RecordStep(const std::string& label) {
+    if (showing_step_) return;
+    history_->Commit(label);
+    UpdateUndoItems();
+}
+
+void TForm1::NextStepIsPositionField() {
+    if (apply_depth_ == 0) step_merges_ = true;
+}
+
+void TForm1::UpdateUndoItems() {
+    const std::string undo = history_->UndoLabel(), redo = history_->RedoLabel();
+    UndoAction->setStatusTip(undo.empty() ? QString::fromUtf8("Nie ma czego cofnąć")
+                                          : QString::fromUtf8("Cofa: ") + QString::fromStdString(undo));
+    RedoAction->setStatusTip(redo.empty() ? QString::fromUtf8("Nie ma czego ponowić")
+                                          : QString::fromUtf8("Ponawia: ") + QString::fromStdString(redo));
+}
+
+void TForm1::ShowHistoryStep(int room) {
+    if (room < 0) return;
+    showing_step_ = true;
+    const int shown_before = state_.current_room;
+    state_.current_room = project_->current_room;
+    // The neighbour room stays while it still exists (the refill below clears its field).
+    const int neighbour = state_.neighbour_room <= project_->room_count ? state_.neighbour_room : 0;
+    // The lists and the room panel from the project; no step is recorded while they fill.
+    Form2->Reload();
+    Form2->SetNeighbourSpin(neighbour);
+    state_.neighbour_room = neighbour;
+    if (HasCurrentRoom(*project_)) {
+        // The room list's entry for the room, as the list shows it.
+        const QListWidgetItem* entry = Form2->ListBox2->currentItem();
+        Label2->setText(entry ? entry->text() : FromCp1250(project_->current().name.view()));
+        StatusPanel1->setText(QString::fromStdString(DimensionText(project_->current())));
+    } else {
+        Label2->setText(QStringLiteral("Brak"));
+        StatusPanel1->clear();
+    }
+    FitInfoBoxes();
+    // The room shown may be lower than the height chosen before.
+    ClampSelectedHeight(*project_, state_);
+    Label1->setText(QString::number(state_.selected_height + 1));
+    ShowBuildTexts();
+    showing_step_ = false;
+    // Whatever the refresh brought into range belongs to the state shown, not to a new step.
+    history_->Absorb();
+    UpdateUndoItems();
+    if (state_.current_room != shown_before) CenterView();
+    else Redraw();
+}
 void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
     emit panelMouseDown(button, shift, x, y);
     if (button != Qt::LeftButton) return;
@@ -335,10 +423,13 @@ void TForm1::ClearProject() {
     objects_.undo_room = 0;
     object_state_ = ObjectEditState{};
     items_read_path_.clear();
+    history_->Reset();  // the windows' refresh below is no step
     project_path_.clear();
     ResetWindows(1);
     ShowObjects();
     SetCaption(kCaption + QLatin1Char(' '));
+    history_->Reset();
+    UpdateUndoItems();
 }
 
 void TForm1::ResetWindows(int current_room) {
@@ -380,18 +471,16 @@ void TForm1::Open1Click() {
 
 bool TForm1::OpenFromCommandLine(const QString& path) { return OpenProjectFile(path); }
 
-bool TForm1::OpenProjectFile(const QString& path) {
+bool TForm1::OpenProjectFile(const QString& path, const QString& read_from) {
     WaitCursor wait;
     QString failure;
-    bool add_recent = false;
     try {
-        switch (OpenProject(path.toStdString(), *project_)) {
+        switch (OpenProject((read_from.isEmpty() ? path : read_from).toStdString(), *project_)) {
             case OpenResult::Opened: break;
             case OpenResult::OldFormat: failure = QString::fromLatin1(kOldFormatMessage); break;
             case OpenResult::NotProjectFile:
-                // Nothing was loaded; the path still heads the recent list.
+                // Nothing was loaded. Only files that opened go into the recent list.
                 failure = QString::fromLatin1(kErrorOpeningMessage);
-                add_recent = true;
                 state_.neighbour_room = 0;
                 break;
         }
@@ -399,16 +488,16 @@ bool TForm1::OpenProjectFile(const QString& path) {
         failure = QString::fromStdString(e.what());
     }
     if (!failure.isEmpty()) {
-        if (add_recent) AddRecentFile(path);
         CenterView();
         CurrentPrompts().Message(this, windowTitle(), failure);
         return false;
     }
 
+    history_->Reset();  // the windows' refresh below is no step
     project_path_ = path;
     ResetWindows(project_->current_room);
     RefreshCurrentRoom();
-    SetCaption(kCaptionWithPath + path);
+    SetCaption(path.isEmpty() ? kCaption + QLatin1Char(' ') : kCaptionWithPath + path);
     ShowBuildTexts();
     objects_.level = LevelObjects{};
     objects_.undo_room = 0;
@@ -417,8 +506,10 @@ bool TForm1::OpenProjectFile(const QString& path) {
     ReadProjectBaseLevel();
     ReadProjectItems();
     ShowObjects();
-    AddRecentFile(path);
+    if (!path.isEmpty()) AddRecentFile(path);
     // What Open itself brings into range is not the user's change.
+    history_->Reset();
+    UpdateUndoItems();
     MarkSaved();
     CenterView();
     return true;
@@ -427,19 +518,8 @@ bool TForm1::OpenProjectFile(const QString& path) {
 void TForm1::ReadProjectBaseLevel() {
     const std::string base = Cp1250ToUtf8(project_->base_level_path.view());
     if (base.empty() || !QFileInfo(QString::fromStdString(base)).isFile()) return;
-    // Until the read succeeds the level record does not hold this base level.
-    session_.last_base_level.clear();
-    try {
-        if (LoadLevel(base, *level_) != kLevelDone) {
-            CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(BaseLevelNotLevelMessage(base)));
-            return;
-        }
-    } catch (const FileError& e) {
-        CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(e.what()));
-        return;
-    }
-    session_.last_base_level = base;
-    AfterBaseLevelRead();
+    QString failure;
+    if (!LoadBaseLevel(base, &failure)) CurrentPrompts().Message(this, windowTitle(), failure);
 }
 
 bool TForm1::Save1Click() {
@@ -490,8 +570,11 @@ void TForm1::Exit1Click() { close(); }
 
 void TForm1::MarkSaved(const std::vector<uint8_t>& saved) {
     saved_fingerprint_ = Fingerprint(saved);
+    autosaved_fingerprint_ = saved_fingerprint_;
     texts_changed_ = false;
     saved_objects_ = objects_.level;
+    history_->MarkSaved();
+    UpdateUndoItems();
 }
 
 void TForm1::MarkSaved() { MarkSaved(EncodeProject(*project_)); }
@@ -563,11 +646,16 @@ void TForm1::OpenRecent(int entry) {
 
 // ---- Edit and Room menus ----
 
-void TForm1::Undo1Click() { Apply(Undo(*project_, *buffers_, objects_)); }
+void TForm1::Undo1Click() { ShowHistoryStep(history_->Undo()); }
+void TForm1::Redo1Click() { ShowHistoryStep(history_->Redo()); }
 void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_, objects_)); }
-void TForm1::Paste1Click() { Apply(Paste(*project_, *buffers_, objects_)); }
+void TForm1::Paste1Click() {
+    step_label_ = "wklejenie do pomieszczenia " + std::to_string(project_->current_room);
+    Apply(Paste(*project_, *buffers_, objects_));
+}
 
 void TForm1::MoveCurrentRoom(int direction) {
+    step_label_ = "przesunięcie pomieszczenia " + std::to_string(project_->current_room);
     Apply(MoveRoom(*project_, *buffers_, Form2->NeighbourSpin(), MoveDirection(direction)));
 }
 

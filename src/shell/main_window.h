@@ -7,9 +7,12 @@
 
 #include <QImage>
 
+#include "project/autosave.h"
 #include "project/editing.h"
+#include "project/history.h"
 #include "project/model.h"
 #include "project/objects.h"
+#include "project/objects_history.h"
 #include "recent_files.h"
 #include "trunit/build.h"
 #include "trunit/level.h"
@@ -19,6 +22,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace vm::view {
 class EditorView;
@@ -55,7 +59,9 @@ public:
     // The body shared by Open, a recent file and the command line: reads the project, its base
     // level when that file exists, refreshes every window and puts the path first in the recent
     // list. On failure the previous project path stays and the message is shown.
-    bool OpenProjectFile(const QString& path);
+    // read_from, when given, names the file read in place of path (an automatic copy of path);
+    // an empty path then opens it as a project not yet saved.
+    bool OpenProjectFile(const QString& path, const QString& read_from = {});
     // Writes the project to path ("Zapisz" once it has a name). False, with the message shown,
     // when the file cannot be written.
     bool SaveProjectFile(const QString& path);
@@ -105,10 +111,45 @@ public:
     BuildSession& Session() { return session_; }
 
     // Shows a command's result: message box, status text, lists and panels of the tool window,
-    // the selected-height label, the dimension text, redraw and centre view.
+    // the selected-height label, the dimension text, redraw and centre view. What the command
+    // changed in the project becomes one step of the undo history.
     void Apply(const CommandResult& r);
+    // The undo history of the project.
+    History& Steps() { return *history_; }
+    // Records what changed since the last step (for changes made outside Apply); label empty:
+    // made from what changed.
+    void RecordStep(const std::string& label = {});
+    // The next step recorded by Apply is a position field's change, which merges with the
+    // changes of the same field just before it.
+    void NextStepIsPositionField();
+    // "&Cofnij" and "&Ponów".
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
+
+    // Automatic copies: the autosave timer's work. Writes a copy when the project changed since
+    // the last copy (or since it was opened or saved); true when one was written. A failure is
+    // shown once in the status bar.
+    bool AutosaveNow();
+    // At start: when an earlier editor ended without closing and left a copy newer than its
+    // project file, asks whether to open it. True when a copy was opened.
+    bool OfferRecovery();
+    // "Odzyskaj kopię…": lists the kept copies with their times and opens the one chosen.
+    void RecoverCopy1Click();
+    // Opens a copy as an unsaved change of the project it was made from.
+    bool OpenAutosaveCopy(const AutosaveCopy& copy);
+    // The folder of the copies (empty when autosave has none) and the timer's interval.
+    const AutosaveStore* Autosaves() const { return autosave_.get(); }
+    QTimer* AutosaveTimer() const { return autosave_timer_; }
     // After a base level was read into Level(): refreshes the textures and their windows.
     void AfterBaseLevelRead();
+    // Reads the base level at path (Open, Open Base): its textures on success; after a failure
+    // the texture window, previews and GL set are cleared, and the reason comes back.
+    bool LoadBaseLevel(const std::string& path, QString* failure);
+    // After a failed read left Level() empty: clears the texture window, the previews and the GL
+    // texture set, and says in the status bar that no base level is loaded.
+    void AfterBaseLevelFailed();
+    // A message in the status bar's message panel (the sector and dimension panels keep theirs).
+    void ShowStatusMessage(const QString& text);
     // The build-file dialog, the build report window and what builds keep (made on first use).
     BuildTools& Build();
 
@@ -150,6 +191,7 @@ public:
     const std::string& ItemsFileRead() const { return items_read_path_; }
     // Stand-ins for the file renames of Save (tests inject failures).
     void SetSaveHooks(const ProjectSaveHooks& hooks) { save_hooks_ = hooks; }
+    QLabel* StatusMessage = nullptr;  // messages of the commands, after the two panels
     // The keys of the 3D panel; they act only while the main window has the keyboard.
     PanelKeys* Keys() { return keys_; }
 
@@ -181,6 +223,7 @@ public slots:
     void OpenRecent(int entry);
     // Edit menu.
     void Undo1Click();
+    void Redo1Click();
     void Copy1Click();
     void Paste1Click();
     // Help menu: the key guide and the information window, both modal.
@@ -234,6 +277,14 @@ private:
     void ResetWindows(int current_room);
     // The moves of the current room next to the neighbour room.
     void MoveCurrentRoom(int direction);
+    // Takes the session lock and starts the autosave timer (from the constructor).
+    void StartAutosave();
+    // The side files saved with each copy.
+    std::vector<AutosaveExtra> AutosaveExtras() const;
+    // After undo or redo: the windows show the project as it is now, with its current room.
+    void ShowHistoryStep(int room);
+    // The status tips of "&Cofnij" and "&Ponów" say what the next undo and redo would do.
+    void UpdateUndoItems();
     // The build of F10 and F5: with the build-file dialog when `ask` (else with the dialog's texts
     // as they stand); shows the messages, and the report when show_report or the build did not
     // end clean. True when the level was written without any message; its file into *output.
@@ -268,6 +319,19 @@ private:
     LevelObjects saved_objects_;    // what HasUnsavedChanges compares the objects against
     std::string items_read_path_;   // the items file the objects belong to
     ProjectSaveHooks save_hooks_;
+    int uploaded_textures_ = 0;  // GL textures 1 .. this hold the base level's set
+    std::unique_ptr<History> history_;
+    std::unique_ptr<ObjectsHistoryPart> objects_part_;  // object edits are steps too
+    int apply_depth_ = 0;        // Apply runs inside Apply while the windows refresh
+    bool showing_step_ = false;  // undo or redo is bringing the windows in line
+    std::string step_label_;
+    bool step_merges_ = false;
+    std::unique_ptr<AutosaveStore> autosave_;
+    std::unique_ptr<SessionLock> session_lock_;
+    std::vector<int> crashed_sessions_;  // found at start, before this editor took its lock
+    QTimer* autosave_timer_ = nullptr;
+    uint64_t autosaved_fingerprint_ = 0;
+    bool autosave_failure_shown_ = false;
 };
 
 }  // namespace vm::shell

@@ -40,7 +40,12 @@ void TForm1::BuildLevel1Click() { RunBuild(true, true, std::nullopt, nullptr); }
 
 bool TForm1::RunBuild(bool ask, bool show_report, const std::optional<LaraOverride>& lara, std::string* output) {
     BuildTools& tools = Build();
-    if (ask && !tools.Form7->Run(Project())) return false;
+    if (ask) {
+        const bool confirmed = tools.Form7->Run(Project());
+        // The dialog's texts went into the project: a step of their own.
+        RecordStep();
+        if (!confirmed) return false;
+    }
     if (!ObjectsSavedForBuild()) return false;
     Viewport().Redraw();
 
@@ -63,6 +68,7 @@ bool TForm1::RunBuild(bool ask, bool show_report, const std::optional<LaraOverri
             }
             BuildHooks hooks;
             hooks.base_level_read = [this](const TrLevel&) { AfterBaseLevelRead(); };
+            hooks.base_level_failed = [this](const std::string&) { AfterBaseLevelFailed(); };
             hooks.run_script = script::ScriptBuildStep(tools.script);
             hooks.lara_override = lara;
             result = vm::BuildLevel(Project(), Level(), Session(), files, tools.data_dir, hooks);
@@ -95,19 +101,10 @@ void TForm1::OpenBase1Click() {
     QString failure;
     {
         WaitCursor wait;
-        const std::string path = name.toStdString();
-        // Until the read succeeds the record holds no base level.
-        Session().last_base_level.clear();
-        try {
-            if (LoadLevel(path, Level()) == kLevelDone) Session().last_base_level = path;
-            else failure = Utf8(BaseLevelNotLevelMessage(path));
-        } catch (const FileError& e) {
-            failure = Utf8(e.what());
-        }
-        if (failure.isEmpty()) {
+        if (LoadBaseLevel(name.toStdString(), &failure)) {
             tools.Form7->Edit3->setText(name);
             tools.Form7->StoreTexts(Project());
-            AfterBaseLevelRead();
+            RecordStep();
         }
     }
     if (!failure.isEmpty()) CurrentPrompts().Message(this, windowTitle(), failure);

@@ -44,7 +44,7 @@ public:
 private:
     void Done() {
         const EngineOutcome o = start_.Finish();
-        if (o.ok) window_->statusBar()->showMessage(Utf8(o.message), 15000);
+        if (o.ok) window_->ShowStatusMessage(Utf8(o.message));
         else CurrentPrompts().Message(window_, window_->windowTitle(), Utf8(o.message));
         deleteLater();
     }
@@ -82,7 +82,7 @@ void TForm1::PlayFromView1Click() {
 void TForm1::EngineSettings1Click() { EngineForm(this)->Run(kKindNone); }
 
 void TForm1::PlayLevel(const std::optional<LaraOverride>& lara) {
-    statusBar()->clearMessage();  // the last start's news is old now
+    ShowStatusMessage({});  // the last start's news is old now
     const BuildFiles typed = Build().Form7->Files();
     std::string output;
     if (!RunBuild(Blank(typed.output) || Blank(typed.base_level), false, lara, &output)) return;

@@ -1,10 +1,12 @@
-// The main window's texture refresh after a base level was read.
+// The main window's texture refresh after a base level was read, or failed to read.
+#include <QFileInfo>
 #include <QLabel>
 
 #include "main_window.h"
 #include "texture_window.h"
 #include "textures/texture_upload.h"
 #include "tool_window.h"
+#include "trunit/base_level.h"
 #include "view/scene.h"
 #include "view/viewport.h"
 #include "view_panel.h"
@@ -12,27 +14,47 @@
 namespace vm::shell {
 
 namespace {
-// The GL texture set of the level, in the 3D panel's context; the textured mode draws from then on.
-void UploadTextureSet(TForm1& w) {
+// Makes the panel's GL context current; false before the panel has one.
+bool PanelContextCurrent(TForm1& w) {
     view::TGLViewport& viewport = w.Viewport();
-    if (!viewport.context_ready || !viewport.Surface() || !viewport.Surface()->MakeCurrent()) return;
-    textures::BuildTextureSet(w.Level());
-    w.Scene().textures_loaded = true;
-    viewport.Redraw();
+    return viewport.context_ready && viewport.Surface() && viewport.Surface()->MakeCurrent();
 }
 }  // namespace
+
+bool TForm1::LoadBaseLevel(const std::string& path, QString* failure) {
+    const BaseLevelRead read = ReadBaseLevel(path, *level_, session_);
+    if (!read.ok) {
+        *failure = QString::fromStdString(read.message);
+        AfterBaseLevelFailed();
+        return false;
+    }
+    AfterBaseLevelRead();
+    return true;
+}
+
+void TForm1::ShowStatusMessage(const QString& text) {
+    StatusMessage->setText(text);
+    StatusMessage->setToolTip(text);
+}
 
 void TForm1::AfterBaseLevelRead() {
     const TrLevel& level = Level();
     if (level.kind < 1) return;
     Form8->FillTextureWindow(level);
+    // The GL texture set of the level, in the 3D panel's context; the textured mode draws from then on.
+    auto upload = [this] {
+        if (Level().kind < 1 || !PanelContextCurrent(*this)) return;
+        if (uploaded_textures_ > 0) textures::DeleteTextureSet(uploaded_textures_);
+        uploaded_textures_ = textures::BuildTextureSet(Level());
+        Scene().textures_loaded = true;
+        Viewport().Redraw();
+    };
     if (PanelHasGL()) {
         if (Viewport().context_ready) {
-            UploadTextureSet(*this);
+            upload();
         } else if (auto* gl = qobject_cast<GLViewPanel*>(Panel1)) {
             // The panel makes its context when first shown: the set follows then.
-            connect(gl, &GLViewPanel::contextReady, this, [this] { UploadTextureSet(*this); },
-                    Qt::SingleShotConnection);
+            connect(gl, &GLViewPanel::contextReady, this, upload, Qt::SingleShotConnection);
         }
     }
     // The first choice goes into all four texture spin edits and their previews ("Image1" to
@@ -42,6 +64,28 @@ void TForm1::AfterBaseLevelRead() {
         if (auto* image = Form2->findChild<QLabel*>(QStringLiteral("Image%1").arg(k))) TexturePreview(level, first, image);
         Form2->SetTextureSpin(k, first);
     }
+    ShowObjectTypes();
+    const QString name = QFileInfo(QString::fromStdString(session_.last_base_level)).fileName();
+    ShowStatusMessage(QStringLiteral("Base level %1 read: %2 textures").arg(name).arg(level.num_object_textures & 0xFFFF));
+}
+
+void TForm1::AfterBaseLevelFailed() {
+    // The record holds no base level now: nothing of the previous one may stay on screen or be laid.
+    Form8->FillTextureWindow(Level());
+    Form8->hovered_texture = 0;
+    Form8->hovered_tile = 0;
+    Form8->hovered_tile_height = 0;
+    Form8->hovered_column = -1;
+    Form8->setWindowTitle(QStringLiteral("TEXTURY"));
+    for (int k = 1; k <= 4; ++k)
+        if (QLabel* image = Form2->TexturePreview(k)) image->setPixmap(QPixmap());
+    Scene().textures_loaded = false;
+    if (uploaded_textures_ > 0 && PanelContextCurrent(*this)) {
+        textures::DeleteTextureSet(uploaded_textures_);
+        uploaded_textures_ = 0;
+    }
+    Viewport().Redraw();
+    ShowStatusMessage(QStringLiteral("No base level loaded: no textures"));
     ShowObjectTypes();
 }
 

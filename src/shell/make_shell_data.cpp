@@ -1,5 +1,6 @@
 // Writes the editor's two picture files into a folder: make-shell-data DIR
-//   solid.bmp       the plain white texture of the solid draw mode (24-bit BMP, 64 × 64)
+//   solid.bmp       the texture of the solid draw mode (24-bit BMP, 64 × 64): a light grey tile
+//                   with a darker one-pixel border and a faint inner grid, so faces show their edges
 //   vaultmason.jpg  the picture of the information window: a box room drawn as the editor's
 //                   wireframe view draws it (green edges over a blue floor grid), 376 × 254
 #include <algorithm>
@@ -30,7 +31,9 @@ void Put32(std::vector<uint8_t>& b, uint32_t v) {
     Put16(b, v >> 16);
 }
 
-std::vector<uint8_t> WhiteBmp(int size) {
+// One sector face of the solid mode: light grey, a faint grid every quarter and a darker
+// border, so neighbouring faces and slopes can be told apart.
+std::vector<uint8_t> SolidBmp(int size) {
     const uint32_t row = uint32_t(size) * 3;  // a multiple of 4 for the sizes used
     const uint32_t pixels = row * uint32_t(size);
     std::vector<uint8_t> b;
@@ -50,7 +53,14 @@ std::vector<uint8_t> WhiteBmp(int size) {
     Put32(b, 2835);
     Put32(b, 0);
     Put32(b, 0);
-    b.insert(b.end(), pixels, 0xFF);
+    const int grid = size / 4;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            uint8_t grey = 208;
+            if (x % grid == 0 || y % grid == 0) grey = 184;
+            if (x == 0 || y == 0 || x == size - 1 || y == size - 1) grey = 96;
+            b.insert(b.end(), 3, grey);
+        }
     return b;
 }
 
@@ -151,7 +161,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    if (!WriteFile(dir + "/solid.bmp", WhiteBmp(64))) {
+    if (!WriteFile(dir + "/solid.bmp", SolidBmp(64))) {
         std::fprintf(stderr, "cannot write %s/solid.bmp\n", argv[1]);
         return 1;
     }

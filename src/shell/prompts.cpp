@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace vm::shell {
@@ -49,6 +50,27 @@ QString QtPrompts::SaveFileNameWithSuffix(QWidget* parent, const QString& captio
     dialog.setDefaultSuffix(default_suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
+}
+
+Answer Prompts::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
+    return AskYesNoCancel(parent, caption, text) == Answer::Yes ? Answer::Yes : Answer::No;
+}
+
+int Prompts::ChooseFromList(QWidget*, const QString&, const QString&, const QStringList&) { return -1; }
+
+Answer QtPrompts::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
+    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+                   QMessageBox::Yes
+               ? Answer::Yes
+               : Answer::No;
+}
+
+int QtPrompts::ChooseFromList(QWidget* parent, const QString& caption, const QString& label,
+                              const QStringList& entries) {
+    if (entries.isEmpty()) return -1;
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, caption, label, entries, 0, false, &ok);
+    return ok ? int(entries.indexOf(chosen)) : -1;
 }
 
 void QtPrompts::BeginWait() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -2,6 +2,7 @@
 // Message boxes, file dialogs and the wait cursor behind one small interface, so that window
 // tests can answer the questions and record what was shown. The editor uses QtPrompts.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -27,6 +28,12 @@ public:
     // asks about overwriting). By default SaveFileName with the suffix added afterwards.
     virtual QString SaveFileNameWithSuffix(QWidget* parent, const QString& caption, const QString& dir,
                                            const QString& filter, const QString& default_suffix);
+    // A question with Yes / No buttons. By default AskYesNoCancel with Cancel taken as No.
+    virtual Answer AskYesNo(QWidget* parent, const QString& caption, const QString& text);
+    // A list to choose one entry from; its index, or -1 when the user cancelled. By default
+    // nothing is chosen.
+    virtual int ChooseFromList(QWidget* parent, const QString& caption, const QString& label,
+                               const QStringList& entries);
     // The hourglass: shown while begun more often than ended.
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;
@@ -42,6 +49,9 @@ public:
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
     QString SaveFileNameWithSuffix(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                                    const QString& default_suffix) override;
+    Answer AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
+    int ChooseFromList(QWidget* parent, const QString& caption, const QString& label,
+                       const QStringList& entries) override;
     void BeginWait() override;
     void EndWait() override;
 };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "project/text.h"
@@ -53,6 +54,13 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     SpinEdit9 = Spin(0, 0, 1, this);
     CheckBox5 = new QCheckBox(U("Przebuduj"), this);
     CheckBox5->hide();
+    CheckBox6 = new QCheckBox(U("Obok aktualnego"), this);
+    CheckBox6->setToolTip(U("Stawia nowe pomieszczenie obok aktualnego (wspólna ściana), na tej samej wysokości"));
+    CheckBox6->setEnabled(false);
+    BesideNote = new QLabel(this);
+    BesideNote->setWordWrap(true);
+    BesideNote->hide();
+    connect(CheckBox6, &QCheckBox::toggled, this, &TForm3::BesideToggled);
     Button1 = new QPushButton(U("OK"), this);
     Button2 = new QPushButton(U("ODWOŁAJ"), this);
     Button1->setDefault(true);
@@ -69,6 +77,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     Row(size, 3, 2, U("Pozycja-Y"), SpinEdit3);
     Row(size, 4, 0, U("Pozycja-Z"), SpinEdit11);
     Row(size, 4, 2, U("Wys. pom. "), SpinEdit4);
+    size->addWidget(CheckBox6, 5, 0, 1, 4);
+    size->addWidget(BesideNote, 6, 0, 1, 4);
 
     auto* props_box = new QGroupBox(U("Właściwości"), this);
     auto* props = new QGridLayout(props_box);
@@ -106,7 +116,46 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 
 void TForm3::PrepareAdd(const std::string& name) { Edit1->setText(QString::fromStdString(Cp1250ToUtf8(name))); }
 
+void TForm3::OfferBeside(bool room_exists, const BesidePlace& place) {
+    CheckBox6->show();
+    // Untick first, so the fields go back to what was typed before a new place is shown.
+    CheckBox6->setChecked(false);
+    beside_ = place;
+    CheckBox6->setEnabled(room_exists);
+    BesideNote->setText(QString::fromStdString(place.message));
+    BesideNote->setVisible(!place.message.empty());
+    if (room_exists && place.ok) CheckBox6->setChecked(true);
+}
+
+void TForm3::BesideToggled(bool on) {
+    if (on && !beside_.ok) {
+        // No place beside the current room: the box clears itself and the note says why.
+        CheckBox6->setChecked(false);
+        BesideNote->setVisible(!beside_.message.empty());
+        return;
+    }
+    if (on) {
+        typed_x_ = SpinEdit10->value();
+        typed_y_ = SpinEdit3->value();
+        typed_z_ = SpinEdit11->value();
+        SpinEdit10->setValue(beside_.pos_x);
+        SpinEdit3->setValue(beside_.pos_y);
+        SpinEdit11->setValue(beside_.pos_z);
+    } else {
+        SpinEdit10->setValue(typed_x_);
+        SpinEdit3->setValue(typed_y_);
+        SpinEdit11->setValue(typed_z_);
+    }
+}
+
 void TForm3::PrepareEdit(const RoomDialogValues& v) {
+    // Edit keeps the room where it is: the box is for a new room only.
+    {
+        const QSignalBlocker quiet(CheckBox6);
+        CheckBox6->setChecked(false);
+    }
+    CheckBox6->hide();
+    BesideNote->hide();
     SpinEdit1->setValue(v.num_z);
     SpinEdit2->setValue(v.num_x);
     SpinEdit10->setValue(v.pos_x);

@@ -4,8 +4,10 @@
 #include <QDialog>
 
 #include "project/room_commands.h"
+#include "project/room_placement.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -20,6 +22,10 @@ public:
 
     // Add: the name field gets `name` (code page 1250); every other control keeps its value.
     void PrepareAdd(const std::string& name);
+    // Add: "Obok aktualnego" is enabled and ticked when a room exists (disabled otherwise); while
+    // ticked the position fields show `place`. Without a place (X past 200) the box is cleared and
+    // the note under it says why.
+    void OfferBeside(bool room_exists, const BesidePlace& place);
     // Edit: the controls show `v`, "Przebuduj" is shown and the caption is "Edit Room Properties".
     void PrepareEdit(const RoomDialogValues& v);
     // After Edit, whatever its outcome: caption "Add New Room", "Przebuduj" hidden and unticked.
@@ -44,8 +50,16 @@ public:
     SpinEdit* SpinEdit7;   // ceiling "Wierzch"
     SpinEdit* SpinEdit9;   // ceiling "Ściana"
     QCheckBox* CheckBox5;  // "Przebuduj"
+    QCheckBox* CheckBox6;  // "Obok aktualnego" (Add only)
+    QLabel* BesideNote;    // why the new room cannot go beside the current one
     QPushButton* Button1;  // "OK"
     QPushButton* Button2;  // "ODWOŁAJ"
+
+private:
+    void BesideToggled(bool on);
+
+    BesidePlace beside_;
+    int typed_x_ = 100, typed_y_ = 32, typed_z_ = 100;  // the fields before the box was ticked
 };
 
 // "UWAGA !!!": asks before a rebuild throws away the work done on a room's sectors.

@@ -24,7 +24,15 @@ public:
     }
     void SetPicture(const QImage& picture, int shown_width, int shown_height) {
         picture_ = picture;
+        empty_text_.clear();
         setFixedSize(shown_width, shown_height);
+        update();
+    }
+    // A column with no tile says so inside it.
+    void SetEmpty(const QString& text) {
+        picture_ = QImage();
+        empty_text_ = text;
+        setFixedSize(96, 72);
         update();
     }
 
@@ -32,6 +40,11 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter painter(this);
         painter.fillRect(e->rect(), Qt::black);
+        if (!empty_text_.isEmpty()) {
+            painter.setPen(Qt::lightGray);
+            painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, empty_text_);
+            return;
+        }
         if (picture_.isNull()) return;
         // Only the part in view is scaled: a column can be 999 tiles long.
         const QRect r = e->rect();
@@ -45,18 +58,21 @@ private:
     TForm8* form_;
     int column_;
     QImage picture_;
+    QString empty_text_;
 };
 
 constexpr int kTileHeights[3] = {64, 32, 16};
-const char* const kSizeCaptions[3] = {"64x64", "64x32", "64x16"};
+const char* const kSizeCaptions[TForm8::kColumns] = {"64x64", "64x32", "64x16", "Inne"};
 }  // namespace
 
 TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
     setWindowTitle(QStringLiteral("TEXTURY"));
-    setFixedSize(428, 442);
-    for (int c = 0; c < 3; ++c) {
-        strips[c].tile_width = 64;
-        strips[c].tile_height = uint8_t(kTileHeights[c]);
+    setFixedSize(8 + kColumns * 140, 442);
+    for (int c = 0; c < kColumns; ++c) {
+        if (c < 3) {
+            strips[c].tile_width = 64;
+            strips[c].tile_height = uint8_t(kTileHeights[c]);
+        }
         const int x = 8 + c * 140;
         SizeLabel[c] = new QLabel(QString::fromLatin1(kSizeCaptions[c]), this);
         SizeLabel[c]->setGeometry(x, 4, 132, 18);
@@ -95,7 +111,9 @@ void TForm8::FillTextureWindow(const TrLevel& level) {
         textures::TextureStrip& s = strips[c];
         textures::BuildTextureStrip(64, kTileHeights[c], level, s);
         const int step = s.tile_height + s.tile_height / 2;
-        static_cast<StripView*>(Image[c])->SetPicture(ImageToQImage(s.image), s.tile_width + s.tile_width / 2, step * s.count);
+        auto* view = static_cast<StripView*>(Image[c]);
+        if (s.count > 0) view->SetPicture(ImageToQImage(s.image), s.tile_width + s.tile_width / 2, step * s.count);
+        else view->SetEmpty(QStringLiteral("Brak textur %1").arg(QString::fromLatin1(kSizeCaptions[c])));
         ScrollBox[c]->verticalScrollBar()->setSingleStep(step);
         ScrollBox[c]->verticalScrollBar()->setValue(0);
         // More matches than a column holds: say how many are not shown.
@@ -105,11 +123,33 @@ void TForm8::FillTextureWindow(const TrLevel& level) {
         SizeLabel[c]->setToolTip(s.left_out > 0 ? QStringLiteral("Kolumna pokazuje pierwsze 999 textur tego rozmiaru")
                                                  : QString());
     }
+    // "Inne": every other size, 64 wide at its own height.
+    textures::BuildOtherStrip(level, other);
+    auto* view = static_cast<StripView*>(Image[kOtherColumn]);
+    const int rows = other.image.height;
+    if (!other.tiles.empty()) view->SetPicture(ImageToQImage(other.image), 96, rows + rows / 2);
+    else view->SetEmpty(QStringLiteral("Brak textur innych rozmiarów"));
+    ScrollBox[kOtherColumn]->verticalScrollBar()->setSingleStep(48);
+    ScrollBox[kOtherColumn]->verticalScrollBar()->setValue(0);
+    QString caption = QString::fromLatin1(kSizeCaptions[kOtherColumn]);
+    if (other.left_out > 0) caption += QStringLiteral(" (pominięto %1)").arg(other.left_out);
+    SizeLabel[kOtherColumn]->setText(caption);
     hovered_texture = textures::FirstTexture(strips[0], strips[1], strips[2]);
     hovered_tile = 1;
 }
 
 void TForm8::ImageMouseMove(int column, int y) {
+    if (column == kOtherColumn) {
+        // Shown at one and a half times the strip's rows.
+        const textures::OtherTile* tile = other.TileAt(y * 2 / 3);
+        if (!tile) return;
+        hovered_tile = int(tile - other.tiles.data()) + 1;
+        hovered_texture = tile->number;
+        hovered_tile_height = tile->height;
+        hovered_column = column;
+        setWindowTitle(QStringLiteral("TEXTURA# ") + QString::number(hovered_texture));
+        return;
+    }
     const textures::TextureStrip& s = strips[column];
     const int step = s.tile_height + s.tile_height / 2;
     const int i = y / step + 1;
@@ -119,12 +159,15 @@ void TForm8::ImageMouseMove(int column, int y) {
     setWindowTitle((column == 0 ? QStringLiteral("TEXTURE# ") : QStringLiteral("TEXTURA# ")) +
                    QString::number(hovered_texture));
     hovered_tile_height = kTileHeights[column];
+    hovered_column = column;
 }
 
 void TForm8::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
     if (t.size() == 1 && t[0] >= QLatin1Char('1') && t[0] <= QLatin1Char('4')) {
-        if (hovered_tile_height == 16 || hovered_tile_height == 32 || hovered_tile_height == 64) {
+        // Any tile pointed at: the fixed columns' heights, or a tile of "Inne".
+        const bool fixed = hovered_tile_height == 16 || hovered_tile_height == 32 || hovered_tile_height == 64;
+        if (hovered_tile_height > 0 && (fixed || hovered_column == kOtherColumn)) {
             const int which = t[0].unicode() - '0';
             if (main_ && main_->Form2) main_->Form2->SetTextureSpin(which, hovered_texture);
             emit textureChosen(which, hovered_texture);

@@ -1,11 +1,13 @@
 #pragma once
-// The texture window "TEXTURY": the base level's textures in three columns by tile size
-// (64 × 64, 64 × 32, 64 × 16), each tile shown at one and a half times its size. Pointing at a
+// The texture window "TEXTURY": the base level's textures in columns by tile size (64 × 64,
+// 64 × 32, 64 × 16, and "Inne": every other texture at 64 wide and its own height), each tile
+// shown at one and a half times its size. Pointing at a
 // tile names it in the caption; keys 1-4 hand it to the tool window's four texture spin edits.
 // Also the tool window's texture previews.
 #include <QImage>
 #include <QWidget>
 
+#include "textures/other_strip.h"
 #include "textures/texture_strip.h"
 #include "trunit/level.h"
 
@@ -27,17 +29,23 @@ public:
     // else of the 64 × 16 column, else texture 1) and the hovered tile 1.
     void FillTextureWindow(const TrLevel& level);
 
-    // The columns: 64 × 64 (Image1), 64 × 32 (Image2), 64 × 16 (Image3).
+    // The columns: 64 × 64 (Image1), 64 × 32 (Image2), 64 × 16 (Image3), and the other sizes
+    // (Image4, "Inne").
+    static constexpr int kColumns = 4;
+    static constexpr int kOtherColumn = 3;
     textures::TextureStrip strips[3];
+    textures::OtherStrip other;
     int hovered_texture = 0;
     int hovered_tile = 0;
-    int hovered_tile_height = 0;  // 64, 32 or 16 for the column last pointed at; 0 before any
+    // 64, 32 or 16 for the fixed column last pointed at, the tile's own height in "Inne"; 0 before any.
+    int hovered_tile_height = 0;
+    int hovered_column = -1;  // the column last pointed at; -1 before any
 
-    QScrollArea* ScrollBox[3] = {};
-    QWidget* Image[3] = {};  // each paints its strip and reports the mouse
-    QLabel* SizeLabel[3] = {};
+    QScrollArea* ScrollBox[kColumns] = {};
+    QWidget* Image[kColumns] = {};  // each paints its strip and reports the mouse
+    QLabel* SizeLabel[kColumns] = {};
 
-    // The mouse over column `column` (0..2) at y pixels from the top of its image.
+    // The mouse over column `column` (0..3) at y pixels from the top of its image.
     void ImageMouseMove(int column, int y);
 
 signals:

@@ -201,6 +201,7 @@ QWidget* TForm2::BuildEditPage() {
             b->setCheckable(true);
             b->setAutoRaise(false);
             b->setIcon(QIcon(ShapeGlyph(place.shape)));
+            b->setToolTip(ShapeHint(place.shape));
             b->setIconSize(QSize(kShapeGlyphSize, kShapeGlyphSize));
             b->setFixedSize(kShapeGlyphSize + 8, kShapeGlyphSize + 8);
             this->*(place.button) = b;
@@ -346,10 +347,19 @@ void TForm2::WireControls() {
     connect(ListBox2, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) Run(SelectRoom(main_->Project(), main_->State(), main_->Buffers(), row));
     });
+    // A click on the room already selected refreshes it as well (no row change fires then).
+    connect(ListBox2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = ListBox2->row(item);
+        if (row == main_->Project().current_room - 1)
+            Run(SelectRoom(main_->Project(), main_->State(), main_->Buffers(), row));
+    });
     const std::pair<SpinEdit*, Axis> positions[] = {{SpinEdit5, Axis::X}, {SpinEdit6, Axis::Y}, {SpinEdit7, Axis::Z}};
     for (auto [spin, axis] : positions)
         connect(spin, &SpinEdit::valueChanged, this,
-                [this, axis](int v) { Run(SetRoomPosition(main_->Project(), axis, v)); });
+                [this, axis](int v) {
+                    main_->NextStepIsPositionField();
+                    Run(SetRoomPosition(main_->Project(), axis, v));
+                });
     connect(SpinEdit11, &SpinEdit::valueChanged, this,
             [this](int v) { Run(NeighbourSpinChanged(main_->State(), v, CheckBox1->isChecked())); });
     connect(CheckBox1, &QCheckBox::toggled, this,
@@ -546,6 +556,7 @@ void TForm2::PlaceBesideMain() {
 
 void TForm2::AddRoomClick() {
     Form3->PrepareAdd(NextRoomName(main_->Project()));
+    Form3->OfferBeside(HasCurrentRoom(main_->Project()), PlaceBesideCurrent(main_->Project()));
     if (Form3->exec() != QDialog::Accepted) return;
     Run(AddRoom(main_->Project(), main_->State(), main_->Buffers(), Form3->Values()));
 }
@@ -576,7 +587,8 @@ void TForm2::ExtractClick() {
                                    Form11->FileName().toStdString())
                     .result;
         } catch (const FileError& e) {
-            r.message = e.what();
+            // The error names the file in UTF-8; the result's texts are code page 1250.
+            r.message = Utf8ToCp1250(e.what());
         }
     }
     Run(r);
@@ -592,7 +604,8 @@ void TForm2::MergeClick() {
                                    MergeDirection(Form10->ComboBox1->currentIndex()))
                     .result;
         } catch (const FileError& e) {
-            r.message = e.what();
+            // The error names the file in UTF-8; the result's texts are code page 1250.
+            r.message = Utf8ToCp1250(e.what());
         }
     }
     Run(r);

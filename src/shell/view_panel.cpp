@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 
@@ -49,6 +50,15 @@ void PanelEvents::Move(QWidget* panel, QMouseEvent* e) {
     const unsigned shift = ShiftOf(e);
     viewport_->PanelMouseMove(shift, p.x(), p.y());
     emit mouseMove(shift, p.x(), p.y());
+}
+
+void PanelEvents::Wheel(QWheelEvent* e) {
+    // 120 eighths of a degree make one notch.
+    wheel_eighths_ += e->angleDelta().y();
+    const int steps = wheel_eighths_ / 120;
+    wheel_eighths_ -= steps * 120;
+    if (steps != 0) viewport_->WheelZoom(steps);
+    e->accept();
 }
 
 GLViewPanel::GLViewPanel(view::TGLViewport* viewport, PanelEvents* events, QWidget* parent)

@@ -9,6 +9,7 @@
 #include "view/viewport.h"
 
 class QMouseEvent;
+class QWheelEvent;
 
 namespace vm::shell {
 
@@ -20,6 +21,8 @@ public:
     void Press(QWidget* panel, QMouseEvent* e);
     void Release(QWidget* panel, QMouseEvent* e);
     void Move(QWidget* panel, QMouseEvent* e);
+    // The wheel zooms the view by whole notches.
+    void Wheel(QWheelEvent* e);
 
 signals:
     // Button (Qt::MouseButton), the event's shift state (view::ShiftFlag bits) and the
@@ -30,6 +33,7 @@ signals:
 
 private:
     view::TGLViewport* viewport_;
+    int wheel_eighths_ = 0;  // turned but not yet a whole notch (fine-step wheels, touch pads)
 };
 
 // The view's shift state of a mouse event.
@@ -58,6 +62,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override { events_->Press(this, e); }
     void mouseReleaseEvent(QMouseEvent* e) override { events_->Release(this, e); }
     void mouseMoveEvent(QMouseEvent* e) override { events_->Move(this, e); }
+    void wheelEvent(QWheelEvent* e) override { events_->Wheel(e); }
 
 private:
     view::TGLViewport* viewport_;
@@ -73,6 +78,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override { events_->Press(this, e); }
     void mouseReleaseEvent(QMouseEvent* e) override { events_->Release(this, e); }
     void mouseMoveEvent(QMouseEvent* e) override { events_->Move(this, e); }
+    void wheelEvent(QWheelEvent* e) override { events_->Wheel(e); }
 
 private:
     PanelEvents* events_;

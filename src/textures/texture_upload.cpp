@@ -56,4 +56,11 @@ int BuildTextureSet(const TrLevel& level) {
     return count;
 }
 
+void DeleteTextureSet(int count) {
+    for (int k = 1; k <= count; ++k) {
+        const GLuint name = GLuint(k);
+        glDeleteTextures(1, &name);
+    }
+}
+
 }  // namespace vm::textures

@@ -19,5 +19,7 @@ void UploadBitmapTexture(unsigned name, const Bitmap24& bitmap, float priority);
 // Uploads object texture k of the level as GL texture k + 1, for every object texture; returns
 // how many were made.
 int BuildTextureSet(const TrLevel& level);
+// Deletes GL textures 1 .. count, a set BuildTextureSet made.
+void DeleteTextureSet(int count);
 
 }  // namespace vm::textures

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "base_level.h"
 #include "build_error.h"
 #include "build_objects.h"
 #include "floor_boxes.h"
@@ -174,7 +175,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
     BuildResult result;
     auto say = [&](std::string m) { result.messages.push_back(std::move(m)); };
     if (Blank(files.output)) {
-        say("Please type the name of the level file to build");
+        say(kNoOutputLevelMessage);
         return result;
     }
     if (Blank(files.base_level)) {
@@ -193,13 +194,12 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
 
     try {
         if (files.base_level != session.last_base_level) {
-            // Until the read succeeds the record does not hold this (or any) base level.
-            session.last_base_level.clear();
-            if (LoadLevel(files.base_level, level) != kLevelDone) {
-                say(BaseLevelNotLevelMessage(files.base_level));
+            const BaseLevelRead read = ReadBaseLevel(files.base_level, level, session);
+            if (!read.ok) {
+                say(read.message);
+                if (hooks.base_level_failed) hooks.base_level_failed(read.message);
                 return result;
             }
-            session.last_base_level = files.base_level;
             if (hooks.base_level_read) hooks.base_level_read(level);
         }
 
@@ -240,6 +240,9 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
                 }
             }
         }
+        // The items file may bring passages (its floor data) and alternate rooms: the boxes and
+        // the flipped zones follow them.
+        BuildBoxes(level);
         if (!Blank(files.meshes)) {
             if (!FileExists(files.meshes)) {
                 say(MeshesNotFoundMessage(files.meshes));
@@ -270,7 +273,9 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         }
         result.check = CheckLevel(level);
         if (!result.check.ok()) {
-            say("The level was not written: it refers to things that do not exist");
+            say(result.check.total == result.check.boxes.problems
+                    ? "The level was not written: its boxes, overlaps or zones break the rules creatures find their way by"
+                    : "The level was not written: it refers to things that do not exist");
             AddProblems(result, result.check.problems, result.check.total);
             return result;
         }

@@ -16,6 +16,7 @@
 namespace vm {
 
 inline constexpr char kNoBaseLevelMessage[] = " Please type the Base Level name ";
+inline constexpr char kNoOutputLevelMessage[] = "Please type the name of the level file to build";
 
 // The build dialog's file texts, as typed (UTF-8). A text that is blank after trimming means
 // "none"; the file operations use the text as typed.
@@ -38,6 +39,8 @@ struct ScriptOutcome {
 struct BuildHooks {
     // After a base level has been read (the editor rebuilds its textures here).
     std::function<void(const TrLevel&)> base_level_read;
+    // After a base level failed to read: the record is cleared and holds none (message says why).
+    std::function<void(const std::string&)> base_level_failed;
     // Stand-ins for LoadItemsFile and LoadMeshesFile, which run when these are empty.
     std::function<int(TrLevel&, const std::string&)> load_items;
     std::function<int(TrLevel&, const std::string&)> load_meshes;

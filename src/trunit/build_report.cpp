@@ -1,11 +1,46 @@
 #include "build_report.h"
 
+#include <algorithm>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "build_objects.h"
 #include "floor_boxes.h"
+#include "pathfinding.h"
 
 namespace vm {
+
+std::string ZonesLine(const TrLevel& level) {
+    const uint32_t boxes = std::min<uint32_t>(level.num_zone_boxes, kMaxBoxes);
+    auto count = [&](int array) {
+        std::set<uint16_t> zones(level.zones[std::size_t(array)].begin(), level.zones[std::size_t(array)].begin() + boxes);
+        return zones.size();
+    };
+    struct Named {
+        int array;
+        const char* name;
+    };
+    std::vector<Named> arrays;
+    static const char* const kGround[] = {"ground 1", "ground 2", "ground 3", "ground 4"};
+    for (const ZoneStep& z : GroundZoneSteps(level.kind)) arrays.push_back({z.array, kGround[z.array]});
+    arrays.push_back({kFlyZone, "fly"});
+    auto counts = [&](int shift) {
+        std::ostringstream line;
+        for (std::size_t i = 0; i < arrays.size(); ++i)
+            line << (i ? ", " : "") << arrays[i].name << ": " << count(arrays[i].array + shift);
+        return line.str() + " zones\n";
+    };
+    bool same = true;
+    for (const Named& a : arrays)
+        same = same && std::equal(level.zones[std::size_t(a.array)].begin(), level.zones[std::size_t(a.array)].begin() + boxes,
+                                  level.zones[std::size_t(a.array + kAltGroundZone1)].begin());
+    std::ostringstream out;
+    out << "zones: " << boxes << " / " << BoxLimit(level.kind) << " boxes, " << (same ? "flipped the same" : "flipped apart")
+        << "\n  " << counts(0);
+    if (!same) out << "  flipped " << counts(kAltGroundZone1);
+    return out.str();
+}
 
 std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
     std::ostringstream out;
@@ -14,11 +49,17 @@ std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
         if (name != "rooms" && name != "vertices" && name != "rectangles" && name != "triangles" &&
             name != "floor_data" && name != "boxes" && name != "overlaps")
             continue;
-        const uint64_t capacity = name == "boxes" ? uint64_t(BoxLimit(level.kind)) : t.capacity;
+        const uint64_t capacity = name == "boxes"      ? uint64_t(BoxLimit(level.kind))
+                                  : name == "overlaps" ? uint64_t(OverlapLimit(level.kind))
+                                                       : t.capacity;
         out << name << ": " << t.count << " / " << capacity;
         if (t.per_room) out << " in the largest room, " << t.total << " in all";
         out << "\n";
     }
+    out << ZonesLine(level);
+    const BoxRuleCounts& rules = result.check.boxes;
+    out << "box rules: " << rules.sector_pairs << " floor pairs, " << rules.lists << " overlap lists, " << rules.zone_arrays
+        << " zone arrays checked, " << rules.problems << " problems\n";
     out << ObjectCountsText(level);
     if (result.check.ok()) {
         out << "check: every cross-reference is valid\n";

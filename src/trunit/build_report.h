@@ -9,6 +9,9 @@ namespace vm {
 
 // The table lines ("rooms: 2 / 200", ...) and the check's result of a built level.
 std::string BuildCountsText(const TrLevel& level, const BuildResult& result);
+// "zones: 4 / 2047 boxes, flipped the same" and a line "  ground 1: 3, ..., fly: 2 zones": how
+// many zones each array of the level's kind numbers (and the flipped arrays when they differ).
+std::string ZonesLine(const TrLevel& level);
 // "wrote OUT (Tomb Raider 2)".
 std::string BuildWrittenLine(const TrLevel& level, const std::string& output);
 // The whole report: the messages, then the counts, the check and the file written, or a line

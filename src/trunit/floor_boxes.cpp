@@ -87,145 +87,12 @@ void BuildFloorData(TrLevel& level, const EditorProject& project, const std::vec
     level.floor_data[0] = uint16_t(level.num_floor_data);
 }
 
+TrBox8 NarrowBox(const TrBox20& a) {
+    return {uint8_t(a.z_min / 1024), uint8_t((int64_t(a.z_max) + 1) / 1024), uint8_t(a.x_min / 1024),
+            uint8_t((int64_t(a.x_max) + 1) / 1024), a.true_floor, a.overlap_index};
+}
+
 int BoxLimit(int kind) { return kind == kKindTr3 ? 0x7FF : kMaxBoxes; }
-
-namespace {
-
-// The floor a creature meets through a sector that opens into a room below: the floor of the
-// sector under it, following further rooms below, or the deepest height when no sector lies there.
-int FloorThroughOpening(const TrLevel& level, const TrRoom& room, int k) {
-    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
-    const int nz = std::max<int>(room.num_z_sectors, 1);
-    const int64_t x = int64_t(room.x) + (k / nz) * 1024 + 512, z = int64_t(room.z) + (k % nz) * 1024 + 512;
-    int below = room.sectors[std::size_t(k)].room_below;
-    for (int step = 0; step < rooms && below != kNoRoom && below < rooms; ++step) {
-        const TrRoom& r = level.rooms[std::size_t(below)];
-        const int64_t i = (x - r.x) / 1024, j = (z - r.z) / 1024;
-        if (x < r.x || z < r.z || i >= r.num_x_sectors || j >= r.num_z_sectors) break;
-        const int64_t kk = i * r.num_z_sectors + j;
-        if (kk >= kMaxRoomSectors) break;
-        const TrSector& s = r.sectors[std::size_t(kk)];
-        if (s.room_below == kNoRoom) return s.floor * 256;
-        below = s.room_below;
-    }
-    return kDeepestBoxFloor;
-}
-
-}  // namespace
-
-void BuildBoxes(TrLevel& level) {
-    // Per room, the box of each sector (-1 = solid), its floor height in world units (y, as the
-    // games compare it with a creature's step and drop), and whether the sector opens into a room
-    // below: such a box never links to its neighbours.
-    struct Cell {
-        int box;
-        int height;
-        bool opening;
-    };
-    std::vector<Cell> grid(kMaxSectors);
-    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
-
-    auto fill_grid = [&](const TrRoom& room, int& b) {
-        const int nz = room.num_z_sectors, nx = room.num_x_sectors;
-        for (int i = 1; i <= nx; ++i)
-            for (int j = 1; j <= nz; ++j) {
-                const int k = (i - 1) * nz + (j - 1);
-                const TrSector& s = room.sectors[std::size_t(k)];
-                if (s.floor == s.ceiling) {
-                    grid[std::size_t(k)] = {-1, 0, false};
-                } else if (s.room_below != kNoRoom) {
-                    // Deeper than the sector's own floor, as in the games' levels.
-                    const int deeper = std::max(FloorThroughOpening(level, room, k), s.floor * 256 + kBoxStep);
-                    grid[std::size_t(k)] = {b++, std::min(deeper, kDeepestBoxFloor), true};
-                } else {
-                    grid[std::size_t(k)] = {b++, s.floor * 256, false};
-                }
-            }
-    };
-    // Calls link(m) for each neighbour box of cell (i, j) that a creature can step to, in list order.
-    auto neighbours = [&](const TrRoom& room, int i, int j, auto&& link) {
-        const int nz = room.num_z_sectors, nx = room.num_x_sectors;
-        const Cell& c = grid[std::size_t((i - 1) * nz + (j - 1))];
-        const int di[4] = {0, 0, 1, -1};
-        const int dj[4] = {1, -1, 0, 0};
-        for (int d = 0; d < 4; ++d) {
-            const int ni = i + di[d], nj = j + dj[d];
-            if (ni < 1 || ni > nx || nj < 1 || nj > nz) continue;
-            const Cell& o = grid[std::size_t((ni - 1) * nz + (nj - 1))];
-            if (o.box >= 0 && !o.opening && !c.opening && std::abs(o.height - c.height) <= kBoxStep) link(o.box);
-        }
-    };
-    auto room_ok = [](const TrRoom& room) {
-        return int(room.num_z_sectors) * int(room.num_x_sectors) <= kMaxSectors;
-    };
-
-    // Count first, so that a project too large for the tables changes nothing.
-    long boxes = 0, overlaps = 0;
-    {
-        int b = 0;
-        for (int r = 0; r < rooms; ++r) {
-            const TrRoom& room = level.rooms[std::size_t(r)];
-            if (!room_ok(room)) throw BuildError("Room " + std::to_string(r + 1) + " has more than 1024 sectors");
-            // Tomb Raider 2 and 3 boxes hold their corners as sector numbers in single bytes.
-            if (level.kind >= kKindTr2) {
-                const int64_t x = room.x / 1024, z = room.z / 1024;
-                if (room.x < 0 || room.z < 0 || x + room.num_x_sectors > 255 || z + room.num_z_sectors > 255)
-                    throw BuildError("Room " + std::to_string(r + 1) + " lies at sector " + std::to_string(x) + ", " +
-                                     std::to_string(z) + ": the boxes of a " + LevelKindName(level.kind) +
-                                     " level reach only sectors 0 to 255");
-            }
-            fill_grid(room, b);
-            for (int i = 1; i <= room.num_x_sectors; ++i)
-                for (int j = 1; j <= room.num_z_sectors; ++j) {
-                    if (grid[std::size_t((i - 1) * room.num_z_sectors + (j - 1))].box < 0) continue;
-                    ++overlaps;
-                    neighbours(room, i, j, [&](int) { ++overlaps; });
-                }
-        }
-        boxes = b;
-    }
-    const int limit = BoxLimit(level.kind);
-    if (boxes > limit)
-        throw BuildError("The rooms need " + std::to_string(boxes) + " boxes (one per open sector), more than the " +
-                         std::to_string(limit) + " a " + LevelKindName(level.kind) + " level can hold");
-    if (overlaps > kMaxOverlaps)
-        throw BuildError("The rooms need " + std::to_string(overlaps) + " box overlaps, more than the " +
-                         std::to_string(kMaxOverlaps) + " a level can hold");
-
-    level.num_boxes = 0;
-    level.num_overlaps = 0;
-    level.num_zone_boxes = 0;
-    int b = 0;
-    for (int r = 0; r < rooms; ++r) {
-        TrRoom& room = level.rooms[std::size_t(r)];
-        fill_grid(room, b);
-        const int nz = room.num_z_sectors, nx = room.num_x_sectors;
-        for (int i = 1; i <= nx; ++i)
-            for (int j = 1; j <= nz; ++j) {
-                const int k = (i - 1) * nz + (j - 1);
-                const Cell& c = grid[std::size_t(k)];
-                TrSector& s = room.sectors[std::size_t(k)];
-                if (c.box < 0) {
-                    s.box_index = level.kind == kKindTr3 ? 0xFFF0 : 0xFFFF;
-                    continue;
-                }
-                s.box_index = uint16_t(level.kind == kKindTr3 ? c.box * 16 : c.box);
-                TrBox20& box = level.boxes20[level.num_boxes++];
-                box.z_min = int32_t(int64_t(room.z) + (j - 1) * 1024);
-                box.z_max = int32_t(int64_t(box.z_min) + 1024);
-                box.x_min = int32_t(int64_t(room.x) + (i - 1) * 1024);
-                box.x_max = int32_t(int64_t(box.x_min) + 1024);
-                box.true_floor = int16_t(c.height);
-                box.overlap_index = int16_t(level.num_overlaps);
-                level.overlaps[level.num_overlaps++] = uint16_t(c.box);
-                neighbours(room, i, j, [&](int m) { level.overlaps[level.num_overlaps++] = uint16_t(m); });
-                level.overlaps[level.num_overlaps - 1] |= 0x8000;
-                const uint32_t z = level.num_zone_boxes++;
-                for (int a : {kGroundZone1, kGroundZone2, kFlyZone, kAltGroundZone1, kAltGroundZone2, kAltFlyZone})
-                    level.zones[std::size_t(a)][z] = 0;
-            }
-    }
-}
 
 void NormalizeLevelTables(TrLevel& level) {
     const bool tr3 = level.kind == kKindTr3;
@@ -256,13 +123,7 @@ void NormalizeLevelTables(TrLevel& level) {
     const uint32_t entities = std::min<uint32_t>(level.num_entities, kMaxEntities);
     for (uint32_t i = 0; i < entities; ++i) level.entities24[i] = WidenEntity(level.entities22[i]);
     const uint32_t boxes = std::min<uint32_t>(level.num_boxes, kMaxBoxes);
-    for (uint32_t i = 0; i < boxes; ++i) {
-        const TrBox20& a = level.boxes20[i];
-        level.boxes8[i] = {uint8_t(a.z_min / 1024), uint8_t(a.z_max / 1024), uint8_t(a.x_min / 1024),
-                           uint8_t(a.x_max / 1024), a.true_floor, a.overlap_index};
-    }
-    const uint32_t zones = std::min<uint32_t>(level.num_zone_boxes, kMaxBoxes);
-    for (auto& zone : level.zones) std::fill(zone.begin(), zone.begin() + zones, uint16_t(0));
+    for (uint32_t i = 0; i < boxes; ++i) level.boxes8[i] = NarrowBox(level.boxes20[i]);
 }
 
 }  // namespace vm

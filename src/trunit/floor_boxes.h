@@ -29,18 +29,24 @@ void BuildFloorData(TrLevel& level, const EditorProject& project, const std::str
 // with 0x7FF meaning none.
 int BoxLimit(int kind);
 
+// A box in the Tomb Raider 2/3 form: sector numbers, the maximum one past the last sector (the
+// Tomb Raider 1 form's maximum is the last world unit inside).
+TrBox8 NarrowBox(const TrBox20& box);
+
 // Box floors are world heights (y grows downwards), the unit of a sector's floor x 256.
-inline constexpr int kBoxStep = 256;              // one click: neighbours this close link
+inline constexpr int kBoxStep = 256;  // one click
 inline constexpr int kDeepestBoxFloor = 0x7FFF;
 
-// One box per open sector, its floor the sector's floor height; overlaps to the open neighbours in
-// the same room whose floors differ by at most one click. A sector that opens into a room below
-// gets the floor found through the opening (always deeper than its own) and no overlaps to its
-// neighbours, nor they to it. Zones cleared. Throws BuildError, before changing anything, when the rooms
-// need more boxes or overlaps than the level can hold.
+// Boxes grown per room over the open sectors of one floor height (a flat floor is one box; a
+// slope counts at its highest point, the sector's floor); a sector over a room below carries the
+// box of the sector it leads down to, a passage sector the box of the sector beside it leads
+// into. Overlaps join boxes that meet along a sector edge, inside a room and through passages,
+// whatever their heights; no box lists itself unless it touches no other (the games read one
+// entry at least). Zones by BuildZones (pathfinding.h). Throws BuildError, before changing
+// anything, when the rooms need more boxes or overlaps than the level's kind can hold.
 void BuildBoxes(TrLevel& level);
 
-// Copies room vertices, items and boxes into the Tomb Raider 2/3 forms and clears the zones.
+// Copies room vertices, items and boxes into the Tomb Raider 2/3 forms.
 void NormalizeLevelTables(TrLevel& level);
 
 }  // namespace vm

@@ -56,6 +56,8 @@ public:
             const int overlap = (wide_ ? lv_.boxes8[b].overlap_index : lv_.boxes20[b].overlap_index) & 0x3FFF;
             OverlapList(b, uint32_t(overlap));
         }
+        result_.boxes = CheckBoxRules(lv_, result_.problems, LevelCheck::kKeep);
+        result_.total += result_.boxes.problems;
         for (uint32_t i = 0; i < items_; ++i) Item(i);
         for (uint32_t i = 0; i < cameras_; ++i) {
             const auto& c = lv_.cameras[i];

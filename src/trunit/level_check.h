@@ -2,7 +2,7 @@
 // Checks that every reference a game follows in a level points at something that exists: face and
 // sprite vertices and textures, portal and sector rooms, every floor-data list walked to its end
 // (portals, slopes, triggers with each action's item, camera, flip map, track, effect or secret),
-// box indices, overlap lists, zones, item types and their places inside their rooms, room static
+// box indices, overlap lists, zones and the rules boxes keep (box_rules.h), item types and their places inside their rooms, room static
 // meshes, and the rooms of cameras. Rooms, sectors, items and cameras are named the way the editor
 // and the script count them: from 1, sectors by column and row.
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "box_rules.h"
 #include "level.h"
 
 namespace vm {
@@ -18,6 +19,7 @@ struct LevelCheck {
     static constexpr std::size_t kKeep = 50;  // problems kept as text; the rest are only counted
     std::vector<std::string> problems;
     std::size_t total = 0;
+    BoxRuleCounts boxes;  // what the box rules looked at, and their problems (counted in total)
     bool ok() const { return total == 0; }
 };
 

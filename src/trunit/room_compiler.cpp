@@ -53,6 +53,11 @@ Pair FacingEdge(const Corners& n, int side) {
     }
 }
 
+// Whether a neighbour's shape leaves part of the shared edge of its top block open: a corner
+// short of the full block. A slope's low edge has equal corners (0, or 512 for a two-click slope
+// on a raised block), and the block beside it still needs its wall.
+bool BelowFullBlock(const Pair& facing) { return facing.a < kSector || facing.b < kSector; }
+
 TrVertex3 V(int x, int y, int z) { return {int16_t(x), int16_t(y), int16_t(z)}; }
 
 // The room's grid with the shapes the geometry draws: shape 0 is drawn as a full block.
@@ -159,7 +164,7 @@ private:
                 if (n < 0 || e.floor_textures[kWallTexture[side]] < 0) continue;
                 const int hn = FloorClicks(n);
                 const Pair facing = FacingEdge(CornersOf(shapes_.floor[n]), side);
-                if (off > hn || (off == hn && facing.a != facing.b)) {
+                if (off > hn || (off == hn && BelowFullBlock(facing))) {
                     RoomFace f;
                     WallFace(f, side, x0, z0, y - kSector, y);
                     f.light = e.floor_lights[kWallLight[side]];
@@ -227,7 +232,7 @@ private:
                 if (n < 0 || e.ceiling_textures[kWallTexture[side]] < 0) continue;
                 const int hn = CeilingClicks(n);
                 const Pair facing = FacingEdge(CornersOf(shapes_.ceiling[n]), side);
-                if (off < hn || (off == hn && facing.a != facing.b)) {
+                if (off < hn || (off == hn && BelowFullBlock(facing))) {
                     RoomFace f;
                     WallFace(f, side, x0, z0, y - kSector, y);
                     f.light = e.ceiling_lights[kWallLight[side]];

@@ -175,6 +175,10 @@ void WalkMeshes(ByteReader& r, TrLevel& lv, bool apply) {
 
     if (r.remaining() == 0) return;
     const uint32_t entries = CheckedCount(r, r.u32(), kMaxBoxes, "zones");
+    // Zones number boxes: they fit only the boxes they were made for.
+    if (entries != lv.num_boxes)
+        r.fail("its zones are for " + std::to_string(entries) + " boxes, the built level has " +
+               std::to_string(lv.num_boxes) + ": they were made for other boxes");
     const std::vector<int> arrays = k.kind >= kKindTr2
         ? std::vector<int>{kGroundZone1, kGroundZone2, kGroundZone3, kGroundZone4, kFlyZone}
         : std::vector<int>{kGroundZone1, kGroundZone2, kFlyZone};

@@ -14,6 +14,7 @@ constexpr uint8_t kGreen[3] = {0, 255, 0};
 constexpr uint8_t kWhite[3] = {255, 255, 255};
 constexpr uint8_t kMagenta[3] = {255, 0, 255};
 constexpr uint8_t kCyan[3] = {0, 255, 255};
+constexpr uint8_t kOrange[3] = {255, 160, 0};
 
 // Box face slots: row-start, row-end, column-start, column-end, cap.
 enum Face { kRowStart = 0, kRowEnd = 1, kColumnStart = 2, kColumnEnd = 3, kCap = 4 };
@@ -379,6 +380,51 @@ void tr_scene::DrawPortalViews(const EditorRoom& m) {
     CloseQuads();
 }
 
+void tr_scene::DrawLinkOutlines(const EditorRoom& m) {
+    if (picking_ || m.sector_count() > kMaxSectors) return;
+    const int nz = m.num_z_sectors, nx = m.num_x_sectors;
+    // Off the face a little, so the outline is not lost in the face it rims.
+    constexpr double kLift = 0.02;
+    auto outline = [](const uint8_t* colour, const double (&p)[4][3]) {
+        glBegin(GL_LINE_LOOP);
+        glColor3ub(colour[0], colour[1], colour[2]);
+        for (const auto& v : p) glVertex3dv(v);
+        glEnd();
+    };
+    glLineWidth(3);
+    for (int c = 1; c <= nx; ++c) {
+        for (int r = 1; r <= nz; ++r) {
+            const int n = SectorIndex(nz, c, r);
+            if (n < 1 || n > kMaxSectors) continue;
+            const TrSector& sec = m.tr_sectors[n - 1];
+            const EditorSector& es = m.sectors[n - 1];
+            const bool side = sec.room_above != kNoRoom && es.portal_mark == 2;
+            const bool above = sec.room_above != kNoRoom && es.portal_mark != 2;
+            const bool below = sec.room_below != kNoRoom;
+            if (!side && !above && !below) continue;
+            const double x = double(m.pos_x) + c - 1, z = -(double(m.pos_z) + r - 1);
+            if (side || below) {
+                // The floor cap's corners, as the floor shape lays them.
+                SectorBox box;
+                ShapeHeights(box, es.floor_shape);
+                const double* h = box.heights;
+                const double y = double(m.pos_y) + sec.floor + kLift;
+                const double p[4][3] = {{x, y + h[3], z - 1}, {x + 1, y + h[2], z - 1}, {x + 1, y + h[1], z}, {x, y + h[0], z}};
+                outline(side ? kCyan : kMagenta, p);
+            }
+            if (above) {
+                SectorBox box;
+                ShapeHeights(box, es.ceiling_shape);
+                const double* h = box.heights;
+                const double y = double(m.pos_y) + sec.ceiling - kLift;
+                const double p[4][3] = {{x, y - h[0], z}, {x + 1, y - h[1], z}, {x + 1, y - h[2], z - 1}, {x, y - h[3], z - 1}};
+                outline(kOrange, p);
+            }
+        }
+    }
+    glLineWidth(1);
+}
+
 void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
     const EditorRoom& room = project->room(room_number);
     const bool wire = mode == kDrawWireframe;
@@ -456,6 +502,9 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
         }
     }
     CloseQuads();
+
+    // The sectors that lead to other rooms, outlined in every mode.
+    DrawLinkOutlines(room);
 
     // 6. Neighbour room.
     if (!wire) {

@@ -83,6 +83,9 @@ private:
     // The model of `type` at (x, y, z) turned by angle; false when the level has no such model
     // or its data does not hold together (nothing is drawn then).
     bool DrawModel(int type, int16_t angle, double x, double y, double z);
+    // An outline round every sector of the room that carries a link, in the link's colour
+    // (side cyan, below magenta, above orange), on the floor or under the ceiling; not picked.
+    void DrawLinkOutlines(const EditorRoom& room);
     // glPolygonMode for both sides; filled while the scene is drawn for a pick.
     void PolygonMode(unsigned mode);
 

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -137,6 +138,8 @@ void TGLViewport::FitView() {
         camera_->SetZ(float(eye));
     }
     scale_x = scale_y = scale_z = s;
+    // An empty box (nothing to frame) sets no limits.
+    fit_scale = bounds_min_x <= bounds_max_x && bounds_min_y <= bounds_max_y ? s : 0;
     rotation_x = rotation_y = rotation_z = 0;
 
     rotate_start_x = rotate_start_y = 0;
@@ -193,7 +196,38 @@ void TGLViewport::Drag(unsigned shift, int x, int y) {
         if (scale_z < 0) scale_z = 0;
     }
     if (!(shift & kCtrl)) zooming = false;
+    if (right && (shift & (kShift | kCtrl))) KeepRoomInView();
     Repaint();
+}
+
+void TGLViewport::WheelZoom(int steps) {
+    if (steps == 0) return;
+    const double factor = std::pow(kWheelZoomStep, steps);
+    // With no framed room there is no limit: keep the scale above 0 all the same.
+    const double s = std::max(scale_x * factor, 1e-6);
+    scale_x = scale_y = scale_z = s;
+    KeepRoomInView();
+    // A Ctrl + right-button zoom going on goes on from the new scale.
+    saved_scale_x = saved_scale_y = saved_scale_z = scale_x;
+    zooming = false;
+    Repaint();
+}
+
+void TGLViewport::KeepRoomInView() {
+    if (fit_scale <= 0) return;
+    const double s = std::clamp(scale_x, fit_scale * kMinZoom, fit_scale * kMaxZoom);
+    scale_x = scale_y = scale_z = s;
+    if (!camera_) return;
+    // The eye looks down -Z from the camera's Z at the room, whose middle the scene puts at the origin.
+    const double depth = std::max(double(camera_->z), kNearPlane);
+    const double half_h = depth * std::tan(kFieldOfView / 2 * M_PI / 180);
+    const double half_w = half_h * (surface_ ? Aspect() : 1.0);
+    const double half_side = std::min({bounds_max_x - bounds_min_x, bounds_max_y - bounds_min_y,
+                                       bounds_max_z - bounds_min_z}) / 2 * s;
+    const double limit_x = half_w + half_side, limit_y = half_h + half_side;
+    const double mx = (bounds_min_x + bounds_max_x) / 2 * s, my = (bounds_min_y + bounds_max_y) / 2 * s;
+    camera_->SetX(float(std::clamp(double(camera_->X()), mx - limit_x, mx + limit_x)));
+    camera_->SetY(float(std::clamp(double(camera_->Y()), my - limit_y, my + limit_y)));
 }
 
 void TGLViewport::EndDrag() {

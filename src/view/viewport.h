@@ -25,6 +25,11 @@ constexpr double kFieldOfView = 45.0;
 constexpr double kNearPlane = 0.1;
 constexpr double kFarPlane = 100.0;
 
+// The zoom limits, as multiples of the scale that frames the room, and one wheel notch's step.
+constexpr double kMinZoom = 1.0 / 8;
+constexpr double kMaxZoom = 8.0;
+constexpr double kWheelZoomStep = 1.25;
+
 // Names a pick can give besides a sector number.
 constexpr int kPickedNothing = 0;
 constexpr int kPickedNeighbour = 999;
@@ -65,6 +70,8 @@ public:
     void Pick();
 
     // Mouse control: right button turns, Ctrl + right button zooms, Shift + right button pans.
+    // Once FitView has framed a room, zoom and pan stay within limits that keep some of it in
+    // view (KeepRoomInView).
     void BeginDrag(unsigned shift, int x, int y);
     void Drag(unsigned shift, int x, int y);
     void EndDrag();
@@ -76,6 +83,14 @@ public:
     void PanelClick() {
         if (!click_pick_disabled) Pick();
     }
+    // The mouse wheel: `steps` notches (positive away from the user) zoom in or out by
+    // kWheelZoomStep each, within the same limits as the Ctrl + right-button zoom.
+    void WheelZoom(int steps);
+    // Brings scale and camera back within the limits of the framed room: the scale within
+    // kMinZoom .. kMaxZoom times the framing scale, the camera no further off the room's middle
+    // than the view's half width (half height) at the room plus the room's smallest half side.
+    // Nothing happens before FitView framed a room.
+    void KeepRoomInView();
     void PanelResize() {
         SetupProjection();
         Repaint();
@@ -102,6 +117,8 @@ public:
     // Names from this one up (the objects) win a pick over lower names wherever they lie: a
     // marker seen through the room's ceiling or a wall is what the user points at. 0: none.
     unsigned first_preferred_name = 0;
+    // The scale FitView chose for the framed room; 0 before a room was framed.
+    double fit_scale = 0;
     std::function<void()> draw_procedure = [] {};
 
     // Picks the nearest of n hit records (count, min depth, max depth, name): the smallest

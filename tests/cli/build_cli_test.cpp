@@ -47,7 +47,9 @@ TEST(CliBuild, BuildsFromTheProjectsTextsAndReports) {
     ASSERT_EQ(o.code, 0) << o.err << o.out;
     for (const std::string& line : std::vector<std::string>
          {"rooms: 2 / 200\n", "vertices: ", " / 2000 in the largest room, ", "rectangles: ", " / 3000 in the largest room",
-          "triangles: 0 / 1250", "floor_data: 290 / 20001\n", "boxes: 7 / 5000\n", "overlaps: ", " / 15000\n",
+          "triangles: 0 / 1250", "floor_data: 290 / 20001\n", "boxes: 2 / 5000\n", "overlaps: 2 / 15000\n",
+          "zones: 2 / 5000 boxes, flipped the same\n  ground 1: 2, ground 2: 2, ground 3: 2, ground 4: 2, fly: 2 zones\n",
+          "box rules: 7 floor pairs, 2 overlap lists, 10 zone arrays checked, 0 problems\n",
           "check: every cross-reference is valid\n", "wrote " + s.dir.file("out.tr2") + " (Tomb Raider 2)\n"})
         EXPECT_TRUE(Has(o.out, line)) << line << "\n" << o.out;
     auto back = NewLevel();

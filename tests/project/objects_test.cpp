@@ -4,7 +4,9 @@
 
 #include "editing_fixture.h"
 #include "project/object_room_commands.h"
+#include "project/history.h"
 #include "project/objects.h"
+#include "project/objects_history.h"
 
 namespace vm {
 namespace {
@@ -237,6 +239,41 @@ TEST_F(ObjectsTest, SnapshotsCompareByValue) {
     PutRoomObjects(level(), 1, one);
     EXPECT_EQ(TakeRoomObjects(level(), 1), one);
     EXPECT_EQ(CountLaras(level()), 1);
+}
+
+// Object edits and room commands that carry objects are steps of the undo history: undone, the
+// rooms and the objects come back together, whatever the objects held.
+TEST_F(ObjectsTest, TheHistoryUndoesObjectEditsWithTheirRooms) {
+    Place(ObjectKind::Item, 1, 2, 2, 4);
+    level().rooms.resize(2);
+    level().rooms[1] = RoomBlock{{{1, 2, 3, 4}}, {RoomStatic{5, -6, 7, {1, 2, 3, 4, 5, 6, 7, 8}}}, 5, 0x0009};
+    level().links = {{2, 3, 0}};
+    level().floor_data = {1, 0x8001};
+    ASSERT_EQ(DecodeObjects(EncodeObjects(level())), level());
+
+    ObjectsHistoryPart part(level());
+    History history(e.p());
+    history.AddPart(&part);
+    history.Reset();
+    const LevelObjects start = level();
+
+    Place(ObjectKind::Light, 2, 2, 2);
+    history.Commit();
+    e.MakeCurrent(2);
+    CloneRoom(e.p(), objects);
+    history.Commit();
+    const LevelObjects end = level();
+    ASSERT_EQ(CountLights(level(), 3), 1);
+
+    history.Undo();
+    EXPECT_EQ(e.p().room_count, 2);
+    EXPECT_EQ(CountLights(level(), 3), 0);
+    history.Undo();
+    EXPECT_EQ(level(), start);
+    history.Redo();
+    history.Redo();
+    EXPECT_EQ(level(), end);
+    EXPECT_EQ(e.p().room_count, 3);
 }
 
 }  // namespace

@@ -253,14 +253,15 @@ TEST(PortalAttributes, InvalidRoomsStopTheClickBeforeAnyChange) {
     struct Case {
         int above, side, below;
         const char* message;
+        const char* field;  // the field the status-bar hint names (code page 1250)
     };
     const Case cases[] = {
-        {2, 0, 0, " Invalid Room Above number "},   // the current room, even for a floor click
-        {4, 0, 0, " Invalid Room Above number "},   // beyond room_count
-        {0, 4, 0, " Invalid Room Side number "},
-        {0, 0, 2, " Invalid Room Below number "},
-        {2, 4, 4, " Invalid Room Above number "},   // the first failure wins
-        {1, 0, 9, " Invalid Room Below number "},
+        {2, 0, 0, " Invalid Room Above number ", "\"Pom. powy\xBF" "ej\""},  // the current room, even for a floor click
+        {4, 0, 0, " Invalid Room Above number ", "\"Pom. powy\xBF" "ej\""},  // beyond room_count
+        {0, 4, 0, " Invalid Room Side number ", "\"Pom. z boku\""},
+        {0, 0, 2, " Invalid Room Below number ", "\"Pom. poni\xBF" "ej\""},
+        {2, 4, 4, " Invalid Room Above number ", "\"Pom. powy\xBF" "ej\""},  // the first failure wins
+        {1, 0, 9, " Invalid Room Below number ", "\"Pom. poni\xBF" "ej\""},
     };
     for (const Case& c : cases) {
         Editing e;
@@ -276,11 +277,46 @@ TEST(PortalAttributes, InvalidRoomsStopTheClickBeforeAnyChange) {
         s.room_below = c.below;
         CommandResult res = Click(e, s, 6);
         EXPECT_EQ(res.message, c.message);
+        EXPECT_EQ(res.notice, std::string("Change ") + c.field +
+                                  " (Edycja page): 0 for no link, or a room 1..3 other than the current room 2");
         EXPECT_FALSE(res.redraw);
         EXPECT_FALSE(e.b().undo_valid);
         EXPECT_TRUE(test::SameRoom(r, before->undo_room));
         s.lay_portals = false;  // not checked when portals are not laid
         EXPECT_TRUE(Click(e, s, 6).message.empty());
+    }
+}
+
+TEST(PortalAttributes, AClickThatLaysLinksNamesTheirRooms) {
+    Editing e;
+    for (int n = 1; n <= 5; ++n) e.GridRoom(n, 4, 4, 3);
+    e.MakeCurrent(1);
+    struct Case {
+        int above, side, below;
+        bool ceiling;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {0, 3, 0, false, "Link laid to room 3 at the side"},
+        {0, 0, 4, false, "Link laid to room 4 below"},
+        {5, 0, 4, false, "Link laid to room 4 below"},  // a floor click lays no room above
+        {5, 0, 4, true, "Link laid to room 5 above"},
+        {0, 0, 0, false, ""},
+        {0, 0, 2, true, ""},
+    };
+    for (const Case& c : cases) {
+        ClickSettings s;
+        s.room_above = c.above;
+        s.room_side = c.side;
+        s.room_below = c.below;
+        ClickModifiers mods;
+        mods.left = true;
+        mods.ctrl = c.ceiling;
+        const CommandResult r = SectorClick(e.p(), e.scene, e.b(), s, {}, mods, 6);
+        EXPECT_TRUE(r.message.empty()) << r.message;
+        EXPECT_EQ(r.notice, c.notice);
+        s.lay_portals = false;
+        EXPECT_EQ(SectorClick(e.p(), e.scene, e.b(), s, {}, mods, 6).notice, "");
     }
 }
 

@@ -143,6 +143,9 @@ TEST_F(BuildWindow, BuildWithoutAnOutputNameKeepsTheDialogOpen) {
         d.Edit4->setText(Q(out));
     });
     EXPECT_TRUE(open_after_click);
+    // It says why it stays open.
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_EQ(prompts.messages[0].toStdString(), "Please type the name of the level file to build");
     EXPECT_FALSE(still_open) << "with a name, Buduj level closes it";
     EXPECT_TRUE(FileExists(out));
 }

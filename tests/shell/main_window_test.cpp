@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <fstream>
@@ -19,9 +21,11 @@
 #include "project/room_commands.h"
 #include "shell/help_windows.h"
 #include "shell/main_window.h"
+#include "shell/panel_keys.h"
 #include "shell/spin_edit.h"
 #include "shell/tool_window.h"
 #include "shell_support.h"
+#include "support/project_fixture.h"
 #include "support/small_level.h"
 #include "trunit/level_file.h"
 
@@ -88,10 +92,10 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
         QStringList items;
     } table[] = {
         {w.File1,
-         {"&Nowy|", Caption("&Otwórz|F3"), "&Zapisz|Ctrl+S", "Zapisz &jako|", "-", Caption("Otwórz &Bazowy|Ctrl+B"),
+         {"&Nowy|", Caption("&Otwórz|F3"), "&Zapisz|Ctrl+S", "Zapisz &jako|", Caption("Odzyskaj kopię…|"), "-", Caption("Otwórz &Bazowy|Ctrl+B"),
           "Buduj &Level|F10", "&Graj|F5", "Graj od widoku|Shift+F5", "Ustawienia gry|", "-", Caption("&Wyjście|"),
           "-"}},
-        {w.Edit1, {"&Cofnij|Ctrl+U", "-", "&Kopiuj|Ctrl+C", "&Wklej|Ctrl+V"}},
+        {w.Edit1, {"&Cofnij|Ctrl+U", Caption("&Ponów|Ctrl+Y"), "-", "&Kopiuj|Ctrl+C", "&Wklej|Ctrl+V"}},
         {w.Rooms1,
          {"&Dodaj pomieszczenie|Shift+Ins", Caption("&Edytuj właściwości|Ctrl+Ins"),
           Caption("&Usuń pomieszczenie|Ctrl+Del"), "&Klonuj pomieszczenie|Ctrl+L", "-",
@@ -102,6 +106,11 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
         {w.Help1, {"Opis &klawiszy|F1", "&Informacje|"}},
     };
     for (const auto& row : table) EXPECT_EQ(Items(row.menu), row.items) << row.menu->title().toStdString();
+    // Undo keeps Ctrl+U and also takes Ctrl+Z; redo takes Ctrl+Y and Ctrl+Shift+Z.
+    EXPECT_EQ(w.UndoAction->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_U), QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+    EXPECT_EQ(w.RedoAction->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 }
 
 TEST_F(MainWindowTest, RecentFilesGrowToFiveNewestFirst) {
@@ -193,7 +202,7 @@ TEST_F(MainWindowTest, CaptionFollowsOpenSaveAndNew) {
     EXPECT_TRUE(prompts.questions.isEmpty());  // nothing was changed
 }
 
-TEST_F(MainWindowTest, AFailedOpenKeepsTheProjectAndListsThePath) {
+TEST_F(MainWindowTest, AFailedOpenKeepsTheProjectAndLeavesTheRecentList) {
     const QString a = test::WriteGridProject(dir, "a.vlt");
     const QString junk = QString::fromStdString(dir.file("junk.vlt"));
     {
@@ -207,7 +216,9 @@ TEST_F(MainWindowTest, AFailedOpenKeepsTheProjectAndListsThePath) {
     EXPECT_EQ(w.ProjectPath(), a);
     EXPECT_EQ(w.windowTitle(), "Vorlund's Vaultmason - " + a);
     EXPECT_EQ(w.Project().room_count, 1);
-    EXPECT_EQ(w.Recent().Entries(), (QStringList{junk, a}));
+    // Only files that opened are listed.
+    EXPECT_EQ(w.Recent().Entries(), (QStringList{a}));
+    EXPECT_EQ(RecentItems(w).size(), 1);
 }
 
 TEST_F(MainWindowTest, OpenReadsTheBaseLevelAndNewKeepsIt) {
@@ -282,7 +293,7 @@ TEST_F(MainWindowTest, KeysTypedIntoTheToolWindowReachItsControlsNotTheMainWindo
     ASSERT_TRUE(w.OpenProjectFile(a));
     TForm2* f = w.Form2;
     QApplication::setActiveWindow(f);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTRY_COMPARE(QApplication::activeWindow(), f);
     // Each control, on its page, takes the key as its own.
     f->PageControl1->setCurrentIndex(2);
     f->SpinEdit1->setFocus();
@@ -314,13 +325,51 @@ TEST_F(MainWindowTest, KeysTypedIntoTheToolWindowReachItsControlsNotTheMainWindo
 
     // Back in the main window the height keys act with any shift state.
     QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
     w.Panel1->setFocus();
     for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier)})
         QTest::keyClick(w.Panel1, Qt::Key_Up, m);
     EXPECT_EQ(w.Label1->text(), "3");
     QTest::keyClick(w.Panel1, Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(w.Label1->text(), "2");
+}
+
+TEST(PanelKeysTest, APanelKeyBeatsAWindowShortcutOnlyWhileItsWindowHasTheKeyboard) {
+    test::App("shell_tests");
+    QWidget window;
+    int panel = 0, action = 0;
+    auto* menu_item = new QAction(&window);
+    menu_item->setShortcut(QKeySequence(Qt::Key_M));
+    window.addAction(menu_item);
+    QObject::connect(menu_item, &QAction::triggered, [&] { ++action; });
+    PanelKeys keys(&window);
+    keys.Add(Qt::Key_M, [&] { ++panel; });
+    keys.Add(Qt::Key_Home, [&] { panel += 10; }, Qt::ControlModifier);
+    auto* tool = new QWidget(&window, Qt::Tool);
+    auto* field = new QLineEdit(tool);
+    window.show();
+    tool->show();
+    // The tool window takes the activation it asked for when shown; then the main window's turn.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+    QTest::qWait(20);
+    QApplication::setActiveWindow(&window);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTest::keyClick(&window, Qt::Key_M);
+    EXPECT_EQ(panel, 1);
+    EXPECT_EQ(action, 0);
+    // Exact modifiers: Home alone is not the Ctrl+Home key.
+    QTest::keyClick(&window, Qt::Key_Home);
+    EXPECT_EQ(panel, 1);
+    QTest::keyClick(&window, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(panel, 11);
+
+    // Typed into a field of the tool window, the key is the field's.
+    QApplication::setActiveWindow(tool);
+    QTRY_COMPARE(QApplication::activeWindow(), tool);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_M);
+    EXPECT_EQ(field->text(), "m");
+    EXPECT_EQ(panel, 11);
 }
 
 TEST_F(MainWindowTest, UndoRestoresTheRoomAfterAPaste) {
@@ -339,6 +388,46 @@ TEST_F(MainWindowTest, UndoRestoresTheRoomAfterAPaste) {
     QTest::keyClick(w.Panel1, Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(w.Project().room(2).tr_sectors[44].floor, 0);
     EXPECT_EQ(w.Project().room(2).name.str(), "Room #2");
+}
+
+TEST_F(MainWindowTest, UndoOfAPasteBringsThePortalViewListBackInLine) {
+    const QString a = test::WriteGridProject(dir, "a.vlt", 2);
+    TForm1 w;
+    w.show();
+    ASSERT_TRUE(w.OpenProjectFile(a));
+    test::AddView(w.Project().room(1), 2, 3, 3, 1, 1, 1);
+    test::AddView(w.Project().room(1), 2, 4, 4, 1, 1, 1);
+    w.Copy1Click();
+    w.Apply(SelectRoom(w.Project(), w.State(), w.Buffers(), 1));
+    ASSERT_EQ(w.Form2->ListBox1->count(), 0);
+    w.Paste1Click();
+    EXPECT_EQ(w.Form2->ListBox1->count(), 2);
+    w.Undo1Click();
+    EXPECT_EQ(w.Project().room(2).num_portal_views, 0);
+    EXPECT_EQ(w.Form2->ListBox1->count(), 0);
+    // "Dodaj" numbers the next view from the room, as the list shows it.
+    w.Form2->SpinEdit9->setValue(1);
+    w.Form2->Button1->click();
+    ASSERT_EQ(w.Form2->ListBox1->count(), 1);
+    EXPECT_EQ(w.Form2->ListBox1->item(0)->text(), "Door #1");
+}
+
+TEST_F(MainWindowTest, WithoutARoomTheSelectedHeightStaysAtTheFirstBlock) {
+    TForm1 w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(w.Panel1, Qt::Key_Up);
+    EXPECT_EQ(w.Label1->text(), "1");
+    EXPECT_EQ(w.State().selected_height, 0);
+    // A room of height 3, chosen at its top; then a room of height 1 is shown: the label follows.
+    ASSERT_TRUE(w.OpenProjectFile(test::WriteGridProject(dir, "a.vlt", 2)));
+    w.Project().room(2).height = 1;
+    for (int i = 0; i < 3; ++i) QTest::keyClick(w.Panel1, Qt::Key_Up);
+    EXPECT_EQ(w.Label1->text(), "3");
+    w.Apply(SelectRoom(w.Project(), w.State(), w.Buffers(), 1));
+    EXPECT_EQ(w.Label1->text(), "1");
+    EXPECT_EQ(w.State().selected_height, 0);
 }
 
 TEST_F(MainWindowTest, AMissingOrUnreadableSolidBitmapIsReportedOnceAndTheEditorGoesOn) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSocketNotifier>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 #include <filesystem>
@@ -73,7 +74,7 @@ protected:
     bool Watching() const { return !w->findChildren<QSocketNotifier*>().isEmpty(); }
     // Waits for the end of the watch and what it showed.
     void WaitForOutcome() {
-        QTRY_VERIFY_WITH_TIMEOUT(!Watching() && (!w->statusBar()->currentMessage().isEmpty() || !prompts.messages.isEmpty()),
+        QTRY_VERIFY_WITH_TIMEOUT(!Watching() && (!w->StatusMessage->text().isEmpty() || !prompts.messages.isEmpty()),
                                  10000);
     }
 
@@ -108,7 +109,7 @@ TEST_F(PlayWindow, F5BuildsWithoutTheDialogAndStartsTheProfileEngine) {
     EXPECT_FALSE(fs::exists(out_dir + "/X"));
     WaitForOutcome();
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('\n').toStdString();
-    EXPECT_TRUE(w->statusBar()->currentMessage().contains(QString::fromStdString(stub)));
+    EXPECT_TRUE(w->StatusMessage->text().contains(QString::fromStdString(stub)));
     EXPECT_FALSE(w->Build().Report->isVisible()) << "a clean build plays without its report";
 }
 

@@ -22,6 +22,8 @@ inline QApplication& App(const char* name) {
     if (!app) {
         // A settings file written by a test goes to a folder of the build, never the user's own.
         if (qEnvironmentVariableIsEmpty("VM_CONFIG_DIR")) qputenv("VM_CONFIG_DIR", VM_BIN_DIR "/../tests/config");
+        // Automatic copies and session locks too.
+        qputenv("XDG_DATA_HOME", VM_BIN_DIR "/../tests/data-home");
         std::snprintf(arg0, sizeof arg0, "%s", name);
         app = new QApplication(argc, argv);
     }
@@ -50,10 +52,17 @@ public:
         dialogs << caption + QStringLiteral(" | ") + filter;
         return Next();
     }
+    int ChooseFromList(QWidget*, const QString& caption, const QString&, const QStringList& entries) override {
+        dialogs << caption;
+        lists << entries;
+        return choice < entries.size() ? choice : -1;
+    }
     void BeginWait() override { ++waits; }
     void EndWait() override { --waits; }
 
     QStringList messages, questions, dialogs;
+    QList<QStringList> lists;  // the entries of each list shown
+    int choice = -1;           // the entry ChooseFromList picks; -1 = cancel
     std::deque<QString> file_names;  // answers of the file dialogs, in order; empty = cancel
     shell::Answer answer = shell::Answer::No;
     int waits = 0;

@@ -9,12 +9,17 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <fstream>
+#include <vector>
 
 #include "shell/main_window.h"
+#include "shell/prompts.h"
 #include "shell/tool_window.h"
 #include "shell/view_panel.h"
 #include "shell/texture_window.h"
+#include "support/temp_dir.h"
 #include "textures/texture_level.h"
+#include "trunit/level_file.h"
 #include "view/scene.h"
 #include "view/viewport.h"
 
@@ -111,6 +116,51 @@ TEST(TextureWindow, HoverNamesTheTileAndKeysHandItOn) {
     EXPECT_EQ(f.hovered_tile_height, 16);
 }
 
+TEST(TextureWindow, OtherSizesGoIntoTheFourthColumnAndKeysTakeThem) {
+    TForm1 w;
+    // Textures 1..4: 40 × 20, 64 × 64, 32 × 32, a 64 × 48 triangle.
+    test::FillTextureLevel(w.Level(), 2);
+    test::AddRectTexture(w.Level(), 0, 10, 200, 40, 20);
+    test::AddRectTexture(w.Level(), 1, 64, 64, 64, 64);
+    test::AddRectTexture(w.Level(), 0, 128, 0, 32, 32);
+    const int triangle[4][2] = {{0, 100}, {63, 100}, {63, 147}, {0, 0}};
+    test::AddObjectTexture(w.Level(), 0, triangle);
+    w.AfterBaseLevelRead();
+    TForm8& f = *w.Form8;
+    EXPECT_EQ(f.SizeLabel[TForm8::kOtherColumn]->text(), QStringLiteral("Inne"));
+    ASSERT_EQ(f.other.tiles.size(), 3u);
+    EXPECT_EQ(f.other.tiles[0].number, 1);
+    EXPECT_EQ(f.other.tiles[1].number, 3);
+    EXPECT_EQ(f.other.tiles[2].number, 4);
+    // 64 wide, each at its own height, shown at one and a half times.
+    EXPECT_EQ(f.other.image.width, 64);
+    EXPECT_EQ(f.other.image.height, 20 + 32 + 48);
+    EXPECT_EQ(f.Image[TForm8::kOtherColumn]->size(), QSize(96, 150));
+    // The first tile is the 40 × 20 texture stretched: its left and right texels at the ends.
+    EXPECT_EQ(f.other.image.pixels[0], test::AtlasTexel(10, 200));
+    EXPECT_EQ(f.other.image.pixels[63], test::AtlasTexel(10 + 63 * 40 / 64, 200));
+    EXPECT_EQ(f.other.image.pixels[5 * 64 + 32], test::AtlasTexel(10 + 32 * 40 / 64, 205));
+
+    QSignalSpy chosen(&f, &TForm8::textureChosen);
+    MoveOver(f.Image[TForm8::kOtherColumn], (20 + 5) * 3 / 2);  // the second tile, texture 3
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("TEXTURA# 3"));
+    EXPECT_EQ(f.hovered_tile, 2);
+    EXPECT_EQ(f.hovered_tile_height, 32);
+    QTest::keyClick(&f, Qt::Key_2);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(w.Form2->TextureSpin(2), 3);
+    MoveOver(f.Image[TForm8::kOtherColumn], (20 + 32 + 40) * 3 / 2);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("TEXTURA# 4"));
+    QTest::keyClick(&f, Qt::Key_1);
+    EXPECT_EQ(w.Form2->TextureSpin(1), 4);
+    // Below the last tile nothing changes.
+    MoveOver(f.Image[TForm8::kOtherColumn], 149);
+    EXPECT_EQ(f.hovered_texture, 4);
+    // The 64 × 32 and 64 × 16 columns hold nothing and say so.
+    EXPECT_EQ(f.strips[1].count, 0);
+    EXPECT_EQ(f.Image[1]->size(), QSize(96, 72));
+}
+
 TEST(TextureWindow, SaysHowManyTexturesALongColumnLeavesOut) {
     TForm1 w;
     test::FillTextureLevel(w.Level(), 1);
@@ -167,6 +217,78 @@ TEST(TextureWindow, TheTextureSetFollowsThePanelsContext) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTRY_VERIFY(w.Viewport().context_ready);
     QTRY_VERIFY(w.Scene().textures_loaded);
+}
+
+// Answers "Otwórz Bazowy" with a file and records the messages shown.
+class BasePrompts : public Prompts {
+public:
+    BasePrompts() { SetPrompts(this); }
+    ~BasePrompts() override { SetPrompts(nullptr); }
+    void Message(QWidget*, const QString&, const QString& text) override { messages << text; }
+    Answer AskYesNoCancel(QWidget*, const QString&, const QString&) override { return Answer::No; }
+    Answer AskOkCancel(QWidget*, const QString&, const QString&) override { return Answer::Ok; }
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return file; }
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    void BeginWait() override {}
+    void EndWait() override {}
+    QStringList messages;
+    QString file;
+};
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+TEST(TextureWindow, AFailedBaseReadClearsTheWindowPreviewsAndSet) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    test::TempDir dir;
+    auto good = NewLevel();
+    FillLevel(*good);
+    good->version = kVersionTr1;
+    const std::vector<uint8_t> bytes = EncodeLevel(*good, kKindTr1, "good.phd");
+    const std::string good_path = dir.file("good.phd");
+    WriteBytes(good_path, bytes);
+    // Cut short after the texture pages: the read has the kind and pages, but no object textures.
+    const std::string cut_path = dir.file("cut.phd");
+    WriteBytes(cut_path, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8 + 2 * 65536 + 10));
+    std::vector<uint8_t> unknown = bytes;
+    unknown[0] = 0x77;  // no version of any kind
+    const std::string unknown_path = dir.file("unknown.phd");
+    WriteBytes(unknown_path, unknown);
+
+    BasePrompts prompts;
+    TForm1 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(w.Viewport().context_ready);
+    for (const std::string& bad : {cut_path, unknown_path}) {
+        SCOPED_TRACE(bad);
+        prompts.messages.clear();
+        prompts.file = QString::fromStdString(good_path);
+        w.OpenBase1Click();
+        ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('\n').toStdString();
+        EXPECT_TRUE(w.Scene().textures_loaded);
+        EXPECT_EQ(w.Form8->strips[1].count, 4);
+        EXPECT_FALSE(w.Form2->TexturePreview(1)->pixmap().isNull());
+        EXPECT_EQ(w.StatusMessage->text(), QStringLiteral("Base level good.phd read: 7 textures"));
+
+        prompts.file = QString::fromStdString(bad);
+        w.OpenBase1Click();
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].contains(prompts.file)) << prompts.messages[0].toStdString();
+        // Nothing of the previous level stays: not in the record, the windows or the GL set.
+        EXPECT_EQ(w.Level().kind, 0);
+        EXPECT_TRUE(w.Session().last_base_level.empty());
+        for (const auto& strip : w.Form8->strips) EXPECT_EQ(strip.count, 0);
+        EXPECT_TRUE(w.Form8->other.tiles.empty());
+        EXPECT_EQ(w.Form8->hovered_texture, 0);
+        for (int k = 1; k <= 4; ++k) EXPECT_TRUE(w.Form2->TexturePreview(k)->pixmap().isNull()) << k;
+        EXPECT_FALSE(w.Scene().textures_loaded);
+        EXPECT_EQ(w.StatusMessage->text(), QStringLiteral("No base level loaded: no textures"));
+        // A texture number typed now is kept as typed, not cut to the old level's count of 0.
+        w.Form2->SetTextureSpin(1, 5);
+        EXPECT_EQ(w.Form2->TextureSpin(1), 5);
+    }
 }
 
 TEST(TextureWindow, CtrlTShowsIt) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include "project/project_file.h"
@@ -318,6 +319,67 @@ TEST_F(ToolWindow, PortalAttributesExcludeEachOther) {
     EXPECT_EQ(s.room_below, 0);
 }
 
+TEST_F(ToolWindow, EveryShapeButtonNamesItsShape) {
+    QStringList hints;
+    for (QAbstractButton* b : f->ShapeButtons->buttons()) {
+        const int shape = f->ShapeButtons->id(b);
+        EXPECT_TRUE(b->toolTip().startsWith(U("Kształt %1 – ").arg(shape))) << b->toolTip().toStdString();
+        hints << b->toolTip();
+    }
+    ASSERT_EQ(hints.size(), 11);
+    hints.removeDuplicates();
+    EXPECT_EQ(hints.size(), 11);
+    EXPECT_EQ(f->SpeedButton5->toolTip(), U("Kształt 1 – blok na 4 kliki"));
+    EXPECT_EQ(f->SpeedButton16->toolTip(), U("Kształt 10 – skos z 0 do 4 klików"));
+}
+
+TEST_F(ToolWindow, ANewRoomGoesBesideTheCurrentOneWhenTheBoxIsTicked) {
+    // No room yet: the box is off and cannot be ticked.
+    AddRoom([](TForm3* d) {
+        EXPECT_FALSE(d->CheckBox6->isEnabled());
+        EXPECT_FALSE(d->CheckBox6->isChecked());
+        EXPECT_EQ(d->CheckBox6->text(), U("Obok aktualnego"));
+        d->SpinEdit2->setValue(7);  // 7 columns along X
+        d->SpinEdit3->setValue(20);
+    });
+    ASSERT_EQ(P().room_count, 1);
+    // Then it is on: the fields show the place beside room 1 before OK (100 + 7 - 2, same Y and Z).
+    AddRoom([](TForm3* d) {
+        EXPECT_TRUE(d->CheckBox6->isEnabled());
+        EXPECT_TRUE(d->CheckBox6->isChecked());
+        EXPECT_EQ(d->SpinEdit10->value(), 105);
+        EXPECT_EQ(d->SpinEdit3->value(), 20);
+        EXPECT_EQ(d->SpinEdit11->value(), 100);
+        // Unticked, the fields go back to what they held; ticked again, beside once more.
+        d->CheckBox6->setChecked(false);
+        EXPECT_EQ(d->SpinEdit10->value(), 100);
+        d->CheckBox6->setChecked(true);
+        EXPECT_EQ(d->SpinEdit10->value(), 105);
+    });
+    ASSERT_EQ(P().room_count, 2);
+    EXPECT_EQ(P().room(2).pos_x, 105);
+    EXPECT_EQ(P().room(2).pos_y, 20);
+    EXPECT_EQ(P().room(2).pos_z, 100);
+    // Past X 200 the box clears itself and says why; the fields keep what was typed.
+    f->SpinEdit5->setValue(198);
+    AddRoom([](TForm3* d) {
+        EXPECT_FALSE(d->CheckBox6->isChecked());
+        EXPECT_TRUE(d->BesideNote->isVisibleTo(d));
+        EXPECT_EQ(d->BesideNote->text(), QStringLiteral("No room beside the current room: its X would be 203, past 200"));
+        EXPECT_EQ(d->SpinEdit10->value(), 100);
+        d->CheckBox6->setChecked(true);
+        EXPECT_FALSE(d->CheckBox6->isChecked());
+        d->Button2->click();
+    });
+    EXPECT_EQ(P().room_count, 2);
+    // Edit shows no such box.
+    WhenShown(f->Form3, [d = f->Form3] {
+        EXPECT_FALSE(d->CheckBox6->isVisibleTo(d));
+        d->Button2->click();
+    });
+    f->SpeedButton20->click();
+}
+
 TEST_F(ToolWindow, AddThroughTheDialogListsSelectsAndShowsTheRoom) {
     AddRoom();
     ASSERT_EQ(P().room_count, 1);
@@ -616,6 +678,29 @@ TEST_F(ToolWindow, MergeAndExtractThroughTheirDialogs) {
     ASSERT_EQ(extracted->room_count, 2);
     EXPECT_EQ(extracted->room(1).name.str(), "Cave");
     EXPECT_EQ(extracted->room(1).tr_sectors[0].room_below, 1);
+
+    // A path with Polish letters comes back readable in the message.
+    const std::string nowhere = dir.file("żółw") + "/out.vlt";
+    WhenShown(x, [&] {
+        x->Edit1->setText(QString::fromStdString(nowhere));
+        x->Button2->click();
+    });
+    prompts.messages.clear();
+    f->ExtractClick();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains(QString::fromStdString(nowhere))) << prompts.messages[0].toStdString();
+
+    // The current-room label shows the room's list entry, not its stored name.
+    f->ListBox2->setCurrentRow(1);
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("Room #2 Cave"));
+    // A click on the room already selected shows it again.
+    P().room(2).pos_x = 57;
+    f->PageControl1->setCurrentIndex(0);
+    f->show();
+    const QRect entry = f->ListBox2->visualItemRect(f->ListBox2->item(1));
+    QTest::mouseClick(f->ListBox2->viewport(), Qt::LeftButton, {}, entry.center());
+    EXPECT_EQ(f->ListBox2->currentRow(), 1);
+    EXPECT_EQ(f->SpinEdit5->value(), 57);
 }
 
 TEST_F(ToolWindow, TextureSpinsShowTheirPreviewsOnceABaseLevelIsRead) {

@@ -11,6 +11,7 @@
 #include "trscript/trscript.h"
 #include "trunit/floor_boxes.h"
 #include "trunit/level_file.h"
+#include "trunit/pathfinding.h"
 
 namespace vm {
 namespace {
@@ -88,7 +89,7 @@ struct RealBuild {
     const std::string base = std::string(VM_LEVELS_DIR) + "/" + GetParam().name;                   \
     if (!std::filesystem::exists(base)) GTEST_SKIP() << "real level file " << base << " is not present"
 
-// Flat sectors carry their box at their floor height; openings to a room below never link; Lara
+// Flat sectors carry their box at their floor height; openings lead deeper; Lara
 // stands inside her room on an open sector, at its floor.
 TEST_P(BuildOnRealBase, BoxesAtFloorHeightsAndLaraOnHerFloor) {
     REQUIRE_BASE(base);
@@ -104,13 +105,19 @@ TEST_P(BuildOnRealBase, BoxesAtFloorHeightsAndLaraOnHerFloor) {
         for (int k = 0; k < room.num_z_sectors * room.num_x_sectors; ++k) {
             const TrSector& s = room.sectors[std::size_t(k)];
             if (s.floor == s.ceiling) continue;
+            if (ReadSectorFloorFacts(*back, s).portal_room >= 0) {
+                // A passage carries the box of the sector it leads into: here it leads nowhere.
+                EXPECT_EQ(SectorBoxNumber(*back, s), -1);
+                continue;
+            }
             const int box = back->kind == kKindTr3 ? s.box_index >> 4 : s.box_index;
             const int16_t floor = wide ? back->boxes8[std::size_t(box)].true_floor : back->boxes20[std::size_t(box)].true_floor;
             const int overlap = (wide ? back->boxes8[std::size_t(box)].overlap_index : back->boxes20[std::size_t(box)].overlap_index);
             if (s.room_below != kNoRoom) {
                 ++openings;
                 EXPECT_GT(floor, s.floor * 256);
-                EXPECT_EQ(back->overlaps[std::size_t(overlap)], uint16_t(box | 0x8000)) << "an opening links to nothing";
+                // Its own box, the room below lying elsewhere; the floors around it overlap it.
+                EXPECT_NE(back->overlaps[std::size_t(overlap & 0x3FFF)] & 0x7FFF, box);
                 continue;
             }
             const bool sloped = s.floor_data_index != 0 && (back->floor_data[s.floor_data_index] & 0x1F) == 2;
@@ -216,7 +223,15 @@ TEST_P(BuildOnRealBase, ReadsBackWithEveryReferenceValid) {
         EXPECT_EQ(back->rooms[std::size_t(i)].num_portals, i < 5 ? 1 : 0);
     }
     EXPECT_GT(vertices, 500);
-    EXPECT_GT(back->num_boxes, 200u);
+    // Boxes are rectangles of sectors, far fewer than the open sectors; the box rules hold.
+    int open = 0;
+    for (int i = 0; i < 6; ++i)
+        for (int k = 0; k < back->rooms[std::size_t(i)].num_z_sectors * back->rooms[std::size_t(i)].num_x_sectors; ++k)
+            open += back->rooms[std::size_t(i)].sectors[std::size_t(k)].floor != back->rooms[std::size_t(i)].sectors[std::size_t(k)].ceiling;
+    EXPECT_GT(back->num_boxes, 20u);
+    EXPECT_LT(back->num_boxes, uint32_t(open));
+    EXPECT_GT(check.boxes.sector_pairs, 0u);
+    EXPECT_EQ(check.boxes.problems, 0u);
     // What the build does not replace comes from the base level unchanged.
     EXPECT_EQ(back->num_mesh_data, original->num_mesh_data);
     EXPECT_EQ(back->num_moveables, original->num_moveables);
@@ -224,6 +239,54 @@ TEST_P(BuildOnRealBase, ReadsBackWithEveryReferenceValid) {
     EXPECT_EQ(back->num_sound_details, original->num_sound_details);
     EXPECT_EQ(back->num_textiles, original->num_textiles);
     EXPECT_EQ(0, std::memcmp(back->textile8.data(), original->textile8.data(), original->textile8.size()));
+}
+
+// Four flat rooms in a row, each joined to the next by passages both ways, the third under water
+// and the fourth two blocks higher: one box per room, the passages link them, and the zones
+// follow the steps and the water, read back from the written level.
+TEST_P(BuildOnRealBase, PassagesJoinRoomsIntoZones) {
+    REQUIRE_BASE(base);
+    RealBuild b(base);
+    EditorProject& p = *b.project;
+    p.room_count = 0;  // the rooms below replace the standard project's
+    for (int n = 1; n <= 4; ++n) {
+        EditorRoom& r = MakeBuildRoom(p, n, 6, 8, n == 4 ? 30 : 32, 4);
+        r.pos_x = 10 + 6 * (n - 1);  // each room's last two columns are the next one's first two
+        r.water = n == 3;
+    }
+    for (int n = 1; n <= 3; ++n)
+        for (int z = 2; z <= 5; ++z) {
+            Ed(p.room(n), 8, z).portal_mark = 2;
+            Tr(p.room(n), 8, z).room_above = uint8_t(n);
+            Ed(p.room(n + 1), 1, z).portal_mark = 2;
+            Tr(p.room(n + 1), 1, z).room_above = uint8_t(n - 1);
+        }
+    p.current_room = 1;
+    const BuildResult r = b.Build();
+    ASSERT_TRUE(r.written) << (r.messages.empty() ? "" : r.messages[0]);
+    auto lv = NewLevel();
+    ASSERT_EQ(LoadLevel(b.files.output, *lv), kLevelDone);
+    ASSERT_EQ(lv->num_boxes, 4u);
+    for (int n = 0; n < 4; ++n) {
+        const TrRoom& room = lv->rooms[std::size_t(n)];
+        EXPECT_EQ(SectorBoxNumber(*lv, room.sectors[std::size_t(SectorOffset(6, 3, 3))]), n);
+        const std::vector<int> expected = n == 0 ? std::vector<int>{1} : n == 3 ? std::vector<int>{2} : std::vector<int>{n - 1, n + 1};
+        EXPECT_EQ(OverlapList(*lv, n), expected) << "box " << n;
+    }
+    // Ground zones: rooms 1 and 2 joined; the water room apart; room 4, two blocks up, apart.
+    for (const ZoneStep& z : GroundZoneSteps(lv->kind)) {
+        const auto& zone = lv->zones[std::size_t(z.array)];
+        EXPECT_EQ(zone[0], 1);
+        EXPECT_EQ(zone[1], 1);
+        EXPECT_EQ(zone[2], 2);
+        EXPECT_EQ(zone[3], 3);
+    }
+    EXPECT_EQ(lv->zones[kFlyZone][3], 3);  // dry, but only through the water room
+    const LevelCheck check = CheckLevel(*lv);
+    EXPECT_TRUE(check.ok()) << check.total << " problems, first: " << (check.problems.empty() ? "" : check.problems[0]);
+    // 38 inside each room; 8 through each of the two passages within a click.
+    EXPECT_EQ(check.boxes.sector_pairs, 4u * 38u + 2u * 4u * 2u);
+    EXPECT_EQ(check.boxes.zone_arrays, lv->kind >= kKindTr2 ? 10u : 6u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "project/shapes.h"
 #include "support/build_fixture.h"
 #include "support/temp_dir.h"
+#include "trunit/base_level.h"
 #include "trunit/build.h"
 #include "trunit/level_check.h"
 #include "trunit/level_file.h"
@@ -199,24 +200,40 @@ TEST(BuildLevel, ReadsTheBaseLevelOnlyWhenItsNameChanges) {
 
 TEST(BuildLevel, ABaseLevelThatIsNoLevelIsNotRemembered) {
     BuildSetup s;
+    std::vector<std::string> failures;
+    BuildHooks hooks;
+    hooks.base_level_failed = [&](const std::string& m) { failures.push_back(m); };
+    ASSERT_TRUE(ReadBaseLevel(s.files.base_level, *s.level, s.session).ok);
+    ASSERT_EQ(s.level->kind, kKindTr1);
     WriteFileReplacing(s.dir.file("junk.PHD"), std::vector<uint8_t>(64, 0x11));
     const std::string good = s.files.base_level;
     s.files.base_level = s.dir.file("junk.PHD");
-    BuildResult r = s.Build();
+    BuildResult r = s.Build(hooks);
     EXPECT_FALSE(r.written);
     EXPECT_EQ(r.messages, std::vector<std::string>{"Base Level file " + s.files.base_level + " is not a Tomb Raider level file"});
     EXPECT_EQ(s.session.last_base_level, "");
+    EXPECT_EQ(failures, r.messages);
+    EXPECT_EQ(s.level->kind, 0);  // nothing of the previous base level stays
 
     // Cut short: the read fails with the file's name, and the next build reads it again.
     std::vector<uint8_t> bytes = ReadWholeFile(good);
     bytes.resize(bytes.size() / 2);
     WriteFileReplacing(s.dir.file("short.PHD"), bytes);
     s.files.base_level = s.dir.file("short.PHD");
-    r = s.Build();
+    ASSERT_EQ(ReadBaseLevel(good, *s.level, s.session).message, "");
+    r = s.Build(hooks);
     EXPECT_FALSE(r.written);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_NE(r.messages[0].find("short.PHD"), std::string::npos) << r.messages[0];
     EXPECT_EQ(s.session.last_base_level, "");
+    // The tables read before the cut are dropped with the rest.
+    EXPECT_EQ(s.level->kind, 0);
+    EXPECT_EQ(s.level->num_textiles, 0u);
+    EXPECT_EQ(failures.size(), 2u);
+    // A name that names no file at all: the same read says so.
+    const BaseLevelRead missing = ReadBaseLevel(s.dir.file("none.PHD"), *s.level, s.session);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.message, BaseLevelNotFoundMessage(s.dir.file("none.PHD")));
     EXPECT_FALSE(std::filesystem::exists(s.files.output));
 }
 
@@ -337,6 +354,48 @@ TEST(BuildLevel, AnItemsFilePlacingLaraReplacesHerStart) {
     EXPECT_TRUE(r.written) << Joined(r);
 }
 
+// Boxes and zones are made again after the items file, whose alternate rooms part the flipped zones.
+TEST(BuildLevel, ZonesFollowTheItemsFile) {
+    BuildSetup s;
+    WriteFileReplacing(s.dir.file("a.itm"), std::vector<uint8_t>{1});
+    s.files.items = s.dir.file("a.itm");
+    BuildHooks hooks;
+    hooks.load_items = [&](TrLevel& lv, const std::string&) {
+        lv.rooms[0].alternate_room = 2;  // room 3 stands in for room 1
+        for (auto& zone : lv.zones) std::fill(zone.begin(), zone.end(), uint16_t(0));
+        return 0;
+    };
+    const BuildResult r = s.Build(hooks);
+    ASSERT_TRUE(r.written) << Joined(r);
+    auto back = NewLevel();
+    ASSERT_EQ(LoadLevel(s.files.output, *back), kLevelDone);
+    EXPECT_EQ(back->rooms[0].alternate_room, 2);
+    for (int a : {kGroundZone1, kGroundZone2, kFlyZone, kAltGroundZone1, kAltGroundZone2, kAltFlyZone})
+        for (uint32_t b = 0; b < back->num_boxes; ++b) EXPECT_GE(back->zones[std::size_t(a)][b], 1) << a << " " << b;
+    EXPECT_EQ(r.check.boxes.problems, 0u);
+    EXPECT_EQ(r.check.boxes.zone_arrays, 6u);
+}
+
+// Zones that join boxes no overlaps join (here from a meshes file) are refused, saying so.
+TEST(BuildLevel, ZonesBreakingTheBoxRulesAreNotWritten) {
+    BuildSetup s;
+    WriteFileReplacing(s.files.output, std::vector<uint8_t>{'o', 'l', 'd'});
+    WriteFileReplacing(s.dir.file("a.msh"), std::vector<uint8_t>{1});
+    s.files.meshes = s.dir.file("a.msh");
+    BuildHooks hooks;
+    hooks.load_meshes = [](TrLevel& lv, const std::string&) {
+        std::fill(lv.zones[kGroundZone1].begin(), lv.zones[kGroundZone1].end(), uint16_t(1));
+        return 0;
+    };
+    const BuildResult r = s.Build(hooks);
+    EXPECT_FALSE(r.written);
+    ASSERT_GE(r.messages.size(), 2u);
+    EXPECT_EQ(r.messages[0],
+              "The level was not written: its boxes, overlaps or zones break the rules creatures find their way by");
+    EXPECT_NE(r.messages[1].find("ground zone 1 1 joins box 0 and box "), std::string::npos) << r.messages[1];
+    EXPECT_EQ(ReadWholeFile(s.files.output), (std::vector<uint8_t>{'o', 'l', 'd'}));
+}
+
 // Each hostile project is refused with a message naming the room (and sector) and what is wrong,
 // and nothing is written.
 TEST(BuildLevel, RoomsThatWouldWrapOrNameMissingTexturesAreRefused) {
@@ -398,10 +457,11 @@ TEST(BuildLevel, ARefusedBuildLeavesTheOldOutputFile) {
         {"floor.dat missing", [](BuildSetup& s) { std::filesystem::remove(s.dir.file("floor.dat")); }, "floor.dat"},
         {"too many boxes",
          [](BuildSetup& s) {
-             for (int n = 4; n <= 9; ++n) {
-                 EditorRoom& r = MakeBuildRoom(*s.project, n, 31, 31);
+             // 62 rooms whose 81 floors alternate like a chessboard: a box per sector.
+             for (int n = 4; n <= 65; ++n) {
+                 EditorRoom& r = MakeBuildRoom(*s.project, n, 9, 9);
                  test::OpenAllSectors(r);
-                 for (int k = 0; k < r.sector_count(); ++k) std::fill(std::begin(r.sectors[k].ceiling_textures), std::end(r.sectors[k].ceiling_textures), -1);
+                 for (int k = 0; k < r.sector_count(); ++k) r.tr_sectors[k].floor = int8_t(k % 2);
              }
          },
          "more than the 5000 a Tomb Raider 1 level can hold"},

@@ -83,6 +83,10 @@ TEST_P(RealLevels, PassTheLevelCheck) {
     ASSERT_EQ(LoadLevel(RealLevel(w.name), *lv), kLevelDone);
     const LevelCheck check = CheckLevel(*lv);
     EXPECT_TRUE(check.ok()) << check.total << " problems, first: " << (check.problems.empty() ? "" : check.problems[0]);
+    // The box rules looked at the level: its floors, every overlap list and every zone array.
+    EXPECT_GT(check.boxes.sector_pairs, 50u);
+    EXPECT_EQ(check.boxes.lists, lv->num_boxes);
+    EXPECT_EQ(check.boxes.zone_arrays, lv->kind >= kKindTr2 ? 10u : 6u);
 }
 
 // A Tomb Raider 1 level written under a .tub name reads back as kind 2 with every table kept;

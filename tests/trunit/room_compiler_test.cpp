@@ -523,3 +523,113 @@ TEST(SplitFaces, MatchesTheLinearSearch) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+// The heights a set of wall faces covers on the plane z = 1024, merged.
+std::vector<std::pair<int, int>> Covered(const FaceList& faces, int texture) {
+    std::vector<std::pair<int, int>> spans;
+    for (int i = 0; i < faces.count; ++i) {
+        const RoomFace& f = faces.faces[std::size_t(i)];
+        if (f.texture != texture) continue;
+        int top = INT32_MAX, bottom = INT32_MIN;
+        bool on_plane = true;
+        for (const TrVertex3& v : f.v) {
+            on_plane = on_plane && v.z == 1024;
+            top = std::min(top, int(v.y));
+            bottom = std::max(bottom, int(v.y));
+        }
+        if (on_plane) spans.push_back({top, bottom});
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<int, int>> merged;
+    for (const auto& s : spans) {
+        if (!merged.empty() && s.first <= merged.back().second) merged.back().second = std::max(merged.back().second, s.second);
+        else merged.push_back(s);
+    }
+    return merged;
+}
+
+// The y range of a surface face (texture) of the sector whose far edge lies at z = far_z, along
+// its edge z = 1024: {highest, lowest}.
+std::pair<int, int> EdgeHeights(const FaceList& faces, int texture, int far_z) {
+    for (int i = 0; i < faces.count; ++i) {
+        const RoomFace& f = faces.faces[std::size_t(i)];
+        if (f.texture != texture || std::none_of(std::begin(f.v), std::end(f.v), [&](const TrVertex3& v) { return v.z == far_z; }))
+            continue;
+        int top = INT32_MAX, bottom = INT32_MIN;
+        for (const TrVertex3& v : f.v)
+            if (v.z == 1024) {
+                top = std::min(top, int(v.y));
+                bottom = std::max(bottom, int(v.y));
+            }
+        return {top, bottom};
+    }
+    ADD_FAILURE() << "no surface " << texture << " reaching z " << far_z;
+    return {0, 0};
+}
+
+// A slope (column 1, row 1) beside a floor or a wall (row 2), higher by two blocks or more: the
+// walls of the higher sector close the whole height from the slope's edge up to its own floor,
+// at the slope's low edge (both corners at 0, or at 512 for a two-click slope on a raised block)
+// as at a side edge. The ceiling pass does the mirror image.
+TEST(CompileRoom, NoOpeningBetweenASlopesEdgeAndAHigherNeighbour) {
+    struct Case {
+        const char* name;
+        uint8_t shape;
+        int beside;  // blocks above the slope's floor; -1 for a wall
+        int walls;   // whole-block and top walls of the higher sector facing the slope
+    };
+    const Case cases[] = {
+        {"4-click slope, low edge, floor two blocks up", 9, 2, 2},
+        {"4-click slope, low edge, wall", 9, -1, 3},
+        {"2-click slope, low edge, floor two blocks up", 6, 2, 2},
+        {"2-click slope, low edge, wall", 6, -1, 3},
+        {"4-click slope, side edge, floor two blocks up", 15, 2, 2},
+        {"2-click slope, side edge, wall", 12, -1, 3},
+        {"4-click slope, low edge, floor one block up", 9, 1, 1},
+    };
+    for (const bool ceiling : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (ceiling ? "ceiling: " : "floor: ") << c.name);
+            Compiled t;
+            EditorRoom& r = MakeBuildRoom(*t.project, 1, 2, 1, 32, 3);
+            OpenAllSectors(r);
+            for (int z = 1; z <= 2; ++z) Silence(Ed(r, 1, z), !ceiling, ceiling);
+            if (ceiling) {
+                Ed(r, 1, 1).ceiling_shape = c.shape;
+                if (c.beside < 0) Tr(r, 1, 2).floor = Tr(r, 1, 2).ceiling = 0;
+                else Tr(r, 1, 2).ceiling = int8_t(3 - c.beside);
+            } else {
+                Ed(r, 1, 1).floor_shape = c.shape;
+                if (c.beside < 0) Tr(r, 1, 2).floor = Tr(r, 1, 2).ceiling = 3;
+                else Tr(r, 1, 2).floor = int8_t(c.beside);
+            }
+            t.Compile();
+            const int wall = ceiling ? 11 : 1, surface = ceiling ? 13 : 3;  // z0 wall and surface slots
+            const std::pair<int, int> slope = EdgeHeights(*t.faces, surface, 0);
+            const auto spans = Covered(*t.faces, wall);
+            ASSERT_EQ(spans.size(), 1u) << "an opening between " << spans[0].second << " and " << spans[1].first;
+            if (c.beside >= 0) {
+                // From the far side of the slope's edge to the neighbour's surface, without a gap.
+                const std::pair<int, int> other = EdgeHeights(*t.faces, surface, 2048);
+                if (ceiling) {
+                    EXPECT_LE(spans[0].first, slope.first);
+                    EXPECT_GE(spans[0].second, other.second);
+                } else {
+                    EXPECT_LE(spans[0].first, other.first);
+                    EXPECT_GE(spans[0].second, slope.second);
+                }
+            } else {
+                EXPECT_GE(ceiling ? -spans[0].first : spans[0].second, ceiling ? -slope.first : slope.second);
+            }
+            int faces = 0;
+            for (int i = 0; i < t.faces->count; ++i) faces += t.faces->faces[std::size_t(i)].texture == wall;
+            EXPECT_EQ(faces, c.walls);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vm

@@ -212,7 +212,8 @@ TEST(MeshesFile, ZonePartFillsTheNormalStateArraysOfTheKind) {
     for (int kind : {kKindTr1, kKindTr3}) {
         SCOPED_TRACE(kind);
         auto lv = MakeSmallLevel(kind);
-        lv->num_boxes = 7;
+        lv->num_boxes = 3;
+        lv->zones[kGroundZone1][3] = 0;
         ASSERT_EQ(ApplyMeshesFile(MakeMeshesFile(uint32_t(kind), kind, {{1, 0, 0}}, 3), "x.msh", *lv), kMeshesDone);
         const std::vector<int> arrays = Wide(kind)
             ? std::vector<int>{kGroundZone1, kGroundZone2, kGroundZone3, kGroundZone4, kFlyZone}
@@ -226,7 +227,27 @@ TEST(MeshesFile, ZonePartFillsTheNormalStateArraysOfTheKind) {
             EXPECT_EQ(lv->zones[kGroundZone3][0], 0);
         }
         EXPECT_EQ(lv->zones[kAltGroundZone1][0], 0);
-        EXPECT_EQ(lv->num_zone_boxes, 7u);
+        EXPECT_EQ(lv->num_zone_boxes, 3u);
+    }
+}
+
+// Zones made for another number of boxes are refused, and nothing of the file is applied.
+TEST(MeshesFile, ZonesForOtherBoxesAreRefused) {
+    for (uint32_t boxes : {2u, 4u}) {
+        auto lv = MakeSmallLevel(kKindTr2);
+        lv->num_boxes = boxes;
+        lv->zones[kGroundZone1][0] = 5;
+        const int16_t x = lv->rooms[0].vertices12[0].x;
+        try {
+            (void)ApplyMeshesFile(MakeMeshesFile(3, kKindTr2, {{1, 0, 0}}, 3), "x.msh", *lv);
+            FAIL() << boxes;
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("its zones are for 3 boxes, the built level has " + std::to_string(boxes)),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(lv->zones[kGroundZone1][0], 5);
+        EXPECT_EQ(lv->rooms[0].vertices12[0].x, x);
     }
 }
 
@@ -261,7 +282,7 @@ TEST(MeshesFile, FilesThatDoNotFitAreRefusedNamingTheFileAndLeaveTheLevelAsItWas
         {"too many rectangles", {{1, 3001, 0}}, -1, 0, "rectangles: 3001"},
         {"too many triangles", {{1, 0, 1251}}, -1, 0, "triangles: 1251"},
         {"too many zone entries", {{1, 0, 0}}, 5001, 0, "zones: 5001"},
-        {"cut short in the zones", {{1, 0, 0}}, 4, 1, "unexpected end of file"},
+        {"cut short in the zones", {{1, 0, 0}}, 2, 1, "unexpected end of file"},  // the level's 2 boxes
         {"cut short in a block", {{1, 1, 1}, {2, 0, 0}}, -1, 3, "unexpected end of file"},
     };
     for (const Case& c : cases) {

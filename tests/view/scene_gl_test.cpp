@@ -345,6 +345,34 @@ TEST_F(SceneGl, PortalMarksColourTheFloorShape) {
     EXPECT_EQ(At(surface->ReadPixels(), wx, wy), (Pixel{255, 0, 255}));
 }
 
+TEST_F(SceneGl, SectorsWithLinksAreOutlinedInTheirColourInEveryMode) {
+    EditorRoom& r = project->room(1);
+    // A side passage at (3, 3), a room below at (5, 5), a room above at (7, 7).
+    r.tr_sectors[SectorOffset(10, 3, 3)].room_above = 1;
+    r.sectors[SectorOffset(10, 3, 3)].portal_mark = 2;
+    r.tr_sectors[SectorOffset(10, 5, 5)].room_below = 1;
+    r.tr_sectors[SectorOffset(10, 7, 7)].room_above = 1;
+    r.sectors[SectorOffset(10, 7, 7)].portal_mark = 1;
+    view->scene.textures_loaded = true;
+    for (uint8_t mode : {kDrawWireframe, kDrawSolid, kDrawTextured}) {
+        view->scene.draw_mode = mode;
+        LookFromAbove();
+        const std::vector<uint8_t> from_above = Frame();
+        EXPECT_GT(Count(from_above, Pixel{0, 255, 255}), 40) << "side, mode " << int(mode);
+        EXPECT_GT(Count(from_above, Pixel{255, 0, 255}), 40) << "below, mode " << int(mode);
+        EXPECT_GT(Count(from_above, Pixel{255, 160, 0}), 40) << "above, mode " << int(mode);
+    }
+    // Without links there is nothing in those colours.
+    r.tr_sectors[SectorOffset(10, 3, 3)].room_above = kNoRoom;
+    r.tr_sectors[SectorOffset(10, 5, 5)].room_below = kNoRoom;
+    r.tr_sectors[SectorOffset(10, 7, 7)].room_above = kNoRoom;
+    view->scene.draw_mode = kDrawSolid;
+    LookFromAbove();
+    const std::vector<uint8_t> plain = Frame();
+    EXPECT_EQ(Count(plain, Pixel{255, 160, 0}), 0);
+    EXPECT_LT(Count(plain, Pixel{255, 0, 255}), 20);  // the axis marker alone
+}
+
 TEST_F(SceneGl, ListIsCompiledOnceAfterRedrawAndReplayedAfterwards) {
     int walks = 0;
     view->viewport.draw_procedure = [&] {

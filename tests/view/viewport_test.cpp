@@ -2,6 +2,7 @@
 // and the scene's centring box.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "project/model.h"
@@ -133,6 +134,56 @@ TEST(ViewportDrag, CtrlZoomStartsAtTheFirstMoveAndStopsAtZero) {
     EXPECT_DOUBLE_EQ(v.scale_x, 0.9);
     v.Drag(kRight | kCtrl, 10, 410);
     EXPECT_DOUBLE_EQ(v.scale_x, 1.0);
+}
+
+TEST(ViewportDrag, ZoomAndPanKeepSomeOfTheFramedRoomInView) {
+    TGLViewport v;
+    TGLCamera cam;
+    v.SetCamera(&cam);
+    // A room of 12 × 3 × 10 around the origin, as the scene frames it: scale 0.5, eye at z 9.
+    v.bounds_min_x = -6, v.bounds_max_x = 6, v.bounds_min_y = -1.5, v.bounds_max_y = 1.5;
+    v.bounds_min_z = -5, v.bounds_max_z = 5;
+    v.FitView();
+    ASSERT_DOUBLE_EQ(v.fit_scale, 0.5);
+    // Far up no longer shrinks the room to nothing; far down stops at eight times.
+    v.BeginDrag(kRight | kCtrl, 0, 500);
+    v.Drag(kRight | kCtrl, 0, 500);
+    v.Drag(kRight | kCtrl, 0, -5000);
+    EXPECT_DOUBLE_EQ(v.scale_x, 0.5 * kMinZoom);
+    EXPECT_DOUBLE_EQ(v.scale_z, 0.5 * kMinZoom);
+    v.Drag(kRight | kCtrl, 0, 5000);
+    EXPECT_DOUBLE_EQ(v.scale_y, 0.5 * kMaxZoom);
+    v.EndDrag();
+    // Panning stops where the room's middle is the view's half width (height) at the room,
+    // plus the room's smallest half side, off the eye: tan 22.5° × 9 + 1.5 × 4 (no surface: square).
+    const double limit = std::tan(22.5 * M_PI / 180) * 9 + 1.5 * 4;
+    v.BeginDrag(kRight | kShift, 0, 0);
+    v.Drag(kRight | kShift, -100000, 100000);
+    EXPECT_NEAR(cam.x, limit, 1e-4);
+    EXPECT_NEAR(cam.y, limit, 1e-4);
+    v.Drag(kRight | kShift, 100000, -100000);
+    EXPECT_NEAR(cam.x, -limit, 1e-4);
+    EXPECT_NEAR(cam.y, -limit, 1e-4);
+    v.EndDrag();
+    // Zooming out pulls the eye back towards the smaller room.
+    v.WheelZoom(-40);
+    EXPECT_DOUBLE_EQ(v.scale_x, 0.5 * kMinZoom);
+    const double small_limit = std::tan(22.5 * M_PI / 180) * 9 + 1.5 * 0.5 * kMinZoom;
+    EXPECT_NEAR(cam.x, -small_limit, 1e-4);
+    // The wheel zooms by steps; a Ctrl zoom afterwards goes on from there.
+    v.FitView();
+    v.WheelZoom(2);
+    EXPECT_DOUBLE_EQ(v.scale_x, 0.5 * kWheelZoomStep * kWheelZoomStep);
+    v.WheelZoom(-1);
+    EXPECT_DOUBLE_EQ(v.scale_x, 0.5 * kWheelZoomStep);
+    v.BeginDrag(kRight | kCtrl, 0, 0);
+    v.Drag(kRight | kCtrl, 0, 0);
+    v.Drag(kRight | kCtrl, 0, 10);
+    EXPECT_DOUBLE_EQ(v.scale_x, 0.5 * kWheelZoomStep + 0.1);
+    // An empty box frames nothing and sets no limit.
+    TGLViewport free;
+    free.FitView();
+    EXPECT_EQ(free.fit_scale, 0);
 }
 
 TEST(ViewportDrag, TurnKeepsGoingWhenCtrlIsPressedLaterAndZoomsAsWell) {

@@ -1,0 +1,125 @@
+// Automatic copies of the project and the offer to reopen one after an editor did not end
+// normally.
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <string_view>
+
+#include "main_window.h"
+#include "project/binio.h"
+#include "project/file_error.h"
+#include "project/project_file.h"
+#include "prompts.h"
+#include "recent_files.h"
+
+namespace vm::shell {
+
+namespace {
+
+// As the unsaved-changes mark compares the project with what was saved.
+uint64_t BytesFingerprint(const std::vector<uint8_t>& bytes) {
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+QString CopyTime(std::time_t t, const char* format) {
+    return QDateTime::fromSecsSinceEpoch(qint64(t)).toString(QString::fromLatin1(format));
+}
+
+}  // namespace
+
+void TForm1::StartAutosave() {
+    const std::string root = AutosaveRoot();
+    if (root.empty()) return;
+    autosave_ = std::make_unique<AutosaveStore>(root);
+    // Crashed sessions are looked for before this editor takes its own lock.
+    crashed_sessions_ = SessionLock::CrashedSessions(root);
+    session_lock_ = std::make_unique<SessionLock>(root);
+
+    const QString settings = QFileInfo(RecentFiles::DefaultFile()).absolutePath() + QStringLiteral("/autosave.cnf");
+    const int seconds = AutosaveSeconds(settings.toStdString());
+    autosave_timer_ = new QTimer(this);
+    connect(autosave_timer_, &QTimer::timeout, this, [this] { AutosaveNow(); });
+    if (seconds > 0) autosave_timer_->start(seconds * 1000);
+}
+
+std::vector<AutosaveExtra> TForm1::AutosaveExtras() const {
+    // The items file joins the copy here once the objects have a model of their own:
+    // return {{".itm", <the items file's bytes>}}.
+    return {};
+}
+
+bool TForm1::AutosaveNow() {
+    if (!autosave_) return false;
+    const std::vector<uint8_t> bytes = EncodeProject(Project());
+    const uint64_t fingerprint = BytesFingerprint(bytes);
+    if (fingerprint == autosaved_fingerprint_) return false;
+    try {
+        autosave_->Write(ProjectPath().toStdString(), bytes, AutosaveExtras());
+    } catch (const FileError& e) {
+        if (!autosave_failure_shown_) {
+            ShowStatusMessage(QString::fromUtf8("Automatyczna kopia nie powiodła się: ") +
+                              QString::fromStdString(e.what()));
+            autosave_failure_shown_ = true;
+        }
+        return false;
+    }
+    autosaved_fingerprint_ = fingerprint;
+    autosave_failure_shown_ = false;
+    return true;
+}
+
+bool TForm1::OfferRecovery() {
+    if (!autosave_) return false;
+    const std::vector<AutosaveCopy> copies = RecoverableCopies(*autosave_, crashed_sessions_);
+    // Each crash is asked about once; its copies stay for "Odzyskaj kopię…".
+    for (int pid : crashed_sessions_) SessionLock::Forget(autosave_->Root(), pid);
+    crashed_sessions_.clear();
+    if (copies.empty()) return false;
+    const AutosaveCopy& copy = copies.front();
+    const QString question =
+        QString::fromUtf8("Przywrócić automatyczną kopię projektu z %1?").arg(CopyTime(copy.time, "HH:mm"));
+    if (CurrentPrompts().AskYesNo(this, QStringLiteral("Automatyczna kopia"), question) != Answer::Yes) return false;
+    return OpenAutosaveCopy(copy);
+}
+
+void TForm1::RecoverCopy1Click() {
+    const std::vector<AutosaveCopy> copies = autosave_ ? autosave_->List() : std::vector<AutosaveCopy>{};
+    if (copies.empty()) {
+        CurrentPrompts().Message(this, windowTitle(), QString::fromUtf8("Nie ma automatycznych kopii."));
+        return;
+    }
+    QStringList entries;
+    for (const AutosaveCopy& c : copies)
+        entries << CopyTime(c.time, "yyyy-MM-dd HH:mm:ss") + QStringLiteral("  ") +
+                       (c.project_path.empty() ? QString::fromUtf8("(projekt bez nazwy)")
+                                               : QString::fromStdString(c.project_path));
+    const int chosen = CurrentPrompts().ChooseFromList(this, QString::fromUtf8("Odzyskaj kopię"),
+                                                       QString::fromUtf8("Automatyczne kopie:"), entries);
+    if (chosen < 0 || chosen >= int(copies.size())) return;
+    if (!ConfirmDiscard()) return;
+    OpenAutosaveCopy(copies[std::size_t(chosen)]);
+}
+
+bool TForm1::OpenAutosaveCopy(const AutosaveCopy& copy) {
+    const QString original = QString::fromStdString(copy.project_path);
+    if (!OpenProjectFile(original, QString::fromStdString(copy.file))) return false;
+    // Unsaved against the project file: Save writes over it only when the user saves.
+    std::vector<uint8_t> on_disk;
+    if (!original.isEmpty() && QFileInfo(original).isFile()) {
+        try {
+            on_disk = ReadWholeFile(original.toStdString());
+        } catch (const FileError&) {
+            on_disk.clear();
+        }
+    }
+    const std::vector<uint8_t> now = EncodeProject(Project());
+    saved_fingerprint_ = on_disk.empty() ? ~BytesFingerprint(now) : BytesFingerprint(on_disk);
+    autosaved_fingerprint_ = BytesFingerprint(now);
+    return true;
+}
+
+}  // namespace vm::shell

@@ -1,0 +1,156 @@
+// Automatic copies in the main window (offscreen): written only when the project changed, never
+// over the project file, a failure shown once in the status bar, the interval from the settings
+// and the variable, and "Odzyskaj kopię…" opening a copy as an unsaved change of its project.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "project/autosave.h"
+#include "project/binio.h"
+#include "project/sector_editing.h"
+#include "shell/main_window.h"
+#include "shell_support.h"
+
+namespace vm::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points the data folder (and the interval variable) at the test's own for its lifetime.
+class Env {
+public:
+    Env(const char* name, const std::string& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+        qputenv(name, QByteArray::fromStdString(value));
+    }
+    ~Env() {
+        if (had_) qputenv(name_, old_);
+        else qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray old_;
+    bool had_;
+};
+
+class AutosaveWindowTest : public ::testing::Test {
+protected:
+    QApplication& app = test::App("shell_autosave_tests");
+    test::TempDir dir;
+    test::ConfigDir config{dir};
+    Env data{"XDG_DATA_HOME", dir.file("data")};
+    test::RecordingPrompts prompts;
+
+    static void Click(TForm1& w, int s, int shape) {
+        ClickSettings settings;
+        settings.selected_shape = shape;
+        w.Apply(SectorClick(w.Project(), w.State(), w.Buffers(), settings, PortalViewSettings{}, ClickModifiers{}, s));
+    }
+};
+
+TEST_F(AutosaveWindowTest, ACopyOnlyWhenChangedAndNeverOverTheProject) {
+    const QString path = test::WriteGridProject(dir, "level.vlt", 2);
+    const std::vector<uint8_t> on_disk = ReadWholeFile(path.toStdString());
+    TForm1 w;
+    ASSERT_NE(w.Autosaves(), nullptr);
+    EXPECT_FALSE(w.AutosaveNow());  // a new project, unchanged
+    ASSERT_TRUE(w.OpenProjectFile(path));
+    EXPECT_FALSE(w.AutosaveNow());  // just opened
+    Click(w, 23, 2);
+    EXPECT_TRUE(w.AutosaveNow());
+    EXPECT_FALSE(w.AutosaveNow());  // nothing changed since
+    std::vector<AutosaveCopy> copies = w.Autosaves()->List();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].project_path, path.toStdString());
+    EXPECT_EQ(ReadWholeFile(copies[0].file), EncodeProject(w.Project()));
+    EXPECT_EQ(ReadWholeFile(path.toStdString()), on_disk);
+    EXPECT_TRUE(fs::path(copies[0].file).string().rfind(dir.file("data/vaultmason/autosave/"), 0) == 0)
+        << copies[0].file;
+
+    // Saving is the newest state: no copy until the next change.
+    ASSERT_TRUE(w.Save1Click());
+    EXPECT_FALSE(w.AutosaveNow());
+    Click(w, 24, 3);
+    EXPECT_TRUE(w.AutosaveNow());
+    EXPECT_EQ(w.Autosaves()->List().size(), 2u);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AutosaveWindowTest, AFailureIsShownOnceInTheStatusBar) {
+    // The data folder is a file: no copy can be made.
+    std::ofstream(dir.file("blocked")) << "x";
+    Env blocked("XDG_DATA_HOME", dir.file("blocked"));
+    TForm1 w;
+    ASSERT_TRUE(w.OpenProjectFile(test::WriteGridProject(dir, "level.vlt")));
+    Click(w, 23, 2);
+    EXPECT_FALSE(w.AutosaveNow());
+    EXPECT_TRUE(w.StatusMessage->text().startsWith(QString::fromUtf8("Automatyczna kopia nie powiodła się")))
+        << w.StatusMessage->text().toStdString();
+    w.ShowStatusMessage({});
+    Click(w, 24, 2);
+    EXPECT_FALSE(w.AutosaveNow());
+    EXPECT_TRUE(w.StatusMessage->text().isEmpty());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(AutosaveWindowTest, TheIntervalComesFromTheVariableOrTheSettingsFile) {
+    {
+        std::ofstream(dir.file("autosave.cnf")) << "interval_seconds=60\n";
+        TForm1 w;
+        EXPECT_EQ(w.AutosaveTimer()->interval(), 60000);
+        EXPECT_TRUE(w.AutosaveTimer()->isActive());
+    }
+    {
+        Env shorter("VM_AUTOSAVE_SECONDS", "2");
+        TForm1 w;
+        EXPECT_EQ(w.AutosaveTimer()->interval(), 2000);
+    }
+    {
+        Env off("VM_AUTOSAVE_SECONDS", "0");
+        TForm1 w;
+        EXPECT_FALSE(w.AutosaveTimer()->isActive());
+    }
+}
+
+TEST_F(AutosaveWindowTest, AKeptCopyOpensAsAnUnsavedChangeOfItsProject) {
+    const QString path = test::WriteGridProject(dir, "level.vlt", 2);
+    const std::vector<uint8_t> on_disk = ReadWholeFile(path.toStdString());
+    std::vector<uint8_t> changed;
+    {
+        TForm1 w;
+        ASSERT_TRUE(w.OpenProjectFile(path));
+        Click(w, 23, 4);
+        ASSERT_TRUE(w.AutosaveNow());
+        changed = EncodeProject(w.Project());
+    }
+    TForm1 w;
+    prompts.choice = 0;
+    w.RecoverCopy1Click();
+    ASSERT_EQ(prompts.lists.size(), 1);
+    ASSERT_EQ(prompts.lists[0].size(), 1);
+    EXPECT_TRUE(prompts.lists[0][0].endsWith(QStringLiteral("  ") + path)) << prompts.lists[0][0].toStdString();
+    EXPECT_EQ(w.ProjectPath(), path);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Vorlund's Vaultmason - ") + path);
+    EXPECT_EQ(EncodeProject(w.Project()), changed);
+    EXPECT_EQ(w.Project().room(1).sectors[22].floor_shape, 4);
+    EXPECT_TRUE(w.HasUnsavedChanges());
+    EXPECT_EQ(ReadWholeFile(path.toStdString()), on_disk);
+    // Saving writes the recovered state over the project only now.
+    ASSERT_TRUE(w.Save1Click());
+    EXPECT_EQ(ReadWholeFile(path.toStdString()), changed);
+    EXPECT_FALSE(w.HasUnsavedChanges());
+
+    // Cancelling the list opens nothing.
+    prompts.choice = -1;
+    Click(w, 30, 2);
+    w.RecoverCopy1Click();
+    EXPECT_EQ(w.Project().room(1).sectors[29].floor_shape, 2);
+}
+
+}  // namespace
+}  // namespace vm::shell
