@@ -366,6 +366,7 @@ void TForm1::ShowHistoryStep(int room) {
     ClampSelectedHeight(*project_, state_);
     Label1->setText(QString::number(state_.selected_height + 1));
     ShowBuildTexts();
+    ShowObjects();  // the step may have changed the objects
     showing_step_ = false;
     // Whatever the refresh brought into range belongs to the state shown, not to a new step.
     history_->Absorb();

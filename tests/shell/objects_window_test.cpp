@@ -302,6 +302,23 @@ TEST_F(ObjectsWindow, BuildAsksToSaveObjectChangesTheItemsFileDoesNotHold) {
     EXPECT_EQ(prompts.questions.size(), 2);
 }
 
+TEST_F(ObjectsWindow, ObjectEditsAreUndoSteps) {
+    KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+    Key(Qt::Key_R);
+    EXPECT_EQ(AngleDegrees(w->Objects().level.objects[0].angle), 90);
+    w->Undo1Click();
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+    EXPECT_EQ(AngleDegrees(w->Objects().level.objects[0].angle), 0);
+    w->Undo1Click();
+    EXPECT_TRUE(w->Objects().level.objects.empty());
+    EXPECT_EQ(w->StatusPanel2->text(), QStringLiteral("No Lara"));
+    EXPECT_EQ(f->Objects->ObjectList->count(), 0);
+    w->Redo1Click();
+    EXPECT_EQ(w->Objects().level.objects.size(), 1u);
+    EXPECT_EQ(f->Objects->ObjectList->count(), 1);
+}
+
 TEST_F(ObjectsWindow, AFailedSaveSaysWhichFileFailedAndKeepsTheOldPair) {
     KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
     ASSERT_EQ(w->Objects().level.objects.size(), 1u) << prompts.messages.join(QLatin1Char('\n')).toStdString();
