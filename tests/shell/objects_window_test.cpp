@@ -302,6 +302,32 @@ TEST_F(ObjectsWindow, BuildAsksToSaveObjectChangesTheItemsFileDoesNotHold) {
     EXPECT_EQ(prompts.questions.size(), 2);
 }
 
+TEST_F(ObjectsWindow, PlaceButtonUsesTheSectorLastClickedAndTheFieldsEditTheSelection) {
+    // Before any click "Połóż" asks for one.
+    f->Objects->PlaceButton->click();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(w->Objects().level.objects.empty());
+    // A click on a sector lays its shape as before, and "Połóż" places Lara there.
+    const QPoint at = Find(Sector(6, 5));
+    QTest::mouseMove(panel, at + QPoint(3, 0));
+    QTest::mouseMove(panel, at);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(w->StatusPanel0->text(), QStringLiteral(" Column:6 Row:5"));
+    f->Objects->PlaceButton->click();
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    const LevelObject& lara = w->Objects().level.objects[0];
+    EXPECT_EQ(SectorOfPlace(w->Project().current(), lara.x, lara.z), SectorOffset(10, 6, 5));
+    // The page's fields change the selected object.
+    f->Objects->Angle270->click();
+    f->Objects->HeightEdit->setValue(512);
+    f->Objects->Invisible->setChecked(true);
+    EXPECT_EQ(AngleDegrees(lara.angle), 270);
+    EXPECT_EQ(HeightAboveFloor(w->Project().current(), lara), 512);
+    EXPECT_EQ(lara.flags, kItemInvisible);
+    f->Objects->DeleteButton->click();
+    EXPECT_TRUE(w->Objects().level.objects.empty());
+}
+
 TEST_F(ObjectsWindow, ObjectEditsAreUndoSteps) {
     KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
     ASSERT_EQ(w->Objects().level.objects.size(), 1u);
