@@ -170,7 +170,7 @@ LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, 
         case ObjectKind::Item:
             o.type = type;
             o.intensity = -1;  // lit by the room
-            o.intensity2 = -1;
+            o.intensity2 = WideObjectRecords(objects.kind) ? -1 : 0;  // narrow records have none
             break;
         case ObjectKind::Light:
             if (objects.kind == 4) {

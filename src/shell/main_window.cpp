@@ -573,9 +573,9 @@ void TForm1::Exit1Click() { close(); }
 
 void TForm1::MarkSaved(const std::vector<uint8_t>& saved) {
     saved_fingerprint_ = Fingerprint(saved);
-    autosaved_fingerprint_ = saved_fingerprint_;
     texts_changed_ = false;
     saved_objects_ = objects_.level;
+    autosaved_fingerprint_ = AutosaveFingerprint();
     history_->MarkSaved();
     UpdateUndoItems();
 }

@@ -281,6 +281,8 @@ private:
     void StartAutosave();
     // The side files saved with each copy.
     std::vector<AutosaveExtra> AutosaveExtras() const;
+    // What the copies are compared by: the project and its objects.
+    uint64_t AutosaveFingerprint() const;
     // After undo or redo: the windows show the project as it is now, with its current room.
     void ShowHistoryStep(int room);
     // The status tips of "&Cofnij" and "&Ponów" say what the next undo and redo would do.

@@ -12,7 +12,9 @@
 #include "main_window.h"
 #include "project/binio.h"
 #include "project/file_error.h"
+#include "project/objects_history.h"
 #include "project/project_file.h"
+#include "trunit/items_file.h"
 #include "prompts.h"
 #include "recent_files.h"
 
@@ -47,16 +49,25 @@ void TForm1::StartAutosave() {
 }
 
 std::vector<AutosaveExtra> TForm1::AutosaveExtras() const {
-    // The items file joins the copy here once the objects have a model of their own:
-    // return {{".itm", <the items file's bytes>}}.
-    return {};
+    // The objects go into the copy as an items file of the copy's own name.
+    const int kind = objects_.level.kind ? objects_.level.kind : int(level_->kind);
+    if (objects_.level.objects.empty() || kind < 1 || kind > 4) return {};
+    try {
+        return {{".itm", WriteItemsFile(objects_.level, *project_, kind)}};
+    } catch (const FileError&) {
+        return {};  // objects the layout cannot hold: Save says why; the copy keeps the rooms
+    }
+}
+
+uint64_t TForm1::AutosaveFingerprint() const {
+    return BytesFingerprint(EncodeProject(*project_)) * 31 + BytesFingerprint(EncodeObjects(objects_.level));
 }
 
 bool TForm1::AutosaveNow() {
     if (!autosave_) return false;
-    const std::vector<uint8_t> bytes = EncodeProject(Project());
-    const uint64_t fingerprint = BytesFingerprint(bytes);
+    const uint64_t fingerprint = AutosaveFingerprint();
     if (fingerprint == autosaved_fingerprint_) return false;
+    const std::vector<uint8_t> bytes = EncodeProject(Project());
     try {
         autosave_->Write(ProjectPath().toStdString(), bytes, AutosaveExtras());
     } catch (const FileError& e) {
@@ -107,6 +118,19 @@ void TForm1::RecoverCopy1Click() {
 bool TForm1::OpenAutosaveCopy(const AutosaveCopy& copy) {
     const QString original = QString::fromStdString(copy.project_path);
     if (!OpenProjectFile(original, QString::fromStdString(copy.file))) return false;
+    // The copy's objects, when it has them, stand in for those of the project's items file.
+    const std::string items = QFileInfo(QString::fromStdString(copy.file)).path().toStdString() + "/" +
+                              QFileInfo(QString::fromStdString(copy.file)).completeBaseName().toStdString() + ".itm";
+    if (FileExists(items) && level_->kind >= 1 && level_->kind <= 4) {
+        try {
+            objects_.level = LoadItemsFileObjects(items, *project_, int(level_->kind));
+            history_->Reset();
+            ShowObjects();
+        } catch (const FileError& e) {
+            CurrentPrompts().Message(this, windowTitle(), QStringLiteral("The copy's objects were not read: %1")
+                                                              .arg(QString::fromStdString(e.what())));
+        }
+    }
     // Unsaved against the project file: Save writes over it only when the user saves.
     std::vector<uint8_t> on_disk;
     if (!original.isEmpty() && QFileInfo(original).isFile()) {
@@ -118,7 +142,7 @@ bool TForm1::OpenAutosaveCopy(const AutosaveCopy& copy) {
     }
     const std::vector<uint8_t> now = EncodeProject(Project());
     saved_fingerprint_ = on_disk.empty() ? ~BytesFingerprint(now) : BytesFingerprint(on_disk);
-    autosaved_fingerprint_ = BytesFingerprint(now);
+    autosaved_fingerprint_ = AutosaveFingerprint();
     return true;
 }
 

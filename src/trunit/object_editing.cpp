@@ -73,9 +73,6 @@ ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& obje
     const int kind_before = objects.kind;
     objects.kind = level.kind;  // new objects take the level's layout
     LevelObject o = ObjectOnSector(objects, p, ObjectKind::Item, p.current_room, cr.column, cr.row, int16_t(type));
-    // The narrow records of Tomb Raider 1 and Unfinished Business have no second intensity: keep
-    // it as a read of the written file gives it back.
-    if (!WideObjectRecords(level.kind)) o.intensity2 = 0;
     const ObjectResult placed = PlaceObject(objects, p, o);
     if (!placed.done) {
         objects.kind = kind_before;

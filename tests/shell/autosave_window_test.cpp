@@ -15,6 +15,7 @@
 #include "project/sector_editing.h"
 #include "shell/main_window.h"
 #include "shell_support.h"
+#include "trunit/items_file.h"
 
 namespace vm::shell {
 namespace {
@@ -150,6 +151,35 @@ TEST_F(AutosaveWindowTest, AKeptCopyOpensAsAnUnsavedChangeOfItsProject) {
     Click(w, 30, 2);
     w.RecoverCopy1Click();
     EXPECT_EQ(w.Project().room(1).sectors[29].floor_shape, 2);
+}
+
+// Object edits alone make a copy; the copy carries them as an items file of its own name and
+// brings them back when it is opened.
+TEST_F(AutosaveWindowTest, ObjectsGoIntoTheCopyAndComeBackWithIt) {
+    const QString path = test::WriteGridProject(dir, "level.vlt", 2);
+    LevelObjects placed;
+    {
+        TForm1 w;
+        ASSERT_TRUE(w.OpenProjectFile(path));
+        w.Level().kind = 3;
+        LevelObjects& objects = w.Objects().level;
+        objects.kind = 3;
+        ASSERT_TRUE(PlaceObject(objects, w.Project(), ObjectOnSector(objects, w.Project(), ObjectKind::Item, 1, 2, 3, 0)).done);
+        ASSERT_TRUE(w.AutosaveNow());
+        EXPECT_FALSE(w.AutosaveNow());
+        placed = objects;
+        const std::vector<AutosaveCopy> copies = w.Autosaves()->List();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadWholeFile(copies[0].file), EncodeProject(w.Project())) << "the rooms did not change";
+        const std::string items = fs::path(copies[0].file).replace_extension(".itm").string();
+        EXPECT_EQ(ReadWholeFile(items), WriteItemsFile(objects, w.Project(), 3));
+    }
+    TForm1 w;
+    w.Level().kind = 3;
+    prompts.choice = 0;
+    w.RecoverCopy1Click();
+    EXPECT_EQ(w.Objects().level.objects, placed.objects);
+    EXPECT_TRUE(w.HasUnsavedChanges());
 }
 
 }  // namespace
