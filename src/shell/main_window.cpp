@@ -543,6 +543,9 @@ bool TForm1::SaveProjectFile(const QString& path) {
     StoreBuildTexts();
     std::string items_path;
     if (!ItemsFileForSave(path, items_path)) return false;
+    // The texts Save fills in itself (the items file's name) belong to the saved state: they are
+    // no step of their own, else the first undo after a save would only take them back.
+    history_->Absorb();
     std::vector<uint8_t> saved;
     if (!items_path.empty()) {
         const int kind = objects_.level.kind ? objects_.level.kind : int(level_->kind);

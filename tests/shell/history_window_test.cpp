@@ -10,12 +10,15 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "project/objects.h"
 #include "project/room_commands.h"
+#include "project/text.h"
 #include "project/sector_editing.h"
 #include "shell/main_window.h"
 #include "shell/spin_edit.h"
 #include "shell/tool_window.h"
 #include "shell_support.h"
+#include "trunit/project_save.h"
 
 namespace vm::shell {
 namespace {
@@ -148,6 +151,23 @@ TEST_F(HistoryWindowTest, NewAndOpenStartAFreshHistory) {
     w.New1Click();
     EXPECT_FALSE(w.Steps().CanUndo());
     EXPECT_FALSE(w.Steps().CanRedo());
+}
+
+// Save names the items file in the project's texts; that is part of the save, not a step, so
+// the first undo after it takes back the last edit.
+TEST_F(HistoryWindowTest, TheItemsFileNameSaveFillsInIsNoStep) {
+    w.Level().kind = 3;
+    LevelObjects& objects = w.Objects().level;
+    objects.kind = 3;
+    ASSERT_TRUE(PlaceObject(objects, w.Project(), ObjectOnSector(objects, w.Project(), ObjectKind::Item, 1, 2, 3, 0)).done);
+    w.RecordStep("obiekt");
+    ASSERT_TRUE(w.Save1Click());
+    EXPECT_EQ(Cp1250ToUtf8(w.Project().items_file_path.view()), DefaultItemsPath(path.toStdString()));
+    EXPECT_EQ(w.Steps().UndoLabel(), "obiekt");
+    EXPECT_TRUE(w.Steps().AtSavedState());
+    w.Undo1Click();
+    EXPECT_TRUE(objects.objects.empty());
+    EXPECT_EQ(Cp1250ToUtf8(w.Project().items_file_path.view()), DefaultItemsPath(path.toStdString()));
 }
 
 }  // namespace
