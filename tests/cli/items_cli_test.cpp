@@ -70,10 +70,10 @@ TEST_F(CliItems, ListsItemsLightsAndCameras) {
 }
 
 TEST_F(CliItems, ARefusedFileExitsWithTheReason) {
-    test::ItemsSpec spec;
-    spec.items = 3;  // the third item lies in room 3, which the project lacks
+    test::ItemsSpec contents;
+    contents.items = 3;  // the third item lies in room 3, which the project lacks
     const std::string other = dir.file("other.itm");
-    WriteFileReplacing(other, test::MakeItemsFile(kKindTr2, spec));
+    WriteFileReplacing(other, test::MakeItemsFile(kKindTr2, contents));
     struct Case {
         cli::Args args;
         int code;

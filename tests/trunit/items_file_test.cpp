@@ -40,12 +40,12 @@ TEST_P(ItemsFileLayouts, BuildWritersFilesComeBackByteForByte) {
     empty.cameras = 0;
     empty.rooms = {};
     empty.links = {};
-    for (const ItemsSpec& spec : {ItemsSpec{}, bigger, empty}) {
-        const std::vector<uint8_t> bytes = MakeItemsFile(kind, spec);
+    for (const ItemsSpec& contents : {ItemsSpec{}, bigger, empty}) {
+        const std::vector<uint8_t> bytes = MakeItemsFile(kind, contents);
         const LevelObjects objects = ReadItemsFile(bytes, "x.itm", *p, kind);
-        EXPECT_EQ(CountObjects(objects, ObjectKind::Item), int(spec.items));
-        EXPECT_EQ(CountObjects(objects, ObjectKind::Camera), int(spec.cameras));
-        EXPECT_EQ(objects.rooms.size(), spec.rooms.size());
+        EXPECT_EQ(CountObjects(objects, ObjectKind::Item), int(contents.items));
+        EXPECT_EQ(CountObjects(objects, ObjectKind::Camera), int(contents.cameras));
+        EXPECT_EQ(objects.rooms.size(), contents.rooms.size());
         EXPECT_EQ(WriteItemsFile(objects, *p, kind), bytes);
     }
 }
