@@ -36,34 +36,7 @@ protected:
         OpenEditor(600, 500);
     }
 
-    // Turns the view with the right button so that it looks down onto the rooms.
-    void LookDown() {
-        const QPoint c(panel->width() / 2, panel->height() / 2);
-        QTest::mousePress(panel, Qt::RightButton, Qt::NoModifier, c);
-        for (int i = 1; i <= 10; ++i) QTest::mouseMove(panel, c - QPoint(0, 6 * i));
-        QTest::mouseRelease(panel, Qt::RightButton, Qt::NoModifier, c - QPoint(0, 60));
-    }
-    // Where on the panel sector s of the current room is: of the pixels that pick it, the one
-    // nearest their middle. (Finding the place reads the picking directly; the click itself goes
-    // through the panel.)
-    QPoint Find(int s) {
-        view::TGLViewport& vp = w->Viewport();
-        std::vector<QPoint> hits;
-        for (int y = 0; y < panel->height(); y += 3)
-            for (int x = 0; x < panel->width(); x += 3) {
-                vp.last_mouse_x = x;
-                vp.last_mouse_y = y;
-                vp.Pick();
-                if (vp.picked_name == s) hits.push_back({x, y});
-            }
-        EXPECT_FALSE(hits.empty()) << "sector " << s << " is not in the picture";
-        if (hits.empty()) return {};
-        QPointF middle;
-        for (const QPoint& h : hits) middle += QPointF(h) / double(hits.size());
-        return *std::min_element(hits.begin(), hits.end(), [&](const QPoint& a, const QPoint& b) {
-            return QLineF(a, middle).length() < QLineF(b, middle).length();
-        });
-    }
+    QPoint Find(int s) { return FindPicked(s, 3); }
     void Click(int s, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         const QPoint at = Find(s);
         QTest::mouseMove(panel, at);

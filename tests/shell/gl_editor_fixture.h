@@ -3,10 +3,14 @@
 // context the 3D view draws in, the main window shown and its panel ready.
 #include <gtest/gtest.h>
 
+#include <QLineF>
 #include <QOpenGLWidget>
+#include <QPointF>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "shell/main_window.h"
 #include "shell/view_panel.h"
@@ -46,6 +50,34 @@ protected:
             d->Button1->click();
         });
         f->SpeedButton19->click();
+    }
+    // Turns the view with the right button so that it looks down onto the rooms.
+    void LookDown() {
+        const QPoint c(panel->width() / 2, panel->height() / 2);
+        QTest::mousePress(panel, Qt::RightButton, Qt::NoModifier, c);
+        for (int i = 1; i <= 10; ++i) QTest::mouseMove(panel, c - QPoint(0, 6 * i));
+        QTest::mouseRelease(panel, Qt::RightButton, Qt::NoModifier, c - QPoint(0, 60));
+    }
+    // Where on the panel `name` (a sector or an object) is: of the pixels on a grid of `step` that
+    // pick it, the one nearest their middle. Finding the place reads the picking directly; clicks
+    // and keys then go through the panel.
+    QPoint FindPicked(int name, int step) {
+        view::TGLViewport& vp = w->Viewport();
+        std::vector<QPoint> hits;
+        for (int y = 0; y < panel->height(); y += step)
+            for (int x = 0; x < panel->width(); x += step) {
+                vp.last_mouse_x = x;
+                vp.last_mouse_y = y;
+                vp.Pick();
+                if (vp.picked_name == name) hits.push_back({x, y});
+            }
+        EXPECT_FALSE(hits.empty()) << "name " << name << " is not in the picture";
+        if (hits.empty()) return {};
+        QPointF middle;
+        for (const QPoint& h : hits) middle += QPointF(h) / double(hits.size());
+        return *std::min_element(hits.begin(), hits.end(), [&](const QPoint& a, const QPoint& b) {
+            return QLineF(a, middle).length() < QLineF(b, middle).length();
+        });
     }
 
     std::unique_ptr<TForm1> w;

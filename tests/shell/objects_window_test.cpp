@@ -68,32 +68,7 @@ protected:
         LookDown();
     }
 
-    void LookDown() {
-        const QPoint c(panel->width() / 2, panel->height() / 2);
-        QTest::mousePress(panel, Qt::RightButton, Qt::NoModifier, c);
-        for (int i = 1; i <= 10; ++i) QTest::mouseMove(panel, c - QPoint(0, 6 * i));
-        QTest::mouseRelease(panel, Qt::RightButton, Qt::NoModifier, c - QPoint(0, 60));
-    }
-    // Of the pixels that pick `name`, the one nearest their middle (reads the picking directly;
-    // the keys and clicks then go through the panel).
-    QPoint Find(int name) {
-        view::TGLViewport& vp = w->Viewport();
-        std::vector<QPoint> hits;
-        for (int y = 0; y < panel->height(); y += 2)
-            for (int x = 0; x < panel->width(); x += 2) {
-                vp.last_mouse_x = x;
-                vp.last_mouse_y = y;
-                vp.Pick();
-                if (vp.picked_name == name) hits.push_back({x, y});
-            }
-        EXPECT_FALSE(hits.empty()) << "name " << name << " is not in the picture";
-        if (hits.empty()) return {};
-        QPointF middle;
-        for (const QPoint& h : hits) middle += QPointF(h) / double(hits.size());
-        return *std::min_element(hits.begin(), hits.end(), [&](const QPoint& a, const QPoint& b) {
-            return QLineF(a, middle).length() < QLineF(b, middle).length();
-        });
-    }
+    QPoint Find(int name) { return FindPicked(name, 2); }
     // A key typed on the panel while the main window has the keyboard.
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         w->raise();

@@ -14,6 +14,7 @@
 #include "room_builder.h"
 #include "view/editor_view.h"
 #include "view/headless_surface.h"
+#include "window_point.h"
 
 namespace vm::view {
 namespace {
@@ -44,33 +45,8 @@ protected:
         view->viewport.Redraw();
     }
 
-    // Window position (y downward) of a world point, through the same transforms as a frame.
     bool ToWindow(double x, double y, double z, int& wx, int& wy) {
-        const TGLViewport& v = view->viewport;
-        const tr_scene& s = view->scene;
-        GLdouble projection[16], model[16];
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
-        gluPerspective(45.0, 1.0, 0.1, 100.0);
-        glTranslated(-view->camera.x, -view->camera.y, -view->camera.z);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
-        glScaled(v.scale_x, v.scale_y, v.scale_z);
-        glRotated(v.rotation_x, 1, 0, 0);
-        glRotated(v.rotation_y, 0, 1, 0);
-        glTranslated(s.position_x, s.position_y, s.position_z);
-        glGetDoublev(GL_MODELVIEW_MATRIX, model);
-        glPopMatrix();
-        const GLint viewport[4] = {0, 0, kSize, kSize};
-        GLdouble px, py, pz;
-        if (!gluProject(x, y, z, model, projection, viewport, &px, &py, &pz)) return false;
-        wx = int(px);
-        wy = kSize - 1 - int(py);
-        return wx >= 0 && wx < kSize && wy >= 0 && wy < kSize;
+        return vm::test::WindowPoint(*view, kSize, x, y, z, wx, wy);
     }
 
     // Window position of a point of room `room`: (x, z) in blocks from its corner, y in blocks
