@@ -3,6 +3,7 @@
 // floor-data table written into a folder, and small base levels.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "project/binio.h"
@@ -11,6 +12,8 @@
 #include "project/room_grid.h"
 #include "support/level_fixture.h"
 #include "support/project_fixture.h"
+#include "trunit/level.h"
+#include "trunit/room_compiler.h"
 
 namespace vm::test {
 
@@ -47,6 +50,27 @@ inline void OpenAllSectors(EditorRoom& r) {
 // Sector (column x, row z) of a room, both 1-based.
 inline TrSector& Tr(EditorRoom& r, int x, int z) { return r.tr_sectors[SectorOffset(r.num_z_sectors, x, z)]; }
 inline EditorSector& Ed(EditorRoom& r, int x, int z) { return r.sectors[SectorOffset(r.num_z_sectors, x, z)]; }
+
+// A project and the level its rooms compile into, of the given kind.
+struct CompiledProject {
+    ProjectPtr project = NewProject();
+    LevelPtr level = NewLevel();
+    explicit CompiledProject(int kind) {
+        level->kind = kind;
+        level->num_object_textures = 100;  // the base level's textures the rooms may use
+    }
+    // Compiles every room of the project.
+    void Compile() {
+        auto faces = std::make_unique<FaceList>();
+        level->num_rooms = project->room_count;
+        for (int n = 1; n <= project->room_count; ++n) CompileRoom(*project, n, *level, *faces);
+    }
+    // Sector (x, z) of compiled room `room` (1-based).
+    TrSector& Sector(int room, int x, int z) {
+        TrRoom& r = level->rooms[std::size_t(room - 1)];
+        return r.sectors[std::size_t(SectorOffset(r.num_z_sectors, x, z))];
+    }
+};
 
 // Writes the fixed floor-data table as "floor.dat" into a folder.
 inline void WriteFloorDat(const std::string& dir) {

@@ -16,23 +16,8 @@ using test::MakeBuildRoom;
 using test::OpenAllSectors;
 using test::Tr;
 
-// A project and its compiled level.
-struct Built {
-    ProjectPtr project = NewProject();
-    LevelPtr level = NewLevel();
-    explicit Built(int kind = kKindTr1) {
-        level->kind = kind;
-        level->num_object_textures = 100;  // the base level's textures the rooms may use
-    }
-    void Compile() {
-        auto faces = std::make_unique<FaceList>();
-        level->num_rooms = project->room_count;
-        for (int n = 1; n <= project->room_count; ++n) CompileRoom(*project, n, *level, *faces);
-    }
-    TrSector& Sector(int room, int x, int z) {
-        TrRoom& r = level->rooms[std::size_t(room - 1)];
-        return r.sectors[std::size_t(SectorOffset(r.num_z_sectors, x, z))];
-    }
+struct Built : test::CompiledProject {
+    explicit Built(int kind = kKindTr1) : CompiledProject(kind) {}
 };
 
 // Marks sector (x, z) of room 1 as a passage into `to` (0-based) with the slopes' index.

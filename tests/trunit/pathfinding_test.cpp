@@ -21,25 +21,11 @@ using test::OpenAllSectors;
 using test::Tr;
 
 // A project compiled into a level of the kind; Boxes() runs the floor data and the boxes.
-struct Built {
-    ProjectPtr project = NewProject();
-    LevelPtr level = NewLevel();
-    explicit Built(int kind = kKindTr1) {
-        level->kind = kind;
-        level->num_object_textures = 100;
-    }
-    void Compile() {
-        auto faces = std::make_unique<FaceList>();
-        level->num_rooms = project->room_count;
-        for (int n = 1; n <= project->room_count; ++n) CompileRoom(*project, n, *level, *faces);
-    }
+struct Built : test::CompiledProject {
+    explicit Built(int kind = kKindTr1) : CompiledProject(kind) {}
     void Boxes() {
         BuildFloorData(*level, *project, MakeFloorTable());
         BuildBoxes(*level);
-    }
-    TrSector& Sector(int room, int x, int z) {
-        TrRoom& r = level->rooms[std::size_t(room - 1)];
-        return r.sectors[std::size_t(SectorOffset(r.num_z_sectors, x, z))];
     }
     int Box(int room, int x, int z) { return SectorBoxNumber(*level, Sector(room, x, z)); }
     std::vector<int> List(int box) { return OverlapList(*level, box); }
