@@ -218,7 +218,6 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             say(LaraHasNoPlaceMessage(project));
             return result;
         }
-        BuildBoxes(level);
         NormalizeLevelTables(level);
         level.num_cameras = 0;
         // The automatic Lara stays only when the items file places none.
@@ -240,8 +239,8 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
                 }
             }
         }
-        // The items file may bring passages (its floor data) and alternate rooms: the boxes and
-        // the flipped zones follow them.
+        // Boxes and zones are made once the items file is in: its floor data may bring passages
+        // and its rooms alternates, which the boxes and the flipped zones follow.
         BuildBoxes(level);
         if (!Blank(files.meshes)) {
             if (!FileExists(files.meshes)) {
