@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "trunit/box_rules.h"
-#include "trunit/floor_boxes.h"
-#include "trunit/pathfinding.h"
+#include "build/floor_boxes.h"
+#include "build/pathfinding.h"
+#include "level/box_rules.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <memory>
 #include <random>
 
+#include "build/build.h"
+#include "build/build_error.h"
+#include "build/room_compiler.h"
 #include "project/shapes.h"
 #include "support/build_fixture.h"
 #include "support/linear_split.h"
 #include "support/temp_dir.h"
-#include "trunit/build.h"
-#include "trunit/build_error.h"
-#include "trunit/room_compiler.h"
 
 namespace {
 

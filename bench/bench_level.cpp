@@ -4,9 +4,9 @@
 #include <chrono>
 #include <filesystem>
 
+#include "level/level_file.h"
 #include "project/binio.h"
 #include "support/temp_dir.h"
-#include "trunit/level_file.h"
 
 namespace {
 

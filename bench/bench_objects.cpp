@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "project/objects.h"
-#include "trunit/items_file.h"
-#include "trunit/level.h"
+#include "level/level.h"
+#include "objects/items_file.h"
+#include "objects/objects.h"
 #include "view/editor_view.h"
 #include "view/headless_surface.h"
 #include "view/room_builder.h"

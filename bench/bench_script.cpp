@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "build/side_files.h"
+#include "script/commands.h"
 #include "support/side_files_fixture.h"
-#include "trscript/trscript.h"
-#include "trunit/side_files.h"
 
 namespace {
 

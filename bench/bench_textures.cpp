@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
+#include "level/level_file.h"
 #include "textures/texture_level.h"
 #include "textures/texture_strip.h"
 #include "textures/texture_upload.h"
-#include "trunit/level_file.h"
 #include "view/headless_surface.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "level/level.h"
+#include "level/level_file.h"
 #include "project/binio.h"
 #include "support/small_level.h"
-#include "trunit/level.h"
-#include "trunit/level_file.h"
 
 namespace vm::fuzz {
 

@@ -1,9 +1,9 @@
 // The items file applied to a real level of the kind the input's first byte picks, and read as the
 // objects of a small project: a file the objects reader takes must write back to the same bytes.
-#include "project/objects.h"
+#include "objects/objects.h"
 #include "side_file_fuzz.h"
-#include "trunit/items_file.h"
-#include "trunit/side_files.h"
+#include "objects/items_file.h"
+#include "build/side_files.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "level/level_file.h"
 #include "project/binio.h"
 #include "project/project_file.h"
+#include "script/script.h"
 #include "support/level_fixture.h"
 #include "support/project_fixture.h"
 #include "support/side_files_fixture.h"
 #include "support/small_level.h"
-#include "trscript/script.h"
-#include "trunit/level_file.h"
 
 using namespace vm;
 namespace fs = std::filesystem;

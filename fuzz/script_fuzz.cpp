@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "fuzz_support.h"
-#include "trscript/trscript.h"
+#include "script/commands.h"
 
 using namespace vm;
 

@@ -1,15 +1,15 @@
 // build: the level build from the command line.
 #include <ostream>
 
+#include "build/build.h"
+#include "build/build_report.h"
+#include "build/floor_boxes.h"
 #include "commands.h"
+#include "level/level.h"
 #include "project/data_dir.h"
 #include "project/project_file.h"
 #include "project/text.h"
-#include "trscript/trscript.h"
-#include "trunit/build.h"
-#include "trunit/build_report.h"
-#include "trunit/floor_boxes.h"
-#include "trunit/level.h"
+#include "script/commands.h"
 
 namespace vm::cli {
 namespace {

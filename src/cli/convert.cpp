@@ -1,7 +1,7 @@
 #include <ostream>
 
 #include "commands.h"
-#include "trunit/level_file.h"
+#include "level/level_file.h"
 
 namespace vm::cli {
 

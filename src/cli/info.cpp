@@ -2,9 +2,9 @@
 #include <ostream>
 
 #include "commands.h"
+#include "level/level_file.h"
 #include "project/project_file.h"
 #include "project/text.h"
-#include "trunit/level_file.h"
 
 namespace vm::cli {
 namespace {

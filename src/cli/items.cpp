@@ -3,11 +3,11 @@
 #include <ostream>
 
 #include "commands.h"
-#include "project/objects.h"
+#include "level/level_file.h"
+#include "objects/items_file.h"
+#include "objects/object_names.h"
+#include "objects/objects.h"
 #include "project/text.h"
-#include "trunit/items_file.h"
-#include "trunit/level_file.h"
-#include "trunit/object_names.h"
 
 namespace vm::cli {
 namespace {

@@ -2,10 +2,10 @@
 #include <ostream>
 
 #include "commands.h"
+#include "level/level_file.h"
 #include "play/engine_command.h"
 #include "play/engine_launch.h"
 #include "play/engine_profiles.h"
-#include "trunit/level_file.h"
 
 namespace vm::cli {
 

@@ -2,13 +2,13 @@
 #include <ostream>
 
 #include "commands.h"
+#include "level/level_file.h"
+#include "objects/items_file.h"
 #include "png.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "project/text.h"
 #include "textures/texture_upload.h"
-#include "trunit/items_file.h"
-#include "trunit/level_file.h"
 #include "view/editor_view.h"
 
 namespace vm::cli {

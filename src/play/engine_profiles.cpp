@@ -6,7 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "trunit/level.h"
+#include "level/level.h"
 #include "user_dirs.h"
 
 namespace vm {

@@ -1,4 +1,7 @@
 #pragma once
+// src/project: the project — model, project file, shape tables, room and sector commands, undo
+// history, automatic copies.
+//
 // The project held in memory: build-setting texts and up to 128 box rooms, each with its sector
 // grid kept twice (editor records and level-format records) and its portal views. Every table
 // has a fixed capacity so that rooms are copied as whole records and editing never allocates.

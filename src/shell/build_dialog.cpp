@@ -13,10 +13,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "build/build_report.h"
+#include "level/level_file.h"
 #include "project/text.h"
 #include "prompts.h"
-#include "trunit/build_report.h"
-#include "trunit/level_file.h"
 
 namespace vm::shell {
 namespace {

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
+#include "build/build.h"
 #include "project/model.h"
-#include "trscript/trscript.h"
-#include "trunit/build.h"
+#include "script/commands.h"
 
 class QLineEdit;
 class QPlainTextEdit;

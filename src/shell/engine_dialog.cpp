@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "level/level.h"
 #include "prompts.h"
-#include "trunit/level.h"
 
 namespace vm::shell {
 namespace {

@@ -15,10 +15,11 @@
 
 #include "field_undo_keys.h"
 #include "help_windows.h"
+#include "level/level_file.h"
+#include "objects/object_room_commands.h"
 #include "panel_keys.h"
 #include "project/data_dir.h"
 #include "project/file_error.h"
-#include "project/object_room_commands.h"
 #include "project/project_file.h"
 #include "project/room_commands.h"
 #include "project/sector_editing.h"
@@ -27,7 +28,6 @@
 #include "solid_texture.h"
 #include "texture_window.h"
 #include "tool_window.h"
-#include "trunit/level_file.h"
 #include "view/editor_view.h"
 #include "view/headless_surface.h"
 #include "view_panel.h"
@@ -35,13 +35,6 @@
 namespace vm::shell {
 
 namespace {
-const QString kProjectFilter = QStringLiteral("Vaultmason 's File  (*.VLT)");
-const QString kCaption = QStringLiteral("Vorlund's Vaultmason");
-const QString kCaptionWithPath = QStringLiteral("Vorlund's Vaultmason - ");
-// The property a recent-file item carries: its entry in the list. The items are found by it, not
-// by where they stand in the File menu.
-constexpr char kRecentEntry[] = "recentEntry";
-
 QGroupBox* InfoBox(QWidget* parent, const QString& caption, QLabel* label, int x, int y) {
     auto* box = new QGroupBox(caption, parent);
     box->setAutoFillBackground(true);
@@ -54,12 +47,6 @@ QGroupBox* InfoBox(QWidget* parent, const QString& caption, QLabel* label, int x
     box->adjustSize();
     box->raise();
     return box;
-}
-
-QString FromCp1250(std::string_view text) { return QString::fromStdString(Cp1250ToUtf8(text)); }
-
-uint64_t Fingerprint(const std::vector<uint8_t>& bytes) {
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 // A menu item with its caption and shortcut, running `slot` of the window when chosen.
@@ -285,97 +272,6 @@ int TForm1::Pick() {
 
 void TForm1::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
-void TForm1::Apply(const CommandResult& r) {
-    // The windows' refresh runs further commands (the position fields store what they show):
-    // they belong to this step.
-    ++apply_depth_;
-    struct Leave {
-        int& depth;
-        ~Leave() { --depth; }
-    } leave{apply_depth_};
-    Form2->ApplyRoomList(r.room_list);
-    Form2->ApplyPortalList(r.portal_list);
-    if (r.refresh) {
-        Form2->ShowRoomPanel(*r.refresh);
-        if (HasCurrentRoom(*project_)) {
-            // The room list's entry for the room, as the list shows it.
-            const QListWidgetItem* entry = Form2->ListBox2->currentItem();
-            Label2->setText(entry ? entry->text() : FromCp1250(project_->current().name.view()));
-            FitInfoBoxes();
-        }
-        // Another room may be lower than the height chosen for the last one.
-        ClampSelectedHeight(*project_, state_);
-        Label1->setText(QString::number(state_.selected_height + 1));
-        StatusPanel1->setText(QString::fromStdString(r.refresh->dimension_text));
-    }
-    if (r.neighbour_spin) Form2->SetNeighbourSpin(*r.neighbour_spin);
-    if (r.height_label) Label1->setText(QString::fromStdString(*r.height_label));
-    if (r.dimension_text) StatusPanel1->setText(QString::fromStdString(*r.dimension_text));
-    if (!r.status_text.empty()) StatusPanel0->setText(FromCp1250(r.status_text));
-    if (!r.notice.empty()) ShowStatusMessage(FromCp1250(r.notice));
-    if (r.center_view) CenterView();
-    else if (r.redraw) Redraw();
-    if (apply_depth_ == 1 && !showing_step_) {
-        history_->Commit(step_label_, step_merges_);
-        UpdateUndoItems();
-    }
-    step_label_.clear();
-    step_merges_ = false;
-    if (!r.message.empty()) CurrentPrompts().Message(this, windowTitle(), FromCp1250(r.message));
-    ShowObjects();
-}
-
-void TForm1::RecordStep(const std::string& label) {
-    if (showing_step_) return;
-    history_->Commit(label);
-    UpdateUndoItems();
-}
-
-void TForm1::NextStepIsPositionField() {
-    if (apply_depth_ == 0) step_merges_ = true;
-}
-
-void TForm1::UpdateUndoItems() {
-    const std::string undo = history_->UndoLabel(), redo = history_->RedoLabel();
-    UndoAction->setStatusTip(undo.empty() ? QString::fromUtf8("Nie ma czego cofnąć")
-                                          : QString::fromUtf8("Cofa: ") + QString::fromStdString(undo));
-    RedoAction->setStatusTip(redo.empty() ? QString::fromUtf8("Nie ma czego ponowić")
-                                          : QString::fromUtf8("Ponawia: ") + QString::fromStdString(redo));
-}
-
-void TForm1::ShowHistoryStep(int room) {
-    if (room < 0) return;
-    showing_step_ = true;
-    const int shown_before = state_.current_room;
-    state_.current_room = project_->current_room;
-    // The neighbour room stays while it still exists (the refill below clears its field).
-    const int neighbour = state_.neighbour_room <= project_->room_count ? state_.neighbour_room : 0;
-    // The lists and the room panel from the project; no step is recorded while they fill.
-    Form2->Reload();
-    Form2->SetNeighbourSpin(neighbour);
-    state_.neighbour_room = neighbour;
-    if (HasCurrentRoom(*project_)) {
-        // The room list's entry for the room, as the list shows it.
-        const QListWidgetItem* entry = Form2->ListBox2->currentItem();
-        Label2->setText(entry ? entry->text() : FromCp1250(project_->current().name.view()));
-        StatusPanel1->setText(QString::fromStdString(DimensionText(project_->current())));
-    } else {
-        Label2->setText(QStringLiteral("Brak"));
-        StatusPanel1->clear();
-    }
-    FitInfoBoxes();
-    // The room shown may be lower than the height chosen before.
-    ClampSelectedHeight(*project_, state_);
-    Label1->setText(QString::number(state_.selected_height + 1));
-    ShowBuildTexts();
-    ShowObjects();  // the step may have changed the objects
-    showing_step_ = false;
-    // Whatever the refresh brought into range belongs to the state shown, not to a new step.
-    history_->Absorb();
-    UpdateUndoItems();
-    if (state_.current_room != shown_before) CenterView();
-    else Redraw();
-}
 void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
     emit panelMouseDown(button, shift, x, y);
     if (button != Qt::LeftButton) return;
@@ -418,242 +314,8 @@ void TForm1::FormKeyPress(QChar key) {
     Redraw();  // the pick left an empty frame
 }
 
-// ---- File menu ----
-
-void TForm1::ClearProject() {
-    vm::ClearProject(*project_);
-    objects_.level = LevelObjects{};
-    objects_.undo_room = 0;
-    object_state_ = ObjectEditState{};
-    items_read_path_.clear();
-    history_->Reset();  // the windows' refresh below is no step
-    project_path_.clear();
-    ResetWindows(1);
-    ShowObjects();
-    SetCaption(kCaption + QLatin1Char(' '));
-    history_->Reset();
-    UpdateUndoItems();
-}
-
-void TForm1::ResetWindows(int current_room) {
-    state_.current_room = current_room;
-    state_.neighbour_room = 0;
-    state_.selected_height = 0;
-    Form2->Reload();
-    Form2->SetNeighbourSpin(0);
-    Label1->setText(QStringLiteral("1"));
-    // Until a room is shown as current, the label and the dimension text name none.
-    Label2->setText(QStringLiteral("Brak"));
-    StatusPanel1->clear();
-    FitInfoBoxes();
-}
-
-void TForm1::RefreshCurrentRoom() {
-    if (auto panel = vm::RefreshCurrentRoom(*project_, *buffers_)) {
-        CommandResult r;
-        r.refresh = std::move(panel);
-        Apply(r);
-    }
-}
-
-void TForm1::New1Click() {
-    if (!ConfirmDiscard()) return;
-    WaitCursor wait;
-    ClearProject();
-    MarkSaved();
-    Redraw();
-}
-
-void TForm1::Open1Click() {
-    if (!ConfirmDiscard()) return;
-    const QString dir = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).absolutePath();
-    const QString path = CurrentPrompts().OpenFileName(this, QStringLiteral("Open VLT file"), dir, kProjectFilter);
-    if (path.isEmpty()) return;
-    OpenProjectFile(path);
-}
-
-bool TForm1::OpenFromCommandLine(const QString& path) { return OpenProjectFile(path); }
-
-bool TForm1::OpenProjectFile(const QString& path, const QString& read_from) {
-    WaitCursor wait;
-    QString failure;
-    try {
-        switch (OpenProject((read_from.isEmpty() ? path : read_from).toStdString(), *project_)) {
-            case OpenResult::Opened: break;
-            case OpenResult::OldFormat: failure = QString::fromLatin1(kOldFormatMessage); break;
-            case OpenResult::NotProjectFile:
-                // Nothing was loaded. Only files that opened go into the recent list.
-                failure = QString::fromLatin1(kErrorOpeningMessage);
-                state_.neighbour_room = 0;
-                break;
-        }
-    } catch (const FileError& e) {
-        failure = QString::fromStdString(e.what());
-    }
-    if (!failure.isEmpty()) {
-        CenterView();
-        CurrentPrompts().Message(this, windowTitle(), failure);
-        return false;
-    }
-
-    history_->Reset();  // the windows' refresh below is no step
-    project_path_ = path;
-    ResetWindows(project_->current_room);
-    RefreshCurrentRoom();
-    SetCaption(path.isEmpty() ? kCaption + QLatin1Char(' ') : kCaptionWithPath + path);
-    ShowBuildTexts();
-    objects_.level = LevelObjects{};
-    objects_.undo_room = 0;
-    object_state_ = ObjectEditState{};
-    items_read_path_.clear();
-    ReadProjectBaseLevel();
-    ReadProjectItems();
-    ShowObjects();
-    if (!path.isEmpty()) AddRecentFile(path);
-    // What Open itself brings into range is not the user's change.
-    history_->Reset();
-    UpdateUndoItems();
-    MarkSaved();
-    CenterView();
-    return true;
-}
-
-void TForm1::ReadProjectBaseLevel() {
-    const std::string base = Cp1250ToUtf8(project_->base_level_path.view());
-    if (base.empty() || !QFileInfo(QString::fromStdString(base)).isFile()) return;
-    QString failure;
-    if (!LoadBaseLevel(base, &failure)) CurrentPrompts().Message(this, windowTitle(), failure);
-}
-
-bool TForm1::Save1Click() {
-    if (project_path_.isEmpty()) return SaveAs1Click();
-    return SaveProjectFile(project_path_);
-}
-
-bool TForm1::SaveAs1Click() {
-    const QString dir = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).absolutePath();
-    const QString path = CurrentPrompts().SaveFileNameWithSuffix(this, QStringLiteral("Save VLT file"), dir,
-                                                                 kProjectFilter, QStringLiteral("vlt"));
-    if (path.isEmpty()) return false;
-    return SaveProjectFile(path);
-}
-
-bool TForm1::SaveProjectFile(const QString& path) {
-    WaitCursor wait;
-    StoreBuildTexts();
-    std::string items_path;
-    if (!ItemsFileForSave(path, items_path)) return false;
-    // The texts Save fills in itself (the items file's name) belong to the saved state: they are
-    // no step of their own, else the first undo after a save would only take them back.
-    history_->Absorb();
-    std::vector<uint8_t> saved;
-    if (!items_path.empty()) {
-        const int kind = objects_.level.kind ? objects_.level.kind : int(level_->kind);
-        ProjectSaveResult r =
-            SaveProjectAndItems(*project_, path.toStdString(), objects_.level, kind, items_path, save_hooks_);
-        if (!r.saved) {
-            CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(r.message));
-            return false;
-        }
-        saved = std::move(r.project);
-        items_read_path_ = items_path;
-    } else {
-        try {
-            saved = SaveProject(*project_, path.toStdString());
-        } catch (const FileError& e) {
-            CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(e.what()));
-            return false;
-        }
-    }
-    project_path_ = path;
-    SetCaption(kCaptionWithPath + path);
-    AddRecentFile(path);
-    MarkSaved(saved);
-    return true;
-}
-
-void TForm1::Exit1Click() { close(); }
-
-void TForm1::MarkSaved(const std::vector<uint8_t>& saved) {
-    saved_fingerprint_ = Fingerprint(saved);
-    texts_changed_ = false;
-    saved_objects_ = objects_.level;
-    autosaved_fingerprint_ = AutosaveFingerprint();
-    history_->MarkSaved();
-    UpdateUndoItems();
-}
-
-void TForm1::MarkSaved() { MarkSaved(EncodeProject(*project_)); }
-
-bool TForm1::HasUnsavedChanges() const {
-    return texts_changed_ || objects_.level != saved_objects_ ||
-           Fingerprint(EncodeProject(*project_)) != saved_fingerprint_;
-}
-
-bool TForm1::ConfirmDiscard() {
-    if (!HasUnsavedChanges()) return true;
-    switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), QStringLiteral("Save changes to the project?"))) {
-        case Answer::Yes: return Save1Click();
-        case Answer::No: return true;
-        default: return false;
-    }
-}
-
-void TForm1::AddRecentFile(const QString& path) {
-    if (!recent_.Add(path))
-        StatusPanel0->setText(QStringLiteral("Cannot write %1").arg(recent_.File()));
-    UpdateRecentMenu();
-}
-
-QList<QAction*> TForm1::RecentActions() const {
-    QList<QAction*> items;
-    for (QAction* a : File1->actions())
-        if (a->property(kRecentEntry).isValid()) items << a;
-    return items;
-}
-
-void TForm1::UpdateRecentMenu() {
-    const QStringList& entries = recent_.Entries();
-    const QList<QAction*> items = RecentActions();
-    for (int i = 0; i < entries.size(); ++i) {
-        QAction* a;
-        if (i < items.size()) {
-            a = items[i];
-        } else {
-            a = File1->addAction(QString());
-            connect(a, &QAction::triggered, this, &TForm1::Open_dinamic);
-        }
-        a->setProperty(kRecentEntry, i);
-        // A '&' of the path is doubled so the caption shows it.
-        QString shown = entries[i];
-        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-    }
-}
-
-void TForm1::Open_dinamic() {
-    auto* a = qobject_cast<QAction*>(sender());
-    if (!a) return;
-    const QVariant entry = a->property(kRecentEntry);
-    if (entry.isValid()) OpenRecent(entry.toInt());
-}
-
-void TForm1::OpenRecent(int entry) {
-    const QStringList& entries = recent_.Entries();
-    if (entry < 0 || entry >= entries.size()) return;
-    const QString path = entries[entry];
-    if (!QFileInfo::exists(path)) {
-        CurrentPrompts().Message(this, windowTitle(), QStringLiteral(" File not Found! "));
-        return;
-    }
-    if (!ConfirmDiscard()) return;
-    OpenProjectFile(path);
-}
-
 // ---- Edit and Room menus ----
 
-void TForm1::Undo1Click() { ShowHistoryStep(history_->Undo()); }
-void TForm1::Redo1Click() { ShowHistoryStep(history_->Redo()); }
 void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_, objects_)); }
 void TForm1::Paste1Click() {
     step_label_ = "wklejenie do pomieszczenia " + std::to_string(project_->current_room);

@@ -7,17 +7,17 @@
 
 #include <QImage>
 
+#include "build/build.h"
+#include "level/level.h"
+#include "objects/object_editing.h"
+#include "objects/objects.h"
+#include "objects/objects_history.h"
+#include "objects/project_save.h"
 #include "project/autosave.h"
 #include "project/editing.h"
 #include "project/history.h"
 #include "project/model.h"
-#include "project/objects.h"
-#include "project/objects_history.h"
 #include "recent_files.h"
-#include "trunit/build.h"
-#include "trunit/level.h"
-#include "trunit/object_editing.h"
-#include "trunit/project_save.h"
 
 class QAction;
 class QLabel;

@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "main_window.h"
+#include "objects/items_file.h"
+#include "objects/objects_history.h"
 #include "project/binio.h"
 #include "project/file_error.h"
-#include "project/objects_history.h"
 #include "project/project_file.h"
-#include "trunit/items_file.h"
 #include "prompts.h"
 #include "recent_files.h"
 

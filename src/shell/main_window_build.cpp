@@ -5,13 +5,13 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "build/build_report.h"
 #include "build_dialog.h"
+#include "level/level_file.h"
 #include "main_window.h"
 #include "project/binio.h"
 #include "project/file_error.h"
 #include "prompts.h"
-#include "trunit/build_report.h"
-#include "trunit/level_file.h"
 #include "view/viewport.h"
 
 namespace vm::shell {

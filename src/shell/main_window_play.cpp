@@ -6,13 +6,13 @@
 
 #include "build_dialog.h"
 #include "engine_dialog.h"
+#include "level/level_file.h"
 #include "main_window.h"
 #include "play/engine_command.h"
 #include "play/engine_launch.h"
 #include "play/engine_profiles.h"
 #include "project/editing.h"
 #include "prompts.h"
-#include "trunit/level_file.h"
 #include "view/editor_view.h"
 #include "view/view_ray.h"
 

@@ -2,11 +2,11 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include "build/base_level.h"
 #include "main_window.h"
 #include "texture_window.h"
 #include "textures/texture_upload.h"
 #include "tool_window.h"
-#include "trunit/base_level.h"
 #include "view/scene.h"
 #include "view/viewport.h"
 #include "view_panel.h"

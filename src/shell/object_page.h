@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "trunit/object_editing.h"
-#include "trunit/object_names.h"
+#include "objects/object_editing.h"
+#include "objects/object_names.h"
 
 class QCheckBox;
 class QLabel;

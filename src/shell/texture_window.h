@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include "level/level.h"
 #include "textures/other_strip.h"
 #include "textures/texture_strip.h"
-#include "trunit/level.h"
 
 class QLabel;
 class QScrollArea;

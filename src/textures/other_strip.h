@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "level/level.h"
 #include "paletted_image.h"
 #include "texture_strip.h"
-#include "trunit/level.h"
 
 namespace vm::textures {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "trunit/level.h"
+#include "level/level.h"
 
 namespace vm::textures {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "level/level.h"
 #include "paletted_image.h"
-#include "trunit/level.h"
 
 namespace vm::textures {
 

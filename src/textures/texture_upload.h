@@ -3,8 +3,8 @@
 // object texture, named by its texture number. The GL context must be current.
 #include <cstdint>
 
+#include "level/level.h"
 #include "texture_pixels.h"
-#include "trunit/level.h"
 
 namespace vm::textures {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "figure.h"
+#include "objects/objects.h"
 #include "project/model.h"
-#include "project/objects.h"
 
 namespace vm {
 struct TrLevel;

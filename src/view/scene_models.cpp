@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "level/level.h"
 #include "project/binio.h"
 #include "scene.h"
-#include "trunit/level.h"
 
 namespace vm::view {
 namespace {

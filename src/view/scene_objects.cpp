@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "objects/object_names.h"
 #include "scene.h"
-#include "trunit/object_names.h"
 
 namespace vm::view {
 namespace {

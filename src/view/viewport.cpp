@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "objects/objects.h"
 #include "project/model.h"
-#include "project/objects.h"
 
 namespace vm::view {
 

@@ -5,14 +5,14 @@
 #include <sys/wait.h>
 
 #include "cli/commands.h"
-#include "support/cli_run.h"
+#include "level/level_check.h"
+#include "level/level_file.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "support/build_fixture.h"
+#include "support/cli_run.h"
 #include "support/side_files_fixture.h"
 #include "support/temp_dir.h"
-#include "trunit/level_check.h"
-#include "trunit/level_file.h"
 
 namespace vm {
 namespace {

@@ -3,10 +3,10 @@
 #include <sstream>
 
 #include "cli/commands.h"
-#include "support/cli_run.h"
 #include "cli/png.h"
 #include "project/binio.h"
 #include "project/project_file.h"
+#include "support/cli_run.h"
 #include "support/level_fixture.h"
 #include "support/png_decode.h"
 #include "support/project_fixture.h"

@@ -5,12 +5,12 @@
 #include <regex>
 #include <sys/wait.h>
 
+#include "level/level.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "support/build_fixture.h"
 #include "support/cli_run.h"
 #include "support/temp_dir.h"
-#include "trunit/level.h"
 #include "vm_version.h"
 
 namespace vm {

@@ -1,16 +1,16 @@
 // vaultmason-cli items: the objects of an items file, one a line, and a refused file's reason.
 #include <gtest/gtest.h>
 
+#include "level/level.h"
+#include "objects/items_file.h"
+#include "objects/objects.h"
 #include "project/binio.h"
-#include "project/objects.h"
 #include "project/project_file.h"
 #include "support/cli_run.h"
 #include "support/level_fixture.h"
 #include "support/project_fixture.h"
 #include "support/side_files_fixture.h"
 #include "support/temp_dir.h"
-#include "trunit/items_file.h"
-#include "trunit/level.h"
 
 namespace vm {
 namespace {

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <optional>
 
+#include "level/level.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "support/build_fixture.h"
 #include "support/cli_run.h"
 #include "support/stub_engine.h"
 #include "support/temp_dir.h"
-#include "trunit/level.h"
 
 namespace vm {
 namespace {

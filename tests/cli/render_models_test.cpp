@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
+#include "level/level.h"
+#include "objects/items_file.h"
+#include "objects/objects.h"
 #include "project/binio.h"
-#include "project/objects.h"
 #include "project/project_file.h"
 #include "support/cli_run.h"
 #include "support/png_decode.h"
 #include "support/temp_dir.h"
-#include "trunit/items_file.h"
-#include "trunit/level.h"
 #include "view/headless_surface.h"
 #include "view/room_builder.h"
 

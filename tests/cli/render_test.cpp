@@ -4,16 +4,16 @@
 #include <sstream>
 
 #include "cli/commands.h"
-#include "support/cli_run.h"
+#include "level/level.h"
+#include "objects/items_file.h"
 #include "project/binio.h"
 #include "project/project_file.h"
+#include "support/cli_run.h"
+#include "support/level_fixture.h"
 #include "support/png_decode.h"
 #include "support/temp_dir.h"
 #include "view/headless_surface.h"
 #include "view/room_builder.h"
-#include "support/level_fixture.h"
-#include "trunit/items_file.h"
-#include "trunit/level.h"
 
 namespace vm {
 namespace {

@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "cli/commands.h"
-#include "support/cli_run.h"
 #include "project/binio.h"
 #include "project/project_file.h"
+#include "support/cli_run.h"
 #include "support/project_fixture.h"
 #include "support/temp_dir.h"
 

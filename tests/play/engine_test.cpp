@@ -8,13 +8,13 @@
 #include <optional>
 #include <unistd.h>
 
+#include "level/level.h"
 #include "play/engine_command.h"
 #include "play/engine_launch.h"
 #include "play/engine_profiles.h"
 #include "play/user_dirs.h"
 #include "support/stub_engine.h"
 #include "support/temp_dir.h"
-#include "trunit/level.h"
 
 namespace vm {
 namespace {

@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "objects/items_file.h"
 #include "project/autosave.h"
 #include "project/binio.h"
 #include "project/sector_editing.h"
 #include "shell/main_window.h"
 #include "shell_support.h"
-#include "trunit/items_file.h"
 
 namespace vm::shell {
 namespace {

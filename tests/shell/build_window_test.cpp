@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "level/level_check.h"
+#include "level/level_file.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "project/text.h"
@@ -20,8 +22,6 @@
 #include "shell/prompts.h"
 #include "support/build_fixture.h"
 #include "support/temp_dir.h"
-#include "trunit/level_check.h"
-#include "trunit/level_file.h"
 
 namespace vm::shell {
 namespace {

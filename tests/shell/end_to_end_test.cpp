@@ -19,8 +19,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "project/project_file.h"
 #include "gl_editor_fixture.h"
+#include "project/project_file.h"
 #include "support/temp_dir.h"
 
 namespace vm::shell {

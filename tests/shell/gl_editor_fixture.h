@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "shell/main_window.h"
-#include "shell/view_panel.h"
 #include "shell/room_dialog.h"
 #include "shell/spin_edit.h"
 #include "shell/tool_window.h"
+#include "shell/view_panel.h"
 #include "tool_window_fixture.h"
 #include "view/viewport.h"
 

@@ -10,15 +10,15 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "project/objects.h"
+#include "objects/objects.h"
+#include "objects/project_save.h"
 #include "project/room_commands.h"
-#include "project/text.h"
 #include "project/sector_editing.h"
+#include "project/text.h"
 #include "shell/main_window.h"
 #include "shell/spin_edit.h"
 #include "shell/tool_window.h"
 #include "shell_support.h"
-#include "trunit/project_save.h"
 
 namespace vm::shell {
 namespace {

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "level/level_file.h"
 #include "project/room_commands.h"
 #include "shell/help_windows.h"
 #include "shell/main_window.h"
@@ -27,7 +28,6 @@
 #include "shell_support.h"
 #include "support/project_fixture.h"
 #include "support/small_level.h"
-#include "trunit/level_file.h"
 
 namespace vm::shell {
 namespace {

@@ -25,8 +25,8 @@
 #include "shell/build_dialog.h"
 #include "shell/object_page.h"
 #include "shell/panel_keys.h"
-#include "support/temp_dir.h"
 #include "shell/room_dialog.h"
+#include "support/temp_dir.h"
 #include "view/scene.h"
 
 namespace vm::shell {

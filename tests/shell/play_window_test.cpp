@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "gl_editor_fixture.h"
+#include "level/level_file.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "project/shapes.h"
@@ -21,7 +22,6 @@
 #include "shell_support.h"
 #include "support/build_fixture.h"
 #include "support/stub_engine.h"
-#include "trunit/level_file.h"
 
 namespace vm::shell {
 namespace {

@@ -12,14 +12,14 @@
 #include <fstream>
 #include <vector>
 
+#include "level/level_file.h"
 #include "shell/main_window.h"
 #include "shell/prompts.h"
+#include "shell/texture_window.h"
 #include "shell/tool_window.h"
 #include "shell/view_panel.h"
-#include "shell/texture_window.h"
 #include "support/temp_dir.h"
 #include "textures/texture_level.h"
-#include "trunit/level_file.h"
 #include "view/scene.h"
 #include "view/viewport.h"
 

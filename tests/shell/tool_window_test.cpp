@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "level/level_file.h"
 #include "project/project_file.h"
 #include "project/sector_editing.h"
 #include "project/shapes.h"
@@ -26,7 +27,6 @@
 #include "shell/tool_window.h"
 #include "support/project_fixture.h"
 #include "support/temp_dir.h"
-#include "trunit/level_file.h"
 #include "tool_window_fixture.h"
 #include "view/scene.h"
 

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "build/room_compiler.h"
+#include "level/level.h"
 #include "project/binio.h"
 #include "project/floor_table.h"
 #include "project/model.h"
 #include "project/room_grid.h"
 #include "support/level_fixture.h"
 #include "support/project_fixture.h"
-#include "trunit/level.h"
-#include "trunit/room_compiler.h"
 
 namespace vm::test {
 

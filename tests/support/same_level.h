@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "trunit/level.h"
+#include "level/level.h"
 
 namespace vm::test {
 

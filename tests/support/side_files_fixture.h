@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "level/level.h"
 #include "project/binio.h"
-#include "trunit/level.h"
 
 namespace vm::test {
 

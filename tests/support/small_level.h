@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include "level/level.h"
 #include "project/binio.h"
-#include "trunit/level.h"
 
 namespace vm::test {
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "level/level_file.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "support/cli_run.h"
@@ -16,7 +17,6 @@
 #include "texture_level.h"
 #include "textures/texture_strip.h"
 #include "textures/texture_upload.h"
-#include "trunit/level_file.h"
 #include "view/headless_surface.h"
 #include "view/room_builder.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "trunit/level.h"
+#include "level/level.h"
 
 namespace vm::test {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "objects/objects.h"
 #include "project/model.h"
-#include "project/objects.h"
 #include "room_builder.h"
 #include "view/editor_view.h"
 #include "view/headless_surface.h"

@@ -1,0 +1,30 @@
+#include "build/base_level.h"
+
+#include "level/level_file.h"
+#include "project/file_error.h"
+
+namespace vm {
+
+BaseLevelRead ReadBaseLevel(const std::string& path, TrLevel& level, BuildSession& session) {
+    BaseLevelRead r;
+    // Until the read succeeds the record does not hold this (or any) base level.
+    session.last_base_level.clear();
+    try {
+        switch (LoadLevel(path, level)) {
+            case kLevelDone: r.ok = true; break;
+            case kLevelNotFound: r.message = BaseLevelNotFoundMessage(path); break;
+            default: r.message = BaseLevelNotLevelMessage(path); break;
+        }
+    } catch (const FileError& e) {
+        r.message = e.what();
+    }
+    if (!r.ok) {
+        // A read cut short leaves the tables read before the fault: none of it is a base level.
+        ClearLevel(level);
+        return r;
+    }
+    session.last_base_level = path;
+    return r;
+}
+
+}  // namespace vm

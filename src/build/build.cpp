@@ -1,0 +1,292 @@
+#include "build/build.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "build/base_level.h"
+#include "build/build_error.h"
+#include "build/build_objects.h"
+#include "build/floor_boxes.h"
+#include "build/room_compiler.h"
+#include "build/side_files.h"
+#include "level/level_file.h"
+#include "project/binio.h"
+#include "project/shapes.h"
+
+namespace vm {
+namespace {
+
+bool Blank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return uint8_t(c) <= ' '; });
+}
+
+// Refusals listed one per message, at most this many, then a count of the rest.
+constexpr std::size_t kListedProblems = 20;
+
+void AddProblems(BuildResult& result, const std::vector<std::string>& problems, std::size_t total) {
+    for (std::size_t i = 0; i < problems.size() && i < kListedProblems; ++i) result.messages.push_back(problems[i]);
+    if (total > kListedProblems) result.messages.push_back("... and " + std::to_string(total - kListedProblems) + " more");
+}
+
+}  // namespace
+
+// Whether Lara can start on the sector: open with room to stand (three clicks), flat, and not an
+// opening into a room below or a passage beside. Reads the floor data BuildFloorData left.
+bool LaraCanStandOn(const TrLevel& level, const TrSector& s) {
+    if (s.room_below != kNoRoom || s.floor - s.ceiling < 3) return false;
+    const uint32_t n = std::min<uint32_t>(level.num_floor_data, kMaxFloorData);
+    for (uint32_t i = s.floor_data_index; s.floor_data_index != 0 && i < n;) {
+        const uint16_t w = level.floor_data[i];
+        const int function = w & 0x1F;
+        if (function == 1 || function == 2 || (function >= 7 && function <= 18)) return false;  // passage or slope
+        if (function != 3 || (w & 0x8000)) break;
+        i += 2;
+    }
+    return true;
+}
+
+namespace {
+
+// Puts Lara in the centre of the current room's sector at column 4, row 2, or of the nearest sector
+// she can stand on, at that sector's floor height. False when the room has no such sector; Lara is
+// then left out (num_entities 0).
+bool PlaceLara(const EditorProject& project, TrLevel& level) {
+    const TrRoom& room = level.rooms[std::size_t(project.current_room - 1)];
+    const int nz = room.num_z_sectors, nx = room.num_x_sectors;
+    constexpr int kColumn = 4, kRow = 2;
+    int best = -1;
+    long best_distance = 0;
+    for (int k = 0; k < std::min(nz * nx, kMaxRoomSectors); ++k) {
+        if (!LaraCanStandOn(level, room.sectors[std::size_t(k)])) continue;
+        const long dx = k / nz + 1 - kColumn, dz = k % nz + 1 - kRow;
+        const long distance = dx * dx + dz * dz;
+        if (best < 0 || distance < best_distance) {
+            best = k;
+            best_distance = distance;
+        }
+    }
+    level.num_entities = 0;
+    if (best < 0) return false;
+    level.num_entities = 1;
+    TrEntity22& lara = level.entities22[0];
+    lara.type = 0;
+    lara.room = int16_t(project.current_room - 1);
+    lara.x = int32_t(int64_t(room.x) + (best / nz) * 1024 + 512);
+    lara.y = room.sectors[std::size_t(best)].floor * 256;
+    lara.z = int32_t(int64_t(room.z) + (best % nz) * 1024 + 512);
+    lara.angle = int16_t(uint16_t(lara.angle) & 0x00FF);
+    lara.intensity = int16_t(0xFFFF);
+    return true;
+}
+
+bool LevelHasLara(const TrLevel& level) {
+    const uint32_t n = std::min<uint32_t>(level.num_entities, kMaxEntities);
+    for (uint32_t i = 0; i < n; ++i)
+        if ((level.kind >= kKindTr2 ? level.entities24[i].type : level.entities22[i].type) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string BaseLevelNotFoundMessage(const std::string& name) { return "Base Level file " + name + " not found"; }
+std::string BaseLevelNotLevelMessage(const std::string& name) {
+    return "Base Level file " + name + " is not a Tomb Raider level file";
+}
+std::string ItemsNotFoundMessage(const std::string& name) { return "Items file " + name + " not found"; }
+std::string MeshesNotFoundMessage(const std::string& name) { return "Meshes file " + name + " not found"; }
+std::string ScriptNotFoundMessage(const std::string& name) { return "Scripting file " + name + " not found"; }
+std::string ItemsNotUsedMessage(const std::string& name) {
+    return "Items file " + name + " is not an items file; the level is built without it";
+}
+
+std::string MeshesNotUsedMessage(const std::string& name, int result) {
+    return "Meshes file " + name +
+           (result == kMeshesWrongKind ? " was made for another kind of level" : " is not a meshes file") +
+           "; the level is built without it";
+}
+
+std::string LaraHasNoPlaceMessage(const EditorProject& project) {
+    return "The level was not built: " + RoomLabel(project, project.current_room) +
+           ", where Lara starts, has no open, flat floor sector for her to stand on (one with no wall, slope, "
+           "opening to a room below or side passage)";
+}
+
+std::string ScriptErrorMessage(int line, const std::string& error) {
+    return "Error at Line " + std::to_string(line) + ":" + error;
+}
+
+std::vector<std::string> CheckProjectForBuild(const EditorProject& project) {
+    std::vector<std::string> problems;
+    const int rooms = project.room_count;
+    if (rooms == 0) {
+        problems.push_back("The project has no rooms to build");
+        return problems;
+    }
+    if (project.current_room < 1 || project.current_room > rooms)
+        problems.push_back("The current room " + std::to_string(project.current_room) +
+                           ", where Lara starts, is not a room of the project");
+    auto room_name = [&](int to) { return "room " + std::to_string(to); };
+    for (int r = 1; r <= rooms; ++r) {
+        const EditorRoom& room = project.room(r);
+        const std::string label = RoomLabel(project, r);
+        const int nz = room.num_z_sectors;
+        const int sectors = room.sector_count();
+        if (sectors > kMaxSectors) {
+            problems.push_back(label + " has " + std::to_string(sectors) + " sectors, more than " +
+                               std::to_string(kMaxSectors));
+            continue;
+        }
+        for (int k = 0; k < sectors; ++k) {
+            const EditorSector& e = room.sectors[k];
+            const TrSector& t = room.tr_sectors[k];
+            const std::string at = SectorLabel(project, r, k);
+            if (e.floor_shape >= kShapeCount)
+                problems.push_back(at + ": floor shape " + std::to_string(e.floor_shape) + " is not one of the shapes 0 to 16");
+            if (e.ceiling_shape >= kShapeCount)
+                problems.push_back(at + ": ceiling shape " + std::to_string(e.ceiling_shape) + " is not one of the shapes 0 to 16");
+            if (t.room_below != kNoRoom && t.room_below >= rooms)
+                problems.push_back(at + ": the room below, " + room_name(t.room_below + 1) + ", does not exist");
+            const bool side = e.portal_mark == 2;
+            if (t.room_above != kNoRoom && t.room_above >= rooms)
+                problems.push_back(at + (side ? ": the room beside, " : ": the room above, ") +
+                                   room_name(t.room_above + 1) + ", does not exist");
+            if (side && t.room_above == kNoRoom) problems.push_back(at + ": a side passage that names no room");
+        }
+        if (room.num_portal_views < 0 || room.num_portal_views > kMaxPortalViews)
+            problems.push_back(label + " has " + std::to_string(room.num_portal_views) + " portal views, more than " +
+                               std::to_string(kMaxPortalViews));
+        const int views = std::clamp(int(room.num_portal_views), 0, kMaxPortalViews);
+        for (int i = 0; i < views; ++i) {
+            const PortalView& v = room.portal_views[i];
+            const std::string at = label + ", portal view " + std::to_string(i + 1);
+            if (v.room == 0 || v.room > rooms)
+                problems.push_back(at + ": the room it shows, " + room_name(v.room) + ", does not exist");
+            if (v.column < 1 || v.column > room.num_x_sectors || v.row < 1 || v.row > nz)
+                problems.push_back(at + ": column " + std::to_string(v.column) + " row " + std::to_string(v.row) +
+                                   " lies outside the room's grid");
+        }
+    }
+    return problems;
+}
+
+BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSession& session, const BuildFiles& files,
+                       const std::string& program_dir, const BuildHooks& hooks) {
+    BuildResult result;
+    auto say = [&](std::string m) { result.messages.push_back(std::move(m)); };
+    if (Blank(files.output)) {
+        say(kNoOutputLevelMessage);
+        return result;
+    }
+    if (Blank(files.base_level)) {
+        say(kNoBaseLevelMessage);
+        return result;
+    }
+    if (!FileExists(files.base_level)) {
+        say(BaseLevelNotFoundMessage(files.base_level));
+        return result;
+    }
+    if (const auto problems = CheckProjectForBuild(project); !problems.empty()) {
+        say("The level was not built: the project refers to things that do not exist");
+        AddProblems(result, problems, problems.size());
+        return result;
+    }
+
+    try {
+        if (files.base_level != session.last_base_level) {
+            const BaseLevelRead read = ReadBaseLevel(files.base_level, level, session);
+            if (!read.ok) {
+                say(read.message);
+                if (hooks.base_level_failed) hooks.base_level_failed(read.message);
+                return result;
+            }
+            if (hooks.base_level_read) hooks.base_level_read(level);
+        }
+
+        level.num_rooms = project.room_count;
+        auto faces = std::make_unique<FaceList>();
+        for (int i = 1; i <= project.room_count; ++i) CompileRoom(project, i, level, *faces);
+        BuildFloorData(level, project, program_dir);
+        const bool lara_placed = PlaceLara(project, level);
+        LaraSpot lara_spot;
+        if (hooks.lara_override && !FindLaraSpot(level, *hooks.lara_override, lara_spot)) {
+            say(NoLaraSpotMessage(project, hooks.lara_override->room));
+            return result;
+        }
+        const bool items_given = !Blank(files.items) && FileExists(files.items);
+        if (!lara_placed && !items_given && !hooks.lara_override) {
+            say(LaraHasNoPlaceMessage(project));
+            return result;
+        }
+        NormalizeLevelTables(level);
+        level.num_cameras = 0;
+        // The automatic Lara stays only when the items file places none.
+        std::optional<TrEntity24> automatic_lara;
+        if (lara_placed && level.num_entities > 0) automatic_lara = LevelItem(level, 0);
+
+        // A side file of the wrong sort or kind leaves the level as the build made it; the build
+        // goes on, but says so rather than pass over the user's file in silence.
+        if (!Blank(files.items)) {
+            if (!FileExists(files.items)) {
+                say(ItemsNotFoundMessage(files.items));
+            } else {
+                const int r = hooks.load_items ? hooks.load_items(level, files.items) : LoadItemsFile(files.items, level);
+                if (r == kItemsWrongMagic) say(ItemsNotUsedMessage(files.items));
+                if (r == kItemsDone) {
+                    const ObjectsOutcome objects = FinishLevelObjects(project, level, automatic_lara);
+                    for (const std::string& m : objects.messages) say(m);
+                    if (objects.refused) return result;
+                }
+            }
+        }
+        // Boxes and zones are made once the items file is in: its floor data may bring passages
+        // and its rooms alternates, which the boxes and the flipped zones follow.
+        BuildBoxes(level);
+        if (!Blank(files.meshes)) {
+            if (!FileExists(files.meshes)) {
+                say(MeshesNotFoundMessage(files.meshes));
+            } else {
+                const int r =
+                    hooks.load_meshes ? hooks.load_meshes(level, files.meshes) : LoadMeshesFile(files.meshes, level);
+                if (r == kMeshesWrongMagic || r == kMeshesWrongKind) say(MeshesNotUsedMessage(files.meshes, r));
+            }
+        }
+        if (!Blank(files.script)) {
+            if (!FileExists(files.script)) {
+                say(ScriptNotFoundMessage(files.script));
+            } else if (hooks.run_script) {
+                const ScriptOutcome s = hooks.run_script(level, project, files.script);
+                if (!s.ok) say(ScriptErrorMessage(s.line, s.error));
+            } else {
+                say("Scripting file " + files.script + " was not used: this build cannot run scripts");
+            }
+        }
+
+        if (hooks.lara_override && !PutLara(level, lara_spot)) {
+            say("The level was not built: its item table is full, there is no room for Lara");
+            return result;
+        }
+        if (!lara_placed && !LevelHasLara(level)) {
+            say(LaraHasNoPlaceMessage(project) + "; the items file does not place her either");
+            return result;
+        }
+        result.check = CheckLevel(level);
+        if (!result.check.ok()) {
+            say(result.check.total == result.check.boxes.problems
+                    ? "The level was not written: its boxes, overlaps or zones break the rules creatures find their way by"
+                    : "The level was not written: it refers to things that do not exist");
+            AddProblems(result, result.check.problems, result.check.total);
+            return result;
+        }
+        if (SaveLevel(level, files.output) != kLevelDone) {
+            say("The level was not written: the base level's version is unknown");
+            return result;
+        }
+        result.written = true;
+    } catch (const std::exception& e) {
+        say(e.what());
+    }
+    return result;
+}
+
+}  // namespace vm

@@ -1,0 +1,93 @@
+#pragma once
+// src/build: from project to level — room compiler, floor data, boxes and zones, side files, Lara's
+// rules, the build pipeline and its report.
+//
+// The level build: from the project and a base level to a written level file. Reads the base
+// level when its name changed, compiles every room, rebuilds floor data, places Lara on a floor of
+// the current room, rebuilds boxes, brings the tables into one form, applies the side files and
+// the script, checks every cross-reference and writes the level.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "build/lara_override.h"
+#include "level/level.h"
+#include "level/level_check.h"
+#include "project/model.h"
+
+namespace vm {
+
+inline constexpr char kNoBaseLevelMessage[] = " Please type the Base Level name ";
+inline constexpr char kNoOutputLevelMessage[] = "Please type the name of the level file to build";
+
+// The build dialog's file texts, as typed (UTF-8). A text that is blank after trimming means
+// "none"; the file operations use the text as typed.
+struct BuildFiles {
+    std::string output;
+    std::string base_level;
+    std::string items;
+    std::string meshes;
+    std::string script;
+};
+
+// What the script step reports: ok, or the line and the error text.
+struct ScriptOutcome {
+    bool ok = true;
+    int line = 0;
+    std::string error;
+};
+
+// Steps supplied from outside the level layer.
+struct BuildHooks {
+    // After a base level has been read (the editor rebuilds its textures here).
+    std::function<void(const TrLevel&)> base_level_read;
+    // After a base level failed to read: the record is cleared and holds none (message says why).
+    std::function<void(const std::string&)> base_level_failed;
+    // Stand-ins for LoadItemsFile and LoadMeshesFile, which run when these are empty.
+    std::function<int(TrLevel&, const std::string&)> load_items;
+    std::function<int(TrLevel&, const std::string&)> load_meshes;
+    // The trigger script (the script layer's ScriptBuildStep). Without it an existing script is
+    // left unused, with a message saying so.
+    std::function<ScriptOutcome(TrLevel&, const EditorProject&, const std::string&)> run_script;
+    // Where Lara starts instead of the build's own place and any Lara of the items file; the
+    // build writes nothing, with a message, when that room has no sector for her.
+    std::optional<LaraOverride> lara_override;
+};
+
+// What the build remembers between builds: the base level the level record holds.
+struct BuildSession {
+    std::string last_base_level;
+};
+
+struct BuildResult {
+    std::vector<std::string> messages;  // in the order shown
+    bool written = false;               // the output file was written
+    LevelCheck check;                   // of the built level, when the build got that far
+};
+
+// Messages of the build, as shown to the user.
+std::string BaseLevelNotFoundMessage(const std::string& name);
+std::string BaseLevelNotLevelMessage(const std::string& name);
+std::string ItemsNotFoundMessage(const std::string& name);
+std::string MeshesNotFoundMessage(const std::string& name);
+std::string ScriptNotFoundMessage(const std::string& name);
+std::string ItemsNotUsedMessage(const std::string& name);
+// result: kMeshesWrongMagic or kMeshesWrongKind.
+std::string MeshesNotUsedMessage(const std::string& name, int result);
+std::string ScriptErrorMessage(int line, const std::string& error);
+// The current room offers Lara no sector to start on, and no items file places her.
+std::string LaraHasNoPlaceMessage(const EditorProject& project);
+
+// Project references that would become broken level data: sector links and portal views naming
+// no room, side passages without a room, shapes outside the shape table, views anchored outside
+// the grid, and no room for Lara. Each problem names the room and the sector or view. The build
+// refuses a project with any of them.
+std::vector<std::string> CheckProjectForBuild(const EditorProject& project);
+
+// Runs the whole build into `level`. program_dir is where "floor.dat" lies. Never throws for
+// file or build problems: they end the build with their message and nothing written.
+BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSession& session, const BuildFiles& files,
+                       const std::string& program_dir, const BuildHooks& hooks = {});
+
+}  // namespace vm

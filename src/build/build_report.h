@@ -1,0 +1,26 @@
+#pragma once
+// What a build reports to the user: its messages, the use of the tables that the build fills
+// against their capacities, the level check's result and the file written, as plain text lines.
+#include <string>
+
+#include "build/build.h"
+
+namespace vm {
+
+// The table lines ("rooms: 2 / 200", ...) and the check's result of a built level.
+std::string BuildCountsText(const TrLevel& level, const BuildResult& result);
+// "zones: 4 / 2047 boxes, flipped the same" and a line "  ground 1: 3, ..., fly: 2 zones": how
+// many zones each array of the level's kind numbers (and the flipped arrays when they differ).
+std::string ZonesLine(const TrLevel& level);
+// "wrote OUT (Tomb Raider 2)".
+std::string BuildWrittenLine(const TrLevel& level, const std::string& output);
+// The whole report: the messages, then the counts, the check and the file written, or a line
+// saying that nothing was written.
+std::string BuildReportText(const TrLevel& level, const BuildResult& result, const std::string& output);
+
+// The level file extension of a kind: ".phd", ".tub", or ".tr2" (Tomb Raider 2 and 3); "" for none.
+const char* LevelExtension(int kind);
+// The output name with the extension of `kind` appended when its file name has none.
+std::string WithLevelExtension(const std::string& output, int kind);
+
+}  // namespace vm

@@ -1,0 +1,236 @@
+#include "build/side_files.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+#include "level/records.h"
+#include "project/binio.h"
+
+namespace vm {
+namespace {
+
+constexpr std::string_view kItemsMagic = "VORLUND";
+constexpr std::string_view kMeshesMagic = "Vorlund MSH file";
+
+// Whether the data starts with the short string `magic` (length byte, then the letters).
+bool HasMagic(const std::vector<uint8_t>& data, std::string_view magic) {
+    if (data.size() < 1 + magic.size() || data[0] != magic.size()) return false;
+    return std::memcmp(data.data() + 1, magic.data(), magic.size()) == 0;
+}
+
+std::string TooMany(const std::string& what, uint64_t count, uint64_t capacity) {
+    return what + ": " + std::to_string(count) + " entries, the table holds at most " + std::to_string(capacity);
+}
+
+// Reads a count and refuses it when it exceeds the capacity.
+template <class Count>
+uint32_t CheckedCount(ByteReader& r, Count count, uint64_t capacity, const std::string& what) {
+    if (count > capacity) r.fail(TooMany(what, count, capacity));
+    return uint32_t(count);
+}
+
+// Copies n raw records of the table's record size from the reader, or only skips them.
+template <std::size_t N>
+void ReadRaw(ByteReader& r, TrBytes<N>* dst, uint32_t n, bool apply) {
+    const uint8_t* src = r.take(std::size_t(n) * N);
+    if (apply && n > 0) std::memcpy(dst, src, std::size_t(n) * N);
+}
+
+// Reads one record in the file's form (wide or narrow) and, when applying, keeps both of the
+// level's forms in step.
+inline TrEntity22 Narrow(const TrEntity24& e) { return NarrowEntity(e); }
+inline TrEntity24 Widen(const TrEntity22& e) { return WidenEntity(e); }
+inline TrVertex8 Narrow(const TrVertex12& v) { return NarrowVertex(v); }
+inline TrVertex12 Widen(const TrVertex8& v) { return WidenVertex(v); }
+
+template <class WideRecord, class NarrowRecord>
+void ReadBothForms(ByteReader& r, bool wide, bool apply, WideRecord& wide_slot, NarrowRecord& narrow_slot) {
+    if (wide) {
+        const WideRecord w = records::Read<WideRecord>(r);
+        if (apply) {
+            wide_slot = w;
+            narrow_slot = Narrow(w);
+        }
+    } else {
+        const NarrowRecord n = records::Read<NarrowRecord>(r);
+        if (apply) {
+            narrow_slot = n;
+            wide_slot = Widen(n);
+        }
+    }
+}
+
+// One walk over the items file. With apply false it only reads and checks, touching nothing;
+// the build calls it once that way and, when the whole file fits, once more to apply it.
+void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
+    const KindLayout& k = LayoutOfKind(lv.kind);
+    const bool wide = k.entity_size == 24;
+    r.skip(1 + kItemsMagic.size());
+
+    const uint32_t items = CheckedCount(r, r.u32(), kMaxEntities, "items");
+    for (uint32_t i = 0; i < items; ++i) {
+        ReadBothForms(r, wide, apply, lv.entities24[i], lv.entities22[i]);
+    }
+    if (apply) lv.num_entities = items;
+
+    // The file's floor-data words go behind the level's; sector links count from there.
+    const uint16_t words = r.u16();
+    const uint32_t base = lv.num_floor_data & 0xFFFF;
+    if (base + words > uint32_t(kMaxFloorData))
+        r.fail("floor data: " + std::to_string(words) + " words behind the level's " + std::to_string(base) +
+               " exceed the table's " + std::to_string(kMaxFloorData));
+    for (uint32_t i = 0; i < words; ++i) {
+        const uint16_t w = r.u16();
+        if (apply) lv.floor_data[base + i] = w;
+    }
+    if (apply) lv.num_floor_data = base + words;
+
+    const uint32_t cameras = CheckedCount(r, r.u32(), kMaxCameras, "cameras");
+    ReadRaw(r, lv.cameras.data(), cameras, apply);
+    if (apply) lv.num_cameras = cameras;
+
+    const uint16_t blocks = r.u16();
+    if (blocks > lv.num_rooms)
+        r.fail(std::to_string(blocks) + " room blocks, the level has " + std::to_string(lv.num_rooms) + " rooms");
+    for (int b = 0; b < blocks; ++b) {
+        TrRoom& room = lv.rooms[b];
+        const std::string where = "room block " + std::to_string(b + 1) + ", ";
+        const uint16_t sprites = uint16_t(CheckedCount(r, r.u16(), kMaxRoomSprites, where + "sprites"));
+        for (int i = 0; i < sprites; ++i) {
+            const TrSprite s = records::Read<TrSprite>(r);
+            if (apply) room.sprites[i] = s;
+        }
+        const uint16_t lights = uint16_t(CheckedCount(r, r.u16(), kMaxRoomLights, where + "lights"));
+        if (k.light_size == 24) ReadRaw(r, room.lights24.data(), lights, apply);
+        else ReadRaw(r, room.lights18.data(), lights, apply);
+        const uint16_t statics = uint16_t(CheckedCount(r, r.u16(), kMaxRoomStatics, where + "static meshes"));
+        if (k.static_size == 20) ReadRaw(r, room.room_statics20.data(), statics, apply);
+        else ReadRaw(r, room.room_statics18.data(), statics, apply);
+        const int16_t alternate = r.i16();
+        const uint8_t flags_low = r.u8();
+        const uint8_t flags_high = r.u8();
+        if (apply) {
+            room.num_sprites = sprites;
+            room.num_lights = lights;
+            room.num_room_statics = statics;
+            room.alternate_room = alternate;
+            room.flags = uint16_t(flags_low | (flags_high << 8));
+        }
+    }
+
+    for (int link = 1; r.remaining() > 0; ++link) {
+        const uint16_t room_number = r.u16();
+        const uint16_t sector = r.u16();
+        const uint16_t offset = r.u16();
+        auto where = [&] {
+            return "sector link " + std::to_string(link) + " (room " + std::to_string(room_number) + ", sector " +
+                   std::to_string(sector) + ", offset " + std::to_string(offset) + ")";
+        };
+        if (room_number < 1 || room_number > lv.num_rooms)
+            r.fail(where() + ": the level has rooms 1 to " + std::to_string(lv.num_rooms));
+        TrRoom& room = lv.rooms[room_number - 1];
+        const int sectors = room.num_x_sectors * room.num_z_sectors;
+        if (sector < 1 || sector > sectors || sector > kMaxRoomSectors)
+            r.fail(where() + ": the room has sectors 1 to " + std::to_string(sectors));
+        // An offset past the file's own words would point the sector behind the end of the table.
+        if (offset >= words)
+            r.fail(where() + ": the file has " + std::to_string(words) + " floor-data words");
+        if (apply) room.sectors[sector - 1].floor_data_index = uint16_t(base + offset);
+    }
+}
+
+// One walk over the meshes file, after its magic and kind; apply as in WalkItems.
+void WalkMeshes(ByteReader& r, TrLevel& lv, bool apply) {
+    const KindLayout& k = LayoutOfKind(lv.kind);
+    const bool wide = k.vertex_size == 12;
+    r.skip(1 + kMeshesMagic.size() + 4);
+
+    const uint16_t blocks = r.u16();
+    if (blocks > lv.num_rooms)
+        r.fail(std::to_string(blocks) + " room blocks, the level has " + std::to_string(lv.num_rooms) + " rooms");
+    for (int b = 0; b < blocks; ++b) {
+        TrRoom& room = lv.rooms[b];
+        const std::string where = "room block " + std::to_string(b + 1) + ", ";
+        const uint16_t vertices = uint16_t(CheckedCount(r, r.u16(), kMaxRoomVertices, where + "vertices"));
+        for (int i = 0; i < vertices; ++i) {
+            ReadBothForms(r, wide, apply, room.vertices12[i], room.vertices8[i]);
+        }
+        const uint16_t rectangles = uint16_t(CheckedCount(r, r.u16(), kMaxRoomRectangles, where + "rectangles"));
+        for (int i = 0; i < rectangles; ++i) {
+            const TrRectangle q = records::Read<TrRectangle>(r);
+            if (apply) room.rectangles[i] = q;
+        }
+        const uint16_t triangles = uint16_t(CheckedCount(r, r.u16(), kMaxRoomTriangles, where + "triangles"));
+        for (int i = 0; i < triangles; ++i) {
+            const TrTriangle t = records::Read<TrTriangle>(r);
+            if (apply) room.triangles[i] = t;
+        }
+        if (apply) {
+            room.num_vertices = vertices;
+            room.num_rectangles = rectangles;
+            room.num_triangles = triangles;
+        }
+    }
+
+    if (r.remaining() == 0) return;
+    const uint32_t entries = CheckedCount(r, r.u32(), kMaxBoxes, "zones");
+    // Zones number boxes: they fit only the boxes they were made for.
+    if (entries != lv.num_boxes)
+        r.fail("its zones are for " + std::to_string(entries) + " boxes, the built level has " +
+               std::to_string(lv.num_boxes) + ": they were made for other boxes");
+    const std::vector<int> arrays = k.kind >= kKindTr2
+        ? std::vector<int>{kGroundZone1, kGroundZone2, kGroundZone3, kGroundZone4, kFlyZone}
+        : std::vector<int>{kGroundZone1, kGroundZone2, kFlyZone};
+    for (int a : arrays)
+        for (uint32_t i = 0; i < entries; ++i) {
+            const uint16_t z = r.u16();
+            if (apply) lv.zones[a][i] = z;
+        }
+    if (apply) lv.num_zone_boxes = lv.num_boxes;
+}
+
+}  // namespace
+
+int ApplyItemsFile(const std::vector<uint8_t>& bytes, const std::string& path, TrLevel& level) {
+    if (!HasMagic(bytes, kItemsMagic)) return kItemsWrongMagic;
+    if (level.kind < kKindTr1 || level.kind > kKindTr3) throw FileError(path, "no base level is loaded");
+    {
+        ByteReader check(bytes, path);
+        WalkItems(check, level, false);
+    }
+    ByteReader r(bytes, path);
+    WalkItems(r, level, true);
+    return kItemsDone;
+}
+
+int ApplyMeshesFile(const std::vector<uint8_t>& bytes, const std::string& path, TrLevel& level) {
+    if (!HasMagic(bytes, kMeshesMagic)) return kMeshesWrongMagic;
+    ByteReader r(bytes, path);
+    r.skip(1 + kMeshesMagic.size());
+    uint32_t kind = r.u32();
+    // Tomb Raider 1 and Unfinished Business share every layout the file uses.
+    if (kind == kKindTr1 && level.kind == kKindTub) kind = kKindTub;
+    else if (kind == kKindTub && level.kind == kKindTr1) kind = kKindTr1;
+    if (level.kind < kKindTr1 || kind != uint32_t(level.kind)) return kMeshesWrongKind;
+    {
+        ByteReader check(bytes, path);
+        WalkMeshes(check, level, false);
+    }
+    ByteReader apply(bytes, path);
+    WalkMeshes(apply, level, true);
+    return kMeshesDone;
+}
+
+int LoadItemsFile(const std::string& path, TrLevel& level) {
+    // Only a missing file is a result; any other failure to look at it is an error.
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) return kItemsNotFound;
+    return ApplyItemsFile(ReadWholeFile(path), path, level);
+}
+
+int LoadMeshesFile(const std::string& path, TrLevel& level) {
+    return ApplyMeshesFile(ReadWholeFile(path), path, level);
+}
+
+}  // namespace vm

@@ -1,0 +1,147 @@
+#include "level/level.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vm {
+
+void HeapBlock::Assign(const uint8_t* src, std::size_t n) {
+    if (n > 0) std::memcpy(Take(n), src, n);
+    else Release();
+}
+
+uint8_t* HeapBlock::Take(std::size_t n) {
+    bytes_ = std::make_unique_for_overwrite<uint8_t[]>(n);
+    size_ = n;
+    return bytes_.get();
+}
+
+LevelPtr NewLevel() { return MakeZeroed<TrLevel>(); }
+
+void ClearLevel(TrLevel& level) {
+    level.textile8.Release();
+    level.textile16.Release();
+    level.samples.Release();
+    ZeroRecord(static_cast<TrLevelTables&>(level));
+}
+
+namespace {
+
+constexpr std::array<uint8_t, kZoneArrays> kAllZones = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+// Tomb Raider 1 files carry ground 1, ground 2 and fly of each state.
+constexpr std::array<uint8_t, kZoneArrays> kTr1Zones = {
+    kGroundZone1, kGroundZone2, kFlyZone, kAltGroundZone1, kAltGroundZone2, kAltFlyZone};
+
+using P = PalettePlace;
+constexpr KindLayout kLayouts[] = {
+    // kind      palette                 pages16 vert  amb2   lmode  light stat extra late   box zones       entity snd  samples
+    {kKindTr1, P::AfterLightMap,        false, 8,  false, false, 18, 18, 0, false, 20, 6, kTr1Zones, 22, 512, true},
+    {kKindTub, P::AfterSpriteSequences, false, 8,  false, false, 18, 18, 0, false, 20, 6, kTr1Zones, 22, 512, true},
+    {kKindTr2, P::BeforePages,          true,  12, true,  true,  24, 20, 0, false, 8, 10, kAllZones, 24, 740, false},
+    {kKindTr3, P::BeforePages,          true,  12, true,  false, 24, 20, 3, true,  8, 10, kAllZones, 24, 740, false},
+};
+
+std::string_view LastComponent(std::string_view path) {
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+const KindLayout& LayoutOfKind(int kind) {
+    return kLayouts[std::clamp(kind, kKindTr1, kKindTr3) - 1];
+}
+
+bool IsLevelVersion(uint32_t version) {
+    return version == kVersionTr1 || version == kVersionTr2 || version == kVersionTr3a || version == kVersionTr3b;
+}
+
+int LevelKind(uint32_t version, std::string_view path) {
+    switch (version) {
+        case kVersionTr1: {
+            const std::string_view name = LastComponent(path);
+            const bool tub = name.find(".TUB") != std::string_view::npos || name.find(".tub") != std::string_view::npos;
+            return tub ? kKindTub : kKindTr1;
+        }
+        case kVersionTr2:
+            return kKindTr2;
+        case kVersionTr3a:
+        case kVersionTr3b:
+            return kKindTr3;
+        default:
+            return kKindNone;
+    }
+}
+
+const char* LevelKindName(int kind) {
+    switch (kind) {
+        case kKindTr1: return "Tomb Raider 1";
+        case kKindTub: return "Unfinished Business";
+        case kKindTr2: return "Tomb Raider 2";
+        case kKindTr3: return "Tomb Raider 3";
+        default: return "none";
+    }
+}
+
+uint32_t RoomDataWords(const TrRoom& room, int kind) {
+    const uint32_t vertex_words = LayoutOfKind(kind).vertex_size / 2;
+    return uint32_t(room.num_vertices) * vertex_words + uint32_t(room.num_rectangles) * 5 +
+           uint32_t(room.num_triangles) * 4 + uint32_t(room.num_sprites) * 2 + 4;
+}
+
+std::vector<LevelTableCount> LevelTableCounts(const TrLevel& lv) {
+    std::vector<LevelTableCount> out;
+    const auto level_table = [&](const char* name, uint64_t count, uint64_t capacity) {
+        out.push_back({name, count, capacity, false, count});
+    };
+    const auto room_table = [&](const char* name, uint64_t capacity, auto count_of) {
+        LevelTableCount t{name, 0, capacity, true, 0};
+        const int rooms = std::min<int>(lv.num_rooms, kMaxLevelRooms);
+        for (int i = 0; i < rooms; ++i) {
+            const uint64_t n = count_of(lv.rooms[i]);
+            t.count = std::max(t.count, n);
+            t.total += n;
+        }
+        out.push_back(t);
+    };
+    level_table("textiles", lv.num_textiles, 0);
+    level_table("rooms", lv.num_rooms, kMaxLevelRooms);
+    room_table("vertices", kMaxRoomVertices, [](const TrRoom& r) { return r.num_vertices; });
+    room_table("rectangles", kMaxRoomRectangles, [](const TrRoom& r) { return r.num_rectangles; });
+    room_table("triangles", kMaxRoomTriangles, [](const TrRoom& r) { return r.num_triangles; });
+    room_table("sprites", kMaxRoomSprites, [](const TrRoom& r) { return r.num_sprites; });
+    room_table("portals", kMaxRoomPortals, [](const TrRoom& r) { return r.num_portals; });
+    room_table("sectors", kMaxRoomSectors,
+               [](const TrRoom& r) { return uint64_t(r.num_z_sectors) * r.num_x_sectors; });
+    room_table("lights", kMaxRoomLights, [](const TrRoom& r) { return r.num_lights; });
+    room_table("room_statics", kMaxRoomStatics, [](const TrRoom& r) { return r.num_room_statics; });
+    level_table("floor_data", lv.num_floor_data, kMaxFloorData);
+    level_table("mesh_data", lv.num_mesh_data, kMaxMeshData);
+    level_table("mesh_pointers", lv.num_mesh_pointers, kMaxMeshPointers);
+    level_table("animations", lv.num_animations, kMaxAnimations);
+    level_table("state_changes", lv.num_state_changes, kMaxStateChanges);
+    level_table("anim_dispatches", lv.num_anim_dispatches, kMaxAnimDispatches);
+    level_table("anim_commands", lv.num_anim_commands, kMaxAnimCommands);
+    level_table("mesh_hierarchy", lv.num_mesh_hierarchy, kMaxMeshHierarchy);
+    level_table("frames", lv.num_frames, kMaxFrames);
+    level_table("moveables", lv.num_moveables, kMaxMoveables);
+    level_table("static_meshes", lv.num_static_meshes, kMaxStaticMeshes);
+    level_table("object_textures", lv.num_object_textures, kMaxObjectTextures);
+    level_table("sprite_textures", lv.num_sprite_textures, kMaxSpriteTextures);
+    level_table("sprite_sequences", lv.num_sprite_sequences, kMaxSpriteSequences);
+    level_table("cameras", lv.num_cameras, kMaxCameras);
+    level_table("sound_sources", lv.num_sound_sources, kMaxSoundSources);
+    level_table("boxes", lv.num_boxes, kMaxBoxes);
+    level_table("overlaps", lv.num_overlaps, kMaxOverlaps);
+    level_table("zones", lv.num_zone_boxes, kMaxBoxes);
+    level_table("animated_textures", lv.num_animated_textures, kMaxAnimatedTextures);
+    level_table("entities", lv.num_entities, kMaxEntities);
+    level_table("cinematic_frames", lv.num_cinematic_frames, kMaxCinematicFrames);
+    level_table("demo_data", lv.num_demo_data, kMaxDemoData);
+    level_table("sound_details", lv.num_sound_details, kMaxSoundDetails);
+    level_table("samples", lv.sample_bytes, 0);
+    level_table("sample_indices", lv.num_sample_indices, kMaxSampleIndices);
+    return out;
+}
+
+}  // namespace vm

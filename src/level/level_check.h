@@ -1,0 +1,44 @@
+#pragma once
+// Checks that every reference a game follows in a level points at something that exists: face and
+// sprite vertices and textures, portal and sector rooms, every floor-data list walked to its end
+// (portals, slopes, triggers with each action's item, camera, flip map, track, effect or secret),
+// box indices, overlap lists, zones and the rules boxes keep (box_rules.h), item types and their places inside their rooms, room static
+// meshes, and the rooms of cameras. Rooms, sectors, items and cameras are named the way the editor
+// and the script count them: from 1, sectors by column and row.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "level/box_rules.h"
+#include "level/level.h"
+
+namespace vm {
+
+struct LevelCheck {
+    static constexpr std::size_t kKeep = 50;  // problems kept as text; the rest are only counted
+    std::vector<std::string> problems;
+    std::size_t total = 0;
+    BoxRuleCounts boxes;  // what the box rules looked at, and their problems (counted in total)
+    bool ok() const { return total == 0; }
+};
+
+// Checks the tables in the form the level's kind writes (vertices, boxes and items).
+LevelCheck CheckLevel(const TrLevel& level);
+
+// What the games accept in a trigger action's operand, per level kind.
+struct ActionLimits {
+    int flip_maps;   // flip-map actions index a table of this many
+    int tracks;      // sound tracks
+    int effects;     // effect routines
+    int secrets;     // secret bits
+};
+ActionLimits ActionLimitsOf(int kind);
+
+// Whether a moveable model or a sprite sequence of this id is in the level: what an item's type
+// must name.
+bool LevelHasItemType(const TrLevel& level, int type);
+// Whether a static mesh of this id is in the level: what a room static mesh must name.
+bool LevelHasStaticMesh(const TrLevel& level, int id);
+
+}  // namespace vm

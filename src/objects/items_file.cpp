@@ -1,0 +1,280 @@
+#include "objects/items_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "level/level.h"
+#include "project/binio.h"
+
+namespace vm {
+namespace {
+
+constexpr std::string_view kMagic = "VORLUND";
+
+std::string N(int64_t v) { return std::to_string(v); }
+
+// The room flags the room compiler gives a room: water, wind, swamp and sky.
+uint16_t ProjectRoomFlags(const EditorRoom& room) {
+    return uint16_t((room.water ? 0x01 : 0) | (room.wind ? 0x20 : 0) | (room.swamp ? 0x80 : 0) | (room.sky ? 0x08 : 0));
+}
+
+void CheckKind(int kind, const std::string& path) {
+    if (kind < kKindTr1 || kind > kKindTr3) throw FileError(path, "no base level is loaded to give the file's layout");
+}
+
+template <class Count>
+uint32_t Counted(ByteReader& r, Count count, int capacity, const std::string& what) {
+    if (count > uint64_t(capacity))
+        r.fail(what + ": " + N(count) + " entries, the table holds at most " + N(capacity));
+    return uint32_t(count);
+}
+
+class Reader {
+public:
+    Reader(ByteReader& r, const EditorProject& p, int kind) : r_(r), p_(p), kind_(kind), wide_(WideObjectRecords(kind)) {}
+
+    LevelObjects Read() {
+        LevelObjects out;
+        out.kind = kind_;
+        if (r_.size() < 1 + kMagic.size() || r_.u8() != kMagic.size() ||
+            std::memcmp(r_.take(kMagic.size()), kMagic.data(), kMagic.size()) != 0)
+            r_.fail("not an items file (it does not start with \"VORLUND\")");
+
+        const uint32_t items = Counted(r_, r_.u32(), kMaxEntities, "items");
+        for (uint32_t i = 0; i < items; ++i) {
+            LevelObject o;
+            o.kind = ObjectKind::Item;
+            o.type = r_.i16();
+            const int16_t room = r_.i16();
+            const std::string at = "item " + N(i + 1);
+            o.room = Room(room, at);
+            Place(o.x, o.y, o.z, o.room, at);
+            o.angle = r_.i16();
+            o.intensity = r_.i16();
+            if (wide_) o.intensity2 = r_.i16();
+            o.flags = r_.u16();
+            out.objects.push_back(o);
+        }
+
+        const uint16_t words = r_.u16();
+        Counted(r_, words, kMaxFloorData, "floor data");
+        out.floor_data.resize(words);
+        for (uint16_t& w : out.floor_data) w = r_.u16();
+
+        const uint32_t cameras = Counted(r_, r_.u32(), kMaxCameras, "cameras");
+        for (uint32_t i = 0; i < cameras; ++i) {
+            LevelObject o;
+            o.kind = ObjectKind::Camera;
+            const int32_t x = r_.i32(), y = r_.i32(), z = r_.i32();
+            // A camera naming no room of the project keeps its room number and its place as read
+            // (the level check of a build refuses it); the others are kept relative to their room.
+            o.room = r_.i16() + 1;
+            if (o.room >= 1 && o.room <= p_.room_count) {
+                Relative(x, y, z, o.room, "camera " + N(i + 1), o.x, o.y, o.z);
+            } else {
+                o.x = x;
+                o.y = y;
+                o.z = z;
+            }
+            o.flags = r_.u16();
+            out.objects.push_back(o);
+        }
+
+        const uint16_t blocks = r_.u16();
+        if (blocks > p_.room_count)
+            r_.fail(N(blocks) + " room blocks, the project has " + N(p_.room_count) + " rooms");
+        const std::size_t light_rest = wide_ ? 12 : 6, static_rest = wide_ ? 8 : 6;
+        for (int b = 1; b <= blocks; ++b) {
+            RoomBlock block;
+            const std::string where = "room block " + N(b) + ", ";
+            const uint32_t sprites = Counted(r_, r_.u16(), kMaxRoomSprites, where + "sprites");
+            for (uint32_t i = 0; i < sprites; ++i) r_.bytes(block.sprites.emplace_back().data(), 4);
+            const uint32_t lights = Counted(r_, r_.u16(), kMaxRoomLights, where + "lights");
+            for (uint32_t i = 0; i < lights; ++i) {
+                LevelObject o;
+                o.kind = ObjectKind::Light;
+                o.room = b;
+                Place(o.x, o.y, o.z, b, where + "light " + N(i + 1));
+                r_.bytes(o.light.data(), light_rest);
+                out.objects.push_back(o);
+            }
+            const uint32_t statics = Counted(r_, r_.u16(), kMaxRoomStatics, where + "static meshes");
+            for (uint32_t i = 0; i < statics; ++i) {
+                RoomStatic& s = block.statics.emplace_back();
+                Place(s.x, s.y, s.z, b, where + "static mesh " + N(i + 1));
+                r_.bytes(s.rest.data(), static_rest);
+            }
+            block.alternate_room = r_.i16();
+            block.flags = r_.u16();
+            out.rooms.emplace_back(std::move(block));
+        }
+
+        if (r_.remaining() % 6 != 0)
+            r_.fail("the sector links after the room blocks do not come out even (" + N(r_.remaining()) +
+                    " bytes); the file may have been made for another kind of level than " + LevelKindName(kind_));
+        for (int link = 1; r_.remaining() > 0; ++link) {
+            SectorLink l;
+            l.room = r_.u16();
+            l.sector = r_.u16();
+            l.offset = r_.u16();
+            const std::string at = "sector link " + N(link) + " (room " + N(l.room) + ", sector " + N(l.sector) +
+                                   ", offset " + N(l.offset) + ")";
+            if (l.room < 1 || l.room > p_.room_count) r_.fail(at + ": the project has rooms 1 to " + N(p_.room_count));
+            const int sectors = std::min(p_.room(l.room).sector_count(), kMaxSectors);
+            if (l.sector < 1 || l.sector > sectors) r_.fail(at + ": the room has sectors 1 to " + N(sectors));
+            if (l.offset >= words) r_.fail(at + ": the file has " + N(words) + " floor-data words");
+            out.links.push_back(l);
+        }
+        return out;
+    }
+
+private:
+    // A 0-based room of the file as the project's 1-based room.
+    int Room(int16_t room, const std::string& at) {
+        if (room < 0 || room >= p_.room_count)
+            r_.fail(at + " lies in room " + N(int(room) + 1) + ", the project has rooms 1 to " + N(p_.room_count));
+        return room + 1;
+    }
+    void Place(int32_t& x, int32_t& y, int32_t& z, int room, const std::string& at) {
+        const int32_t ax = r_.i32(), ay = r_.i32(), az = r_.i32();
+        Relative(ax, ay, az, room, at, x, y, z);
+    }
+    void Relative(int32_t ax, int32_t ay, int32_t az, int room, const std::string& at, int32_t& x, int32_t& y,
+                  int32_t& z) {
+        const RoomOrigin o = OriginOfRoom(p_.room(room));
+        const int64_t rx = ax - o.x, ry = ay - o.y, rz = az - o.z;
+        for (int64_t v : {rx, ry, rz})
+            if (v < INT32_MIN || v > INT32_MAX) r_.fail(at + " lies too far from its room's origin");
+        x = int32_t(rx);
+        y = int32_t(ry);
+        z = int32_t(rz);
+    }
+
+    ByteReader& r_;
+    const EditorProject& p_;
+    const int kind_;
+    const bool wide_;
+};
+
+// Layouts that share records: Tomb Raider 1 and Unfinished Business.
+int LayoutFamily(int kind) { return kind == kKindTub ? kKindTr1 : kind; }
+
+}  // namespace
+
+LevelObjects ReadItemsFile(const std::vector<uint8_t>& bytes, const std::string& path, const EditorProject& project,
+                           int kind) {
+    CheckKind(kind, path);
+    ByteReader r(bytes, path);
+    return Reader(r, project, kind).Read();
+}
+
+LevelObjects LoadItemsFileObjects(const std::string& path, const EditorProject& project, int kind) {
+    return ReadItemsFile(ReadWholeFile(path), path, project, kind);
+}
+
+std::vector<uint8_t> WriteItemsFile(const LevelObjects& objects, const EditorProject& project, int kind,
+                                    const std::string& path) {
+    CheckKind(kind, path);
+    auto fail = [&](const std::string& why) { throw FileError(path, why); };
+    if (objects.kind != kKindNone && LayoutFamily(objects.kind) != LayoutFamily(kind))
+        fail(std::string("the objects hold records of a ") + LevelKindName(objects.kind) + " level, the base level is " +
+             LevelKindName(kind));
+    const bool wide = WideObjectRecords(kind);
+    const int rooms = project.room_count;
+    auto absolute = [&](int room, int32_t x, int32_t y, int32_t z, const std::string& at, ByteWriter& w) {
+        const RoomOrigin o = room >= 1 && room <= rooms ? OriginOfRoom(project.room(room)) : RoomOrigin{0, 0, 0};
+        for (int64_t v : {o.x + x, o.y + y, o.z + z}) {
+            if (v < INT32_MIN || v > INT32_MAX) fail(at + " lies beyond the level's coordinates");
+            w.i32(int32_t(v));
+        }
+    };
+    auto count = [&](std::size_t n, int capacity, const std::string& what) {
+        if (n > std::size_t(capacity)) fail(what + ": " + N(int64_t(n)) + " entries, the table holds at most " + N(capacity));
+    };
+
+    ByteWriter w;
+    w.u8(uint8_t(kMagic.size()));
+    w.bytes(kMagic.data(), kMagic.size());
+
+    int light_rooms = 0;
+    std::vector<const LevelObject*> items, cameras;
+    for (const LevelObject& o : objects.objects) {
+        if (o.kind != ObjectKind::Camera && (o.room < 1 || o.room > rooms))
+            fail(std::string("an object lies in room ") + N(o.room) + ", the project has rooms 1 to " + N(rooms));
+        if (o.kind == ObjectKind::Item) items.push_back(&o);
+        else if (o.kind == ObjectKind::Camera) cameras.push_back(&o);
+        else light_rooms = std::max(light_rooms, o.room);
+    }
+    count(items.size(), kMaxEntities, "items");
+    count(cameras.size(), kMaxCameras, "cameras");
+    count(objects.floor_data.size(), kMaxFloorData, "floor data");
+
+    w.u32(uint32_t(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const LevelObject& o = *items[i];
+        w.i16(o.type);
+        w.i16(int16_t(o.room - 1));
+        absolute(o.room, o.x, o.y, o.z, "item " + N(int64_t(i) + 1), w);
+        w.i16(o.angle);
+        w.i16(o.intensity);
+        if (wide) w.i16(o.intensity2);
+        w.u16(o.flags);
+    }
+    w.u16(uint16_t(objects.floor_data.size()));
+    for (uint16_t word : objects.floor_data) w.u16(word);
+    w.u32(uint32_t(cameras.size()));
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        const LevelObject& o = *cameras[i];
+        absolute(o.room, o.x, o.y, o.z, "camera " + N(int64_t(i) + 1), w);
+        w.i16(int16_t(o.room - 1));
+        w.u16(o.flags);
+    }
+
+    const int blocks = std::max(int(objects.rooms.size()), light_rooms);
+    if (blocks > rooms) fail(N(blocks) + " room blocks, the project has " + N(rooms) + " rooms");
+    w.u16(uint16_t(blocks));
+    const std::size_t light_rest = wide ? 12 : 6, static_rest = wide ? 8 : 6;
+    for (int b = 1; b <= blocks; ++b) {
+        const std::string where = "room block " + N(b) + ", ";
+        const std::optional<RoomBlock>* own =
+            std::size_t(b) <= objects.rooms.size() ? &objects.rooms[std::size_t(b - 1)] : nullptr;
+        const RoomBlock block = own && own->has_value()
+                                    ? **own
+                                    : RoomBlock{{}, {}, -1, ProjectRoomFlags(project.room(b))};
+        count(block.sprites.size(), kMaxRoomSprites, where + "sprites");
+        w.u16(uint16_t(block.sprites.size()));
+        for (const auto& s : block.sprites) w.bytes(s.data(), s.size());
+        std::vector<const LevelObject*> lights;
+        for (const LevelObject& o : objects.objects)
+            if (o.kind == ObjectKind::Light && o.room == b) lights.push_back(&o);
+        count(lights.size(), kMaxRoomLights, where + "lights");
+        w.u16(uint16_t(lights.size()));
+        for (std::size_t i = 0; i < lights.size(); ++i) {
+            absolute(b, lights[i]->x, lights[i]->y, lights[i]->z, where + "light " + N(int64_t(i) + 1), w);
+            w.bytes(lights[i]->light.data(), light_rest);
+        }
+        count(block.statics.size(), kMaxRoomStatics, where + "static meshes");
+        w.u16(uint16_t(block.statics.size()));
+        for (std::size_t i = 0; i < block.statics.size(); ++i) {
+            const RoomStatic& s = block.statics[i];
+            absolute(b, s.x, s.y, s.z, where + "static mesh " + N(int64_t(i) + 1), w);
+            w.bytes(s.rest.data(), static_rest);
+        }
+        w.i16(block.alternate_room);
+        w.u16(block.flags);
+    }
+    for (const SectorLink& l : objects.links) {
+        if (l.room < 1 || l.room > rooms) fail("a sector link names room " + N(l.room) + ", the project has rooms 1 to " + N(rooms));
+        w.u16(uint16_t(l.room));
+        w.u16(uint16_t(l.sector));
+        w.u16(l.offset);
+    }
+    return std::move(w.data());
+}
+
+void SaveItemsFileObjects(const std::string& path, const LevelObjects& objects, const EditorProject& project, int kind) {
+    WriteFileReplacing(path, WriteItemsFile(objects, project, kind, path), WriteSync::kDurable);
+}
+
+}  // namespace vm

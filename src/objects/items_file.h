@@ -1,0 +1,34 @@
+#pragma once
+// The items file as the editor's store of a level's objects: read into LevelObjects for a
+// project and a level kind, and written back in that kind's layout, field by field. What the
+// editor does not edit (cameras, appended floor-data words, sector links, room sprites and
+// static meshes, each block's alternate room and flags) is kept, so a file read and written
+// back without a change gives the same bytes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "objects/objects.h"
+#include "project/model.h"
+
+namespace vm {
+
+// Reads an items file for the project's rooms in the layout of level kind 1..4. A file that does
+// not fit (not an items file, cut short or longer than its records, a count beyond its table, a
+// room or sector the project does not have, a place beyond the level's coordinates) is refused
+// with a FileError naming the file and the reason; nothing is returned then.
+LevelObjects ReadItemsFile(const std::vector<uint8_t>& bytes, const std::string& path, const EditorProject& project,
+                           int kind);
+LevelObjects LoadItemsFileObjects(const std::string& path, const EditorProject& project, int kind);
+
+// The items file bytes of the objects in the layout of level kind 1..4, with places made
+// absolute from the project's rooms. Rooms with lights but no block of their own get one with
+// no sprites or statics, no alternate room and the room's own flags. Throws FileError (path
+// names the target) when the objects do not fit: records of another kind of level, a room the
+// project does not have, a place beyond the level's coordinates, a table over its capacity.
+std::vector<uint8_t> WriteItemsFile(const LevelObjects& objects, const EditorProject& project, int kind,
+                                    const std::string& path = "items file");
+// Writes beside the target and renames it over the target when the whole write succeeded.
+void SaveItemsFileObjects(const std::string& path, const LevelObjects& objects, const EditorProject& project, int kind);
+
+}  // namespace vm

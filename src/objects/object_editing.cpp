@@ -1,0 +1,244 @@
+#include "objects/object_editing.h"
+
+#include <algorithm>
+
+#include "objects/object_names.h"
+#include "project/binio.h"
+
+namespace vm {
+namespace {
+
+bool Valid(const LevelObjects& objects, int index) { return index >= 0 && std::size_t(index) < objects.objects.size(); }
+
+ObjectCommandResult Changed() {
+    ObjectCommandResult r;
+    r.changed = true;
+    r.result.redraw = true;
+    return r;
+}
+
+ObjectCommandResult Refused(std::string message) {
+    ObjectCommandResult r;
+    r.result.message = std::move(message);
+    return r;
+}
+
+constexpr char kNothingSelected[] = "No object is selected: click an object first.";
+
+// Column and row of a 1-based sector number of a room.
+ColumnRow SectorColumnRow(const EditorRoom& room, int sector) {
+    const int nz = room.num_z_sectors > 0 ? room.num_z_sectors : 1;
+    return {(sector - 1) / nz + 1, (sector - 1) % nz + 1};
+}
+
+bool SectorOfCurrentRoom(const EditorProject& p, int sector) {
+    return HasCurrentRoom(p) && sector >= 1 && sector <= std::min(p.current().sector_count(), kMaxSectors);
+}
+
+}  // namespace
+
+PickTarget DecodePick(int picked_name, unsigned object_base, const LevelObjects& objects) {
+    PickTarget t;
+    if (picked_name <= 0) return t;
+    const unsigned name = unsigned(picked_name);
+    if (name >= object_base) {
+        const unsigned index = name - object_base;
+        if (index < objects.objects.size()) t.object = int(index);
+        return t;
+    }
+    if (picked_name == 999) t.neighbour = true;
+    else if (picked_name <= kMaxSectors) t.sector = picked_name;
+    return t;
+}
+
+int TypeToPlace(const ObjectEditState& state, const LevelObjects& objects) {
+    if (state.chosen_type >= 0) return state.chosen_type;
+    return CountLaras(objects) == 0 ? 0 : -1;
+}
+
+ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& objects, ObjectEditState& state,
+                                      const TrLevel& level, int sector) {
+    if (level.kind < 1 || level.kind > 4)
+        return Refused("Open a base level first: the objects take their types from it.");
+    if (objects.kind != 0 && objects.kind != level.kind && !objects.objects.empty())
+        return Refused("The objects belong to another kind of level than the base level; they cannot be mixed.");
+    const int type = TypeToPlace(state, objects);
+    if (type < 0) return Refused("Choose a type on the \"Obiekty\" page first.");
+    const std::vector<PlaceableType> types = PlaceableTypes(level);
+    if (std::none_of(types.begin(), types.end(), [&](const PlaceableType& t) { return t.type == type; }))
+        return Refused(ObjectTypeLabel(level.kind, type) + " (type " + std::to_string(type) +
+                       ") is not a model of the base level and cannot be placed.");
+    if (!SectorOfCurrentRoom(p, sector)) return Refused("Click a sector of the current room first.");
+    const ColumnRow cr = SectorColumnRow(p.current(), sector);
+    const int kind_before = objects.kind;
+    objects.kind = level.kind;  // new objects take the level's layout
+    LevelObject o = ObjectOnSector(objects, p, ObjectKind::Item, p.current_room, cr.column, cr.row, int16_t(type));
+    const ObjectResult placed = PlaceObject(objects, p, o);
+    if (!placed.done) {
+        objects.kind = kind_before;
+        return Refused(placed.message);
+    }
+    state.selected = placed.index;
+    return Changed();
+}
+
+ObjectCommandResult SelectObject(ObjectEditState& state, const LevelObjects& objects, int index) {
+    ObjectCommandResult r;
+    state.selected = Valid(objects, index) ? index : -1;
+    r.result.redraw = true;
+    return r;
+}
+
+ObjectCommandResult EndSelection(ObjectEditState& state) {
+    ObjectCommandResult r;
+    r.result.redraw = state.selected >= 0;
+    state.selected = -1;
+    return r;
+}
+
+ObjectCommandResult MoveSelectedObject(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,
+                                       int sector) {
+    if (!Valid(objects, state.selected)) return Refused(kNothingSelected);
+    const LevelObject& o = objects.objects[std::size_t(state.selected)];
+    if (!SectorOfCurrentRoom(p, sector) || o.room != p.current_room)
+        return Refused("Point at a sector of the selected object's room (room " + std::to_string(o.room) + ").");
+    const ColumnRow cr = SectorColumnRow(p.current(), sector);
+    const ObjectResult moved = MoveObjectToSector(objects, p, state.selected, cr.column, cr.row);
+    if (!moved.done) return Refused(moved.message);
+    return Changed();
+}
+
+ObjectCommandResult TurnSelectedObject(LevelObjects& objects, const ObjectEditState& state, int degrees) {
+    if (!Valid(objects, state.selected)) return Refused(kNothingSelected);
+    if (objects.objects[std::size_t(state.selected)].kind != ObjectKind::Item)
+        return Refused("Only items face a direction.");
+    const ObjectResult turned = TurnObject(objects, state.selected, degrees * 65536 / 360);
+    if (!turned.done) return Refused(turned.message);
+    return Changed();
+}
+
+ObjectCommandResult DeleteSelectedObject(LevelObjects& objects, ObjectEditState& state) {
+    if (!Valid(objects, state.selected)) return Refused(kNothingSelected);
+    const ObjectResult deleted = DeleteObject(objects, state.selected);
+    if (!deleted.done) return Refused(deleted.message);
+    state.selected = -1;
+    return Changed();
+}
+
+ObjectFields FieldsOfSelected(const EditorProject& p, const LevelObjects& objects, const ObjectEditState& state) {
+    ObjectFields f;
+    if (!Valid(objects, state.selected)) return f;
+    const LevelObject& o = objects.objects[std::size_t(state.selected)];
+    f.angle_degrees = AngleDegrees(o.angle);
+    if (o.room >= 1 && o.room <= p.room_count) f.height = HeightAboveFloor(p.room(o.room), o);
+    if (o.kind == ObjectKind::Item) {
+        f.invisible = o.flags & kItemInvisible;
+        f.clear_body = o.flags & kItemClearBody;
+        f.activation = (o.flags & kItemActivationMask) >> kItemActivationShift;
+    } else if (o.kind == ObjectKind::Light && objects.kind != 4) {
+        f.light_intensity = LightIntensity(o);
+        f.light_fade = int(LightFade(o, objects.kind));
+    }
+    return f;
+}
+
+ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,
+                                      const ObjectFields& fields) {
+    if (!Valid(objects, state.selected)) return Refused(kNothingSelected);
+    LevelObject o = objects.objects[std::size_t(state.selected)];
+    const LevelObject before = o;
+    if (o.room >= 1 && o.room <= p.room_count) {
+        const EditorRoom& room = p.room(o.room);
+        const int k = SectorOfPlace(room, o.x, o.z);
+        if (k >= 0) o.y = SectorFloorY(room, k) - fields.height;
+    }
+    if (o.kind == ObjectKind::Item) {
+        if (AngleDegrees(o.angle) != ((fields.angle_degrees % 360) + 360) % 360)
+            o.angle = AngleFromDegrees(fields.angle_degrees);
+        uint16_t flags = uint16_t(o.flags & ~(kItemInvisible | kItemClearBody | kItemActivationMask));
+        if (fields.invisible) flags |= kItemInvisible;
+        if (fields.clear_body) flags |= kItemClearBody;
+        flags |= uint16_t((std::clamp(fields.activation, 0, 31) << kItemActivationShift) & kItemActivationMask);
+        o.flags = flags;
+    } else if (o.kind == ObjectKind::Light && objects.kind != 4) {
+        if (LightIntensity(o) != uint16_t(fields.light_intensity))
+            SetLightIntensity(o, objects.kind, uint16_t(std::clamp(fields.light_intensity, 0, 0xFFFF)));
+        if (LightFade(o, objects.kind) != uint32_t(fields.light_fade))
+            SetLightFade(o, objects.kind, uint32_t(std::max(fields.light_fade, 0)));
+    }
+    if (o == before) return {};
+    objects.objects[std::size_t(state.selected)] = o;
+    return Changed();
+}
+
+std::string ObjectName(const LevelObjects& objects, const LevelObject& o) {
+    switch (o.kind) {
+        case ObjectKind::Item: return ObjectTypeLabel(objects.kind, o.type);
+        case ObjectKind::Light: return "Światło";
+        case ObjectKind::Camera: return "Kamera";
+    }
+    return {};
+}
+
+namespace {
+// "C2 R3" of an object in its room; "poza" outside the floor plan.
+std::string PlaceText(const EditorProject& p, const LevelObject& o) {
+    if (o.room < 1 || o.room > p.room_count) return "-";
+    const EditorRoom& room = p.room(o.room);
+    const int k = SectorOfPlace(room, o.x, o.z);
+    if (k < 0) return "poza";
+    const int nz = room.num_z_sectors;
+    return "C" + std::to_string(k / nz + 1) + " R" + std::to_string(k % nz + 1);
+}
+}  // namespace
+
+std::vector<ObjectEntry> RoomObjectEntries(const EditorProject& p, const LevelObjects& objects, int room) {
+    std::vector<ObjectEntry> entries;
+    for (std::size_t i = 0; i < objects.objects.size(); ++i) {
+        const LevelObject& o = objects.objects[i];
+        if (o.room != room) continue;
+        std::string text = ObjectName(objects, o) + "  " + PlaceText(p, o);
+        if (o.kind == ObjectKind::Item) text += "  " + std::to_string(AngleDegrees(o.angle)) + "°";
+        entries.push_back({int(i), std::move(text)});
+    }
+    return entries;
+}
+
+std::string ObjectStatusText(const EditorProject& p, const LevelObjects& objects, const ObjectEditState& state) {
+    std::string text;
+    if (Valid(objects, state.selected)) {
+        const LevelObject& o = objects.objects[std::size_t(state.selected)];
+        text = ObjectName(objects, o) + ": room " + std::to_string(o.room) + " " + PlaceText(p, o);
+        if (o.kind == ObjectKind::Item) text += " " + std::to_string(AngleDegrees(o.angle)) + "°";
+    }
+    const int laras = CountLaras(objects);
+    if (laras != 1) {
+        if (!text.empty()) text += " | ";
+        text += laras == 0 ? "No Lara" : std::to_string(laras) + " Laras: a level takes one";
+    }
+    return text;
+}
+
+void FollowSelection(ObjectEditState& state, const LevelObjects& objects, const LevelObject& was) {
+    if (state.selected < 0) return;
+    if (Valid(objects, state.selected)) {
+        // The same object where it was, perhaps with a new height (a floor it stands on moved).
+        const LevelObject& o = objects.objects[std::size_t(state.selected)];
+        if (o.kind == was.kind && o.type == was.type && o.room == was.room && o.x == was.x && o.z == was.z) return;
+    }
+    // Objects before it may have gone (a room deleted): look back first, then forward.
+    const int n = int(objects.objects.size());
+    for (int i = std::min(state.selected, n - 1); i >= 0; --i)
+        if (objects.objects[std::size_t(i)] == was) {
+            state.selected = i;
+            return;
+        }
+    for (int i = state.selected + 1; i < n; ++i)
+        if (objects.objects[std::size_t(i)] == was) {
+            state.selected = i;
+            return;
+        }
+    state.selected = -1;
+}
+
+}  // namespace vm

@@ -1,0 +1,92 @@
+#pragma once
+// The object commands of the editor's windows: place the chosen type on a clicked sector, select,
+// move, turn and delete an object and set its fields, over the objects held beside the project.
+// Each returns an ObjectCommandResult whose `result` the main window shows like any other
+// command's (message, redraw) and whose `changed` says the objects changed; nothing here knows
+// about windows. Also the texts the windows show of objects: list entries and the status text.
+#include <string>
+#include <vector>
+
+#include "level/level.h"
+#include "objects/objects.h"
+#include "project/editing.h"
+
+namespace vm {
+
+// What the windows keep beside the objects: the selection and the type Insert places.
+struct ObjectEditState {
+    int selected = -1;      // index into LevelObjects::objects, -1 for none
+    int chosen_type = -1;   // the type chosen in the type list, -1 until the user chooses
+};
+
+struct ObjectCommandResult {
+    CommandResult result;
+    bool changed = false;  // the objects changed
+};
+
+// What a pick hit: an object (index into the objects), a sector of the current room (1-based
+// sector number) or the neighbour room; all unset for nothing.
+struct PickTarget {
+    int object = -1;
+    int sector = 0;
+    bool neighbour = false;
+};
+// Names of a pick: 1.. sectors of the current room, 999 the neighbour room, object i under
+// object_base + i.
+PickTarget DecodePick(int picked_name, unsigned object_base, const LevelObjects& objects);
+
+// The type Insert and "Połóż" place: the chosen one, or Lara while the objects hold no Lara and
+// nothing was chosen; -1 when there is none.
+int TypeToPlace(const ObjectEditState& state, const LevelObjects& objects);
+
+// Places the type TypeToPlace names on sector `sector` (1-based number) of the current room. The
+// type must be a model or sprite sequence of the base level `level`; the objects take the level's
+// kind when they have none yet and must match it otherwise. The new object becomes the selection.
+ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& objects, ObjectEditState& state,
+                                      const TrLevel& level, int sector);
+// Selection.
+ObjectCommandResult SelectObject(ObjectEditState& state, const LevelObjects& objects, int index);
+ObjectCommandResult EndSelection(ObjectEditState& state);
+// The selected object to sector `sector` (1-based number) of the current room, which must be
+// its room; it keeps its height above the floor.
+ObjectCommandResult MoveSelectedObject(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,
+                                       int sector);
+// Turns the selected item by `degrees`.
+ObjectCommandResult TurnSelectedObject(LevelObjects& objects, const ObjectEditState& state, int degrees);
+ObjectCommandResult DeleteSelectedObject(LevelObjects& objects, ObjectEditState& state);
+
+// The fields of the object page for the selected object.
+struct ObjectFields {
+    int angle_degrees = 0;
+    int height = 0;           // above its sector's floor, level units
+    bool invisible = false;
+    bool clear_body = false;
+    int activation = 0;       // the five activation bits, 0..31
+    int light_intensity = 0;  // lights of Tomb Raider 1, Unfinished Business and 2
+    int light_fade = 0;
+};
+// The selected object's fields as the page shows them; nothing selected gives the defaults.
+ObjectFields FieldsOfSelected(const EditorProject& p, const LevelObjects& objects, const ObjectEditState& state);
+// Takes the page's fields into the selected object (only those its kind has); unchanged fields
+// give a result with changed false.
+ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,
+                                      const ObjectFields& fields);
+
+// One line of the room's object list: the object's index and "name  C c R r  a°".
+struct ObjectEntry {
+    int index;
+    std::string text;
+};
+std::vector<ObjectEntry> RoomObjectEntries(const EditorProject& p, const LevelObjects& objects, int room);
+// The object's name: the type's name for an item, "Światło" for a light, "Kamera" for a camera
+// (UTF-8).
+std::string ObjectName(const LevelObjects& objects, const LevelObject& o);
+// The status-bar text of the objects: the selected object's name and place, then Lara missing or
+// doubled when the objects hold no Lara or more than one (UTF-8).
+std::string ObjectStatusText(const EditorProject& p, const LevelObjects& objects, const ObjectEditState& state);
+// The selection follows a change of the objects made elsewhere (a room command): it stays on an
+// object equal to `was` (the one at its old index when only its height changed, else one searched
+// from there), else it ends.
+void FollowSelection(ObjectEditState& state, const LevelObjects& objects, const LevelObject& was);
+
+}  // namespace vm

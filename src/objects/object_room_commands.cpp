@@ -1,0 +1,104 @@
+#include "objects/object_room_commands.h"
+
+#include <algorithm>
+
+namespace vm {
+
+CommandResult DeleteLastRoom(EditorProject& p, SceneState& scene, EditBuffers& buffers, ProjectObjects& objects) {
+    const int last = p.room_count;
+    CommandResult r = DeleteLastRoom(p, scene, buffers);
+    if (p.room_count < last) {
+        RoomDeleted(objects.level, last);
+        objects.undo_room = 0;
+    }
+    return r;
+}
+
+CommandResult CloneRoom(EditorProject& p, ProjectObjects& objects) {
+    const int rooms = p.room_count;
+    CommandResult r = CloneRoom(p);
+    if (p.room_count > rooms) RoomCloned(objects.level, p.current_room, p.room_count);
+    return r;
+}
+
+CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown, const RoomDialogValues& values,
+                                 const std::function<bool()>& confirm_rebuild, ProjectObjects& objects) {
+    if (!HasCurrentRoom(p)) return EditRoomProperties(p, shown, values, confirm_rebuild);
+    const int n = p.current_room;
+    const EditorRoom& room = p.current();
+    const int old_nz = room.num_z_sectors;
+    const std::vector<int32_t> floors = SectorFloors(room);
+    const RoomDialogValues v = ClampToDialogRanges(values);
+    const std::vector<std::string> outside = OutsideAfterRebuild(objects.level, room, n, v.num_z, v.num_x);
+    bool rebuilt = false;
+    auto confirm = [&] {
+        rebuilt = confirm_rebuild && confirm_rebuild();
+        return rebuilt;
+    };
+    CommandResult r = EditRoomProperties(p, shown, values, confirm);
+    if (!rebuilt) return r;
+    FollowFloors(objects.level, n, floors, old_nz, p.current());
+    RoomRebuilt(objects.level, n, old_nz, p.current());
+    if (objects.undo_room == n) objects.undo_room = 0;
+    if (!outside.empty()) {
+        r.message = "The rebuilt grid of room " + std::to_string(n) + " left out and removed:";
+        for (const std::string& line : outside) r.message += "\n" + line;
+    }
+    return r;
+}
+
+CommandResult Copy(const EditorProject& p, EditBuffers& buffers, ProjectObjects& objects) {
+    CommandResult r = Copy(p, buffers);
+    if (p.current_room != 0) {
+        objects.clipboard = TakeRoomObjects(objects.level, p.current_room);
+        objects.clipboard_valid = true;
+    }
+    return r;
+}
+
+CommandResult Paste(EditorProject& p, EditBuffers& buffers, ProjectObjects& objects) {
+    if (p.current_room == 0 || !buffers.clipboard_valid) return Paste(p, buffers);
+    const int n = p.current_room;
+    RoomObjects before = TakeRoomObjects(objects.level, n);
+    CommandResult r = Paste(p, buffers);
+    objects.undo = std::move(before);
+    objects.undo_room = n;
+    if (objects.clipboard_valid) PutRoomObjects(objects.level, n, objects.clipboard);
+    return r;
+}
+
+CommandResult Undo(EditorProject& p, EditBuffers& buffers, ProjectObjects& objects) {
+    const bool can = buffers.undo_valid && p.current_room != 0;
+    const int n = p.current_room;
+    CommandResult r = Undo(p, buffers);
+    if (can && objects.undo_room == n) {
+        PutRoomObjects(objects.level, n, objects.undo);
+        objects.undo_room = 0;
+    }
+    return r;
+}
+
+CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buffers, const ClickSettings& settings,
+                          const PortalViewSettings& views, ClickModifiers mods, int picked_name,
+                          ProjectObjects& objects) {
+    if (!HasCurrentRoom(p)) return SectorClick(p, scene, buffers, settings, views, mods, picked_name);
+    const int n = p.current_room;
+    const int nz = p.current().num_z_sectors;
+    const std::vector<int32_t> floors = SectorFloors(p.current());
+    RoomObjects before = TakeRoomObjects(objects.level, n);
+    const bool had_snapshot = buffers.undo_valid;
+    buffers.undo_valid = false;
+    CommandResult r = SectorClick(p, scene, buffers, settings, views, mods, picked_name);
+    if (buffers.undo_valid) {
+        // The click took a snapshot of the room: the objects' snapshot goes with it.
+        objects.undo = std::move(before);
+        objects.undo_room = n;
+    } else {
+        buffers.undo_valid = had_snapshot && p.current_room == n;
+    }
+    if (p.current_room == n && p.room_count >= n && SectorFloors(p.current()) != floors)
+        FollowFloors(objects.level, n, floors, nz, p.current());
+    return r;
+}
+
+}  // namespace vm

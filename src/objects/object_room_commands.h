@@ -1,0 +1,32 @@
+#pragma once
+// The room commands that carry the level's objects: the same commands as in room_commands.h and
+// sector_editing.h, with the objects held beside the project as the last argument. Room moves
+// and position changes need no such form: objects keep their places relative to their room.
+#include <functional>
+
+#include "objects/objects.h"
+#include "project/editing.h"
+#include "project/room_commands.h"
+#include "project/sector_editing.h"
+
+namespace vm {
+
+// Deleting the last room removes its objects, its block and its sector links.
+CommandResult DeleteLastRoom(EditorProject& p, SceneState& scene, EditBuffers& buffers, ProjectObjects& objects);
+// The clone gets copies of the current room's objects, block and sector links.
+CommandResult CloneRoom(EditorProject& p, ProjectObjects& objects);
+// A confirmed rebuild drops the objects and sector links the new grid leaves outside (the
+// message lists them), moves the links to their sector's new number by column and row, and lets
+// objects standing on a floor follow it.
+CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown, const RoomDialogValues& values,
+                                 const std::function<bool()>& confirm_rebuild, ProjectObjects& objects);
+// Copy and Paste take the room's objects with its sectors; Undo gives them back.
+CommandResult Copy(const EditorProject& p, EditBuffers& buffers, ProjectObjects& objects);
+CommandResult Paste(EditorProject& p, EditBuffers& buffers, ProjectObjects& objects);
+CommandResult Undo(EditorProject& p, EditBuffers& buffers, ProjectObjects& objects);
+// A click that changes floors lets the objects standing on them follow.
+CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buffers, const ClickSettings& settings,
+                          const PortalViewSettings& views, ClickModifiers mods, int picked_name,
+                          ProjectObjects& objects);
+
+}  // namespace vm

@@ -1,0 +1,387 @@
+#include "objects/objects.h"
+
+#include <algorithm>
+
+#include "project/binio.h"
+#include "project/shapes.h"
+
+namespace vm {
+namespace {
+
+int UsedSectors(const EditorRoom& room) { return std::clamp(room.sector_count(), 0, kMaxSectors); }
+
+bool ValidIndex(const LevelObjects& objects, int index) {
+    return index >= 0 && std::size_t(index) < objects.objects.size();
+}
+
+// Where an object belongs in the list: items, then cameras, then lights by room.
+int64_t Rank(const LevelObject& o) {
+    switch (o.kind) {
+        case ObjectKind::Item: return 0;
+        case ObjectKind::Camera: return 1;
+        case ObjectKind::Light: return 2 + int64_t(o.room);
+    }
+    return 0;
+}
+
+// Inserts behind the last object of the same or a lower rank; returns its index.
+int Insert(LevelObjects& objects, const LevelObject& o) {
+    auto& list = objects.objects;
+    const int64_t rank = Rank(o);
+    std::size_t at = list.size();
+    while (at > 0 && Rank(list[at - 1]) > rank) --at;
+    list.insert(list.begin() + std::ptrdiff_t(at), o);
+    return int(at);
+}
+
+const char* KindWord(ObjectKind k) {
+    switch (k) {
+        case ObjectKind::Item: return "item";
+        case ObjectKind::Light: return "light";
+        case ObjectKind::Camera: return "camera";
+    }
+    return "object";
+}
+
+// "item 3": the object's number among the objects of its kind, as the file counts them.
+std::string ObjectLabel(const LevelObjects& objects, std::size_t index) {
+    const LevelObject& o = objects.objects[index];
+    int n = 0;
+    for (std::size_t i = 0; i <= index; ++i)
+        if (objects.objects[i].kind == o.kind && (o.kind != ObjectKind::Light || objects.objects[i].room == o.room)) ++n;
+    std::string label = std::string(KindWord(o.kind)) + " " + std::to_string(n);
+    if (o.kind == ObjectKind::Item) label += " (type " + std::to_string(o.type) + ")";
+    return label;
+}
+
+std::string ColumnRowText(int column, int row) {
+    return "column " + std::to_string(column) + " row " + std::to_string(row);
+}
+
+// Column and row (1-based) of a relative place, floor division so that places before the
+// grid's corner give columns below 1.
+ColumnRow PlaceColumnRow(int32_t x, int32_t z) {
+    auto cell = [](int32_t v) { return int(v >= 0 ? v / kBlockUnits : -((-int64_t(v) + kBlockUnits - 1) / kBlockUnits)) + 1; };
+    return {cell(x), cell(z)};
+}
+
+bool InsideGrid(int32_t x, int32_t z, int num_z, int num_x) {
+    return x >= 0 && z >= 0 && int64_t(x) < int64_t(num_x) * kBlockUnits && int64_t(z) < int64_t(num_z) * kBlockUnits;
+}
+
+// The ceiling height of sector k relative to the room's bottom (negative upwards).
+int32_t SectorCeilingY(const EditorRoom& room, int k) {
+    const EditorSector& e = room.sectors[k];
+    return -(int32_t(room.tr_sectors[k].ceiling) * kBlockUnits - int32_t(ShapeOf(e.ceiling_shape).height_clicks) * kClickUnits);
+}
+
+}  // namespace
+
+RoomOrigin OriginOfRoom(const EditorRoom& room) {
+    return {int64_t(room.pos_x) * kBlockUnits, (32 - int64_t(room.pos_y)) * kBlockUnits, int64_t(room.pos_z) * kBlockUnits};
+}
+
+int32_t SectorFloorY(const EditorRoom& room, int k) {
+    const EditorSector& e = room.sectors[k];
+    return -(int32_t(room.tr_sectors[k].floor) * kBlockUnits + int32_t(ShapeOf(e.floor_shape).height_clicks) * kClickUnits);
+}
+
+std::vector<int32_t> SectorFloors(const EditorRoom& room) {
+    std::vector<int32_t> floors(std::size_t(UsedSectors(room)));
+    for (int k = 0; k < int(floors.size()); ++k) floors[std::size_t(k)] = SectorFloorY(room, k);
+    return floors;
+}
+
+bool IsWallSector(const EditorRoom& room, int k) { return room.tr_sectors[k].floor >= room.tr_sectors[k].ceiling; }
+
+int SectorOfPlace(const EditorRoom& room, int32_t x, int32_t z) {
+    if (!InsideGrid(x, z, room.num_z_sectors, room.num_x_sectors)) return -1;
+    const int k = (x / kBlockUnits) * room.num_z_sectors + z / kBlockUnits;
+    return k < kMaxSectors ? k : -1;
+}
+
+int32_t HeightAboveFloor(const EditorRoom& room, const LevelObject& o) {
+    const int k = SectorOfPlace(room, o.x, o.z);
+    return k < 0 ? 0 : SectorFloorY(room, k) - o.y;
+}
+
+int AngleDegrees(int16_t angle) { return int((uint32_t(uint16_t(angle)) * 360 + 32768) / 65536) % 360; }
+
+int16_t AngleFromDegrees(int degrees) {
+    const int d = ((degrees % 360) + 360) % 360;
+    return int16_t(uint16_t((int64_t(d) * 65536 + 180) / 360));
+}
+
+uint16_t LightIntensity(const LevelObject& light) { return LoadU16(light.light.data()); }
+
+uint32_t LightFade(const LevelObject& light, int kind) {
+    return LoadU32(light.light.data() + (WideObjectRecords(kind) ? 4 : 2));
+}
+
+bool SetLightIntensity(LevelObject& light, int kind, uint16_t value) {
+    if (kind == 4) return false;
+    StoreU16(light.light.data(), value);
+    if (kind == 3) StoreU16(light.light.data() + 2, value);
+    return true;
+}
+
+bool SetLightFade(LevelObject& light, int kind, uint32_t value) {
+    if (kind == 4) return false;
+    if (kind == 3) {
+        StoreU32(light.light.data() + 4, value);
+        StoreU32(light.light.data() + 8, value);
+    } else {
+        StoreU32(light.light.data() + 2, value);
+    }
+    return true;
+}
+
+int CountObjects(const LevelObjects& objects, ObjectKind kind) {
+    return int(std::count_if(objects.objects.begin(), objects.objects.end(),
+                             [&](const LevelObject& o) { return o.kind == kind; }));
+}
+
+int CountLights(const LevelObjects& objects, int room) {
+    return int(std::count_if(objects.objects.begin(), objects.objects.end(),
+                             [&](const LevelObject& o) { return o.kind == ObjectKind::Light && o.room == room; }));
+}
+
+int CountLaras(const LevelObjects& objects) {
+    return int(std::count_if(objects.objects.begin(), objects.objects.end(),
+                             [](const LevelObject& o) { return o.kind == ObjectKind::Item && o.type == 0; }));
+}
+
+LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, ObjectKind kind, int room, int column,
+                           int row, int16_t type) {
+    LevelObject o;
+    o.kind = kind;
+    o.room = room;
+    o.x = (column - 1) * kBlockUnits + kBlockUnits / 2;
+    o.z = (row - 1) * kBlockUnits + kBlockUnits / 2;
+    if (room >= 1 && room <= p.room_count) {
+        const EditorRoom& r = p.room(room);
+        const int k = SectorOfPlace(r, o.x, o.z);
+        if (k >= 0) {
+            const int32_t floor = SectorFloorY(r, k);
+            o.y = kind == ObjectKind::Item ? floor : floor + (SectorCeilingY(r, k) - floor) / 2;
+        }
+    }
+    switch (kind) {
+        case ObjectKind::Item:
+            o.type = type;
+            o.intensity = -1;  // lit by the room
+            o.intensity2 = WideObjectRecords(objects.kind) ? -1 : 0;  // narrow records have none
+            break;
+        case ObjectKind::Light:
+            if (objects.kind == 4) {
+                o.light = {255, 255, 255, 0};        // white
+                StoreU32(o.light.data() + 4, 8191);  // intensity
+                StoreU32(o.light.data() + 8, 4096);  // fade
+            } else {
+                SetLightIntensity(o, objects.kind, 4096);
+                SetLightFade(o, objects.kind, 4096);
+            }
+            break;
+        case ObjectKind::Camera: break;
+    }
+    return o;
+}
+
+ObjectResult PlaceObject(LevelObjects& objects, const EditorProject& p, const LevelObject& object) {
+    ObjectResult r;
+    if (object.room < 1 || object.room > p.room_count) {
+        r.message = "Room " + std::to_string(object.room) + " is not a room of the project";
+        return r;
+    }
+    const EditorRoom& room = p.room(object.room);
+    const int k = SectorOfPlace(room, object.x, object.z);
+    const ColumnRow cr = PlaceColumnRow(object.x, object.z);
+    if (k < 0) {
+        r.message = "The place " + ColumnRowText(cr.column, cr.row) + " lies outside the floor plan of room " +
+                    std::to_string(object.room);
+        return r;
+    }
+    if (object.kind == ObjectKind::Item && IsWallSector(room, k)) {
+        r.message = "Room " + std::to_string(object.room) + ", sector " + ColumnRowText(cr.column, cr.row) +
+                    " is a wall: an object cannot stand in it";
+        return r;
+    }
+    switch (object.kind) {
+        case ObjectKind::Item:
+            if (CountObjects(objects, ObjectKind::Item) >= kMaxLevelItems) {
+                r.message = "Too many items! A level holds at most " + std::to_string(kMaxLevelItems) + " items.";
+                return r;
+            }
+            break;
+        case ObjectKind::Light:
+            if (CountLights(objects, object.room) >= kMaxLightsPerRoom) {
+                r.message = "Too many lights! A room holds at most " + std::to_string(kMaxLightsPerRoom) + " lights.";
+                return r;
+            }
+            break;
+        case ObjectKind::Camera:
+            if (CountObjects(objects, ObjectKind::Camera) >= kMaxLevelCameras) {
+                r.message = "Too many cameras! A level holds at most " + std::to_string(kMaxLevelCameras) + " cameras.";
+                return r;
+            }
+            break;
+    }
+    r.index = Insert(objects, object);
+    r.done = true;
+    return r;
+}
+
+ObjectResult MoveObjectToSector(LevelObjects& objects, const EditorProject& p, int index, int column, int row) {
+    ObjectResult r;
+    if (!ValidIndex(objects, index)) return r;
+    LevelObject& o = objects.objects[std::size_t(index)];
+    if (o.room < 1 || o.room > p.room_count) return r;
+    const EditorRoom& room = p.room(o.room);
+    if (column < 1 || row < 1 || column > room.num_x_sectors || row > room.num_z_sectors ||
+        SectorOffset(room.num_z_sectors, column, row) >= kMaxSectors) {
+        r.message = "The sector " + ColumnRowText(column, row) + " lies outside the floor plan of room " +
+                    std::to_string(o.room);
+        return r;
+    }
+    const int to = SectorOffset(room.num_z_sectors, column, row);
+    if (o.kind == ObjectKind::Item && IsWallSector(room, to)) {
+        r.message = "Room " + std::to_string(o.room) + ", sector " + ColumnRowText(column, row) +
+                    " is a wall: an object cannot stand in it";
+        return r;
+    }
+    const int32_t above = HeightAboveFloor(room, o);
+    o.x = (column - 1) * kBlockUnits + kBlockUnits / 2;
+    o.z = (row - 1) * kBlockUnits + kBlockUnits / 2;
+    o.y = SectorFloorY(room, to) - above;
+    r.done = true;
+    r.index = index;
+    return r;
+}
+
+ObjectResult TurnObject(LevelObjects& objects, int index, int delta) {
+    ObjectResult r;
+    if (!ValidIndex(objects, index)) return r;
+    LevelObject& o = objects.objects[std::size_t(index)];
+    o.angle = int16_t(uint16_t(uint32_t(uint16_t(o.angle)) + uint32_t(delta)));
+    r.done = true;
+    r.index = index;
+    return r;
+}
+
+ObjectResult DeleteObject(LevelObjects& objects, int index) {
+    ObjectResult r;
+    if (!ValidIndex(objects, index)) return r;
+    objects.objects.erase(objects.objects.begin() + index);
+    r.done = true;
+    return r;
+}
+
+ObjectResult SetObjectFields(LevelObjects& objects, int index, const LevelObject& fields) {
+    ObjectResult r;
+    if (!ValidIndex(objects, index)) return r;
+    LevelObject& o = objects.objects[std::size_t(index)];
+    if (fields.kind != o.kind) return r;
+    o.type = fields.type;
+    o.angle = fields.angle;
+    o.intensity = fields.intensity;
+    o.intensity2 = fields.intensity2;
+    o.flags = fields.flags;
+    o.light = fields.light;
+    r.done = true;
+    r.index = index;
+    return r;
+}
+
+RoomObjects TakeRoomObjects(const LevelObjects& objects, int room) {
+    RoomObjects out;
+    for (const LevelObject& o : objects.objects)
+        if (o.room == room) out.objects.push_back(o);
+    if (room >= 1 && std::size_t(room) <= objects.rooms.size()) out.block = objects.rooms[std::size_t(room - 1)];
+    for (const SectorLink& l : objects.links)
+        if (l.room == room) out.links.push_back(l);
+    return out;
+}
+
+void PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects) {
+    std::erase_if(objects.objects, [&](const LevelObject& o) { return o.room == room; });
+    for (LevelObject o : room_objects.objects) {
+        o.room = room;
+        Insert(objects, o);
+    }
+    if (room >= 1) {
+        if (room_objects.block) {
+            if (objects.rooms.size() < std::size_t(room)) objects.rooms.resize(std::size_t(room));
+            objects.rooms[std::size_t(room - 1)] = room_objects.block;
+        } else if (std::size_t(room) <= objects.rooms.size()) {
+            objects.rooms[std::size_t(room - 1)].reset();
+        }
+    }
+    // Links keep their place in the file: the room's old ones go, the new ones follow the rest.
+    std::erase_if(objects.links, [&](const SectorLink& l) { return l.room == room; });
+    for (SectorLink l : room_objects.links) {
+        l.room = room;
+        objects.links.push_back(l);
+    }
+}
+
+void RoomDeleted(LevelObjects& objects, int room) {
+    std::erase_if(objects.objects, [&](const LevelObject& o) { return o.room == room; });
+    for (LevelObject& o : objects.objects)
+        if (o.room > room) --o.room;
+    if (room >= 1 && std::size_t(room) <= objects.rooms.size()) objects.rooms.erase(objects.rooms.begin() + (room - 1));
+    std::erase_if(objects.links, [&](const SectorLink& l) { return l.room == room; });
+    for (SectorLink& l : objects.links)
+        if (l.room > room) --l.room;
+}
+
+void RoomCloned(LevelObjects& objects, int from, int to) {
+    PutRoomObjects(objects, to, TakeRoomObjects(objects, from));
+}
+
+void FollowFloors(LevelObjects& objects, int room, const std::vector<int32_t>& floors_before, int before_num_z,
+                  const EditorRoom& after) {
+    for (LevelObject& o : objects.objects) {
+        if (o.room != room) continue;
+        const int k = SectorOfPlace(after, o.x, o.z);
+        if (k < 0 || o.z / kBlockUnits >= before_num_z) continue;
+        const std::size_t before = std::size_t(o.x / kBlockUnits) * std::size_t(before_num_z) + std::size_t(o.z / kBlockUnits);
+        if (before >= floors_before.size() || o.y != floors_before[before]) continue;
+        o.y = SectorFloorY(after, k);
+    }
+}
+
+std::vector<std::string> OutsideAfterRebuild(const LevelObjects& objects, const EditorRoom& room, int room_number,
+                                             int num_z, int num_x) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < objects.objects.size(); ++i) {
+        const LevelObject& o = objects.objects[i];
+        if (o.room != room_number || InsideGrid(o.x, o.z, num_z, num_x)) continue;
+        const ColumnRow cr = PlaceColumnRow(o.x, o.z);
+        lines.push_back(ObjectLabel(objects, i) + " in " + ColumnRowText(cr.column, cr.row));
+    }
+    for (const SectorLink& l : objects.links) {
+        if (l.room != room_number) continue;
+        const ColumnRow cr = SectorColumnRow(room.num_z_sectors, l.sector);
+        if (cr.column <= num_x && cr.row <= num_z && cr.column >= 1 && cr.row >= 1) continue;
+        lines.push_back("sector link of " + ColumnRowText(cr.column, cr.row));
+    }
+    return lines;
+}
+
+void RoomRebuilt(LevelObjects& objects, int room, int old_num_z, const EditorRoom& after) {
+    const int nz = after.num_z_sectors, nx = after.num_x_sectors;
+    std::erase_if(objects.objects,
+                  [&](const LevelObject& o) { return o.room == room && !InsideGrid(o.x, o.z, nz, nx); });
+    std::vector<SectorLink> kept;
+    for (SectorLink l : objects.links) {
+        if (l.room == room) {
+            const ColumnRow cr = SectorColumnRow(old_num_z, l.sector);
+            if (cr.column < 1 || cr.row < 1 || cr.column > nx || cr.row > nz) continue;
+            l.sector = SectorIndex(nz, cr.column, cr.row);
+        }
+        kept.push_back(l);
+    }
+    objects.links = std::move(kept);
+}
+
+}  // namespace vm

@@ -1,0 +1,217 @@
+#pragma once
+// src/objects: what a builder places beside the rooms — items, lights, cameras; their names per
+// game, the items file, the object commands and their undo.
+//
+// The objects of a level: Lara, creatures, pickups and other items, room lights and cameras,
+// held beside the project's rooms, plus what the items file carries that the editor keeps
+// without editing it (appended floor-data words, sector links, room sprites and static meshes,
+// each room block's alternate room and flags).
+//
+// How to use it:
+//  - LevelObjects is a plain value: copy it to keep a snapshot, compare two with ==.
+//    RoomObjects is the part that belongs to one room (TakeRoomObjects / PutRoomObjects), for
+//    the clipboard, a clone or an undo step of one room.
+//  - Every place is kept relative to its room's origin (RoomOrigin): x and z in level units
+//    from the room's corner along its grid, y in level units downwards from the room's bottom
+//    (a floor one block up is y = -1024). Moving a room therefore carries its objects; the
+//    absolute coordinates exist only in the items file and the built level.
+//  - The commands below change the objects and return an ObjectResult: done false means
+//    refused, with the reason in message, and nothing changed. Room commands (delete, clone,
+//    paste, rebuild, sector clicks) take a ProjectObjects* and call the room hooks themselves.
+//  - kind is the level kind whose record layout the objects follow (1 Tomb Raider 1,
+//    2 Unfinished Business, 3 Tomb Raider 2, 4 Tomb Raider 3); 0 until objects are read or made.
+//    Set it to the base level's kind before making new objects: a light's fields follow it.
+//  - Reading and writing the items file live in objects/items_file.h.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "project/model.h"
+
+namespace vm {
+
+enum class ObjectKind : uint8_t { Item, Light, Camera };
+
+// Item flag bits.
+constexpr uint16_t kItemInvisible = 0x0100;
+constexpr uint16_t kItemActivationMask = 0x3E00;  // the five activation bits
+constexpr int kItemActivationShift = 9;
+constexpr uint16_t kItemClearBody = 0x8000;
+
+// Level units.
+constexpr int32_t kBlockUnits = 1024;
+constexpr int32_t kClickUnits = 256;
+
+struct LevelObject {
+    ObjectKind kind = ObjectKind::Item;
+    int room = 1;                 // 1-based project room (a camera read with a room the project
+                                  // lacks keeps that number and its absolute place)
+    int32_t x = 0, y = 0, z = 0;  // relative to the room's origin (see above)
+    int16_t type = 0;             // item: the model or sprite type of the base level
+    int16_t angle = 0;            // item: 65536 = a full turn
+    int16_t intensity = 0;        // item
+    int16_t intensity2 = 0;       // item, Tomb Raider 2 and 3 records
+    uint16_t flags = 0;           // item and camera flags
+    // Light: the record's bytes behind x, y, z as read (6 used for Tomb Raider 1 and Unfinished
+    // Business, 12 for Tomb Raider 2 and 3).
+    std::array<uint8_t, 12> light{};
+
+    bool operator==(const LevelObject&) const = default;
+};
+
+// A room static mesh of the items file: its place relative to the room's origin and the
+// record's other bytes (6 or 8) as read.
+struct RoomStatic {
+    int32_t x = 0, y = 0, z = 0;
+    std::array<uint8_t, 8> rest{};
+    bool operator==(const RoomStatic&) const = default;
+};
+
+// What the items file's block of one room carries besides its lights.
+struct RoomBlock {
+    std::vector<std::array<uint8_t, 4>> sprites;
+    std::vector<RoomStatic> statics;
+    int16_t alternate_room = -1;
+    uint16_t flags = 0;
+    bool operator==(const RoomBlock&) const = default;
+};
+
+// A sector pointed at the items file's floor-data words: room and sector 1-based, sector as
+// (column - 1) * num_z_sectors + row.
+struct SectorLink {
+    int room = 1;
+    int sector = 1;
+    uint16_t offset = 0;
+    bool operator==(const SectorLink&) const = default;
+};
+
+struct LevelObjects {
+    int kind = 0;
+    std::vector<LevelObject> objects;  // items first, then cameras, then lights room by room
+    std::vector<uint16_t> floor_data;  // appended to the level's floor data
+    // Blocks of rooms 1 .. rooms.size(); an empty entry is a room whose block the writer makes
+    // from the project (no sprites or statics, no alternate room, the room's own flags).
+    std::vector<std::optional<RoomBlock>> rooms;
+    std::vector<SectorLink> links;
+
+    bool operator==(const LevelObjects&) const = default;
+};
+
+// The objects of one room, with its block and its sector links.
+struct RoomObjects {
+    std::vector<LevelObject> objects;
+    std::optional<RoomBlock> block;
+    std::vector<SectorLink> links;
+    bool operator==(const RoomObjects&) const = default;
+};
+
+// The objects model and the object side of the one-room clipboard and undo snapshot: what the
+// editor holds beside the project.
+struct ProjectObjects {
+    LevelObjects level;
+    RoomObjects clipboard;
+    bool clipboard_valid = false;
+    RoomObjects undo;
+    int undo_room = 0;  // the room the undo snapshot belongs to, 0 = none
+};
+
+// What an object command did.
+struct ObjectResult {
+    bool done = false;     // false: refused, nothing changed
+    std::string message;   // why it was refused, or what a room command dropped
+    int index = -1;        // the object placed or edited, -1 none
+};
+
+// Limits of a level.
+constexpr int kMaxLevelItems = 300;       // the level's item table
+constexpr int kOriginalItemLimit = 256;   // what the original games allow
+constexpr int kMaxLightsPerRoom = 15;
+constexpr int kMaxLevelCameras = 100;
+
+// Whether the level kind keeps 24-byte items and lights (Tomb Raider 2 and 3).
+inline bool WideObjectRecords(int kind) { return kind >= 3; }
+
+// The room's origin in level units: x and z of its corner, y of its bottom.
+struct RoomOrigin {
+    int64_t x, y, z;
+};
+RoomOrigin OriginOfRoom(const EditorRoom& room);
+
+// The build's floor height of sector k (0-based) of the room, relative to the room's bottom
+// (negative upwards): the sector's floor with its shape's highest corner.
+int32_t SectorFloorY(const EditorRoom& room, int k);
+// Every sector's SectorFloorY, in sector order.
+std::vector<int32_t> SectorFloors(const EditorRoom& room);
+// Whether sector k leaves no room between floor and ceiling.
+bool IsWallSector(const EditorRoom& room, int k);
+
+// The 0-based sector of a relative place in the room, or -1 outside its floor plan.
+int SectorOfPlace(const EditorRoom& room, int32_t x, int32_t z);
+// Height of the object above its sector's floor in level units (0 standing on it); 0 outside.
+int32_t HeightAboveFloor(const EditorRoom& room, const LevelObject& o);
+// Angle in whole degrees 0..359.
+int AngleDegrees(int16_t angle);
+int16_t AngleFromDegrees(int degrees);
+
+// Light fields of Tomb Raider 1, Unfinished Business and 2 (Tomb Raider 3 lights keep theirs).
+uint16_t LightIntensity(const LevelObject& light);
+uint32_t LightFade(const LevelObject& light, int kind);
+// False for Tomb Raider 3, whose lights are kept as read. On Tomb Raider 2 the second
+// intensity and fade are set with the first.
+bool SetLightIntensity(LevelObject& light, int kind, uint16_t value);
+bool SetLightFade(LevelObject& light, int kind, uint32_t value);
+
+// Counts of the objects.
+int CountObjects(const LevelObjects& objects, ObjectKind kind);
+int CountLights(const LevelObjects& objects, int room);
+// How many items are Lara (type 0).
+int CountLaras(const LevelObjects& objects);
+
+// A new object in the centre of sector (column, row) of the room: an item standing on its
+// floor, a light or camera halfway between floor and ceiling, with the usual fields of the
+// objects' kind of level.
+LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, ObjectKind kind, int room, int column,
+                           int row, int16_t type = 0);
+
+// Places an object: refused when its room is not a room of the project, its place lies outside
+// the room's floor plan or inside a wall sector, or a limit is reached (items, lights of the
+// room, cameras). Items go behind the last item, cameras behind the last camera, lights behind
+// the room's last light, so the file keeps its order.
+ObjectResult PlaceObject(LevelObjects& objects, const EditorProject& p, const LevelObject& object);
+// Moves object `index` to the centre of sector (column, row) of its room, keeping its height
+// above the floor.
+ObjectResult MoveObjectToSector(LevelObjects& objects, const EditorProject& p, int index, int column, int row);
+// Turns an item by delta (65536 = a full turn).
+ObjectResult TurnObject(LevelObjects& objects, int index, int delta);
+ObjectResult DeleteObject(LevelObjects& objects, int index);
+// Takes every field of `fields` except kind, room and place into object `index`.
+ObjectResult SetObjectFields(LevelObjects& objects, int index, const LevelObject& fields);
+
+// The objects, block and links of one room; PutRoomObjects replaces them (objects are given the
+// room's number).
+RoomObjects TakeRoomObjects(const LevelObjects& objects, int room);
+void PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects);
+
+// Room hooks.
+// Room `room` is gone: its objects, block and links go, and every higher room number moves
+// down by one.
+void RoomDeleted(LevelObjects& objects, int room);
+// Room `to` became a copy of room `from`: it gets copies of from's objects, block and sector
+// links (its own are replaced).
+void RoomCloned(LevelObjects& objects, int from, int to);
+// Objects standing on a sector's floor (y equal to the floor height in `floors_before`, the
+// SectorFloors of the room when it had before_num_z rows) follow that sector's new floor in
+// `after`; the sector is found by column and row.
+void FollowFloors(LevelObjects& objects, int room, const std::vector<int32_t>& floors_before, int before_num_z,
+                  const EditorRoom& after);
+// What a rebuild of the room's grid to num_z rows by num_x columns leaves outside: one line per
+// object and sector link, empty when nothing.
+std::vector<std::string> OutsideAfterRebuild(const LevelObjects& objects, const EditorRoom& room, int room_number,
+                                             int num_z, int num_x);
+// The grid of the room went from old_num_z rows to the room's present size: objects and links
+// outside it go, links follow their sector by column and row.
+void RoomRebuilt(LevelObjects& objects, int room, int old_num_z, const EditorRoom& after);
+
+}  // namespace vm

@@ -1,0 +1,106 @@
+#include "objects/objects_history.h"
+
+#include <cstring>
+
+namespace vm {
+namespace {
+
+class Writer {
+public:
+    template <typename T>
+    void Put(T v) {
+        uint8_t b[sizeof(T)];
+        std::memcpy(b, &v, sizeof(T));
+        out.insert(out.end(), b, b + sizeof(T));
+    }
+    template <std::size_t N>
+    void Put(const std::array<uint8_t, N>& a) { out.insert(out.end(), a.begin(), a.end()); }
+    std::vector<uint8_t> out;
+};
+
+class Reader {
+public:
+    explicit Reader(const std::vector<uint8_t>& b) : bytes(b) {}
+    template <typename T>
+    T Get() {
+        T v{};
+        if (pos + sizeof(T) <= bytes.size()) std::memcpy(&v, bytes.data() + pos, sizeof(T));
+        pos += sizeof(T);
+        return v;
+    }
+    template <std::size_t N>
+    void Get(std::array<uint8_t, N>& a) {
+        for (auto& b : a) b = Get<uint8_t>();
+    }
+    const std::vector<uint8_t>& bytes;
+    std::size_t pos = 0;
+};
+
+}  // namespace
+
+std::vector<uint8_t> EncodeObjects(const LevelObjects& o) {
+    Writer w;
+    w.Put<int32_t>(o.kind);
+    w.Put<uint32_t>(uint32_t(o.objects.size()));
+    for (const LevelObject& x : o.objects) {
+        w.Put<uint8_t>(uint8_t(x.kind));
+        w.Put<int32_t>(x.room);
+        w.Put(x.x), w.Put(x.y), w.Put(x.z);
+        w.Put(x.type), w.Put(x.angle), w.Put(x.intensity), w.Put(x.intensity2), w.Put(x.flags);
+        w.Put(x.light);
+    }
+    w.Put<uint32_t>(uint32_t(o.floor_data.size()));
+    for (uint16_t word : o.floor_data) w.Put(word);
+    w.Put<uint32_t>(uint32_t(o.rooms.size()));
+    for (const auto& room : o.rooms) {
+        w.Put<uint8_t>(room.has_value());
+        if (!room) continue;
+        w.Put<uint32_t>(uint32_t(room->sprites.size()));
+        for (const auto& s : room->sprites) w.Put(s);
+        w.Put<uint32_t>(uint32_t(room->statics.size()));
+        for (const RoomStatic& s : room->statics) w.Put(s.x), w.Put(s.y), w.Put(s.z), w.Put(s.rest);
+        w.Put(room->alternate_room), w.Put(room->flags);
+    }
+    w.Put<uint32_t>(uint32_t(o.links.size()));
+    for (const SectorLink& l : o.links) w.Put<int32_t>(l.room), w.Put<int32_t>(l.sector), w.Put(l.offset);
+    return std::move(w.out);
+}
+
+LevelObjects DecodeObjects(const std::vector<uint8_t>& bytes) {
+    Reader r(bytes);
+    LevelObjects o;
+    // Counts are bounded by what is left, so a short image can never make a huge vector.
+    auto count = [&] { return std::min<std::size_t>(r.Get<uint32_t>(), bytes.size()); };
+    o.kind = r.Get<int32_t>();
+    o.objects.resize(count());
+    for (LevelObject& x : o.objects) {
+        x.kind = ObjectKind(r.Get<uint8_t>());
+        x.room = r.Get<int32_t>();
+        x.x = r.Get<int32_t>(), x.y = r.Get<int32_t>(), x.z = r.Get<int32_t>();
+        x.type = r.Get<int16_t>(), x.angle = r.Get<int16_t>();
+        x.intensity = r.Get<int16_t>(), x.intensity2 = r.Get<int16_t>(), x.flags = r.Get<uint16_t>();
+        r.Get(x.light);
+    }
+    o.floor_data.resize(count());
+    for (uint16_t& word : o.floor_data) word = r.Get<uint16_t>();
+    o.rooms.resize(count());
+    for (auto& room : o.rooms) {
+        if (!r.Get<uint8_t>()) continue;
+        room.emplace();
+        room->sprites.resize(count());
+        for (auto& s : room->sprites) r.Get(s);
+        room->statics.resize(count());
+        for (RoomStatic& s : room->statics) {
+            s.x = r.Get<int32_t>(), s.y = r.Get<int32_t>(), s.z = r.Get<int32_t>();
+            r.Get(s.rest);
+        }
+        room->alternate_room = r.Get<int16_t>(), room->flags = r.Get<uint16_t>();
+    }
+    o.links.resize(count());
+    for (SectorLink& l : o.links) {
+        l.room = r.Get<int32_t>(), l.sector = r.Get<int32_t>(), l.offset = r.Get<uint16_t>();
+    }
+    return o;
+}
+
+}  // namespace vm

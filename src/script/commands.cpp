@@ -1,0 +1,518 @@
+#include "script/commands.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "level/level_check.h"
+#include "project/binio.h"
+
+namespace vm::script {
+namespace {
+
+// Command codes of the table, per group.
+enum TopCode { kStartTrigger = 1, kCopyTrigger, kPasteTrigger, kPutItem, kKillLara, kAddCamera, kPutAlternate,
+               kPutStaticMesh, kPutSpotLight };
+enum TriggerCode { kDoWithActivate = 1, kDoWithDeactivate, kIfLaraOnGroundActivate, kIfLaraOnGroundDeactivate,
+                   kTrapDoor, kIfKeyLockOn, kIfSwitchOn, kIfItemPickedUp, kIfItemAtSector, kEndTrigger,
+                   kIfLaraInCombat };
+enum ActionCode { kItem = 1, kSwitchCamera, kUnderwaterFlow, kAlternateOn, kAlternateRoom, kAlternateOff,
+                  kLookAtItem, kEndLevel, kPlaySoundTrack, kEffects, kFoundSecret, kEnd, kPlayCutscene };
+
+constexpr uint16_t kEndBit = 0x8000;
+constexpr uint16_t kTriggerFunction = 0x0004;
+constexpr uint16_t kKillLaraEntry = 0x8005;  // function 5, last entry
+
+struct TriggerType {
+    int min_parameters;
+    uint8_t subfunction;
+    bool timer;      // the second parameter is the timer (otherwise timer 0, and the once bit follows m)
+    bool item_word;  // a fourth parameter names an item
+};
+
+TriggerType TriggerTypeOf(int code) {
+    switch (code) {
+        case kDoWithActivate: return {3, 0, true, false};
+        case kDoWithDeactivate: return {2, 9, false, false};
+        case kIfLaraOnGroundActivate: return {3, 1, true, false};
+        case kIfLaraOnGroundDeactivate: return {2, 6, false, false};
+        case kTrapDoor: return {3, 8, true, false};
+        case kIfKeyLockOn: return {4, 3, true, true};
+        case kIfSwitchOn: return {4, 2, true, true};
+        case kIfItemPickedUp: return {4, 4, true, true};
+        case kIfItemAtSector: return {4, 5, true, true};
+        default: return {3, 7, true, false};  // IF_Lara_in_Combat_Do_With_Activate
+    }
+}
+
+struct Action {
+    int min_parameters;
+    uint16_t bits;     // the action number in bits 10 to 14
+    int operand_bias;  // subtracted from the first parameter (item and camera numbers count from 1)
+};
+
+Action ActionOf(int code) {
+    switch (code) {
+        case kItem: return {1, 0x0000, 1};
+        case kSwitchCamera: return {1, 0x0400, 1};
+        case kUnderwaterFlow: return {1, 0x0800, 0};
+        case kAlternateOn: return {0, 0x0C00, 0};
+        case kAlternateRoom: return {1, 0x1000, 0};
+        case kAlternateOff: return {0, 0x1400, 0};
+        case kLookAtItem: return {1, 0x1800, 1};
+        case kEndLevel: return {0, 0x1C00, 0};
+        case kPlaySoundTrack: return {1, 0x2000, 0};
+        case kEffects: return {1, 0x2400, 0};
+        case kFoundSecret: return {1, 0x2800, 1};
+        default: return {1, 0x2C00, 1};  // Play_cutscene
+    }
+}
+
+// Floor-data functions whose entry is the function word alone: kill Lara, climbable walls, and the
+// monkey-swing and mine-cart marks of Tomb Raider 3.
+bool IsOneWordFunction(uint16_t function_word) {
+    switch (function_word & 0x1F) {
+        case 0x05: case 0x06: case 0x13: case 0x14: case 0x15: return true;
+        default: return false;
+    }
+}
+
+// The sector's old list as it is copied in front of new words: end bits of function words cleared,
+// reading no further than `end`.
+void CopyOldList(const TrLevel& lv, uint32_t pos, uint32_t end, std::vector<uint16_t>& out) {
+    const auto& fd = lv.floor_data;
+    while (pos < end) {
+        const uint16_t function_word = fd[pos++];
+        out.push_back(uint16_t(function_word & ~kEndBit));
+        if ((function_word & 0xFF) == kTriggerFunction) {
+            if (pos < end) out.push_back(fd[pos++]);  // setup word
+            const int subfunction = (function_word >> 8) & 0x7F;
+            if (subfunction >= 2 && subfunction <= 5 && pos < end) out.push_back(fd[pos++]);  // item word
+            while (pos < end) {
+                const uint16_t action = fd[pos++];
+                out.push_back(action);
+                if (((action >> 10) & 0x1F) == 1) {  // camera: its second word carries the end bit
+                    if (pos >= end) break;
+                    const uint16_t second = fd[pos++];
+                    out.push_back(second);
+                    if (second & kEndBit) break;
+                } else if (action & kEndBit) {
+                    break;
+                }
+            }
+        } else if (!IsOneWordFunction(function_word)) {
+            if (pos < end) out.push_back(fd[pos++]);
+        }
+        if (function_word & kEndBit) break;
+    }
+}
+
+int64_t Wide(int32_t v) { return v; }
+
+void PutI32(uint8_t* p, int64_t v) { StoreU32(p, uint32_t(v)); }
+void PutU16(uint8_t* p, int64_t v) { StoreU16(p, uint16_t(v)); }
+
+struct Point {
+    int64_t x, y, z;
+};
+
+// Compiles one script into the level, line by line.
+class Compiler {
+public:
+    Compiler(std::string text, TrLevel& level, ScriptState& state)
+        : reader_(std::move(text)), lv_(level), st_(state) {}
+
+    int Run() {
+        st_.line_counter = 0;
+        st_.error_text.clear();
+        while (Read()) {
+            if (index_ < 0) return Fail(kInvalidCommand + line_);
+            const Tscp_tabla& c = Tscp_command_table[index_];
+            if (c.group != 0) return Fail(kMissingStartTrigger + line_);
+            if (!RunTopLevel(c.code)) return -1;
+        }
+        return 0;
+    }
+
+private:
+    // Reads, parses and looks up the next command line; false at the end of the text. The line
+    // counter is set before parsing, so a conversion error thrown by the parser names its line.
+    bool Read() {
+        const bool more = reader_.Next(line_);
+        st_.line_counter = reader_.line_counter();
+        if (!more) return false;
+        parsed_ = ParseLine(line_);
+        index_ = LookupCommand(parsed_.name);
+        return true;
+    }
+
+    // The checks every command line gets before its command runs.
+    bool Usable() {
+        if (parsed_.too_many_parameters)
+            return Failed("Too many parameters (at most " + std::to_string(kMaxParameters) + "):->" + line_);
+        return true;
+    }
+
+    int Fail(std::string text) {
+        st_.error_text = std::move(text);
+        return -1;
+    }
+    bool Failed(std::string text) {
+        st_.error_text = std::move(text);
+        return false;
+    }
+
+    int Count() const { return int(parsed_.parameters.size()); }
+    int32_t P(int i) const { return parsed_.parameters[std::size_t(i)]; }
+    bool Enough(int n) { return Count() >= n || Failed(kNotEnoughParameters); }
+
+    // Room r, column x, row z from the first three parameters; the error text names what is wrong.
+    bool Sector(int& r, TrSector*& sector) {
+        r = P(0);
+        if (r < 1 || r > lv_.num_rooms)
+            return Failed("Room " + std::to_string(r) + " does not exist (the level has " +
+                          std::to_string(lv_.num_rooms) + " rooms):->" + line_);
+        const TrRoom& room = lv_.rooms[r - 1];
+        sector = FindLevelSector(lv_, r, P(1), P(2));
+        if (!sector)
+            return Failed("Sector " + std::to_string(P(1)) + "," + std::to_string(P(2)) + " is outside room " +
+                          std::to_string(r) + " (" + std::to_string(room.num_x_sectors) + " x " +
+                          std::to_string(room.num_z_sectors) + " sectors):->" + line_);
+        return true;
+    }
+
+    bool Full(const char* table, int capacity) {
+        return Failed(std::string(table) + " full (at most " + std::to_string(capacity) + "):->" + line_);
+    }
+
+    // The point of position code p in sector (x, z) of the room, at height h clicks above its floor.
+    static Point SectorPoint(const TrRoom& room, const TrSector& sector, int32_t x, int32_t z, int32_t h, int32_t p) {
+        const int64_t near_x = room.x + (Wide(x) - 1) * 1024;
+        const int64_t near_z = room.z + (Wide(z) - 1) * 1024;
+        const int64_t y = (Wide(sector.floor) - h) * 256;
+        switch (p) {
+            case 1: return {near_x + 512, y, near_z + 1024};
+            case 2: return {near_x + 512, y, near_z};
+            case 3: return {near_x, y, near_z + 512};
+            case 4: return {near_x + 1024, y, near_z + 512};
+            default: return {near_x + 512, y, near_z + 512};
+        }
+    }
+
+    bool RunTopLevel(int code) {
+        if (!Usable()) return false;
+        switch (code) {
+            case kStartTrigger: return StartTrigger();
+            case kCopyTrigger: return CopyTrigger();
+            case kPasteTrigger: return PasteTrigger();
+            case kPutItem: return PutItem();
+            case kKillLara: return KillLara();
+            case kAddCamera: return AddCamera();
+            case kPutAlternate: return PutAlternate();
+            case kPutStaticMesh: return PutStaticMesh();
+            case kPutSpotLight: return PutSpotLight();
+            default: return Failed(kInvalidCommand + line_);
+        }
+    }
+
+    bool CopyTrigger() {
+        int r;
+        TrSector* s;
+        if (!Enough(3) || !Sector(r, s)) return false;
+        st_.trigger_clipboard = s->floor_data_index;
+        return true;
+    }
+
+    bool PasteTrigger() {
+        int r;
+        TrSector* s;
+        if (!Enough(3) || !Sector(r, s)) return false;
+        s->floor_data_index = st_.trigger_clipboard;
+        return true;
+    }
+
+    bool Attach(int r, int32_t column, int32_t row, std::span<const uint16_t> words) {
+        switch (AttachTriggerList(lv_, r, column, row, words)) {
+            case AttachResult::kDone: return true;
+            case AttachResult::kFloorDataFull: return Full("Floor data table", kMaxFloorData);
+            case AttachResult::kNoSuchSector: break;
+        }
+        return Failed("No such sector:->" + line_);
+    }
+
+    bool KillLara() {
+        int r;
+        TrSector* s;
+        if (!Enough(3) || !Sector(r, s)) return false;
+        const uint16_t word = kKillLaraEntry;
+        return Attach(r, P(1), P(2), std::span(&word, 1));
+    }
+
+    bool PutItem() {
+        int r;
+        TrSector* s;
+        if (!Enough(7) || !Sector(r, s)) return false;
+        const int n = Count();
+        const int64_t copies = n <= 8 ? 1 : P(8);
+        const int64_t light = n <= 9 ? 16 : P(9);
+        const int64_t flags = n == 7 ? 0 : Wide(P(7)) * 256;
+        if (!LevelHasItemType(lv_, P(4)))
+            return Failed("Item type " + std::to_string(P(4)) + " is neither a model nor a sprite of the level:->" + line_);
+        if (copies < 1) return true;
+        if (int64_t(lv_.num_entities) + copies > kMaxEntities) return Full("Item table", kMaxEntities);
+        const Point at = SectorPoint(lv_.rooms[r - 1], *s, P(1), P(2), P(3), P(6));
+        TrEntity24 e{};
+        e.type = int16_t(P(4));
+        e.room = int16_t(r - 1);
+        e.x = int32_t(at.x);
+        e.y = int32_t(at.y);
+        e.z = int32_t(at.z);
+        e.angle = int16_t(uint16_t(Wide(P(5)) * 16384));
+        e.intensity = int16_t(uint16_t(light * 256 + 255));
+        e.intensity2 = int16_t(0xFF0F);
+        e.flags = uint16_t(flags);
+        const bool wide = lv_.kind >= kKindTr2;
+        for (int64_t i = 0; i < copies; ++i) {
+            const uint32_t slot = lv_.num_entities++;
+            if (wide) {
+                lv_.entities24[slot] = e;
+                lv_.entities22[slot] = NarrowEntity(e);
+            } else {
+                lv_.entities22[slot] = NarrowEntity(e);
+                lv_.entities24[slot] = WidenEntity(lv_.entities22[slot]);
+            }
+        }
+        return true;
+    }
+
+    bool AddCamera() {
+        int r;
+        TrSector* s;
+        if (!Enough(4) || !Sector(r, s)) return false;
+        if (lv_.num_cameras >= uint32_t(kMaxCameras)) return Full("Camera table", kMaxCameras);
+        const TrRoom& room = lv_.rooms[r - 1];
+        uint8_t* c = lv_.cameras[lv_.num_cameras++].data();
+        PutI32(c + 0, room.x + Wide(P(1)) * 1024 - 512);
+        PutI32(c + 4, (Wide(s->floor) - P(3)) * 256);
+        PutI32(c + 8, room.z + Wide(P(2)) * 1024 - 512);
+        PutU16(c + 12, r - 1);
+        PutU16(c + 14, Count() >= 5 ? P(4) : 0);
+        return true;
+    }
+
+    bool PutAlternate() {
+        if (!Enough(2)) return false;
+        const int32_t a = P(0), b = P(1);
+        for (int32_t room : {a, b})
+            if (room < 1 || room > lv_.num_rooms)
+                return Failed("Room " + std::to_string(room) + " does not exist (the level has " +
+                              std::to_string(lv_.num_rooms) + " rooms):->" + line_);
+        lv_.rooms[a - 1].alternate_room = int16_t(b - 1);
+        lv_.rooms[b - 1].alternate_room = int16_t(a - 1);
+        return true;
+    }
+
+    bool PutStaticMesh() {
+        int r;
+        TrSector* s;
+        if (!Enough(6) || !Sector(r, s)) return false;
+        TrRoom& room = lv_.rooms[r - 1];
+        if (!LevelHasStaticMesh(lv_, P(4)))
+            return Failed("Static mesh " + std::to_string(P(4)) + " is not a static mesh of the level:->" + line_);
+        if (room.num_room_statics >= kMaxRoomStatics) return Full("Room static mesh table", kMaxRoomStatics);
+        const int32_t p = Count() >= 7 ? P(6) : 0;
+        const int64_t light = Count() >= 8 ? P(7) : uint16_t(room.ambient) >> 8;
+        const Point at = SectorPoint(room, *s, P(1), P(2), P(3), p);
+        const int slot = room.num_room_statics++;
+        uint8_t* m = lv_.kind >= kKindTr2 ? room.room_statics20[slot].data() : room.room_statics18[slot].data();
+        PutI32(m + 0, at.x);
+        PutI32(m + 4, at.y);
+        PutI32(m + 8, at.z);
+        PutU16(m + 12, Wide(P(5)) * 16384);
+        PutU16(m + 14, light * 256);
+        if (lv_.kind >= kKindTr2) {
+            PutU16(m + 16, light * 256);  // second intensity as the first, not the slot's old bytes
+            PutU16(m + 18, P(4));
+        } else {
+            PutU16(m + 16, P(4));
+        }
+        return true;
+    }
+
+    bool PutSpotLight() {
+        int r;
+        TrSector* s;
+        if (!Enough(4) || !Sector(r, s)) return false;
+        TrRoom& room = lv_.rooms[r - 1];
+        if (room.num_lights >= kMaxRoomLights) return Full("Room light table", kMaxRoomLights);
+        const int64_t g = Count() == 4 ? 16 : std::min<int32_t>(P(4), 31);
+        const int64_t d = Count() <= 5 ? 4 : (P(5) & 0xFF);
+        const int64_t intensity = (31 - g) * 256;
+        const int64_t fade = d * 256;
+        const Point at = SectorPoint(room, *s, P(1), P(2), P(3), 0);
+        const int slot = room.num_lights++;
+        if (lv_.kind <= kKindTub) {
+            uint8_t* l = room.lights18[slot].data();
+            PutI32(l + 0, at.x);
+            PutI32(l + 4, at.y);
+            PutI32(l + 8, at.z);
+            PutU16(l + 12, intensity);
+            PutI32(l + 14, fade);
+        } else if (lv_.kind == kKindTr2) {
+            uint8_t* l = room.lights24[slot].data();
+            PutI32(l + 0, at.x);
+            PutI32(l + 4, at.y);
+            PutI32(l + 8, at.z);
+            PutU16(l + 12, intensity);
+            PutU16(l + 14, intensity);
+            PutI32(l + 16, fade);
+            PutI32(l + 20, 0);
+        } else {
+            // Tomb Raider 3: a white point light (type 0) whose grey level follows the intensity.
+            uint8_t* l = room.lights24[slot].data();
+            const uint8_t grey = uint8_t(std::min<int64_t>((31 - g) * 255 / 31, 255));
+            PutI32(l + 0, at.x);
+            PutI32(l + 4, at.y);
+            PutI32(l + 8, at.z);
+            l[12] = l[13] = l[14] = grey;
+            l[15] = 0;
+            PutI32(l + 16, intensity);
+            PutI32(l + 20, fade);
+        }
+        return true;
+    }
+
+    // A Start_Trigger block: trigger headers, each with its action list, up to End_Trigger.
+    bool StartTrigger() {
+        int r;
+        TrSector* s;
+        if (!Enough(3) || !Sector(r, s)) return false;
+        const int32_t column = P(1), row = P(2);
+        buffer_count_ = 0;
+        int last_header = -1;
+        while (Read()) {
+            if (index_ < 0) return Failed(kInvalidCommand + line_);
+            const Tscp_tabla& c = Tscp_command_table[index_];
+            if (c.group != 1) return Failed(kMissingEnd + line_);
+            if (!Usable()) return false;
+            if (c.code == kEndTrigger) {
+                if (last_header < 0) return Failed("End_Trigger() without a trigger type before it:->" + line_);
+                buffer_[last_header] |= kEndBit;
+                return Attach(r, column, row, std::span(buffer_.data(), std::size_t(buffer_count_)));
+            }
+            const TriggerType t = TriggerTypeOf(c.code);
+            if (!Enough(t.min_parameters)) return false;
+            const int32_t m = P(0);
+            const int32_t timer = t.timer ? P(1) : 0;
+            const int32_t once = t.timer ? P(2) : P(1);
+            const uint16_t setup = uint16_t((timer & 0xFF) + (((m & 0x7F) + (once & 1) * 128) << 8));
+            last_header = buffer_count_;
+            if (!Append(uint16_t(kTriggerFunction + (t.subfunction << 8))) || !Append(setup)) return false;
+            if (t.item_word && !Append(uint16_t(Wide(P(3)) - 1))) return false;
+            bool ended = false;
+            if (!ActionList(ended)) return false;
+            if (!ended) return true;  // the end of the file: the block adds nothing
+        }
+        return true;
+    }
+
+    // Reads actions up to End(); `ended` stays false when the file ends first.
+    bool ActionList(bool& ended) {
+        const int first = buffer_count_;
+        while (Read()) {
+            if (index_ < 0) return Failed(kInvalidCommand + line_);
+            const Tscp_tabla& c = Tscp_command_table[index_];
+            if (c.group != 2) return Failed(kMissingEnd + line_);
+            if (!Usable()) return false;
+            if (c.code == kEnd) {
+                // A trigger needs an action: the game reads at least one word behind its header.
+                if (buffer_count_ == first) return Failed("End() without an action before it:->" + line_);
+                buffer_[buffer_count_ - 1] |= kEndBit;
+                ended = true;
+                return true;
+            }
+            const Action a = ActionOf(c.code);
+            if (!Enough(a.min_parameters)) return false;
+            // The operand has the ten bits below the action number; more would change the action
+            // or end the list early.
+            const int64_t operand = a.min_parameters > 0 ? Wide(P(0)) - a.operand_bias : 0;
+            if (operand < 0 || operand > 0x3FF)
+                return Failed("Parameter out of range (" + std::to_string(a.operand_bias) + " to " +
+                              std::to_string(0x3FF + a.operand_bias) + "):->" + line_);
+            if (!Append(uint16_t(operand | a.bits))) return false;
+            if (c.code == kSwitchCamera) {
+                auto low = [&](int i) { return Count() > i ? (P(i) & 0xFF) : 0; };
+                if (!Append(uint16_t(low(1) + (low(3) != 0 ? 0x0100 : 0) + (low(2) != 0 ? 0x1000 : 0)))) return false;
+            }
+        }
+        return true;
+    }
+
+    bool Append(uint16_t word) {
+        if (buffer_count_ >= kTriggerBufferWords) return Full("Trigger buffer", kTriggerBufferWords);
+        buffer_[buffer_count_++] = word;
+        return true;
+    }
+
+    LineReader reader_;
+    TrLevel& lv_;
+    ScriptState& st_;
+    std::string line_;
+    ParsedLine parsed_;
+    int index_ = -1;
+    std::array<uint16_t, kTriggerBufferWords> buffer_{};
+    int buffer_count_ = 0;
+};
+
+}  // namespace
+
+TrSector* FindLevelSector(TrLevel& level, int room, int column, int row) {
+    if (room < 1 || room > level.num_rooms || room > kMaxLevelRooms) return nullptr;
+    TrRoom& r = level.rooms[room - 1];
+    if (column < 1 || column > r.num_x_sectors || row < 1 || row > r.num_z_sectors) return nullptr;
+    const int index = SectorOffset(r.num_z_sectors, column, row);
+    if (index >= kMaxRoomSectors) return nullptr;
+    return &r.sectors[index];
+}
+
+AttachResult AttachTriggerList(TrLevel& level, int room, int column, int row, std::span<const uint16_t> words) {
+    TrSector* sector = FindLevelSector(level, room, column, row);
+    if (!sector) return AttachResult::kNoSuchSector;
+    const uint32_t end = std::min<uint32_t>(level.num_floor_data, kMaxFloorData);
+    std::vector<uint16_t> list;
+    if (sector->floor_data_index != 0) CopyOldList(level, sector->floor_data_index, end, list);
+    if (end + list.size() + words.size() > std::size_t(kMaxFloorData)) return AttachResult::kFloorDataFull;
+    list.insert(list.end(), words.begin(), words.end());
+    std::copy(list.begin(), list.end(), level.floor_data.begin() + end);
+    sector->floor_data_index = uint16_t(end);
+    level.num_floor_data = end + uint32_t(list.size());
+    return AttachResult::kDone;
+}
+
+int RunScriptText(std::string text, TrLevel& level, ScriptState& state) {
+    Compiler compiler(std::move(text), level, state);
+    return compiler.Run();
+}
+
+int RunScript(const std::string& file_name, TrLevel& level, ScriptState& state) {
+    const std::vector<uint8_t> bytes = ReadWholeFile(file_name);
+    return RunScriptText(std::string(bytes.begin(), bytes.end()), level, state);
+}
+
+std::string ScriptErrorMessage(const ScriptState& state) {
+    return vm::ScriptErrorMessage(state.line_counter, state.error_text);
+}
+
+std::function<ScriptOutcome(TrLevel&, const EditorProject&, const std::string&)> ScriptBuildStep(ScriptState& state) {
+    return [&state](TrLevel& level, const EditorProject&, const std::string& file) {
+        ScriptOutcome outcome;
+        if (RunScript(file, level, state) != 0) {
+            outcome.ok = false;
+            outcome.line = state.line_counter;
+            outcome.error = state.error_text;
+        }
+        return outcome;
+    };
+}
+
+}  // namespace vm::script

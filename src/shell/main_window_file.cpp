@@ -1,0 +1,283 @@
+// The File menu of the main window: new, open, save, save as, the recent files and the question
+// before changes are dropped.
+#include "main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <functional>
+#include <string_view>
+
+#include "field_undo_keys.h"
+#include "help_windows.h"
+#include "level/level_file.h"
+#include "objects/object_room_commands.h"
+#include "panel_keys.h"
+#include "project/data_dir.h"
+#include "project/file_error.h"
+#include "project/project_file.h"
+#include "project/room_commands.h"
+#include "project/sector_editing.h"
+#include "project/text.h"
+#include "prompts.h"
+#include "solid_texture.h"
+#include "texture_window.h"
+#include "tool_window.h"
+#include "view/editor_view.h"
+#include "view/headless_surface.h"
+#include "view_panel.h"
+
+namespace vm::shell {
+
+namespace {
+const QString kProjectFilter = QStringLiteral("Vaultmason 's File  (*.VLT)");
+const QString kCaption = QStringLiteral("Vorlund's Vaultmason");
+const QString kCaptionWithPath = QStringLiteral("Vorlund's Vaultmason - ");
+// The property a recent-file item carries: its entry in the list. The items are found by it, not
+// by where they stand in the File menu.
+constexpr char kRecentEntry[] = "recentEntry";
+
+uint64_t Fingerprint(const std::vector<uint8_t>& bytes) {
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace
+
+void TForm1::ClearProject() {
+    vm::ClearProject(*project_);
+    objects_.level = LevelObjects{};
+    objects_.undo_room = 0;
+    object_state_ = ObjectEditState{};
+    items_read_path_.clear();
+    history_->Reset();  // the windows' refresh below is no step
+    project_path_.clear();
+    ResetWindows(1);
+    ShowObjects();
+    SetCaption(kCaption + QLatin1Char(' '));
+    history_->Reset();
+    UpdateUndoItems();
+}
+
+void TForm1::ResetWindows(int current_room) {
+    state_.current_room = current_room;
+    state_.neighbour_room = 0;
+    state_.selected_height = 0;
+    Form2->Reload();
+    Form2->SetNeighbourSpin(0);
+    Label1->setText(QStringLiteral("1"));
+    // Until a room is shown as current, the label and the dimension text name none.
+    Label2->setText(QStringLiteral("Brak"));
+    StatusPanel1->clear();
+    FitInfoBoxes();
+}
+
+void TForm1::RefreshCurrentRoom() {
+    if (auto panel = vm::RefreshCurrentRoom(*project_, *buffers_)) {
+        CommandResult r;
+        r.refresh = std::move(panel);
+        Apply(r);
+    }
+}
+
+void TForm1::New1Click() {
+    if (!ConfirmDiscard()) return;
+    WaitCursor wait;
+    ClearProject();
+    MarkSaved();
+    Redraw();
+}
+
+void TForm1::Open1Click() {
+    if (!ConfirmDiscard()) return;
+    const QString dir = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).absolutePath();
+    const QString path = CurrentPrompts().OpenFileName(this, QStringLiteral("Open VLT file"), dir, kProjectFilter);
+    if (path.isEmpty()) return;
+    OpenProjectFile(path);
+}
+
+bool TForm1::OpenFromCommandLine(const QString& path) { return OpenProjectFile(path); }
+
+bool TForm1::OpenProjectFile(const QString& path, const QString& read_from) {
+    WaitCursor wait;
+    QString failure;
+    try {
+        switch (OpenProject((read_from.isEmpty() ? path : read_from).toStdString(), *project_)) {
+            case OpenResult::Opened: break;
+            case OpenResult::OldFormat: failure = QString::fromLatin1(kOldFormatMessage); break;
+            case OpenResult::NotProjectFile:
+                // Nothing was loaded. Only files that opened go into the recent list.
+                failure = QString::fromLatin1(kErrorOpeningMessage);
+                state_.neighbour_room = 0;
+                break;
+        }
+    } catch (const FileError& e) {
+        failure = QString::fromStdString(e.what());
+    }
+    if (!failure.isEmpty()) {
+        CenterView();
+        CurrentPrompts().Message(this, windowTitle(), failure);
+        return false;
+    }
+
+    history_->Reset();  // the windows' refresh below is no step
+    project_path_ = path;
+    ResetWindows(project_->current_room);
+    RefreshCurrentRoom();
+    SetCaption(path.isEmpty() ? kCaption + QLatin1Char(' ') : kCaptionWithPath + path);
+    ShowBuildTexts();
+    objects_.level = LevelObjects{};
+    objects_.undo_room = 0;
+    object_state_ = ObjectEditState{};
+    items_read_path_.clear();
+    ReadProjectBaseLevel();
+    ReadProjectItems();
+    ShowObjects();
+    if (!path.isEmpty()) AddRecentFile(path);
+    // What Open itself brings into range is not the user's change.
+    history_->Reset();
+    UpdateUndoItems();
+    MarkSaved();
+    CenterView();
+    return true;
+}
+
+void TForm1::ReadProjectBaseLevel() {
+    const std::string base = Cp1250ToUtf8(project_->base_level_path.view());
+    if (base.empty() || !QFileInfo(QString::fromStdString(base)).isFile()) return;
+    QString failure;
+    if (!LoadBaseLevel(base, &failure)) CurrentPrompts().Message(this, windowTitle(), failure);
+}
+
+bool TForm1::Save1Click() {
+    if (project_path_.isEmpty()) return SaveAs1Click();
+    return SaveProjectFile(project_path_);
+}
+
+bool TForm1::SaveAs1Click() {
+    const QString dir = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).absolutePath();
+    const QString path = CurrentPrompts().SaveFileNameWithSuffix(this, QStringLiteral("Save VLT file"), dir,
+                                                                 kProjectFilter, QStringLiteral("vlt"));
+    if (path.isEmpty()) return false;
+    return SaveProjectFile(path);
+}
+
+bool TForm1::SaveProjectFile(const QString& path) {
+    WaitCursor wait;
+    StoreBuildTexts();
+    std::string items_path;
+    if (!ItemsFileForSave(path, items_path)) return false;
+    // The texts Save fills in itself (the items file's name) belong to the saved state: they are
+    // no step of their own, else the first undo after a save would only take them back.
+    history_->Absorb();
+    std::vector<uint8_t> saved;
+    if (!items_path.empty()) {
+        const int kind = objects_.level.kind ? objects_.level.kind : int(level_->kind);
+        ProjectSaveResult r =
+            SaveProjectAndItems(*project_, path.toStdString(), objects_.level, kind, items_path, save_hooks_);
+        if (!r.saved) {
+            CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(r.message));
+            return false;
+        }
+        saved = std::move(r.project);
+        items_read_path_ = items_path;
+    } else {
+        try {
+            saved = SaveProject(*project_, path.toStdString());
+        } catch (const FileError& e) {
+            CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(e.what()));
+            return false;
+        }
+    }
+    project_path_ = path;
+    SetCaption(kCaptionWithPath + path);
+    AddRecentFile(path);
+    MarkSaved(saved);
+    return true;
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::MarkSaved(const std::vector<uint8_t>& saved) {
+    saved_fingerprint_ = Fingerprint(saved);
+    texts_changed_ = false;
+    saved_objects_ = objects_.level;
+    autosaved_fingerprint_ = AutosaveFingerprint();
+    history_->MarkSaved();
+    UpdateUndoItems();
+}
+
+void TForm1::MarkSaved() { MarkSaved(EncodeProject(*project_)); }
+
+bool TForm1::HasUnsavedChanges() const {
+    return texts_changed_ || objects_.level != saved_objects_ ||
+           Fingerprint(EncodeProject(*project_)) != saved_fingerprint_;
+}
+
+bool TForm1::ConfirmDiscard() {
+    if (!HasUnsavedChanges()) return true;
+    switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), QStringLiteral("Save changes to the project?"))) {
+        case Answer::Yes: return Save1Click();
+        case Answer::No: return true;
+        default: return false;
+    }
+}
+
+void TForm1::AddRecentFile(const QString& path) {
+    if (!recent_.Add(path))
+        StatusPanel0->setText(QStringLiteral("Cannot write %1").arg(recent_.File()));
+    UpdateRecentMenu();
+}
+
+QList<QAction*> TForm1::RecentActions() const {
+    QList<QAction*> items;
+    for (QAction* a : File1->actions())
+        if (a->property(kRecentEntry).isValid()) items << a;
+    return items;
+}
+
+void TForm1::UpdateRecentMenu() {
+    const QStringList& entries = recent_.Entries();
+    const QList<QAction*> items = RecentActions();
+    for (int i = 0; i < entries.size(); ++i) {
+        QAction* a;
+        if (i < items.size()) {
+            a = items[i];
+        } else {
+            a = File1->addAction(QString());
+            connect(a, &QAction::triggered, this, &TForm1::Open_dinamic);
+        }
+        a->setProperty(kRecentEntry, i);
+        // A '&' of the path is doubled so the caption shows it.
+        QString shown = entries[i];
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+    }
+}
+
+void TForm1::Open_dinamic() {
+    auto* a = qobject_cast<QAction*>(sender());
+    if (!a) return;
+    const QVariant entry = a->property(kRecentEntry);
+    if (entry.isValid()) OpenRecent(entry.toInt());
+}
+
+void TForm1::OpenRecent(int entry) {
+    const QStringList& entries = recent_.Entries();
+    if (entry < 0 || entry >= entries.size()) return;
+    const QString path = entries[entry];
+    if (!QFileInfo::exists(path)) {
+        CurrentPrompts().Message(this, windowTitle(), QStringLiteral(" File not Found! "));
+        return;
+    }
+    if (!ConfirmDiscard()) return;
+    OpenProjectFile(path);
+}
+
+}  // namespace vm::shell

@@ -1,0 +1,293 @@
+// The tool window's pages and their controls: "Pomieszczenie", "Edycja", "Tekstury" and "Portale".
+#include "tool_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "list_adapter.h"
+#include "main_window.h"
+#include "merge_extract_dialogs.h"
+#include "object_page.h"
+#include "objects/object_room_commands.h"
+#include "project/file_error.h"
+#include "project/merge_extract.h"
+#include "project/room_commands.h"
+#include "project/text.h"
+#include "prompts.h"
+#include "room_dialog.h"
+#include "shape_glyphs.h"
+#include "spin_edit.h"
+#include "texture_window.h"
+#include "view/scene.h"
+#include "view/viewport.h"
+
+namespace vm::shell {
+
+namespace {
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+template <typename W>
+W* Hinted(W* w, const char* hint) {
+    w->setToolTip(U(hint));
+    return w;
+}
+
+SpinEdit* Spin(int min, int max, int start, const char* hint) {
+    auto* s = new SpinEdit(min, max, start);
+    if (hint) s->setToolTip(U(hint));
+    return s;
+}
+
+// A label over its field, as one cell of a grid.
+QWidget* Labelled(const char* label, QWidget* field) {
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(1);
+    l->addWidget(new QLabel(U(label)));
+    l->addWidget(field);
+    return w;
+}
+
+QGroupBox* Group(const char* caption, const char* hint = nullptr) {
+    auto* g = new QGroupBox(U(caption));
+    if (hint) g->setToolTip(U(hint));
+    return g;
+}
+
+// The shape buttons of the group "Kształty", in their three rows, and the shape each selects.
+struct ShapeButtonPlace {
+    QToolButton* TForm2::*button;
+    int shape;
+};
+constexpr ShapeButtonPlace kShapeButtons[3][4] = {
+    {{&TForm2::SpeedButton5, 1}, {&TForm2::SpeedButton6, 2}, {&TForm2::SpeedButton7, 3}, {&TForm2::SpeedButton8, 4}},
+    {{&TForm2::SpeedButton9, 8}, {&TForm2::SpeedButton13, 7}, {&TForm2::SpeedButton14, 6}, {&TForm2::SpeedButton15, 5}},
+    {{&TForm2::SpeedButton16, 10}, {&TForm2::SpeedButton17, 9}, {&TForm2::SpeedButton18, 0}, {nullptr, 0}},
+};
+}  // namespace
+
+QWidget* TForm2::BuildRoomPage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(4, 4, 4, 4);
+    v->setSpacing(3);
+
+    SpeedButton19 = Hinted(new QPushButton(U("Dodaj")), "Dodaj pomieszczenie");
+    SpeedButton20 = Hinted(new QPushButton(U("Właściw.")), "Edytuj właściwości pomieszczenia");
+    SpeedButton21 = Hinted(new QPushButton(U("Usuń")), "Usuń ostatnie pomieszczenie");
+    SpeedButton22 = Hinted(new QPushButton(U("Klonuj")), "Klonuj zaznaczone pomieszczenie");
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(2);
+    buttons->addWidget(SpeedButton19, 0, 0);
+    buttons->addWidget(SpeedButton20, 0, 1);
+    buttons->addWidget(SpeedButton21, 1, 0);
+    buttons->addWidget(SpeedButton22, 1, 1);
+    v->addLayout(buttons);
+
+    auto* mode = Group("Tryb wyświetlania", "Wybierz tryb wyświetlania");
+    RadioButton3 = new QRadioButton(U("Siatka"));
+    RadioButton4 = new QRadioButton(U("Pełny"));
+    RadioButton5 = new QRadioButton(U("Texturowany"));
+    RadioButton3->setChecked(true);
+    auto* mg = new QGridLayout(mode);
+    mg->setContentsMargins(4, 2, 4, 2);
+    mg->addWidget(RadioButton3, 0, 0);
+    mg->addWidget(RadioButton4, 0, 1);
+    mg->addWidget(RadioButton5, 1, 0, 1, 2);
+    v->addWidget(mode);
+
+    auto* rooms = Group("Dostępne pomieszczenia");
+    ListBox2 = Hinted(new QListWidget, "Edytuj zaznaczone pomieszczenie");
+    auto* rl = new QVBoxLayout(rooms);
+    rl->setContentsMargins(4, 2, 4, 4);
+    rl->addWidget(ListBox2);
+    v->addWidget(rooms, 1);
+
+    SpinEdit5 = Spin(0, 200, 0, "Pozycja X pomieszczenia");
+    SpinEdit6 = Spin(1, 64, 1, "Pozycja Y pomieszczenia");
+    SpinEdit7 = Spin(0, 200, 0, "Pozycja Z pomieszczenia");
+    SpinEdit11 = Spin(0, kMaxRooms, 0, "Pokaż sąsiednie pomieszczenie.");
+    auto* pos = new QGridLayout;
+    pos->setSpacing(2);
+    pos->addWidget(Labelled("Poz.X", SpinEdit5), 0, 0);
+    pos->addWidget(Labelled("Poz.Y", SpinEdit6), 0, 1);
+    pos->addWidget(Labelled("Poz.Z", SpinEdit7), 1, 0);
+    pos->addWidget(Labelled("Sąsiednie", SpinEdit11), 1, 1);
+    v->addLayout(pos);
+
+    CheckBox1 = Hinted(new QCheckBox(U("Aktualne")), "Pokaż tylko zaznaczone pomieszczenie");
+    v->addWidget(CheckBox1);
+    Button4 = Hinted(new QPushButton(U("Wyśrodkuj widok")), "Wyśrodkuj widok na bieżącym pomieszczeniu");
+    v->addWidget(Button4);
+    return page;
+}
+
+QWidget* TForm2::BuildEditPage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(4, 4, 4, 4);
+    v->setSpacing(3);
+
+    auto* shapes = Group("Kształty");
+    auto* sg = new QGridLayout(shapes);
+    sg->setContentsMargins(4, 2, 4, 2);
+    sg->setSpacing(2);
+    ShapeButtons = new QButtonGroup(this);
+    ShapeButtons->setExclusive(true);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const ShapeButtonPlace& place = kShapeButtons[row][col];
+            if (!place.button) continue;
+            auto* b = new QToolButton;
+            b->setCheckable(true);
+            b->setAutoRaise(false);
+            b->setIcon(QIcon(ShapeGlyph(place.shape)));
+            b->setToolTip(ShapeHint(place.shape));
+            b->setIconSize(QSize(kShapeGlyphSize, kShapeGlyphSize));
+            b->setFixedSize(kShapeGlyphSize + 8, kShapeGlyphSize + 8);
+            this->*(place.button) = b;
+            ShapeButtons->addButton(b, place.shape);
+            sg->addWidget(b, row, col);
+        }
+    SpeedButton5->setChecked(true);
+    v->addWidget(shapes);
+
+    RadioButton1 = Hinted(new QRadioButton(U("Tył-Przód")), "Powtórz rząd");
+    RadioButton2 = Hinted(new QRadioButton(U("Lewa-prawa")), "Powtórz kolumnę");
+    RadioButton1->setChecked(true);
+    SpinEdit12 = Spin(1, 1000, 1, "Ile do powtórzenia");
+    auto* dir = new QGridLayout;
+    dir->setSpacing(2);
+    dir->addWidget(RadioButton1, 0, 0);
+    dir->addWidget(RadioButton2, 1, 0);
+    dir->addWidget(Labelled("Powtórz", SpinEdit12), 0, 1, 2, 1);
+    v->addLayout(dir);
+
+    auto* lays = Group("Kliknięcie kładzie");
+    CheckBox2 = new QCheckBox(U("Kształty"));
+    CheckBox3 = new QCheckBox(U("Textury"));
+    CheckBox4 = new QCheckBox(U("Portale"));
+    for (QCheckBox* c : {CheckBox2, CheckBox3, CheckBox4}) c->setChecked(true);
+    auto* lg = new QGridLayout(lays);
+    lg->setContentsMargins(4, 2, 4, 2);
+    lg->addWidget(CheckBox2, 0, 0);
+    lg->addWidget(CheckBox3, 0, 1);
+    lg->addWidget(CheckBox4, 1, 0);
+    v->addWidget(lays);
+
+    auto* attrs = Group("Atryb. portali", "Zaznacz atrybuty portali");
+    SpinEdit13 = Spin(0, kMaxRooms, 0, nullptr);
+    SpinEdit14 = Spin(0, kMaxRooms, 0, nullptr);
+    SpinEdit15 = Spin(0, kMaxRooms, 0, nullptr);
+    auto* ag = new QGridLayout(attrs);
+    ag->setContentsMargins(4, 2, 4, 2);
+    ag->setVerticalSpacing(1);
+    ag->addWidget(new QLabel(U("Pom. powyżej")), 0, 0);
+    ag->addWidget(SpinEdit13, 0, 1);
+    ag->addWidget(new QLabel(U("Pom. z boku")), 1, 0);
+    ag->addWidget(SpinEdit14, 1, 1);
+    ag->addWidget(new QLabel(U("Pom. poniżej")), 2, 0);
+    ag->addWidget(SpinEdit15, 2, 1);
+    v->addWidget(attrs);
+
+    auto* show = Group("Pokaż");
+    SpinEdit16 = Spin(1, 32, 1, nullptr);
+    SpinEdit17 = Spin(1, 32, 1, nullptr);
+    auto* pg = new QGridLayout(show);
+    pg->setContentsMargins(4, 2, 4, 2);
+    pg->addWidget(Labelled("Kolumna", SpinEdit16), 0, 0);
+    pg->addWidget(Labelled("Rząd", SpinEdit17), 0, 1);
+    v->addWidget(show);
+    v->addStretch(1);
+    return page;
+}
+
+QWidget* TForm2::BuildTexturePage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(4, 4, 4, 4);
+    auto preview = [] {
+        auto* image = new QLabel;
+        image->setFixedSize(73, 66);
+        image->setScaledContents(true);
+        image->setFrameShape(QFrame::Box);
+        return image;
+    };
+    auto group = [&](const char* caption, const char* hint, const char* first, SpinEdit*& a, QLabel*& ia,
+                     SpinEdit*& b, QLabel*& ib) {
+        auto* g = Group(caption, hint);
+        a = Spin(0, 3500, 1, nullptr);
+        b = Spin(0, 3500, 1, nullptr);
+        ia = preview();
+        ib = preview();
+        auto* grid = new QGridLayout(g);
+        grid->setContentsMargins(4, 2, 4, 4);
+        grid->addWidget(Labelled(first, a), 0, 0);
+        grid->addWidget(Labelled("Ściana", b), 0, 1);
+        grid->addWidget(ia, 1, 0);
+        grid->addWidget(ib, 1, 1);
+        v->addWidget(g);
+    };
+    group("Podłogi", "Textury dla podłogi", "Podłoga", SpinEdit1, Image1, SpinEdit2, Image2);
+    group("Sufity", "Textury dla sufitu", "Sufit", SpinEdit3, Image3, SpinEdit4, Image4);
+    // The texture refresh finds the previews by these names.
+    SpinEdit* spins[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
+    QLabel* images[] = {Image1, Image2, Image3, Image4};
+    for (int k = 0; k < 4; ++k) {
+        spins[k]->setObjectName(QStringLiteral("SpinEdit%1").arg(k + 1));
+        images[k]->setObjectName(QStringLiteral("Image%1").arg(k + 1));
+    }
+    v->addStretch(1);
+    return page;
+}
+
+QWidget* TForm2::BuildPortalPage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(4, 4, 4, 4);
+    auto* views = Group("Widok portali");
+    auto* g = new QGridLayout(views);
+    g->setContentsMargins(4, 2, 4, 4);
+    g->setSpacing(2);
+    ListBox1 = Hinted(new QListWidget, "Wybierz widok z portalu");
+    g->addWidget(ListBox1, 0, 0, 1, 3);
+    ComboBox1 = Hinted(new QComboBox, "Gdzie postawić widok z portalu");
+    ComboBox1->addItems({U("Z przodu"), U("Z tyłu"), U("Z lewej"), U("Z prawej"), U("W suficie"), U("W podłodze")});
+    ComboBox1->setCurrentIndex(0);
+    g->addWidget(Labelled("Rodzaj", ComboBox1), 1, 0, 1, 3);
+    SpinEdit9 = Spin(1, kMaxRooms, 1, "Które pomieszczenie ma pokazać portal");
+    SpinEdit8 = Spin(1, 32, 1, "szerokość dla widoku z portalu");
+    SpinEdit10 = Spin(1, 32, 1, "Wysokość lub długość widoku z portalu");
+    g->addWidget(Labelled("Pom. #", SpinEdit9), 2, 0);
+    g->addWidget(Labelled("Szer.", SpinEdit8), 2, 1);
+    g->addWidget(Labelled("Wys.", SpinEdit10), 2, 2);
+    Button1 = Hinted(new QPushButton(U("Dodaj")), "Dodaj nowy widok z portalu");
+    Button2 = Hinted(new QPushButton(U("Zamień")), "Zamień aktualny widok z portalu");
+    Button3 = Hinted(new QPushButton(U("Usuń")), "Usuń ostatni widok z portalu");
+    g->addWidget(Button1, 3, 0);
+    g->addWidget(Button2, 3, 1);
+    g->addWidget(Button3, 3, 2);
+    PlaceViewButton = Hinted(new QPushButton(U("Połóż widok")),
+                             "Połóż zaznaczony widok z portalu na ostatnio klikniętym sektorze (jak Alt+kliknięcie)");
+    g->addWidget(PlaceViewButton, 4, 0, 1, 3);
+    CheckBox5 = new QCheckBox(U("Ukryj portal"));
+    g->addWidget(CheckBox5, 5, 0, 1, 3);
+    v->addWidget(views, 1);
+    return page;
+}
+
+}  // namespace vm::shell

@@ -1,0 +1,96 @@
+// The room commands of the tool window's first page: add, edit, delete, clone, extract and merge.
+#include "tool_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "list_adapter.h"
+#include "main_window.h"
+#include "merge_extract_dialogs.h"
+#include "object_page.h"
+#include "objects/object_room_commands.h"
+#include "project/file_error.h"
+#include "project/merge_extract.h"
+#include "project/room_commands.h"
+#include "project/text.h"
+#include "prompts.h"
+#include "room_dialog.h"
+#include "shape_glyphs.h"
+#include "spin_edit.h"
+#include "texture_window.h"
+#include "view/scene.h"
+#include "view/viewport.h"
+
+namespace vm::shell {
+
+void TForm2::AddRoomClick() {
+    Form3->PrepareAdd(NextRoomName(main_->Project()));
+    Form3->OfferBeside(HasCurrentRoom(main_->Project()), PlaceBesideCurrent(main_->Project()));
+    if (Form3->exec() != QDialog::Accepted) return;
+    Run(AddRoom(main_->Project(), main_->State(), main_->Buffers(), Form3->Values()));
+}
+
+void TForm2::EditRoomClick() {
+    if (const auto shown = RoomDialogFromCurrent(main_->Project())) {
+        Form3->PrepareEdit(*shown);
+        if (Form3->exec() == QDialog::Accepted) {
+            const RoomDialogValues values = Form3->Values();
+            Run(EditRoomProperties(main_->Project(), *shown, values,
+                                   [this] { return Form4->exec() == QDialog::Accepted; }, main_->Objects()));
+        }
+    }
+    Form3->EndEdit();
+}
+
+void TForm2::DeleteRoomClick() { Run(DeleteLastRoom(main_->Project(), main_->State(), main_->Buffers(), main_->Objects())); }
+
+void TForm2::CloneRoomClick() { Run(CloneRoom(main_->Project(), main_->Objects())); }
+
+void TForm2::ExtractClick() {
+    if (Form11->exec() != QDialog::Accepted) return;
+    CommandResult r;
+    {
+        WaitCursor wait;
+        try {
+            r = ExtractRoomsToFile(main_->Project(), Form11->SpinEdit1->value(), Form11->SpinEdit2->value(),
+                                   Form11->FileName().toStdString())
+                    .result;
+        } catch (const FileError& e) {
+            // The error names the file in UTF-8; the result's texts are code page 1250.
+            r.message = Utf8ToCp1250(e.what());
+        }
+    }
+    Run(r);
+}
+
+void TForm2::MergeClick() {
+    if (Form10->exec() != QDialog::Accepted) return;
+    CommandResult r;
+    {
+        WaitCursor wait;
+        try {
+            r = MergeRoomsFromFile(main_->Project(), Form10->FileName().toStdString(),
+                                   MergeDirection(Form10->ComboBox1->currentIndex()))
+                    .result;
+        } catch (const FileError& e) {
+            // The error names the file in UTF-8; the result's texts are code page 1250.
+            r.message = Utf8ToCp1250(e.what());
+        }
+    }
+    Run(r);
+}
+
+}  // namespace vm::shell

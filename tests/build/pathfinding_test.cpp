@@ -1,0 +1,421 @@
+// Boxes, overlaps and zones built from compiled rooms, and the rules a level's boxes keep.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "build/build_error.h"
+#include "build/floor_boxes.h"
+#include "build/pathfinding.h"
+#include "build/room_compiler.h"
+#include "level/box_rules.h"
+#include "level/level_check.h"
+#include "project/floor_table.h"
+#include "support/build_fixture.h"
+
+namespace vm {
+namespace {
+
+using test::Ed;
+using test::MakeBuildRoom;
+using test::OpenAllSectors;
+using test::Tr;
+
+// A project compiled into a level of the kind; Boxes() runs the floor data and the boxes.
+struct Built : test::CompiledProject {
+    explicit Built(int kind = kKindTr1) : CompiledProject(kind) {}
+    void Boxes() {
+        BuildFloorData(*level, *project, MakeFloorTable());
+        BuildBoxes(*level);
+    }
+    int Box(int room, int x, int z) { return SectorBoxNumber(*level, Sector(room, x, z)); }
+    std::vector<int> List(int box) { return OverlapList(*level, box); }
+    uint16_t Zone(int array, int box) { return level->zones[std::size_t(array)][std::size_t(box)]; }
+    // Boxes in sectors, relative to room `room`: {x0, z0, x1, z1}, max exclusive (the Tomb Raider 1
+    // form holds the last unit inside).
+    std::vector<int> Rect(int room, int box) {
+        const TrRoom& r = level->rooms[std::size_t(room - 1)];
+        const TrBox20& b = level->boxes20[std::size_t(box)];
+        return {(b.x_min - r.x) / 1024, (b.z_min - r.z) / 1024, (b.x_max + 1 - r.x) / 1024, (b.z_max + 1 - r.z) / 1024};
+    }
+};
+
+bool Lists(Built& b, int a, int m) {
+    const std::vector<int> l = b.List(a);
+    return std::find(l.begin(), l.end(), m) != l.end();
+}
+
+// The rule counts of the built level, with its problems.
+BoxRuleCounts Rules(const TrLevel& level, std::vector<std::string>& problems) {
+    problems.clear();
+    return CheckBoxRules(level, problems, 50);
+}
+
+TEST(BuildBoxes, AFlatFloorIsOneBox) {
+    struct Case {
+        int nz, nx;
+        bool open_ring;
+    };
+    for (const Case& c : {Case{5, 4, false}, Case{31, 31, true}, Case{1, 1, true}}) {
+        SCOPED_TRACE(c.nz * 100 + c.nx);
+        Built b;
+        EditorRoom& r = MakeBuildRoom(*b.project, 1, c.nz, c.nx);
+        if (c.open_ring) OpenAllSectors(r);
+        for (int k = 0; k < r.sector_count(); ++k)  // no ceiling faces, so that the vertices fit
+            std::fill(std::begin(r.sectors[k].ceiling_textures), std::end(r.sectors[k].ceiling_textures), -1);
+        b.Compile();
+        b.Boxes();
+        ASSERT_EQ(b.level->num_boxes, 1u);
+        const int edge = c.open_ring ? 0 : 1;
+        EXPECT_EQ(b.Rect(1, 0), (std::vector<int>{edge, edge, c.nx - edge, c.nz - edge}));
+        EXPECT_EQ(b.level->boxes20[0].true_floor, 0);
+        // The world form's maximum is the last unit inside, as in the games' Tomb Raider 1 levels;
+        // the sector form's is the first sector past the box.
+        const TrRoom& room = b.level->rooms[0];
+        EXPECT_EQ(b.level->boxes20[0].x_max, room.x + (c.nx - edge) * 1024 - 1);
+        EXPECT_EQ(b.level->boxes20[0].z_max, room.z + (c.nz - edge) * 1024 - 1);
+        EXPECT_EQ(b.level->boxes8[0].x_max, room.x / 1024 + c.nx - edge);
+        EXPECT_EQ(b.level->boxes8[0].z_min, room.z / 1024 + edge);
+        // Every open sector carries the box; the wall ring none.
+        EXPECT_EQ(b.Box(1, 1 + edge, 1 + edge), 0);
+        EXPECT_EQ(b.Box(1, c.nx - edge, c.nz - edge), 0);
+        if (!c.open_ring) {
+            EXPECT_EQ(b.Sector(1, 1, 1).box_index, 0xFFFF);
+        }
+        // A box that touches no other lists itself alone: the games read one entry at least.
+        EXPECT_EQ(b.List(0), std::vector<int>{0});
+        EXPECT_EQ(b.level->num_zone_boxes, 1u);
+        EXPECT_EQ(b.Zone(kGroundZone1, 0), 1);
+        EXPECT_EQ(b.Zone(kAltFlyZone, 0), 1);
+    }
+}
+
+// Rectangles grow column by column, each along z and then along x; a raised middle sector
+// leaves five boxes, and it lists its four neighbours.
+TEST(BuildBoxes, RectanglesGrowAlongZThenX) {
+    Built b;
+    EditorRoom& r = MakeBuildRoom(*b.project, 1, 3, 3);
+    OpenAllSectors(r);
+    b.Compile();
+    b.Sector(1, 2, 2).floor = int8_t(b.Sector(1, 2, 2).floor - 1);
+    b.Boxes();
+    ASSERT_EQ(b.level->num_boxes, 5u);
+    EXPECT_EQ(b.Rect(1, 0), (std::vector<int>{0, 0, 1, 3}));
+    EXPECT_EQ(b.Rect(1, 1), (std::vector<int>{1, 0, 3, 1}));
+    EXPECT_EQ(b.Rect(1, 2), (std::vector<int>{1, 1, 2, 2}));
+    EXPECT_EQ(b.Rect(1, 3), (std::vector<int>{1, 2, 3, 3}));
+    EXPECT_EQ(b.Rect(1, 4), (std::vector<int>{2, 1, 3, 2}));
+    EXPECT_EQ(b.level->boxes20[2].true_floor, -256);
+    EXPECT_EQ(b.List(2), (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_EQ(b.List(0), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(b.Box(1, 3, 2), 4);
+    // The last entry of each list carries the end mark, and no other.
+    const uint32_t start = uint16_t(b.level->boxes20[2].overlap_index);
+    EXPECT_EQ(b.level->overlaps[start + 3], 0x8004);
+    EXPECT_EQ(b.level->overlaps[start + 2], 3);
+}
+
+// Two sectors whose floors differ by `clicks`: they overlap at any height; ground zone j joins
+// them only within its step.
+TEST(BuildBoxes, ZonesJoinBoxesWithinTheirStep) {
+    struct Case {
+        int kind;
+        int clicks;
+        std::vector<bool> joined;  // ground zones 1.. of the kind
+    };
+    const Case cases[] = {
+        {kKindTr1, 1, {true, true}},  {kKindTr1, 2, {false, true}}, {kKindTr1, 3, {false, false}},
+        {kKindTub, 2, {false, true}}, {kKindTr2, 1, {true, true, true, true}},
+        {kKindTr2, 2, {false, true, true, true}}, {kKindTr2, 3, {false, false, true, true}},
+        {kKindTr2, 4, {false, false, false, true}}, {kKindTr3, 5, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.clicks << " clicks");
+        Built b(c.kind);
+        EditorRoom& r = MakeBuildRoom(*b.project, 1, 2, 1);
+        OpenAllSectors(r);
+        b.Compile();
+        b.Sector(1, 1, 2).floor = int8_t(-c.clicks);
+        b.Boxes();
+        ASSERT_EQ(b.level->num_boxes, 2u);
+        EXPECT_EQ(b.level->boxes20[1].true_floor, -c.clicks * 256);
+        EXPECT_EQ(b.List(0), std::vector<int>{1});
+        EXPECT_EQ(b.List(1), std::vector<int>{0});
+        const std::vector<ZoneStep> steps = GroundZoneSteps(c.kind);
+        ASSERT_EQ(steps.size(), c.joined.size());
+        for (std::size_t j = 0; j < steps.size(); ++j) {
+            EXPECT_EQ(steps[j].step, 256 * int(j + 1));
+            EXPECT_EQ(b.Zone(steps[j].array, 0), 1);
+            EXPECT_EQ(b.Zone(steps[j].array, 1), c.joined[j] ? 1 : 2) << "ground zone " << j + 1;
+            // Without alternate rooms the flipped arrays are the normal ones.
+            EXPECT_EQ(b.Zone(steps[j].array + kAltGroundZone1, 1), b.Zone(steps[j].array, 1));
+        }
+        EXPECT_EQ(b.Zone(kFlyZone, 1), 1);
+        std::vector<std::string> problems;
+        Rules(*b.level, problems);
+        EXPECT_TRUE(problems.empty()) << problems[0];
+    }
+}
+
+// Room 1 (columns 10..14) and room 2 (columns 13..17) overlap by two columns; each has a passage
+// sector in its wall ring leading into the other's first open column.
+void Corridor(Built& b, bool water, int second_floor_clicks) {
+    MakeBuildRoom(*b.project, 1, 3, 5);
+    EditorRoom& r2 = MakeBuildRoom(*b.project, 2, 3, 5);
+    r2.pos_x = 13;
+    r2.water = water;
+    EditorRoom& r1 = b.project->room(1);
+    Ed(r1, 5, 2).portal_mark = 2;
+    Tr(r1, 5, 2).room_above = 1;
+    Ed(r2, 1, 2).portal_mark = 2;
+    Tr(r2, 1, 2).room_above = 0;
+    b.Compile();
+    for (int x = 2; x <= 4; ++x) b.Sector(2, x, 2).floor = int8_t(b.Sector(2, x, 2).floor - second_floor_clicks);
+    b.Boxes();
+}
+
+TEST(BuildBoxes, PassagesLinkTheBoxesOfTwoRooms) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        Built b(kind);
+        Corridor(b, false, 0);
+        ASSERT_EQ(b.level->num_boxes, 2u);
+        EXPECT_EQ(b.Rect(1, 0), (std::vector<int>{1, 1, 4, 2}));
+        EXPECT_EQ(b.Rect(2, 1), (std::vector<int>{1, 1, 4, 2}));
+        // The passage sectors carry the box they lead into.
+        EXPECT_EQ(b.Box(1, 5, 2), 1);
+        EXPECT_EQ(b.Box(2, 1, 2), 0);
+        EXPECT_EQ(b.List(0), std::vector<int>{1});
+        EXPECT_EQ(b.List(1), std::vector<int>{0});
+        for (int a : {kGroundZone1, kGroundZone2, kFlyZone}) {
+            EXPECT_EQ(b.Zone(a, 0), 1);
+            EXPECT_EQ(b.Zone(a, 1), 1);
+        }
+        std::vector<std::string> problems;
+        const BoxRuleCounts counts = Rules(*b.level, problems);
+        EXPECT_TRUE(problems.empty()) << problems[0];
+        EXPECT_EQ(counts.sector_pairs, 6u);  // two inside each room, one each way through the passage
+        EXPECT_TRUE(CheckLevel(*b.level).ok());
+    }
+}
+
+// Overlaps link across a passage at any height; zones part by height and by water.
+TEST(BuildBoxes, HeightsAndWaterPartTheZonesNotTheOverlaps) {
+    struct Case {
+        bool water;
+        int clicks;
+        bool ground1, fly;  // joined
+    };
+    for (const Case& c : {Case{false, 8, false, true}, Case{true, 0, false, false}, Case{false, 1, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.water << " " << c.clicks);
+        Built b(kKindTr2);
+        Corridor(b, c.water, c.clicks);
+        ASSERT_EQ(b.level->num_boxes, 2u);
+        EXPECT_EQ(b.List(0), std::vector<int>{1});
+        EXPECT_EQ(b.List(1), std::vector<int>{0});
+        EXPECT_EQ(b.Zone(kGroundZone1, 1) == b.Zone(kGroundZone1, 0), c.ground1);
+        EXPECT_EQ(b.Zone(kGroundZone4, 1) == b.Zone(kGroundZone4, 0), c.ground1 || (!c.water && c.clicks <= 4));
+        EXPECT_EQ(b.Zone(kFlyZone, 1) == b.Zone(kFlyZone, 0), c.fly);
+        std::vector<std::string> problems;
+        Rules(*b.level, problems);
+        EXPECT_TRUE(problems.empty()) << problems[0];
+    }
+}
+
+// A sector open to the room below carries the box of the sector it leads down to; an opening
+// onto no room gets a box of its own at the deepest floor.
+TEST(BuildBoxes, AnOpeningCarriesTheBoxFoundBelow) {
+    for (int kind : {kKindTr1, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        Built b(kind);
+        EditorRoom& top = MakeBuildRoom(*b.project, 1, 3, 3, 32, 3);
+        OpenAllSectors(top);
+        EditorRoom& below = MakeBuildRoom(*b.project, 2, 3, 3, 28, 4);
+        below.pos_x = top.pos_x;
+        OpenAllSectors(below);
+        EditorRoom& lone = MakeBuildRoom(*b.project, 3, 3, 3, 32, 3);
+        OpenAllSectors(lone);
+        Tr(below, 2, 2).floor = 1;     // a block above room 2's bottom, still below room 1's floor
+        Tr(top, 2, 2).room_below = 1;  // room 2, counted from 0
+        Tr(lone, 3, 3).room_below = 0;  // room 1 does not lie under room 3
+        b.Compile();
+        b.Boxes();
+        const int pit = b.Box(1, 2, 2);
+        EXPECT_EQ(pit, b.Box(2, 2, 2));
+        EXPECT_EQ(b.level->boxes20[std::size_t(pit)].true_floor, b.Sector(2, 2, 2).floor * 256);
+        // The box holds the sector, and the floors around the opening overlap it.
+        const std::vector<int> rect = b.Rect(1, pit);
+        EXPECT_TRUE(rect[0] <= 1 && rect[2] >= 2 && rect[1] <= 1 && rect[3] >= 2);
+        for (int x : {1, 3}) EXPECT_TRUE(Lists(b, b.Box(1, x, 2), pit) && Lists(b, pit, b.Box(1, x, 2))) << x;
+        const int own = b.Box(3, 3, 3);
+        EXPECT_EQ(b.Rect(3, own), (std::vector<int>{2, 2, 3, 3}));
+        EXPECT_EQ(b.level->boxes20[std::size_t(own)].true_floor, kDeepestBoxFloor);
+        std::vector<std::string> problems;
+        Rules(*b.level, problems);
+        EXPECT_TRUE(problems.empty()) << problems[0];
+    }
+}
+
+TEST(BuildBoxes, TombRaider3SectorsAddressBoxesInSixteens) {
+    Built b(kKindTr3);
+    MakeBuildRoom(*b.project, 1, 4, 4);  // box 0
+    MakeBuildRoom(*b.project, 2, 4, 4);  // box 1
+    b.Compile();
+    b.Boxes();
+    EXPECT_EQ(b.Sector(2, 2, 3).box_index, 1 * 16);
+    EXPECT_EQ(b.Sector(2, 1, 1).box_index, 0xFFF0);
+}
+
+// Rooms of 31 x 31 open sectors whose floors alternate like a chessboard: a box per sector.
+void Chessboard(Built& b, int rooms) {
+    for (int n = 1; n <= rooms; ++n) {
+        EditorRoom& r = MakeBuildRoom(*b.project, n, 31, 31);
+        r.pos_x = 31 * (n - 1);
+        OpenAllSectors(r);
+        for (int k = 0; k < r.sector_count(); ++k)
+            std::fill(std::begin(r.sectors[k].ceiling_textures), std::end(r.sectors[k].ceiling_textures), -1);
+    }
+    b.Compile();
+    for (int n = 1; n <= rooms; ++n)
+        for (int x = 1; x <= 31; ++x)
+            for (int z = 1; z <= 31; ++z) b.Sector(n, x, z).floor = int8_t((x + z) % 2);
+}
+
+TEST(BuildBoxes, RefusesMoreBoxesOrOverlapsThanTheLevelCanHold) {
+    struct Case {
+        int kind;
+        int rooms;
+        const char* what;
+    };
+    const Case cases[] = {{kKindTr3, 3, "2883 boxes, more than the 2047 a Tomb Raider 3 level"},
+                          {kKindTr1, 6, "5766 boxes, more than the 5000 a Tomb Raider 1 level"},
+                          {kKindTr2, 5, "18600 box overlaps, more than the 15000 a level can hold"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Built b(c.kind);
+        Chessboard(b, c.rooms);
+        BuildFloorData(*b.level, *b.project, MakeFloorTable());
+        b.level->num_boxes = 7;
+        try {
+            BuildBoxes(*b.level);
+            FAIL();
+        } catch (const BuildError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(b.level->num_boxes, 7u);  // nothing changed
+    }
+}
+
+// Within the Tomb Raider 3 limit, and no list starts at 0x7FF, which the game reads as none.
+TEST(BuildBoxes, TombRaider3ListsStartAnywhereButAt0x7FF) {
+    Built b(kKindTr3);
+    Chessboard(b, 2);
+    b.Boxes();
+    ASSERT_EQ(b.level->num_boxes, 1922u);
+    EXPECT_EQ(b.Sector(2, 31, 31).box_index, 1921 * 16);
+    EXPECT_GE(b.level->num_overlaps, 2u * 3720u);
+    for (uint32_t i = 0; i < b.level->num_boxes; ++i) ASSERT_NE(b.level->boxes20[i].overlap_index, 0x7FF) << i;
+    std::vector<std::string> problems;
+    const BoxRuleCounts counts = Rules(*b.level, problems);
+    EXPECT_TRUE(problems.empty()) << problems[0];
+    EXPECT_EQ(counts.lists, 1922u);
+}
+
+TEST(BuildBoxes, SectorBytesOfTombRaider2And3BoxesBoundTheRoomPositions) {
+    struct Case {
+        int kind;
+        int pos_x, pos_z;
+        bool fits;
+    };
+    const Case cases[] = {{kKindTr2, 224, 0, true},  {kKindTr2, 225, 0, false}, {kKindTr3, 0, 250, false},
+                          {kKindTr3, -1, 0, false},  {kKindTr1, 225, 0, true},  {kKindTr1, -5, 1000, true}};
+    for (const Case& c : cases) {
+        Built b(c.kind);
+        EditorRoom& r = MakeBuildRoom(*b.project, 1, 20, 31);
+        r.pos_x = c.pos_x;
+        r.pos_z = c.pos_z;
+        b.Compile();
+        SCOPED_TRACE(c.pos_x);
+        if (c.fits) {
+            BuildBoxes(*b.level);
+            EXPECT_EQ(b.level->boxes20[0].x_min, (c.pos_x + 1) * 1024);
+        } else {
+            try {
+                BuildBoxes(*b.level);
+                FAIL();
+            } catch (const BuildError& e) {
+                EXPECT_NE(std::string(e.what()).find("level reach only sectors 0 to 255"), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
+// An alternate room (from an items file) stands in for its room in the flipped arrays.
+TEST(BuildZones, FlippedArraysFollowTheAlternateRooms) {
+    Built b(kKindTr1);
+    Corridor(b, false, 0);
+    MakeBuildRoom(*b.project, 3, 3, 5);  // the alternate of room 2, away from the others
+    b.Compile();
+    b.Boxes();
+    ASSERT_EQ(b.level->num_boxes, 3u);
+    EXPECT_EQ(b.Zone(kGroundZone1, 1), b.Zone(kGroundZone1, 0));
+    EXPECT_EQ(b.Zone(kAltGroundZone1, 1), b.Zone(kAltGroundZone1, 0));
+    b.level->rooms[1].alternate_room = 2;
+    BuildZones(*b.level);
+    // Normal state: rooms 1 and 2 joined; room 3 is out of it. Flipped: room 2 is out of it.
+    EXPECT_EQ(b.Zone(kGroundZone1, 1), b.Zone(kGroundZone1, 0));
+    EXPECT_NE(b.Zone(kAltGroundZone1, 1), b.Zone(kAltGroundZone1, 0));
+    EXPECT_NE(b.Zone(kAltFlyZone, 1), b.Zone(kAltFlyZone, 0));
+    std::vector<std::string> problems;
+    Rules(*b.level, problems);
+    EXPECT_TRUE(problems.empty()) << problems[0];
+}
+
+// Each rule finds its fault in a level that breaks it.
+TEST(BoxRules, FindWhatBreaksThem) {
+    struct Case {
+        const char* name;
+        void (*spoil)(TrLevel&);
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"one-way list",
+         [](TrLevel& lv) { lv.overlaps[uint16_t(lv.boxes20[1].overlap_index)] = 0x8001; },
+         "room 1, sector column 4 row 2 (box 0) and room 2, sector column 2 row 2 (box 1): neighbouring floors within a "
+         "click whose boxes do not list each other"},
+        {"lists itself",
+         [](TrLevel& lv) {
+             lv.overlaps[0] = 1;
+             lv.overlaps[1] = 0x8000;
+             lv.num_overlaps = 3;
+             lv.overlaps[2] = 0x8000;
+             lv.boxes20[1].overlap_index = 2;
+         },
+         "box 0 lists itself among its overlaps"},
+        {"zone joins", [](TrLevel& lv) { lv.zones[kGroundZone1][2] = 1; },
+         "ground zone 1 1 joins box 0 and box 2, which no overlaps within 256 join"},
+        {"flipped fly joins", [](TrLevel& lv) { lv.zones[kAltFlyZone][2] = 1; },
+         "flipped fly zone 1 joins box 0 and box 2, which no overlaps join"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Built b(kKindTr1);
+        Corridor(b, false, 0);
+        MakeBuildRoom(*b.project, 3, 3, 5);
+        b.Compile();
+        b.Boxes();
+        ASSERT_EQ(b.level->num_boxes, 3u);
+        std::vector<std::string> problems;
+        ASSERT_EQ(Rules(*b.level, problems).problems, 0u);
+        c.spoil(*b.level);
+        const BoxRuleCounts counts = Rules(*b.level, problems);
+        EXPECT_GE(counts.problems, 1u);
+        EXPECT_NE(std::find(problems.begin(), problems.end(), c.problem), problems.end())
+            << (problems.empty() ? "" : problems[0]);
+        const LevelCheck check = CheckLevel(*b.level);
+        EXPECT_EQ(check.boxes.problems, counts.problems);
+        EXPECT_GE(check.total, counts.problems);
+    }
+}
+
+}  // namespace
+}  // namespace vm

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "build/side_files.h"
+#include "project/binio.h"
+#include "support/side_files_fixture.h"
+#include "support/small_level.h"
+#include "support/temp_dir.h"
+
+namespace vm {
+namespace {
+
+using test::MakeSmallLevel;
+using test::SameTables;
+using test::Snapshot;
+using test::ItemsSpec;
+using test::MakeItemsFile;
+using test::MakeMeshesFile;
+using test::MeshBlock;
+
+bool Wide(int kind) { return kind >= kKindTr2; }
+
+class ItemsFileKinds : public ::testing::TestWithParam<int> {};
+
+TEST_P(ItemsFileKinds, ReplacesItemsCamerasRoomTablesAndLinksSectors) {
+    const int kind = GetParam();
+    auto lv = MakeSmallLevel(kind);
+    const uint32_t base = lv->num_floor_data;
+    ASSERT_EQ(ApplyItemsFile(MakeItemsFile(kind, {}), "x.itm", *lv), kItemsDone);
+
+    ASSERT_EQ(lv->num_entities, 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const TrEntity24& e = lv->entities24[i];
+        EXPECT_EQ(e.type, 100 + i);
+        EXPECT_EQ(e.room, i);
+        EXPECT_EQ(e.x, 1000 + i);
+        EXPECT_EQ(e.y, -2000 - i);
+        EXPECT_EQ(e.z, 3000 + i);
+        EXPECT_EQ(e.angle, 0x4000);
+        EXPECT_EQ(e.intensity, int16_t(0x1111 * (i + 1)));
+        EXPECT_EQ(e.intensity2, Wide(kind) ? 0x0F0F : 0);
+        EXPECT_EQ(e.flags, 0x0100 + i);
+        EXPECT_EQ(lv->entities22[i].flags, 0x0100 + i);  // both forms kept in step
+        EXPECT_EQ(lv->entities22[i].x, 1000 + i);
+    }
+
+    // The words go behind the table; the link (2, 7, 3) points at the fourth of them.
+    EXPECT_EQ(lv->num_floor_data, base + 4);
+    EXPECT_EQ(lv->floor_data[base], 0x0011);
+    EXPECT_EQ(lv->floor_data[base + 3], 0x8044);
+    EXPECT_EQ(lv->rooms[1].sectors[6].floor_data_index, base + 3);
+    EXPECT_EQ(lv->rooms[1].sectors[5].floor_data_index, 0);
+
+    ASSERT_EQ(lv->num_cameras, 1u);
+    EXPECT_EQ(lv->cameras[0][0], 3 * 16);
+    EXPECT_EQ(lv->cameras[0][15], 3 * 16 + 15);
+
+    const TrRoom& r1 = lv->rooms[0];
+    EXPECT_EQ(r1.num_sprites, 1);
+    EXPECT_EQ(r1.sprites[0].vertex, 10);
+    EXPECT_EQ(r1.num_lights, 1);
+    EXPECT_EQ(r1.num_room_statics, 1);
+    if (Wide(kind)) {
+        EXPECT_EQ(r1.lights24[0][23], 4 * 16 + 23);
+        EXPECT_EQ(r1.room_statics20[0][19], 6 * 16 + 19);
+    } else {
+        EXPECT_EQ(r1.lights18[0][17], 4 * 16 + 17);
+        EXPECT_EQ(r1.room_statics18[0][17], 6 * 16 + 17);
+    }
+    EXPECT_EQ(r1.alternate_room, 2);
+    EXPECT_EQ(r1.flags, 0x0109);
+    EXPECT_EQ(lv->rooms[1].num_lights, 2);
+    EXPECT_EQ(lv->rooms[1].flags, 0x0001);
+    // Room 3 has no block: it keeps what the build gave it.
+    EXPECT_EQ(lv->rooms[2].alternate_room, -1);
+    EXPECT_EQ(lv->rooms[2].flags, 0x43);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, ItemsFileKinds, ::testing::Values(kKindTr1, kKindTub, kKindTr2, kKindTr3));
+
+TEST(ItemsFile, NoItemsLeavesTheLevelWithoutItemsLaraIncluded) {
+    auto lv = MakeSmallLevel(kKindTr2);
+    ASSERT_EQ(lv->num_entities, 1u);
+    ItemsSpec s;
+    s.items = 0;
+    s.rooms.clear();
+    s.links.clear();
+    EXPECT_EQ(ApplyItemsFile(MakeItemsFile(kKindTr2, s), "x.itm", *lv), kItemsDone);
+    EXPECT_EQ(lv->num_entities, 0u);
+}
+
+TEST(ItemsFile, MissingFileAndWrongMagicAreResultsThatChangeNothing) {
+    test::TempDir dir;
+    auto lv = MakeSmallLevel(kKindTr1);
+    auto before = Snapshot(*lv);
+    EXPECT_EQ(LoadItemsFile(dir.file("none.itm"), *lv), kItemsNotFound);
+
+    std::vector<std::vector<uint8_t>> wrong = {{}, {7, 'V', 'O', 'R'}, {7, 'V', 'O', 'R', 'L', 'U', 'N', 'd'}};
+    std::vector<uint8_t> six = MakeItemsFile(kKindTr1, {});
+    six[0] = 6;  // "VORLUN"
+    wrong.push_back(six);
+    for (const auto& bytes : wrong) {
+        const std::string path = dir.file("wrong.itm");
+        WriteFileReplacing(path, bytes);
+        EXPECT_EQ(LoadItemsFile(path, *lv), kItemsWrongMagic);
+    }
+    EXPECT_TRUE(SameTables(*before, *lv));
+
+    const std::string path = dir.file("good.itm");
+    WriteFileReplacing(path, MakeItemsFile(kKindTr1, {}));
+    EXPECT_EQ(LoadItemsFile(path, *lv), kItemsDone);
+    EXPECT_EQ(lv->num_entities, 2u);
+}
+
+TEST(ItemsFile, FilesThatDoNotFitAreRefusedNamingTheFileAndLeaveTheLevelAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(ItemsSpec&)> change;
+        const char* reason;  // part of the message
+    };
+    const Case cases[] = {
+        {"more room blocks than rooms", [](ItemsSpec& s) { s.rooms.resize(4, {0, 0, 0, -1, 0}); }, "4 room blocks"},
+        {"link to room 0", [](ItemsSpec& s) { s.links = {{0, 1, 0}}; }, "rooms 1 to 3"},
+        {"link to room 4", [](ItemsSpec& s) { s.links = {{2, 1, 0}, {4, 1, 0}}; }, "sector link 2 (room 4"},
+        {"link to sector 0", [](ItemsSpec& s) { s.links = {{1, 0, 0}}; }, "sectors 1 to 20"},
+        {"link past the grid", [](ItemsSpec& s) { s.links = {{3, 21, 0}}; }, "sectors 1 to 20"},
+        {"link past the file's words", [](ItemsSpec& s) { s.links = {{3, 20, 4}}; }, "4 floor-data words"},
+        {"too many items", [](ItemsSpec& s) { s.items = 301; }, "items: 301 entries"},
+        {"too many cameras", [](ItemsSpec& s) { s.cameras = 101; }, "cameras: 101"},
+        {"too many lights", [](ItemsSpec& s) { s.rooms[1].lights = 16; }, "room block 2, lights: 16"},
+        {"too many statics", [](ItemsSpec& s) { s.rooms[0].statics = 51; }, "static meshes: 51"},
+        {"too many sprites", [](ItemsSpec& s) { s.rooms[0].sprites = 51; }, "sprites: 51"},
+        {"floor data past the table", [](ItemsSpec& s) { s.words.assign(20001 - 12 + 1, 0); }, "exceed the table's 20001"},
+        {"cut short in a link", [](ItemsSpec& s) { s.cut = 2; }, "unexpected end of file"},
+        {"cut short in the items", [](ItemsSpec& s) { s.items = 3; s.rooms.clear(); s.links.clear(); s.words.clear(); s.cameras = 0; s.cut = 30; }, "unexpected end of file"},
+    };
+    for (int kind : {kKindTr1, kKindTr3}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " kind " + std::to_string(kind));
+            auto lv = MakeSmallLevel(kind);
+            auto before = Snapshot(*lv);
+            ItemsSpec s;
+            c.change(s);
+            try {
+                (void)ApplyItemsFile(MakeItemsFile(kind, s), "bad.itm", *lv);
+                ADD_FAILURE() << "accepted";
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.path(), "bad.itm");
+                EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+            }
+            EXPECT_TRUE(SameTables(*before, *lv));
+        }
+    }
+}
+
+// ---- Meshes files ------------------------------------------------------------------------
+
+TEST(MeshesFile, KindRules) {
+    struct Case {
+        uint32_t file_kind;
+        int level_kind;
+        int result;
+    };
+    const Case cases[] = {
+        {1, kKindTub, kMeshesDone}, {2, kKindTr1, kMeshesDone},      {1, kKindTr1, kMeshesDone},
+        {3, kKindTr3, kMeshesWrongKind}, {4, kKindTr3, kMeshesDone}, {3, kKindTr2, kMeshesDone},
+        {1, kKindTr2, kMeshesWrongKind}, {0, kKindTr1, kMeshesWrongKind},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.file_kind) + " for " + std::to_string(c.level_kind));
+        auto lv = MakeSmallLevel(c.level_kind);
+        auto before = Snapshot(*lv);
+        const auto bytes = MakeMeshesFile(c.file_kind, c.level_kind, {{3, 1, 1}});
+        EXPECT_EQ(ApplyMeshesFile(bytes, "x.msh", *lv), c.result);
+        if (c.result == kMeshesDone) {
+            EXPECT_EQ(lv->rooms[0].num_vertices, 3);
+        } else {
+            EXPECT_TRUE(SameTables(*before, *lv));
+        }
+    }
+}
+
+TEST(MeshesFile, FewerBlocksThanRoomsReplaceOnlyTheFirstRooms) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        auto lv = MakeSmallLevel(kind);
+        ASSERT_EQ(ApplyMeshesFile(MakeMeshesFile(uint32_t(kind), kind, {{3, 2, 1}, {0, 0, 0}}), "x.msh", *lv),
+                  kMeshesDone);
+        const TrRoom& r1 = lv->rooms[0];
+        ASSERT_EQ(r1.num_vertices, 3);
+        EXPECT_EQ(r1.vertices8[2].x, 2);
+        EXPECT_EQ(r1.vertices8[2].lighting, 0x1002);
+        EXPECT_EQ(r1.vertices12[2].x, 2);
+        EXPECT_EQ(r1.vertices12[2].lighting2, Wide(kind) ? 0x7C02 : kWideVertexLighting2);
+        EXPECT_EQ(r1.num_rectangles, 2);
+        EXPECT_EQ(r1.rectangles[1].texture, 51);
+        EXPECT_EQ(r1.num_triangles, 1);
+        EXPECT_EQ(r1.triangles[0].texture, 60);
+        EXPECT_EQ(lv->rooms[1].num_vertices, 0);
+        EXPECT_EQ(lv->rooms[2].num_vertices, 1);  // no block: the compiled geometry stays
+        EXPECT_EQ(lv->rooms[2].vertices8[0].x, 1);
+        EXPECT_EQ(lv->zones[kGroundZone1][0], 0);  // no zone part
+    }
+}
+
+TEST(MeshesFile, ZonePartFillsTheNormalStateArraysOfTheKind) {
+    for (int kind : {kKindTr1, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        auto lv = MakeSmallLevel(kind);
+        lv->num_boxes = 3;
+        lv->zones[kGroundZone1][3] = 0;
+        ASSERT_EQ(ApplyMeshesFile(MakeMeshesFile(uint32_t(kind), kind, {{1, 0, 0}}, 3), "x.msh", *lv), kMeshesDone);
+        const std::vector<int> arrays = Wide(kind)
+            ? std::vector<int>{kGroundZone1, kGroundZone2, kGroundZone3, kGroundZone4, kFlyZone}
+            : std::vector<int>{kGroundZone1, kGroundZone2, kFlyZone};
+        for (std::size_t a = 0; a < arrays.size(); ++a) {
+            EXPECT_EQ(lv->zones[arrays[a]][0], 0x100 * (a + 1));
+            EXPECT_EQ(lv->zones[arrays[a]][2], 0x100 * (a + 1) + 2);
+            EXPECT_EQ(lv->zones[arrays[a]][3], 0);
+        }
+        if (!Wide(kind)) {
+            EXPECT_EQ(lv->zones[kGroundZone3][0], 0);
+        }
+        EXPECT_EQ(lv->zones[kAltGroundZone1][0], 0);
+        EXPECT_EQ(lv->num_zone_boxes, 3u);
+    }
+}
+
+// Zones made for another number of boxes are refused, and nothing of the file is applied.
+TEST(MeshesFile, ZonesForOtherBoxesAreRefused) {
+    for (uint32_t boxes : {2u, 4u}) {
+        auto lv = MakeSmallLevel(kKindTr2);
+        lv->num_boxes = boxes;
+        lv->zones[kGroundZone1][0] = 5;
+        const int16_t x = lv->rooms[0].vertices12[0].x;
+        try {
+            (void)ApplyMeshesFile(MakeMeshesFile(3, kKindTr2, {{1, 0, 0}}, 3), "x.msh", *lv);
+            FAIL() << boxes;
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("its zones are for 3 boxes, the built level has " + std::to_string(boxes)),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(lv->zones[kGroundZone1][0], 5);
+        EXPECT_EQ(lv->rooms[0].vertices12[0].x, x);
+    }
+}
+
+TEST(MeshesFile, WrongMagicAndMissingFile) {
+    test::TempDir dir;
+    auto lv = MakeSmallLevel(kKindTr2);
+    auto before = Snapshot(*lv);
+    std::vector<uint8_t> bytes = MakeMeshesFile(3, kKindTr2, {{1, 0, 0}});
+    bytes[1] = 'v';
+    EXPECT_EQ(ApplyMeshesFile(bytes, "x.msh", *lv), kMeshesWrongMagic);
+    EXPECT_EQ(ApplyMeshesFile({}, "x.msh", *lv), kMeshesWrongMagic);
+    EXPECT_TRUE(SameTables(*before, *lv));
+    EXPECT_THROW((void)LoadMeshesFile(dir.file("none.msh"), *lv), FileError);
+
+    const std::string path = dir.file("good.msh");
+    WriteFileReplacing(path, MakeMeshesFile(3, kKindTr2, {{2, 0, 0}}));
+    EXPECT_EQ(LoadMeshesFile(path, *lv), kMeshesDone);
+    EXPECT_EQ(lv->rooms[0].num_vertices, 2);
+}
+
+TEST(MeshesFile, FilesThatDoNotFitAreRefusedNamingTheFileAndLeaveTheLevelAsItWas) {
+    struct Case {
+        const char* name;
+        std::vector<MeshBlock> blocks;
+        int zones;
+        std::size_t cut;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"more room blocks than rooms", {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}}, -1, 0, "4 room blocks"},
+        {"too many vertices", {{1, 0, 0}, {2001, 0, 0}}, -1, 0, "room block 2, vertices: 2001"},
+        {"too many rectangles", {{1, 3001, 0}}, -1, 0, "rectangles: 3001"},
+        {"too many triangles", {{1, 0, 1251}}, -1, 0, "triangles: 1251"},
+        {"too many zone entries", {{1, 0, 0}}, 5001, 0, "zones: 5001"},
+        {"cut short in the zones", {{1, 0, 0}}, 2, 1, "unexpected end of file"},  // the level's 2 boxes
+        {"cut short in a block", {{1, 1, 1}, {2, 0, 0}}, -1, 3, "unexpected end of file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto lv = MakeSmallLevel(kKindTr3);
+        auto before = Snapshot(*lv);
+        try {
+            (void)ApplyMeshesFile(MakeMeshesFile(4, kKindTr3, c.blocks, c.zones, c.cut), "bad.msh", *lv);
+            ADD_FAILURE() << "accepted";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.path(), "bad.msh");
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(SameTables(*before, *lv));
+    }
+}
+
+}  // namespace
+}  // namespace vm

@@ -1,0 +1,140 @@
+// Round trips of the real level files in the shared levels folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "level/level_check.h"
+#include "level/level_file.h"
+#include "project/binio.h"
+#include "support/temp_dir.h"
+
+namespace vm {
+namespace {
+
+std::string RealLevel(const std::string& name) { return std::string(VM_LEVELS_DIR) + "/" + name; }
+
+#define REQUIRE_REAL_LEVEL(name)                                                        \
+    do {                                                                                \
+        if (!std::filesystem::exists(RealLevel(name)))                                  \
+            GTEST_SKIP() << "real level file " << RealLevel(name) << " is not present"; \
+    } while (0)
+
+struct WellFormed {
+    const char* name;
+    int kind;
+    uint16_t rooms;
+};
+const WellFormed kWellFormed[] = {
+    {"CUT1.PHD", 1, 15},      {"TR1_TEST1.PHD", 1, 10}, {"TR2_TEST1.TR2", 3, 5},
+    {"TR3_TEST1.TR2", 4, 4},  {"DEMO2.TUB", 2, 94},
+};
+
+void PrintTo(const WellFormed& w, std::ostream* os) { *os << w.name; }
+
+class RealLevels : public testing::TestWithParam<WellFormed> {};
+INSTANTIATE_TEST_SUITE_P(Shared, RealLevels, testing::ValuesIn(kWellFormed),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n)
+                                 if (c == '.') c = '_';
+                             return n;
+                         });
+
+TEST_P(RealLevels, ReadAndWrittenBackByteIdentical) {
+    const WellFormed& w = GetParam();
+    REQUIRE_REAL_LEVEL(w.name);
+    test::TempDir dir;
+    auto lv = NewLevel();
+    ASSERT_EQ(LoadLevel(RealLevel(w.name), *lv), kLevelDone);
+    EXPECT_EQ(lv->kind, w.kind);
+    EXPECT_EQ(lv->num_rooms, w.rooms);
+    const std::string out = dir.file(w.name);  // same name, same written kind
+    ASSERT_EQ(SaveLevel(*lv, out), kLevelDone);
+    EXPECT_TRUE(ReadWholeFile(out) == ReadWholeFile(RealLevel(w.name))) << w.name << " changed on the way";
+}
+
+// Reading for a description gives every count of a whole read and leaves the pages and samples
+// untouched in the record.
+TEST_P(RealLevels, CountsReadGivesTheCountsOfAWholeRead) {
+    const WellFormed& w = GetParam();
+    REQUIRE_REAL_LEVEL(w.name);
+    auto whole = NewLevel();
+    auto counts = NewLevel();
+    ASSERT_EQ(LoadLevel(RealLevel(w.name), *whole), kLevelDone);
+    ASSERT_EQ(LoadLevel(RealLevel(w.name), *counts, LevelPart::kCounts), kLevelDone);
+    const auto a = LevelTableCounts(*whole), b = LevelTableCounts(*counts);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_STREQ(a[i].name, b[i].name);
+        EXPECT_EQ(a[i].count, b[i].count) << a[i].name;
+        EXPECT_EQ(a[i].total, b[i].total) << a[i].name;
+    }
+    EXPECT_EQ(counts->kind, whole->kind);
+    EXPECT_GT(whole->num_textiles, 0u);
+    EXPECT_EQ(counts->samples.data(), nullptr);
+    EXPECT_EQ(counts->textile8.data(), nullptr);
+}
+
+// The levels the games ship pass the level check: it asks no more than the games use.
+TEST_P(RealLevels, PassTheLevelCheck) {
+    const WellFormed& w = GetParam();
+    REQUIRE_REAL_LEVEL(w.name);
+    auto lv = NewLevel();
+    ASSERT_EQ(LoadLevel(RealLevel(w.name), *lv), kLevelDone);
+    const LevelCheck check = CheckLevel(*lv);
+    EXPECT_TRUE(check.ok()) << check.total << " problems, first: " << (check.problems.empty() ? "" : check.problems[0]);
+    // The box rules looked at the level: its floors, every overlap list and every zone array.
+    EXPECT_GT(check.boxes.sector_pairs, 50u);
+    EXPECT_EQ(check.boxes.lists, lv->num_boxes);
+    EXPECT_EQ(check.boxes.zone_arrays, lv->kind >= kKindTr2 ? 10u : 6u);
+}
+
+// A Tomb Raider 1 level written under a .tub name reads back as kind 2 with every table kept;
+// written again under a .phd name it is the original file.
+TEST(RealLevel, TubNameKeepsEveryTable) {
+    REQUIRE_REAL_LEVEL("TR1_TEST1.PHD");
+    test::TempDir dir;
+    const std::string original = RealLevel("TR1_TEST1.PHD");
+    auto lv = NewLevel();
+    ASSERT_EQ(LoadLevel(original, *lv), kLevelDone);
+    ASSERT_EQ(SaveLevel(*lv, dir.file("test1.tub")), kLevelDone);
+    EXPECT_FALSE(ReadWholeFile(dir.file("test1.tub")) == ReadWholeFile(original));
+
+    auto back = NewLevel();
+    ASSERT_EQ(LoadLevel(dir.file("test1.tub"), *back), kLevelDone);
+    EXPECT_EQ(back->kind, kKindTub);
+    const auto before = LevelTableCounts(*lv), after = LevelTableCounts(*back);
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i].count, after[i].count) << before[i].name;
+        EXPECT_EQ(before[i].total, after[i].total) << before[i].name;
+    }
+    EXPECT_EQ(back->palette, lv->palette);
+    EXPECT_TRUE(EncodeLevel(*back, kKindTr1, original) == ReadWholeFile(original));
+}
+
+TEST(RealLevel, DamagedFileIsRefused) {
+    REQUIRE_REAL_LEVEL("DAMAGED1.PHD");
+    const std::string path = RealLevel("DAMAGED1.PHD");
+    auto lv = NewLevel();
+    try {
+        (void)LoadLevel(path, *lv);
+        FAIL() << "the damaged file was read";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), path);
+        EXPECT_NE(std::string(e.what()).find("table 'moveables'"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(lv->num_moveables, 0u);
+    for (const LevelTableCount& t : LevelTableCounts(*lv))
+        if (t.capacity > 0) {
+            EXPECT_LE(t.count, t.capacity) << t.name;
+        }
+    // The next read starts afresh.
+    if (std::filesystem::exists(RealLevel("CUT1.PHD"))) {
+        EXPECT_EQ(LoadLevel(RealLevel("CUT1.PHD"), *lv), kLevelDone);
+        EXPECT_EQ(lv->num_rooms, 15);
+    }
+}
+
+}  // namespace
+}  // namespace vm

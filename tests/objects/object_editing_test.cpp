@@ -1,0 +1,267 @@
+// The window-side object commands (place, select, move, turn, delete, fields, texts) and the save
+// of a project with its items file, with failures injected into the renames.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+
+#include "level/level_file.h"
+#include "objects/items_file.h"
+#include "objects/object_editing.h"
+#include "objects/objects.h"
+#include "objects/project_save.h"
+#include "project/binio.h"
+#include "project/project_file.h"
+#include "support/build_fixture.h"
+#include "support/temp_dir.h"
+
+namespace vm {
+namespace {
+
+constexpr int kSprite = int(test::kFixtureSprite);  // a type the fixture level has
+
+struct ObjectEditing : ::testing::Test {
+    test::TempDir dir;
+    ProjectPtr project = NewProject();
+    LevelPtr level = NewLevel();
+    LevelObjects objects;
+    ObjectEditState state;
+
+    void SetUp() override {
+        test::WriteBaseLevel(kKindTr1, dir.file("base.PHD"));
+        ASSERT_EQ(LoadLevel(dir.file("base.PHD"), *level), kLevelDone);
+        test::MakeBuildRoom(*project, 1, 5, 6);  // solid outer ring, open 3 x 4 inside
+        project->current_room = 1;
+    }
+    static int Sector(int column, int row) { return SectorIndex(5, column, row); }
+    ObjectCommandResult Place(int column, int row) {
+        return PlaceChosenObject(*project, objects, state, *level, Sector(column, row));
+    }
+};
+
+TEST_F(ObjectEditing, FirstPlaceIsLaraThenTheChosenTypeAndRefusalsChangeNothing) {
+    ASSERT_EQ(TypeToPlace(state, objects), 0);
+    ObjectCommandResult r = Place(3, 2);
+    ASSERT_TRUE(r.changed) << r.result.message;
+    ASSERT_EQ(objects.objects.size(), 1u);
+    EXPECT_EQ(objects.kind, kKindTr1);
+    const LevelObject& lara = objects.objects[0];
+    EXPECT_EQ(lara.type, 0);
+    EXPECT_EQ(lara.room, 1);
+    EXPECT_EQ(SectorOfPlace(project->room(1), lara.x, lara.z), SectorOffset(5, 3, 2));
+    EXPECT_EQ(state.selected, 0);
+
+    // With Lara there and nothing chosen there is no type to place.
+    const LevelObjects before = objects;
+    struct Refusal {
+        int chosen;
+        int column, row;
+        const char* says;
+    };
+    const Refusal refusals[] = {
+        {-1, 3, 3, "Choose a type"},
+        {7, 3, 3, "not a model of the base level"},  // type 7 is not in the fixture level
+        {kSprite, 1, 1, "is a wall"},
+        {kSprite, 6, 6, "sector of the current room"},  // past the grid
+    };
+    for (const Refusal& f : refusals) {
+        state.chosen_type = f.chosen;
+        r = Place(f.column, f.row);
+        EXPECT_FALSE(r.changed) << f.says;
+        EXPECT_NE(r.result.message.find(f.says), std::string::npos) << r.result.message;
+        EXPECT_EQ(objects, before) << f.says;
+    }
+    state.chosen_type = kSprite;
+    r = Place(4, 4);
+    ASSERT_TRUE(r.changed) << r.result.message;
+    EXPECT_EQ(objects.objects[std::size_t(state.selected)].type, kSprite);
+
+    // No base level: nothing is placed.
+    LevelPtr none = NewLevel();
+    EXPECT_FALSE(PlaceChosenObject(*project, objects, state, *none, Sector(2, 2)).changed);
+}
+
+TEST_F(ObjectEditing, MoveTurnFieldsAndDeleteTheSelectedObject) {
+    ASSERT_TRUE(Place(2, 2).changed);
+    EXPECT_FALSE(MoveSelectedObject(*project, objects, ObjectEditState{}, Sector(3, 3)).changed);  // none selected
+
+    // Raised one click, then moved onto a higher floor: it keeps its height above the floor.
+    ObjectFields f = FieldsOfSelected(*project, objects, state);
+    f.height = 256;
+    ASSERT_TRUE(SetSelectedFields(*project, objects, state, f).changed);
+    EXPECT_FALSE(SetSelectedFields(*project, objects, state, f).changed);  // nothing new
+    test::Tr(project->room(1), 4, 3).floor = 1;
+    ASSERT_TRUE(MoveSelectedObject(*project, objects, state, Sector(4, 3)).changed);
+    const LevelObject& o = objects.objects[0];
+    EXPECT_EQ(SectorOfPlace(project->room(1), o.x, o.z), SectorOffset(5, 4, 3));
+    EXPECT_EQ(HeightAboveFloor(project->room(1), o), 256);
+    EXPECT_EQ(o.y, -1024 - 256);
+    // A wall refuses the move.
+    EXPECT_FALSE(MoveSelectedObject(*project, objects, state, Sector(1, 3)).changed);
+
+    ASSERT_TRUE(TurnSelectedObject(objects, state, 90).changed);
+    ASSERT_TRUE(TurnSelectedObject(objects, state, 90).changed);
+    EXPECT_EQ(AngleDegrees(objects.objects[0].angle), 180);
+
+    f = FieldsOfSelected(*project, objects, state);
+    EXPECT_EQ(f.angle_degrees, 180);
+    f.invisible = true;
+    f.clear_body = true;
+    f.activation = 0x15;
+    f.angle_degrees = 270;
+    ASSERT_TRUE(SetSelectedFields(*project, objects, state, f).changed);
+    EXPECT_EQ(objects.objects[0].flags, kItemInvisible | kItemClearBody | (0x15 << kItemActivationShift));
+    EXPECT_EQ(AngleDegrees(objects.objects[0].angle), 270);
+
+    ASSERT_TRUE(DeleteSelectedObject(objects, state).changed);
+    EXPECT_TRUE(objects.objects.empty());
+    EXPECT_EQ(state.selected, -1);
+    EXPECT_FALSE(DeleteSelectedObject(objects, state).changed);
+}
+
+TEST_F(ObjectEditing, StatusTellsTheSelectionAndLaraMissingOrDoubled) {
+    EXPECT_EQ(ObjectStatusText(*project, objects, state), "No Lara");
+    ASSERT_TRUE(Place(3, 2).changed);
+    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Lara: room 1 C3 R2 0°");
+    state.chosen_type = 0;
+    ASSERT_TRUE(Place(2, 4).changed);
+    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Lara: room 1 C2 R4 0° | 2 Laras: a level takes one");
+    EndSelection(state);
+    EXPECT_EQ(ObjectStatusText(*project, objects, state), "2 Laras: a level takes one");
+
+    const std::vector<ObjectEntry> entries = RoomObjectEntries(*project, objects, 1);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].text, "Lara  C3 R2  0°");
+    EXPECT_TRUE(RoomObjectEntries(*project, objects, 2).empty());
+}
+
+TEST_F(ObjectEditing, PickNamesDecodeToSectorsObjectsAndTheNeighbour) {
+    objects.objects.resize(3);
+    struct Case {
+        int name;
+        int object, sector;
+        bool neighbour;
+    };
+    const Case cases[] = {{0, -1, 0, false},     {1, -1, 1, false},   {1024, -1, 1024, false}, {999, -1, 0, true},
+                          {2000, 0, 0, false},   {2002, 2, 0, false}, {2003, -1, 0, false},    {1500, -1, 0, false}};
+    for (const Case& c : cases) {
+        const PickTarget t = DecodePick(c.name, 2000, objects);
+        EXPECT_EQ(t.object, c.object) << c.name;
+        EXPECT_EQ(t.sector, c.sector) << c.name;
+        EXPECT_EQ(t.neighbour, c.neighbour) << c.name;
+    }
+}
+
+TEST_F(ObjectEditing, SelectionFollowsItsObjectThroughOtherChanges) {
+    state.chosen_type = kSprite;
+    ASSERT_TRUE(Place(2, 2).changed);
+    ASSERT_TRUE(Place(3, 3).changed);
+    const LevelObject was = objects.objects[1];
+    objects.objects.erase(objects.objects.begin());  // an object before it went
+    FollowSelection(state, objects, was);
+    EXPECT_EQ(state.selected, 0);
+    objects.objects[0].y -= 256;  // its floor rose
+    FollowSelection(state, objects, was);
+    EXPECT_EQ(state.selected, 0);
+    objects.objects.clear();
+    FollowSelection(state, objects, was);
+    EXPECT_EQ(state.selected, -1);
+}
+
+// ---- Save with the items file ----
+
+struct SaveWithItems : ObjectEditing {
+    std::string project_path, items_path;
+    std::vector<uint8_t> old_project, old_items;
+
+    void SetUp() override {
+        ObjectEditing::SetUp();
+        project_path = dir.file("level.vlt");
+        items_path = DefaultItemsPath(project_path);
+        ASSERT_TRUE(Place(3, 2).changed);
+    }
+    // A saved pair to fail over.
+    void SaveOldPair() {
+        ProjectSaveResult r = SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path);
+        ASSERT_TRUE(r.saved) << r.message;
+        old_project = ReadWholeFile(project_path);
+        old_items = ReadWholeFile(items_path);
+        // What the next save writes differs in both files.
+        ASSERT_TRUE(TurnSelectedObject(objects, state, 90).changed);
+        project->room(1).pos_x += 1;
+    }
+    static ProjectSaveHooks FailRename(int which) {
+        auto calls = std::make_shared<int>(0);
+        ProjectSaveHooks h;
+        h.rename_file = [calls, which](const std::string& from, const std::string& to) {
+            if (++*calls == which) {
+                errno = EACCES;
+                return -1;
+            }
+            return std::rename(from.c_str(), to.c_str());
+        };
+        return h;
+    }
+    int FilesInDir() const {
+        int n = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++n;
+        return n;
+    }
+};
+
+TEST_F(SaveWithItems, BothFilesWrittenAndReadBack) {
+    EXPECT_EQ(items_path, dir.file("level.itm"));
+    EXPECT_EQ(DefaultItemsPath("/a.b/name"), "/a.b/name.itm");
+    const ProjectSaveResult r = SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path);
+    ASSERT_TRUE(r.saved) << r.message;
+    EXPECT_EQ(ReadWholeFile(project_path), r.project);
+    EXPECT_EQ(LoadItemsFileObjects(items_path, *project, kKindTr1).objects, objects.objects);
+    EXPECT_EQ(FilesInDir(), 3);  // the base level, the project and the items file: no temporary file left
+}
+
+TEST_F(SaveWithItems, AFailedItemsRenameChangesNeitherFile) {
+    SaveOldPair();
+    const ProjectSaveResult r =
+        SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path, FailRename(1));
+    EXPECT_FALSE(r.saved);
+    EXPECT_NE(r.message.find("The items file " + items_path), std::string::npos) << r.message;
+    EXPECT_EQ(ReadWholeFile(project_path), old_project);
+    EXPECT_EQ(ReadWholeFile(items_path), old_items);
+    EXPECT_EQ(FilesInDir(), 3);  // no temporary file left
+}
+
+TEST_F(SaveWithItems, AFailedProjectRenamePutsTheOldItemsFileBack) {
+    SaveOldPair();
+    const ProjectSaveResult r =
+        SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path, FailRename(2));
+    EXPECT_FALSE(r.saved);
+    EXPECT_NE(r.message.find("The project file " + project_path), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("put back"), std::string::npos) << r.message;
+    EXPECT_EQ(ReadWholeFile(project_path), old_project);
+    EXPECT_EQ(ReadWholeFile(items_path), old_items);
+    EXPECT_EQ(FilesInDir(), 3);
+}
+
+TEST_F(SaveWithItems, AFailedProjectRenameRemovesAnItemsFileThatWasNotThere) {
+    const ProjectSaveResult r =
+        SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path, FailRename(2));
+    EXPECT_FALSE(r.saved);
+    EXPECT_NE(r.message.find("The project file"), std::string::npos) << r.message;
+    EXPECT_FALSE(FileExists(items_path));
+    EXPECT_FALSE(FileExists(project_path));
+    EXPECT_EQ(FilesInDir(), 1);
+}
+
+TEST_F(SaveWithItems, ObjectsThatDoNotFitTheLayoutWriteNothing) {
+    LevelObject stray = objects.objects[0];
+    stray.room = 9;  // a room the project does not have
+    objects.objects.push_back(stray);
+    const ProjectSaveResult r = SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path);
+    EXPECT_FALSE(r.saved);
+    EXPECT_NE(r.message.find("Nothing was saved"), std::string::npos) << r.message;
+    EXPECT_EQ(FilesInDir(), 1);
+}
+
+}  // namespace
+}  // namespace vm

@@ -1,0 +1,280 @@
+// The objects model: places relative to their room, the object commands and the room commands
+// that carry objects.
+#include <gtest/gtest.h>
+
+#include "objects/object_room_commands.h"
+#include "objects/objects.h"
+#include "objects/objects_history.h"
+#include "project/editing_fixture.h"
+#include "project/history.h"
+
+namespace vm {
+namespace {
+
+struct ObjectsTest : ::testing::Test {
+    test::Editing e;
+    ProjectObjects objects;
+
+    void SetUp() override {
+        objects.level.kind = 3;
+        e.GridRoom(1, 6, 8);
+        e.GridRoom(2, 4, 4);
+        e.MakeCurrent(1);
+    }
+    LevelObjects& level() { return objects.level; }
+    int Place(ObjectKind kind, int room, int column, int row, int16_t type = 0) {
+        const ObjectResult r = PlaceObject(level(), e.p(), ObjectOnSector(level(), e.p(), kind, room, column, row, type));
+        EXPECT_TRUE(r.done) << r.message;
+        return r.index;
+    }
+};
+
+TEST_F(ObjectsTest, NewItemStandsInTheSectorCentreOnItsFloor) {
+    e.p().room(1).tr_sectors[SectorOffset(6, 3, 2)].floor = 1;
+    e.p().room(1).sectors[SectorOffset(6, 3, 2)].floor_shape = 3;  // two clicks
+    const LevelObject o = ObjectOnSector(level(), e.p(), ObjectKind::Item, 1, 3, 2, 12);
+    EXPECT_EQ(o.x, 2 * 1024 + 512);
+    EXPECT_EQ(o.z, 1024 + 512);
+    EXPECT_EQ(o.y, -(1024 + 512));
+    EXPECT_EQ(o.type, 12);
+    EXPECT_EQ(HeightAboveFloor(e.p().room(1), o), 0);
+    const LevelObject light = ObjectOnSector(level(), e.p(), ObjectKind::Light, 1, 3, 3);
+    EXPECT_EQ(light.y, -1536);  // halfway between floor 0 and ceiling 3
+    EXPECT_EQ(LightIntensity(light), 4096);
+    EXPECT_EQ(LightFade(light, 3), 4096u);
+}
+
+TEST_F(ObjectsTest, PlaceKeepsTheFileOrderAndRefusesWithoutChange) {
+    Place(ObjectKind::Light, 2, 2, 2);
+    Place(ObjectKind::Camera, 1, 2, 2);
+    Place(ObjectKind::Light, 1, 3, 3);
+    Place(ObjectKind::Item, 1, 2, 3, 5);
+    const auto& list = level().objects;
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0].kind, ObjectKind::Item);
+    EXPECT_EQ(list[1].kind, ObjectKind::Camera);
+    EXPECT_EQ(list[2].room, 1);
+    EXPECT_EQ(list[3].room, 2);
+
+    const LevelObjects before = level();
+    struct Case {
+        LevelObject o;
+        const char* words;
+    };
+    LevelObject outside = ObjectOnSector(level(), e.p(), ObjectKind::Item, 1, 2, 2);
+    outside.x = 8 * 1024;
+    LevelObject wall = ObjectOnSector(level(), e.p(), ObjectKind::Item, 1, 1, 2);
+    LevelObject no_room = ObjectOnSector(level(), e.p(), ObjectKind::Item, 3, 2, 2);
+    for (const Case& c : {Case{outside, "outside the floor plan of room 1"}, Case{wall, "sector column 1 row 2 is a wall"},
+                          Case{no_room, "Room 3 is not a room"}}) {
+        const ObjectResult r = PlaceObject(level(), e.p(), c.o);
+        EXPECT_FALSE(r.done);
+        EXPECT_NE(r.message.find(c.words), std::string::npos) << r.message;
+        EXPECT_EQ(level(), before);
+    }
+}
+
+TEST_F(ObjectsTest, LimitsOfLightsAndCamerasAndItems) {
+    for (int i = 0; i < kMaxLightsPerRoom; ++i) Place(ObjectKind::Light, 2, 2, 2);
+    ObjectResult r = PlaceObject(level(), e.p(), ObjectOnSector(level(), e.p(), ObjectKind::Light, 2, 2, 2));
+    EXPECT_FALSE(r.done);
+    EXPECT_EQ(r.message, "Too many lights! A room holds at most 15 lights.");
+    Place(ObjectKind::Light, 1, 2, 2);  // another room still takes one
+
+    for (int i = 0; i < kMaxLevelCameras; ++i) level().objects.push_back({ObjectKind::Camera, 1});
+    r = PlaceObject(level(), e.p(), ObjectOnSector(level(), e.p(), ObjectKind::Camera, 1, 2, 2));
+    EXPECT_EQ(r.message, "Too many cameras! A level holds at most 100 cameras.");
+    for (int i = 0; i < kMaxLevelItems; ++i) level().objects.push_back({ObjectKind::Item, 1});
+    r = PlaceObject(level(), e.p(), ObjectOnSector(level(), e.p(), ObjectKind::Item, 1, 2, 2));
+    EXPECT_EQ(r.message, "Too many items! A level holds at most 300 items.");
+}
+
+TEST_F(ObjectsTest, MoveTurnSetFieldsAndDelete) {
+    const int i = Place(ObjectKind::Item, 1, 2, 2, 7);
+    level().objects[std::size_t(i)].y -= 256;  // a click above the floor
+    e.p().room(1).tr_sectors[SectorOffset(6, 4, 5)].floor = 2;
+    ASSERT_TRUE(MoveObjectToSector(level(), e.p(), i, 4, 5).done);
+    const LevelObject& o = level().objects[std::size_t(i)];
+    EXPECT_EQ(o.x, 3 * 1024 + 512);
+    EXPECT_EQ(o.z, 4 * 1024 + 512);
+    EXPECT_EQ(o.y, -2048 - 256);
+    EXPECT_FALSE(MoveObjectToSector(level(), e.p(), i, 9, 1).done);
+    EXPECT_FALSE(MoveObjectToSector(level(), e.p(), i, 1, 1).done);  // wall
+
+    ASSERT_TRUE(TurnObject(level(), i, 16384).done);
+    EXPECT_EQ(AngleDegrees(o.angle), 90);
+    TurnObject(level(), i, 3 * 16384);
+    EXPECT_EQ(AngleDegrees(o.angle), 0);
+    EXPECT_EQ(AngleFromDegrees(270), int16_t(0xC000));
+
+    LevelObject fields = o;
+    fields.type = 9;
+    fields.flags = kItemInvisible | kItemClearBody | kItemActivationMask;
+    fields.x = 0;  // places are not fields
+    ASSERT_TRUE(SetObjectFields(level(), i, fields).done);
+    EXPECT_EQ(o.type, 9);
+    EXPECT_EQ(o.flags, 0xBF00);
+    EXPECT_EQ(o.x, 3 * 1024 + 512);
+    EXPECT_TRUE(DeleteObject(level(), i).done);
+    EXPECT_TRUE(level().objects.empty());
+    EXPECT_FALSE(DeleteObject(level(), 0).done);
+}
+
+TEST_F(ObjectsTest, LightFieldsPerKind) {
+    LevelObject light;
+    light.kind = ObjectKind::Light;
+    ASSERT_TRUE(SetLightIntensity(light, 1, 0x1234));
+    ASSERT_TRUE(SetLightFade(light, 1, 0x89ABCDEF));
+    EXPECT_EQ((std::array<uint8_t, 6>{light.light[0], light.light[1], light.light[2], light.light[3], light.light[4],
+                                      light.light[5]}),
+              (std::array<uint8_t, 6>{0x34, 0x12, 0xEF, 0xCD, 0xAB, 0x89}));
+    LevelObject tr2;
+    SetLightIntensity(tr2, 3, 0x0102);
+    SetLightFade(tr2, 3, 0x03040506);
+    EXPECT_EQ(tr2.light, (std::array<uint8_t, 12>{2, 1, 2, 1, 6, 5, 4, 3, 6, 5, 4, 3}));
+    LevelObject tr3;
+    tr3.light[0] = 77;
+    EXPECT_FALSE(SetLightIntensity(tr3, 4, 5));
+    EXPECT_EQ(tr3.light[0], 77);
+}
+
+TEST_F(ObjectsTest, ObjectsFollowRoomMovesBecausePlacesAreRelative) {
+    const int i = Place(ObjectKind::Item, 1, 3, 3);
+    const LevelObject before = level().objects[std::size_t(i)];
+    SetRoomPosition(e.p(), Axis::X, 150);
+    SetRoomPosition(e.p(), Axis::Y, 20);
+    MoveRoom(e.p(), e.b(), 2, MoveDirection::Front);
+    EXPECT_EQ(level().objects[std::size_t(i)], before);
+    const RoomOrigin o = OriginOfRoom(e.p().room(1));
+    EXPECT_EQ(o.x, int64_t(e.p().room(1).pos_x) * 1024);
+    EXPECT_EQ(o.y, (32 - int64_t(e.p().room(1).pos_y)) * 1024);
+}
+
+TEST_F(ObjectsTest, ObjectsOnTheFloorFollowAClickThatRaisesIt) {
+    const int standing = Place(ObjectKind::Item, 1, 3, 3);
+    const int hanging = Place(ObjectKind::Item, 1, 3, 4);
+    level().objects[std::size_t(hanging)].y -= 300;
+    ClickSettings s;
+    s.selected_shape = 3;  // two clicks
+    s.lay_textures = s.lay_portals = false;
+    s.repeat_count = 2;
+    const int picked = SectorIndex(6, 3, 3);
+    SectorClick(e.p(), e.scene, e.b(), s, {}, {}, picked, objects);
+    EXPECT_EQ(level().objects[std::size_t(standing)].y, -512);
+    EXPECT_EQ(level().objects[std::size_t(hanging)].y, -300);
+    // Undo gives the room and its objects back together.
+    Undo(e.p(), e.b(), objects);
+    EXPECT_EQ(level().objects[std::size_t(standing)].y, 0);
+}
+
+TEST_F(ObjectsTest, DeleteCloneCopyPasteCarryObjects) {
+    Place(ObjectKind::Item, 1, 2, 2, 4);
+    Place(ObjectKind::Light, 2, 2, 2);
+    level().rooms.resize(2);
+    level().rooms[1] = RoomBlock{{{1, 2, 3, 4}}, {}, 5, 0x0009};
+    level().links = {{2, 3, 0}, {1, 4, 1}};
+
+    e.MakeCurrent(2);
+    CloneRoom(e.p(), objects);
+    ASSERT_EQ(e.p().room_count, 3);
+    const RoomObjects two = TakeRoomObjects(level(), 2), three = TakeRoomObjects(level(), 3);
+    EXPECT_EQ(three.objects.size(), 1u);
+    EXPECT_EQ(three.objects[0].room, 3);
+    EXPECT_EQ(three.block, two.block);
+    ASSERT_EQ(three.links.size(), 1u);
+    EXPECT_EQ(three.links[0].sector, 3);
+
+    e.MakeCurrent(1);
+    Copy(e.p(), e.b(), objects);
+    e.MakeCurrent(3);
+    Paste(e.p(), e.b(), objects);
+    EXPECT_EQ(CountObjects(level(), ObjectKind::Item), 2);
+    EXPECT_EQ(CountLights(level(), 3), 0);
+    EXPECT_FALSE(TakeRoomObjects(level(), 3).block.has_value());
+    Undo(e.p(), e.b(), objects);
+    EXPECT_EQ(CountLights(level(), 3), 1);
+    EXPECT_EQ(CountObjects(level(), ObjectKind::Item), 1);
+
+    DeleteLastRoom(e.p(), e.scene, e.b(), objects);
+    EXPECT_EQ(CountLights(level(), 3), 0);
+    EXPECT_EQ(level().rooms.size(), 2u);
+    EXPECT_EQ(level().links.size(), 2u);
+}
+
+TEST_F(ObjectsTest, RebuildToASmallerGridDropsWhatLiesOutsideAfterTheWarning) {
+    Place(ObjectKind::Item, 1, 7, 2, 3);  // column 7: outside a 5-column grid
+    Place(ObjectKind::Item, 1, 2, 5, 4);  // stays
+    level().links = {{1, SectorIndex(6, 2, 5), 0}, {1, SectorIndex(6, 7, 1), 1}};
+    const auto shown = *RoomDialogFromCurrent(e.p());
+    RoomDialogValues smaller = shown;
+    smaller.num_x = 5;
+    const LevelObjects before = level();
+    CommandResult r = EditRoomProperties(e.p(), shown, smaller, [] { return false; }, objects);
+    EXPECT_EQ(level(), before);
+    EXPECT_TRUE(r.message.empty());
+
+    const auto lines = OutsideAfterRebuild(level(), e.p().room(1), 1, 6, 5);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "item 1 (type 3) in column 7 row 2");
+    EXPECT_EQ(lines[1], "sector link of column 7 row 1");
+
+    smaller.num_z = 7;
+    r = EditRoomProperties(e.p(), shown, smaller, [] { return true; }, objects);
+    EXPECT_NE(r.message.find("item 1 (type 3) in column 7 row 2"), std::string::npos) << r.message;
+    ASSERT_EQ(level().objects.size(), 1u);
+    EXPECT_EQ(level().objects[0].type, 4);
+    ASSERT_EQ(level().links.size(), 1u);
+    EXPECT_EQ(level().links[0].sector, SectorIndex(7, 2, 5));
+}
+
+TEST_F(ObjectsTest, SnapshotsCompareByValue) {
+    Place(ObjectKind::Item, 1, 2, 2);
+    const LevelObjects copy = level();
+    EXPECT_EQ(copy, level());
+    level().objects[0].flags ^= kItemInvisible;
+    EXPECT_NE(copy, level());
+    const RoomObjects one = TakeRoomObjects(level(), 1);
+    PutRoomObjects(level(), 1, {});
+    EXPECT_TRUE(level().objects.empty());
+    PutRoomObjects(level(), 1, one);
+    EXPECT_EQ(TakeRoomObjects(level(), 1), one);
+    EXPECT_EQ(CountLaras(level()), 1);
+}
+
+// Object edits and room commands that carry objects are steps of the undo history: undone, the
+// rooms and the objects come back together, whatever the objects held.
+TEST_F(ObjectsTest, TheHistoryUndoesObjectEditsWithTheirRooms) {
+    Place(ObjectKind::Item, 1, 2, 2, 4);
+    level().rooms.resize(2);
+    level().rooms[1] = RoomBlock{{{1, 2, 3, 4}}, {RoomStatic{5, -6, 7, {1, 2, 3, 4, 5, 6, 7, 8}}}, 5, 0x0009};
+    level().links = {{2, 3, 0}};
+    level().floor_data = {1, 0x8001};
+    ASSERT_EQ(DecodeObjects(EncodeObjects(level())), level());
+
+    ObjectsHistoryPart part(level());
+    History history(e.p());
+    history.AddPart(&part);
+    history.Reset();
+    const LevelObjects start = level();
+
+    Place(ObjectKind::Light, 2, 2, 2);
+    history.Commit();
+    e.MakeCurrent(2);
+    CloneRoom(e.p(), objects);
+    history.Commit();
+    const LevelObjects end = level();
+    ASSERT_EQ(CountLights(level(), 3), 1);
+
+    history.Undo();
+    EXPECT_EQ(e.p().room_count, 2);
+    EXPECT_EQ(CountLights(level(), 3), 0);
+    history.Undo();
+    EXPECT_EQ(level(), start);
+    history.Redo();
+    history.Redo();
+    EXPECT_EQ(level(), end);
+    EXPECT_EQ(e.p().room_count, 3);
+}
+
+}  // namespace
+}  // namespace vm
