@@ -13,13 +13,10 @@
 #include "level/level_file.h"
 #include "project/binio.h"
 #include "project/shapes.h"
+#include "project/text.h"
 
 namespace vm {
 namespace {
-
-bool Blank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return uint8_t(c) <= ' '; });
-}
 
 // Refusals listed one per message, at most this many, then a count of the rest.
 constexpr std::size_t kListedProblems = 20;

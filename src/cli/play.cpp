@@ -2,10 +2,8 @@
 #include <ostream>
 
 #include "commands.h"
-#include "level/level_file.h"
 #include "play/engine_command.h"
 #include "play/engine_launch.h"
-#include "play/engine_profiles.h"
 
 namespace vm::cli {
 
@@ -20,23 +18,17 @@ int PlayLevel(const PlayOptions& options, const std::string& level_path, std::os
             return kEngineFailed;
         }
     } else {
-        const int kind = LevelFileKind(level_path);
-        profile = ProfileLabel(kind);
-        EngineProfiles profiles;
-        if (!profiles.Load(&error)) {
-            err << error << "\n";
+        const LevelEngine engine = EngineForLevel(level_path);
+        profile = engine.label;
+        if (engine.status == LevelEngine::Status::kNoProfile) {
+            err << engine.message << " (give its program= line, or the command with --engine)\n";
             return kEngineFailed;
         }
-        const EngineProfile p = profiles.Get(kind);
-        if (p.empty()) {
-            err << "No engine profile for " << profile << " in " << profiles.File()
-                << " (give its program= line, or the command with --engine)\n";
+        if (engine.status != LevelEngine::Status::kReady) {
+            err << engine.message << "\n";
             return kEngineFailed;
         }
-        if (!MakeEngineCommand(p, level_path, command, &error)) {
-            err << "The arguments of the profile " << profile << ": " << error << "\n";
-            return kEngineFailed;
-        }
+        command = engine.command;
     }
     const EngineOutcome o = LaunchEngine(command, profile);
     if (!o.ok) {

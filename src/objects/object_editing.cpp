@@ -25,12 +25,6 @@ ObjectCommandResult Refused(std::string message) {
 
 constexpr char kNothingSelected[] = "No object is selected: click an object first.";
 
-// Column and row of a 1-based sector number of a room.
-ColumnRow SectorColumnRow(const EditorRoom& room, int sector) {
-    const int nz = room.num_z_sectors > 0 ? room.num_z_sectors : 1;
-    return {(sector - 1) / nz + 1, (sector - 1) % nz + 1};
-}
-
 bool SectorOfCurrentRoom(const EditorProject& p, int sector) {
     return HasCurrentRoom(p) && sector >= 1 && sector <= std::min(p.current().sector_count(), kMaxSectors);
 }
@@ -51,6 +45,14 @@ PickTarget DecodePick(int picked_name, unsigned object_base, const LevelObjects&
     return t;
 }
 
+int SectorOfPick(const EditorProject& p, const LevelObjects& objects, const PickTarget& target) {
+    if (target.object < 0) return target.sector;
+    const LevelObject& o = objects.objects[std::size_t(target.object)];
+    if (o.room != p.current_room || !HasCurrentRoom(p)) return 0;
+    const int k = SectorOfPlace(p.current(), o.x, o.z);
+    return k >= 0 ? k + 1 : 0;
+}
+
 int TypeToPlace(const ObjectEditState& state, const LevelObjects& objects) {
     if (state.chosen_type >= 0) return state.chosen_type;
     return CountLaras(objects) == 0 ? 0 : -1;
@@ -69,7 +71,7 @@ ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& obje
         return Refused(ObjectTypeLabel(level.kind, type) + " (type " + std::to_string(type) +
                        ") is not a model of the base level and cannot be placed.");
     if (!SectorOfCurrentRoom(p, sector)) return Refused("Click a sector of the current room first.");
-    const ColumnRow cr = SectorColumnRow(p.current(), sector);
+    const ColumnRow cr = SectorColumnRow(p.current().num_z_sectors, sector);
     const int kind_before = objects.kind;
     objects.kind = level.kind;  // new objects take the level's layout
     LevelObject o = ObjectOnSector(objects, p, ObjectKind::Item, p.current_room, cr.column, cr.row, int16_t(type));
@@ -102,7 +104,7 @@ ObjectCommandResult MoveSelectedObject(const EditorProject& p, LevelObjects& obj
     const LevelObject& o = objects.objects[std::size_t(state.selected)];
     if (!SectorOfCurrentRoom(p, sector) || o.room != p.current_room)
         return Refused("Point at a sector of the selected object's room (room " + std::to_string(o.room) + ").");
-    const ColumnRow cr = SectorColumnRow(p.current(), sector);
+    const ColumnRow cr = SectorColumnRow(p.current().num_z_sectors, sector);
     const ObjectResult moved = MoveObjectToSector(objects, p, state.selected, cr.column, cr.row);
     if (!moved.done) return Refused(moved.message);
     return Changed();

@@ -34,6 +34,10 @@ struct PickTarget {
 // Names of a pick: 1.. sectors of the current room, 999 the neighbour room, object i under
 // object_base + i.
 PickTarget DecodePick(int picked_name, unsigned object_base, const LevelObjects& objects);
+// The sector (1-based number of the current room) a pick stands for: the sector itself, or the
+// sector an object of the current room stands on; 0 for none (the neighbour room, an object of
+// another room, nothing).
+int SectorOfPick(const EditorProject& p, const LevelObjects& objects, const PickTarget& target);
 
 // The type Insert and "Połóż" place: the chosen one, or Lara while the objects hold no Lara and
 // nothing was chosen; -1 when there is none.

@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "objects/items_file.h"
 #include "project/binio.h"
 #include "project/file_error.h"
 #include "project/project_file.h"
+#include "project/text.h"
 
 namespace vm {
 namespace {
@@ -81,6 +83,110 @@ ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::s
     }
     r.saved = true;
     return r;
+}
+
+int ItemsLayoutKind(const LevelObjects& objects, int base_level_kind) {
+    const int kind = objects.kind ? objects.kind : base_level_kind;
+    return kind >= 1 && kind <= 4 ? kind : 0;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    if (a == b) return true;
+    namespace fs = std::filesystem;
+    std::error_code ea, eb;
+    const fs::path pa = fs::weakly_canonical(fs::absolute(a, ea), ea);
+    const fs::path pb = fs::weakly_canonical(fs::absolute(b, eb), eb);
+    return !ea && !eb && pa == pb;
+}
+
+namespace {
+
+// The project keeps the items file's name in 100 characters of code page 1250.
+bool FitsItemsField(const std::string& utf8) {
+    return Cp1250FitLoss(utf8, EditorProject{}.items_file_path.capacity).none();
+}
+
+ItemsSavePlan Plan(ItemsSaveStep step, std::string path, std::string message = {}) {
+    ItemsSavePlan p;
+    p.step = step;
+    p.items_path = std::move(path);
+    p.message = std::move(message);
+    return p;
+}
+
+}  // namespace
+
+ItemsSavePlan PlanItemsSave(const ItemsSaveRequest& r) {
+    const bool own_pair = SameFile(r.owner.project, r.project_path);
+    // The file this editor holds for the project file being written.
+    const std::string own_items = own_pair ? r.owner.items : std::string();
+    auto owned = [&](const std::string& path) {
+        return !FileExists(path) || SameFile(path, own_items);
+    };
+    std::string name = Blank(r.field) ? std::string() : r.field;
+    // Save As: a name Open or Save filled in belongs to the other project file.
+    if (r.new_project_file && !r.field_typed && !r.picked_in_dialog) name.clear();
+    // Without objects a file is written only where the objects came from one: the deletions are
+    // saved there, or in the copy's own file on Save As.
+    if (!r.has_objects) {
+        if (r.owner.items.empty()) return Plan(ItemsSaveStep::kNone, {});
+        if (!name.empty() && !SameFile(name, r.owner.items)) return Plan(ItemsSaveStep::kNone, {});
+    }
+    const std::string fallback = DefaultItemsPath(r.project_path);
+    if (name.empty()) name = fallback;
+    if (SameFile(name, r.project_path))
+        return Plan(ItemsSaveStep::kChooseName, {},
+                    "The items file cannot be the project file " + name + " itself. Choose another name.");
+    if (!r.picked_in_dialog && !owned(name)) {
+        const std::string why = "The items file " + name +
+                                " is not this project's own (it was refused, not opened, or belongs to another "
+                                "project file), so Save does not write over it.";
+        if (!SameFile(fallback, name) && owned(fallback))
+            return Plan(ItemsSaveStep::kAskFallback, fallback, why + "\nSave the objects to " + fallback + " instead?");
+        return Plan(ItemsSaveStep::kChooseName, {}, why + " Choose another name.");
+    }
+    if (!FitsItemsField(name))
+        return Plan(ItemsSaveStep::kChooseName, {},
+                    "The items file name " + name +
+                        " does not fit the project's 100 characters (code page 1250). Choose a shorter one.");
+    if (r.layout_kind == 0)
+        return Plan(ItemsSaveStep::kRefuse, {}, "The items file's layout follows the base level: open one first.");
+    return Plan(ItemsSaveStep::kWrite, name);
+}
+
+ItemsOnOpen ReadItemsOnOpen(const EditorProject& project, int base_level_kind) {
+    ItemsOnOpen r;
+    const std::string path = Cp1250ToUtf8(project.items_file_path.view());
+    if (Blank(path)) return r;
+    std::string why;
+    if (base_level_kind < 1 || base_level_kind > 4) {
+        why = "The items file " + path + " was not read: its layout follows the base level, which is not open.";
+    } else if (!FileExists(path)) {
+        why = "The items file " + path + " was not found.";
+    } else {
+        try {
+            r.objects = LoadItemsFileObjects(path, project, base_level_kind);
+            r.read_path = path;
+            return r;
+        } catch (const FileError& e) {
+            why = "The items file was refused: " + std::string(e.what());
+        }
+    }
+    r.message = why + "\nThe project is open without its objects; Save does not write over that file.";
+    return r;
+}
+
+bool ItemsFileStale(const EditorProject& project, const LevelObjects& objects, int layout_kind,
+                    const std::string& items_path, bool file_is_own) {
+    if (layout_kind == 0) return false;
+    if (Blank(items_path) || !FileExists(items_path)) return !objects.objects.empty();
+    if (objects.objects.empty() && !file_is_own) return false;
+    try {
+        return WriteItemsFile(objects, project, layout_kind, items_path) != ReadWholeFile(items_path);
+    } catch (const FileError&) {
+        return true;  // Save says why
+    }
 }
 
 }  // namespace vm

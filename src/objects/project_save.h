@@ -35,4 +35,78 @@ ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::s
 // "<project without its extension>.itm" beside the project.
 std::string DefaultItemsPath(const std::string& project_path);
 
+// The items-file layout the objects are written in: their own kind once they have one, else the
+// base level's; 0 when neither is a level kind (1..4).
+int ItemsLayoutKind(const LevelObjects& objects, int base_level_kind);
+
+// ---- Which items file a save writes ----
+//
+// An items file is a project file's own when this editor read the objects from it for that
+// project file, or wrote it for that project file, or when no file of its name exists yet. A
+// save writes only its project file's own items file, or one the user picked in a save dialog
+// (which asked before replacing a file): an existing file that was refused, never read, or
+// belongs to another project file (the one Save As copies from) is never written over.
+
+// The pair an editor holds: the items file it read or wrote for a project file.
+struct ItemsOwner {
+    std::string project;  // the project file; empty for none
+    std::string items;    // its items file; empty for none
+};
+
+struct ItemsSaveRequest {
+    std::string project_path;        // the project file this save writes
+    bool new_project_file = false;   // project_path is not the file opened or saved last (Save As)
+    std::string field;               // the items file field as it stands (UTF-8)
+    bool field_typed = false;        // the user typed the field since Open or Save filled it
+    bool picked_in_dialog = false;   // the field's name was just picked in a save dialog
+    bool has_objects = false;
+    int layout_kind = 0;             // ItemsLayoutKind
+    ItemsOwner owner;
+};
+
+enum class ItemsSaveStep {
+    kNone,         // write no items file
+    kWrite,        // write items_path
+    kAskFallback,  // ask `message`; yes: save again with the field items_path
+    kChooseName,   // show `message` and ask for another name
+    kRefuse,       // show `message`; nothing is saved
+};
+
+struct ItemsSavePlan {
+    ItemsSaveStep step = ItemsSaveStep::kNone;
+    std::string items_path;
+    std::string message;
+};
+
+// The decision of Save, Save As and the build's save about the items file: a blank field, and
+// on Save As a field the user did not type, name <project>.itm (the copy gets its own file, with
+// the same objects); without objects an items file is written only where the objects came from
+// one (so deleting every object is saved too); the name must be the project file's own and fit
+// the project's 100 characters (code page 1250); a layout must be known.
+ItemsSavePlan PlanItemsSave(const ItemsSaveRequest& request);
+
+// True when the two names are one file (as absolute, normalised paths, links followed).
+bool SameFile(const std::string& a, const std::string& b);
+
+// ---- Reading the items file on Open ----
+
+struct ItemsOnOpen {
+    LevelObjects objects;
+    std::string read_path;  // the file the objects were read from; empty when none was read
+    std::string message;    // why a named file was not read (for the user); empty otherwise
+};
+// Reads the items file the project names, in the layout of the base level read for it
+// (base_level_kind 0 when none is open). A blank name reads nothing and says nothing; a file not
+// found, refused, or without a base level to give its layout is told and nothing is read.
+ItemsOnOpen ReadItemsOnOpen(const EditorProject& project, int base_level_kind);
+
+// ---- The build reads the items file ----
+
+// True when the items file the build reads differs from what saving the objects now would
+// write there: objects without a file, a file that is not there, different bytes (an object or a
+// room moved since), or objects that cannot be written at all. False when there are no objects
+// and no file (or a file that is not the objects' own: refused or never read), or no layout.
+bool ItemsFileStale(const EditorProject& project, const LevelObjects& objects, int layout_kind,
+                    const std::string& items_path, bool file_is_own);
+
 }  // namespace vm

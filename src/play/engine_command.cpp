@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "level/level_file.h"
+
 namespace vm {
 namespace {
 
@@ -105,6 +107,27 @@ bool ParseEngineCommandLine(const std::string& line, const std::string& level_pa
     for (std::size_t i = 1; i < words.size(); ++i) command.args.push_back(ReplacePlaceholders(words[i], level_path));
     command.workdir = ProgramFolder(command.program);
     return true;
+}
+
+LevelEngine EngineForLevel(const std::string& level_path, const std::string& engines_file) {
+    LevelEngine e;
+    e.kind = LevelFileKind(level_path);
+    e.label = ProfileLabel(e.kind);
+    EngineProfiles profiles(engines_file);
+    if (!profiles.Load(&e.message)) return e;
+    const EngineProfile profile = profiles.Get(e.kind);
+    if (profile.empty()) {
+        e.status = LevelEngine::Status::kNoProfile;
+        e.message = "No engine profile for " + e.label + " in " + engines_file;
+        return e;
+    }
+    std::string error;
+    if (!MakeEngineCommand(profile, level_path, e.command, &error)) {
+        e.message = "The arguments of the profile " + e.label + ": " + error;
+        return e;
+    }
+    e.status = LevelEngine::Status::kReady;
+    return e;
 }
 
 }  // namespace vm

@@ -36,4 +36,15 @@ bool MakeEngineCommand(const EngineProfile& profile, const std::string& level_pa
 bool ParseEngineCommandLine(const std::string& line, const std::string& level_path, EngineCommand& command,
                             std::string* error = nullptr);
 
+// The engine of a built level: the user's profile of the level's kind made into a command.
+struct LevelEngine {
+    enum class Status { kReady, kNoProfile, kFailed };
+    Status status = Status::kFailed;
+    int kind = 0;           // the level file's kind
+    std::string label;      // ProfileLabel(kind): how messages name the profile
+    EngineCommand command;  // kReady
+    std::string message;    // why not: no profile, the file unreadable, the arguments not split
+};
+LevelEngine EngineForLevel(const std::string& level_path, const std::string& engines_file = DefaultEnginesFile());
+
 }  // namespace vm

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "user_dirs.h"
+#include "project/user_dirs.h"
 
 namespace vm {
 namespace {

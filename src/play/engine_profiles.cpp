@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "level/level.h"
-#include "user_dirs.h"
+#include "project/user_dirs.h"
 
 namespace vm {
 namespace {

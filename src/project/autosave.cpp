@@ -18,6 +18,7 @@
 
 #include "binio.h"
 #include "file_error.h"
+#include "user_dirs.h"
 
 namespace vm {
 
@@ -78,12 +79,11 @@ int OwnPid(int pid) { return pid > 0 ? pid : int(::getpid()); }
 }  // namespace
 
 std::string AutosaveRoot() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && data[0] == '/') return std::string(data) + "/vaultmason/autosave";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::string(home) + "/.local/share/vaultmason/autosave";
-    return {};
+    const std::string data = UserDataDir();
+    return data.empty() ? std::string() : data + "/autosave";
 }
+
+std::string AutosaveSettingsFile() { return UserConfigDir() + "/autosave.cnf"; }
 
 int ParseAutosaveSeconds(const std::string& settings_text, const char* env_value) {
     auto number = [](std::string s, int& out) {

@@ -19,9 +19,10 @@ namespace vm {
 constexpr int kDefaultAutosaveSeconds = 300;
 constexpr int kAutosaveCopiesKept = 10;
 
-// $XDG_DATA_HOME/vaultmason/autosave, else ~/.local/share/vaultmason/autosave; empty when
-// neither names a folder.
+// autosave in UserDataDir(); empty when there is no such folder.
 std::string AutosaveRoot();
+// autosave.cnf in UserConfigDir(): the settings file of AutosaveSeconds.
+std::string AutosaveSettingsFile();
 
 // The interval in seconds: VM_AUTOSAVE_SECONDS when it holds a number, else the line
 // "interval_seconds=N" of the settings file (autosave.cnf in the user's config folder), else

@@ -1,6 +1,8 @@
 #include "project_file.h"
 
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 #include "binio.h"
 
@@ -239,6 +241,12 @@ void DecodeChecked(const ProjectBytes& b, const std::string& path, EditorProject
 }
 
 }  // namespace
+
+uint64_t BytesFingerprint(const std::vector<uint8_t>& bytes) {
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+uint64_t ProjectFingerprint(const EditorProject& project) { return BytesFingerprint(EncodeProject(project)); }
 
 std::vector<uint8_t> EncodeProject(const EditorProject& p) {
     ByteWriter w;

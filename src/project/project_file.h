@@ -23,6 +23,10 @@ inline constexpr char kErrorOpeningMessage[] = "Error Opening the file!";
 
 // The bytes of a project file (version 5) for the project as it is in memory.
 std::vector<uint8_t> EncodeProject(const EditorProject& project);
+// A hash of file bytes: what the unsaved-changes mark and the automatic copies compare.
+uint64_t BytesFingerprint(const std::vector<uint8_t>& bytes);
+// The fingerprint of the project's file bytes as EncodeProject makes them.
+uint64_t ProjectFingerprint(const EditorProject& project);
 
 // Writes the project (or a caller-owned image of one) to path. The file is written beside the
 // target and renamed over it only once complete. Returns the bytes written. Throws FileError.

@@ -92,4 +92,10 @@ Cp1250Loss Cp1250FitLoss(std::string_view utf8, std::size_t capacity) {
     return loss;
 }
 
+bool Blank(std::string_view text) {
+    for (char c : text)
+        if (uint8_t(c) > ' ') return false;
+    return true;
+}
+
 }  // namespace vm

@@ -18,4 +18,7 @@ struct Cp1250Loss {
 };
 Cp1250Loss Cp1250FitLoss(std::string_view utf8, std::size_t capacity);
 
+// True when the text holds nothing but blanks and control characters (a file field left empty).
+bool Blank(std::string_view text);
+
 }  // namespace vm

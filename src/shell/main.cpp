@@ -39,8 +39,6 @@ int main(int argc, char** argv) {
     window.show();
     // After an editor that did not end normally, its newest automatic copy is offered first;
     // otherwise a project named on the command line is opened at once.
-    const bool recovered = window.OfferRecovery();
-    const QStringList files = parser.positionalArguments();
-    if (!recovered && !files.isEmpty()) window.OpenFromCommandLine(files.first());
+    window.OpenAtStart(parser.positionalArguments());
     return app.exec();
 }

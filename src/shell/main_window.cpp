@@ -286,11 +286,7 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
     // An object under the mouse is selected; the click lays nothing then.
     const PickTarget target = DecodePick(picked, view::kObjectNameBase, objects_.level);
     if (target.object >= 0) {
-        const LevelObject& o = objects_.level.objects[std::size_t(target.object)];
-        if (o.room == project_->current_room && HasCurrentRoom(*project_)) {
-            const int k = SectorOfPlace(project_->current(), o.x, o.z);
-            if (k >= 0) Form2->SetLastPickedSector(k + 1);
-        }
+        if (const int sector = SectorOfPick(*project_, objects_.level, target)) Form2->SetLastPickedSector(sector);
         ApplyObjects(SelectObject(object_state_, objects_.level, target.object));
         return;
     }

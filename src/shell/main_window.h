@@ -137,6 +137,10 @@ public:
     void RecoverCopy1Click();
     // Opens a copy as an unsaved change of the project it was made from.
     bool OpenAutosaveCopy(const AutosaveCopy& copy);
+    // At start: offers a crashed editor's copy, else opens the project named on the command line
+    // (files; empty for none). When a copy of another project was taken, says that the named
+    // project was not opened.
+    void OpenAtStart(const QStringList& files);
     // The folder of the copies (empty when autosave has none) and the timer's interval.
     const AutosaveStore* Autosaves() const { return autosave_.get(); }
     QTimer* AutosaveTimer() const { return autosave_timer_; }
@@ -187,8 +191,9 @@ public:
     void SetObjectsHidden(bool hidden);
     // Panel keys: Insert, Delete, M, R, Escape.
     void ObjectKey(int key);
-    // The items file the objects were read from or last written to (UTF-8), empty for none.
-    const std::string& ItemsFileRead() const { return items_read_path_; }
+    // The items file the objects were read from or last written to (UTF-8) and the project file
+    // it was read or written for; empty for none.
+    const ItemsOwner& ItemsFileOwner() const { return items_owner_; }
     // Stand-ins for the file renames of Save (tests inject failures).
     void SetSaveHooks(const ProjectSaveHooks& hooks) { save_hooks_ = hooks; }
     QLabel* StatusMessage = nullptr;  // messages of the commands, after the two panels
@@ -256,11 +261,12 @@ private:
     // Reads the project's items file after its base level; a missing or refused file is told
     // and the project stays open without objects.
     void ReadProjectItems();
-    // Save's items-file part: the name to write the objects to (empty: write no items file).
-    // False when the save must not go on (the user cancelled).
+    // Save's items-file part: the name to write the objects to (empty: write no items file),
+    // asking the user where PlanItemsSave asks. False when the save must not go on.
     bool ItemsFileForSave(const QString& project_path, std::string& items_path);
-    // The build reads the items file: when the objects hold changes it does not, asks to save
-    // first. False when the user cancelled (or the save failed).
+    // The build reads the items file: when it differs from what saving would write now (an
+    // object or a room changed since), asks to save first. False when the user cancelled (or the
+    // save failed).
     bool ObjectsSavedForBuild();
     // A Pick that keeps the picture: the nearest name under the mouse.
     int PickAndRedraw();
@@ -279,8 +285,6 @@ private:
     void MoveCurrentRoom(int direction);
     // Takes the session lock and starts the autosave timer (from the constructor).
     void StartAutosave();
-    // The side files saved with each copy.
-    std::vector<AutosaveExtra> AutosaveExtras() const;
     // What the copies are compared by: the project and its objects.
     uint64_t AutosaveFingerprint() const;
     // After undo or redo: the windows show the project as it is now, with its current room.
@@ -319,7 +323,8 @@ private:
     LevelObject selected_was_;      // the selected object as last shown, to follow it
     bool objects_hidden_ = false;
     LevelObjects saved_objects_;    // what HasUnsavedChanges compares the objects against
-    std::string items_read_path_;   // the items file the objects belong to
+    ItemsOwner items_owner_;        // the items file the objects belong to, and its project file
+    std::string items_field_given_; // the items file field as Open or Save filled it
     ProjectSaveHooks save_hooks_;
     int uploaded_textures_ = 0;  // GL textures 1 .. this hold the base level's set
     std::unique_ptr<History> history_;

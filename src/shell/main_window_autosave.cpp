@@ -6,12 +6,9 @@
 #include <QStatusBar>
 #include <QStringList>
 #include <QTimer>
-#include <functional>
-#include <string_view>
-
 #include "main_window.h"
-#include "objects/items_file.h"
-#include "objects/objects_history.h"
+#include "objects/autosave_objects.h"
+#include "objects/project_save.h"
 #include "project/binio.h"
 #include "project/file_error.h"
 #include "project/project_file.h"
@@ -21,11 +18,6 @@
 namespace vm::shell {
 
 namespace {
-
-// As the unsaved-changes mark compares the project with what was saved.
-uint64_t BytesFingerprint(const std::vector<uint8_t>& bytes) {
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
 
 QString CopyTime(std::time_t t, const char* format) {
     return QDateTime::fromSecsSinceEpoch(qint64(t)).toString(QString::fromLatin1(format));
@@ -41,27 +33,13 @@ void TForm1::StartAutosave() {
     crashed_sessions_ = SessionLock::CrashedSessions(root);
     session_lock_ = std::make_unique<SessionLock>(root);
 
-    const QString settings = QFileInfo(RecentFiles::DefaultFile()).absolutePath() + QStringLiteral("/autosave.cnf");
-    const int seconds = AutosaveSeconds(settings.toStdString());
+    const int seconds = AutosaveSeconds(AutosaveSettingsFile());
     autosave_timer_ = new QTimer(this);
     connect(autosave_timer_, &QTimer::timeout, this, [this] { AutosaveNow(); });
     if (seconds > 0) autosave_timer_->start(seconds * 1000);
 }
 
-std::vector<AutosaveExtra> TForm1::AutosaveExtras() const {
-    // The objects go into the copy as an items file of the copy's own name.
-    const int kind = objects_.level.kind ? objects_.level.kind : int(level_->kind);
-    if (objects_.level.objects.empty() || kind < 1 || kind > 4) return {};
-    try {
-        return {{".itm", WriteItemsFile(objects_.level, *project_, kind)}};
-    } catch (const FileError&) {
-        return {};  // objects the layout cannot hold: Save says why; the copy keeps the rooms
-    }
-}
-
-uint64_t TForm1::AutosaveFingerprint() const {
-    return BytesFingerprint(EncodeProject(*project_)) * 31 + BytesFingerprint(EncodeObjects(objects_.level));
-}
+uint64_t TForm1::AutosaveFingerprint() const { return vm::AutosaveFingerprint(*project_, objects_.level); }
 
 bool TForm1::AutosaveNow() {
     if (!autosave_) return false;
@@ -69,7 +47,8 @@ bool TForm1::AutosaveNow() {
     if (fingerprint == autosaved_fingerprint_) return false;
     const std::vector<uint8_t> bytes = EncodeProject(Project());
     try {
-        autosave_->Write(ProjectPath().toStdString(), bytes, AutosaveExtras());
+        autosave_->Write(ProjectPath().toStdString(), bytes,
+                         AutosaveObjectExtras(*project_, objects_.level, ItemsLayoutKind(objects_.level, int(level_->kind))));
     } catch (const FileError& e) {
         if (!autosave_failure_shown_) {
             ShowStatusMessage(QString::fromUtf8("Automatyczna kopia nie powiodła się: ") +
@@ -119,17 +98,13 @@ bool TForm1::OpenAutosaveCopy(const AutosaveCopy& copy) {
     const QString original = QString::fromStdString(copy.project_path);
     if (!OpenProjectFile(original, QString::fromStdString(copy.file))) return false;
     // The copy's objects, when it has them, stand in for those of the project's items file.
-    const std::string items = QFileInfo(QString::fromStdString(copy.file)).path().toStdString() + "/" +
-                              QFileInfo(QString::fromStdString(copy.file)).completeBaseName().toStdString() + ".itm";
-    if (FileExists(items) && level_->kind >= 1 && level_->kind <= 4) {
-        try {
-            objects_.level = LoadItemsFileObjects(items, *project_, int(level_->kind));
-            history_->Reset();
-            ShowObjects();
-        } catch (const FileError& e) {
-            CurrentPrompts().Message(this, windowTitle(), QStringLiteral("The copy's objects were not read: %1")
-                                                              .arg(QString::fromStdString(e.what())));
-        }
+    CopyObjects carried = ReadCopyObjects(copy, *project_, int(level_->kind));
+    if (carried.carried) {
+        objects_.level = std::move(carried.objects);
+        history_->Reset();
+        ShowObjects();
+    } else if (!carried.message.empty()) {
+        CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(carried.message));
     }
     // Unsaved against the project file: Save writes over it only when the user saves.
     std::vector<uint8_t> on_disk;
@@ -140,10 +115,28 @@ bool TForm1::OpenAutosaveCopy(const AutosaveCopy& copy) {
             on_disk.clear();
         }
     }
-    const std::vector<uint8_t> now = EncodeProject(Project());
-    saved_fingerprint_ = on_disk.empty() ? ~BytesFingerprint(now) : BytesFingerprint(on_disk);
+    saved_fingerprint_ = on_disk.empty() ? ~ProjectFingerprint(Project()) : BytesFingerprint(on_disk);
     autosaved_fingerprint_ = AutosaveFingerprint();
     return true;
+}
+
+void TForm1::OpenAtStart(const QStringList& files) {
+    const bool recovered = OfferRecovery();
+    if (files.isEmpty()) return;
+    const QString named = files.first();
+    if (!recovered) {
+        OpenFromCommandLine(named);
+        return;
+    }
+    // One project at a time: the copy stands for the named project only when it is its copy.
+    if (SameFile(named.toStdString(), ProjectPath().toStdString())) return;
+    const QString copy_of =
+        ProjectPath().isEmpty() ? QString::fromUtf8("projektu bez nazwy") : QStringLiteral("projektu %1").arg(ProjectPath());
+    const QString text = QString::fromUtf8("Otwarta jest odzyskana kopia %1.\nProjekt %2 podany przy uruchomieniu nie "
+                                           "został otwarty: zapisz kopię, a potem otwórz go z menu Plik.")
+                             .arg(copy_of, named);
+    CurrentPrompts().Message(this, windowTitle(), text);
+    ShowStatusMessage(QString::fromUtf8("Nie otwarto %1: otwarta jest odzyskana kopia.").arg(named));
 }
 
 }  // namespace vm::shell

@@ -11,15 +11,12 @@
 #include "main_window.h"
 #include "project/binio.h"
 #include "project/file_error.h"
+#include "project/text.h"
 #include "prompts.h"
 #include "view/viewport.h"
 
 namespace vm::shell {
 namespace {
-
-bool Blank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return uint8_t(c) <= ' '; });
-}
 
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 

@@ -44,10 +44,6 @@ const QString kCaptionWithPath = QStringLiteral("Vorlund's Vaultmason - ");
 // by where they stand in the File menu.
 constexpr char kRecentEntry[] = "recentEntry";
 
-uint64_t Fingerprint(const std::vector<uint8_t>& bytes) {
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
 }  // namespace
 
 void TForm1::ClearProject() {
@@ -55,7 +51,8 @@ void TForm1::ClearProject() {
     objects_.level = LevelObjects{};
     objects_.undo_room = 0;
     object_state_ = ObjectEditState{};
-    items_read_path_.clear();
+    items_owner_ = {};
+    items_field_given_.clear();
     history_->Reset();  // the windows' refresh below is no step
     project_path_.clear();
     ResetWindows(1);
@@ -135,7 +132,8 @@ bool TForm1::OpenProjectFile(const QString& path, const QString& read_from) {
     objects_.level = LevelObjects{};
     objects_.undo_room = 0;
     object_state_ = ObjectEditState{};
-    items_read_path_.clear();
+    items_owner_ = {};
+    items_field_given_ = Cp1250ToUtf8(project_->items_file_path.view());
     ReadProjectBaseLevel();
     ReadProjectItems();
     ShowObjects();
@@ -178,7 +176,7 @@ bool TForm1::SaveProjectFile(const QString& path) {
     history_->Absorb();
     std::vector<uint8_t> saved;
     if (!items_path.empty()) {
-        const int kind = objects_.level.kind ? objects_.level.kind : int(level_->kind);
+        const int kind = ItemsLayoutKind(objects_.level, int(level_->kind));
         ProjectSaveResult r =
             SaveProjectAndItems(*project_, path.toStdString(), objects_.level, kind, items_path, save_hooks_);
         if (!r.saved) {
@@ -186,7 +184,7 @@ bool TForm1::SaveProjectFile(const QString& path) {
             return false;
         }
         saved = std::move(r.project);
-        items_read_path_ = items_path;
+        items_owner_ = {path.toStdString(), items_path};
     } else {
         try {
             saved = SaveProject(*project_, path.toStdString());
@@ -196,6 +194,7 @@ bool TForm1::SaveProjectFile(const QString& path) {
         }
     }
     project_path_ = path;
+    items_field_given_ = Cp1250ToUtf8(project_->items_file_path.view());
     SetCaption(kCaptionWithPath + path);
     AddRecentFile(path);
     MarkSaved(saved);
@@ -205,7 +204,7 @@ bool TForm1::SaveProjectFile(const QString& path) {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::MarkSaved(const std::vector<uint8_t>& saved) {
-    saved_fingerprint_ = Fingerprint(saved);
+    saved_fingerprint_ = BytesFingerprint(saved);
     texts_changed_ = false;
     saved_objects_ = objects_.level;
     autosaved_fingerprint_ = AutosaveFingerprint();
@@ -217,7 +216,7 @@ void TForm1::MarkSaved() { MarkSaved(EncodeProject(*project_)); }
 
 bool TForm1::HasUnsavedChanges() const {
     return texts_changed_ || objects_.level != saved_objects_ ||
-           Fingerprint(EncodeProject(*project_)) != saved_fingerprint_;
+           ProjectFingerprint(*project_) != saved_fingerprint_;
 }
 
 bool TForm1::ConfirmDiscard() {

@@ -22,13 +22,6 @@ namespace vm::shell {
 
 namespace {
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
-
-bool Blank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return uint8_t(c) <= ' '; });
-}
-
-// The project keeps the items file's name in 100 characters of code page 1250.
-bool FitsItemsField(const std::string& utf8) { return Cp1250FitLoss(utf8, EditorProject{}.items_file_path.capacity).none(); }
 }  // namespace
 
 void TForm1::ApplyObjects(const ObjectCommandResult& r) {
@@ -55,7 +48,7 @@ void TForm1::ShowObjects() {
     Form2->Objects->ShowObjects(RoomObjectEntries(*project_, level, project_->current_room), shown.selected,
                                 FieldsOfSelected(*project_, level, shown), kind, light_fields);
     const int type = TypeToPlace(object_state_, level);
-    const int kind_of_names = level.kind ? level.kind : int(level_->kind);
+    const int kind_of_names = ItemsLayoutKind(level, int(level_->kind));
     Form2->Objects->ShowChosenType(type, type < 0 ? QString() : Utf8(ObjectTypeLabel(kind_of_names, type)));
     StatusPanel2->setText(Utf8(ObjectStatusText(*project_, level, object_state_)));
     StatusPanel2->setToolTip(StatusPanel2->text());
@@ -110,14 +103,7 @@ void TForm1::ObjectKey(int key) {
     }
     // Insert and M act on the sector under the mouse; an object there stands for its sector.
     const PickTarget target = DecodePick(PickAndRedraw(), view::kObjectNameBase, objects_.level);
-    int sector = target.sector;
-    if (target.object >= 0) {
-        const LevelObject& o = objects_.level.objects[std::size_t(target.object)];
-        if (o.room == project_->current_room && HasCurrentRoom(*project_)) {
-            const int k = SectorOfPlace(project_->current(), o.x, o.z);
-            sector = k >= 0 ? k + 1 : 0;
-        }
-    }
+    const int sector = SectorOfPick(*project_, objects_.level, target);
     if (key == Qt::Key_Insert) {
         if (sector > 0) Form2->SetLastPickedSector(sector);
         ApplyObjects(PlaceChosenObject(*project_, objects_.level, object_state_, *level_, sector));
@@ -129,7 +115,10 @@ void TForm1::ObjectKey(int key) {
 // ---- The items file ----
 
 bool TForm1::ObjectsSavedForBuild() {
-    if (objects_.level == saved_objects_) return true;
+    const std::string items = Build().Form7->Edit5->text().toStdString();
+    const int kind = ItemsLayoutKind(objects_.level, int(level_->kind));
+    const bool own = SameFile(items, items_owner_.items) && SameFile(project_path_.toStdString(), items_owner_.project);
+    if (!ItemsFileStale(*project_, objects_.level, kind, items, own)) return true;
     const QString text = QStringLiteral(
         "The objects have changes the items file does not hold yet, and the build reads the items file.\n"
         "Save the project and its items file first?");
@@ -141,90 +130,64 @@ bool TForm1::ObjectsSavedForBuild() {
 }
 
 void TForm1::ReadProjectItems() {
-    const std::string path = Cp1250ToUtf8(project_->items_file_path.view());
-    if (Blank(path)) return;
-    QString why;
-    if (session_.last_base_level.empty() || level_->kind < 1 || level_->kind > 4) {
-        why = QStringLiteral("The items file %1 was not read: its layout follows the base level, which is not open.")
-                  .arg(Utf8(path));
-    } else if (!FileExists(path)) {
-        why = QStringLiteral("The items file %1 was not found.").arg(Utf8(path));
-    } else {
-        try {
-            objects_.level = LoadItemsFileObjects(path, *project_, int(level_->kind));
-            items_read_path_ = path;
-            return;
-        } catch (const FileError& e) {
-            why = QStringLiteral("The items file was refused: %1").arg(Utf8(e.what()));
-        }
+    const int base_kind = session_.last_base_level.empty() ? 0 : int(level_->kind);
+    ItemsOnOpen read = ReadItemsOnOpen(*project_, base_kind);
+    if (!read.message.empty()) {
+        CurrentPrompts().Message(this, windowTitle(), Utf8(read.message));
+        return;
     }
-    CurrentPrompts().Message(this, windowTitle(),
-                             why + QStringLiteral("\nThe project is open without its objects; Save does not write "
-                                                  "over that file."));
+    if (read.read_path.empty()) return;
+    objects_.level = std::move(read.objects);
+    items_owner_ = {project_path_.toStdString(), read.read_path};
 }
 
 bool TForm1::ItemsFileForSave(const QString& project_path, std::string& items_path) {
     items_path.clear();
     TForm7& form = *Build().Form7;
-    std::string typed = form.Edit5->text().toStdString();
-    if (Blank(typed)) typed.clear();
-    // A file the objects came from is written again even when they are all gone; without
-    // objects and without such a file nothing is written.
-    if (objects_.level.objects.empty() && (typed.empty() || typed != items_read_path_)) return true;
-    const std::string fallback = DefaultItemsPath(project_path.toStdString());
-    if (!typed.empty() && typed != items_read_path_ && FileExists(typed)) {
-        // A file that was refused or never read is not written over.
-        const QString text =
-            QStringLiteral("The items file %1 was not read by this project (refused or not opened), so Save does "
-                           "not write over it.\nSave the objects to %2 instead?")
-                .arg(Utf8(typed), Utf8(fallback));
-        const bool fallback_free = fallback != typed && (!FileExists(fallback) || fallback == items_read_path_);
-        if (!fallback_free) {
-            CurrentPrompts().Message(this, windowTitle(),
-                                     QStringLiteral("The items file %1 was not read by this project (refused or not "
-                                                    "opened), so Save does not write over it. Choose another name.")
-                                         .arg(Utf8(typed)));
-            typed.clear();
-        } else {
-            switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), text)) {
-                case Answer::Yes: typed = fallback; break;
-                case Answer::No: return true;  // the project alone; the objects stay unsaved
-                default: return false;
+    ItemsSaveRequest request;
+    request.project_path = project_path.toStdString();
+    request.new_project_file = project_path_.isEmpty() || !SameFile(request.project_path, project_path_.toStdString());
+    request.field = form.Edit5->text().toStdString();
+    request.field_typed = request.field != items_field_given_;
+    request.has_objects = !objects_.level.objects.empty();
+    request.layout_kind = ItemsLayoutKind(objects_.level, int(level_->kind));
+    request.owner = items_owner_;
+    for (;;) {
+        const ItemsSavePlan plan = PlanItemsSave(request);
+        switch (plan.step) {
+            case ItemsSaveStep::kNone: return true;
+            case ItemsSaveStep::kWrite:
+                if (form.Edit5->text().toStdString() != plan.items_path) {
+                    form.Edit5->setText(Utf8(plan.items_path));
+                    StoreBuildTexts();
+                }
+                items_path = plan.items_path;
+                return true;
+            case ItemsSaveStep::kAskFallback:
+                switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), Utf8(plan.message))) {
+                    case Answer::Yes: request.field = plan.items_path; break;
+                    case Answer::No: return true;  // the project alone; the objects stay unsaved
+                    default: return false;
+                }
+                request.field_typed = true;
+                request.picked_in_dialog = false;
+                break;
+            case ItemsSaveStep::kChooseName: {
+                CurrentPrompts().Message(this, windowTitle(), Utf8(plan.message));
+                const QString chosen = CurrentPrompts().SaveFileNameWithSuffix(
+                    this, QStringLiteral("Ust. przedmiotów"), QFileInfo(project_path).absolutePath(),
+                    QtFilter(kItemsFilter), QStringLiteral("itm"));
+                if (chosen.isEmpty()) return false;
+                request.field = chosen.toStdString();
+                request.field_typed = true;
+                request.picked_in_dialog = true;
+                break;
             }
+            case ItemsSaveStep::kRefuse:
+                CurrentPrompts().Message(this, windowTitle(), Utf8(plan.message));
+                return false;
         }
-        if (typed.empty()) {
-            const QString chosen = CurrentPrompts().SaveFileNameWithSuffix(
-                this, QStringLiteral("Ust. przedmiotów"), QFileInfo(project_path).absolutePath(),
-                QtFilter(kItemsFilter), QStringLiteral("itm"));
-            if (chosen.isEmpty()) return false;
-            typed = chosen.toStdString();
-        }
-    } else if (typed.empty()) {
-        typed = fallback;
     }
-    // The name must fit the project's field.
-    while (!FitsItemsField(typed)) {
-        CurrentPrompts().Message(this, windowTitle(),
-                                 QStringLiteral("The items file name %1 does not fit the project's 100 characters "
-                                                "(code page 1250). Choose a shorter one.")
-                                     .arg(Utf8(typed)));
-        const QString chosen = CurrentPrompts().SaveFileNameWithSuffix(
-            this, QStringLiteral("Ust. przedmiotów"), QFileInfo(project_path).absolutePath(), QtFilter(kItemsFilter),
-            QStringLiteral("itm"));
-        if (chosen.isEmpty()) return false;
-        typed = chosen.toStdString();
-    }
-    if (form.Edit5->text().toStdString() != typed) {
-        form.Edit5->setText(Utf8(typed));
-        StoreBuildTexts();
-    }
-    if (objects_.level.kind == 0 && (level_->kind < 1 || level_->kind > 4)) {
-        CurrentPrompts().Message(this, windowTitle(),
-                                 QStringLiteral("The items file's layout follows the base level: open one first."));
-        return false;
-    }
-    items_path = typed;
-    return true;
 }
 
 }  // namespace vm::shell

@@ -12,6 +12,7 @@
 #include "play/engine_launch.h"
 #include "play/engine_profiles.h"
 #include "project/editing.h"
+#include "project/text.h"
 #include "prompts.h"
 #include "view/editor_view.h"
 #include "view/view_ray.h"
@@ -20,10 +21,6 @@ namespace vm::shell {
 namespace {
 
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
-
-bool Blank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return uint8_t(c) <= ' '; });
-}
 
 // Watches an engine's first two seconds without holding up the window, then shows the outcome:
 // a failure in a message box, a start in the status bar. Deletes itself when done.
@@ -87,31 +84,17 @@ void TForm1::PlayLevel(const std::optional<LaraOverride>& lara) {
     std::string output;
     if (!RunBuild(Blank(typed.output) || Blank(typed.base_level), false, lara, &output)) return;
 
-    const int kind = LevelFileKind(output);
-    EngineProfiles profiles;
-    std::string error;
-    if (!profiles.Load(&error)) {
-        CurrentPrompts().Message(this, windowTitle(), Utf8(error));
-        return;
-    }
-    EngineProfile profile = profiles.Get(kind);
-    if (profile.empty()) {
+    LevelEngine engine = EngineForLevel(output);
+    if (engine.status == LevelEngine::Status::kNoProfile) {
         // No engine for this kind yet: the settings first, then on.
-        if (!EngineForm(this)->Run(kind)) return;
-        profiles = EngineProfiles();
-        if (!profiles.Load(&error)) {
-            CurrentPrompts().Message(this, windowTitle(), Utf8(error));
-            return;
-        }
-        profile = profiles.Get(kind);
+        if (!EngineForm(this)->Run(engine.kind)) return;
+        engine = EngineForLevel(output);
     }
-    EngineCommand command;
-    if (!MakeEngineCommand(profile, output, command, &error)) {
-        CurrentPrompts().Message(this, windowTitle(),
-                                 Utf8("The arguments of the profile " + ProfileLabel(kind) + ": " + error));
+    if (engine.status != LevelEngine::Status::kReady) {
+        CurrentPrompts().Message(this, windowTitle(), Utf8(engine.message));
         return;
     }
-    new EngineWatcher(this, EngineStart::Begin(command, ProfileLabel(kind)));
+    new EngineWatcher(this, EngineStart::Begin(engine.command, engine.label));
 }
 
 }  // namespace vm::shell

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "play/user_dirs.h"
+#include "project/user_dirs.h"
 
 namespace vm::shell {
 

@@ -12,7 +12,9 @@
 #include "play/engine_command.h"
 #include "play/engine_launch.h"
 #include "play/engine_profiles.h"
-#include "play/user_dirs.h"
+#include "project/autosave.h"
+#include "project/user_dirs.h"
+#include "support/level_fixture.h"
 #include "support/stub_engine.h"
 #include "support/temp_dir.h"
 
@@ -63,6 +65,53 @@ TEST(UserDirs, ConfigAndCacheFolders) {
         EXPECT_EQ(DefaultEnginesFile(), c.config + "/engines.cnf");
         EXPECT_EQ(DefaultEngineLog(), c.cache + "/engine.log");
     }
+}
+
+// The automatic copies' folder comes from the same per-user folders as the settings: only an
+// absolute $XDG_DATA_HOME or $HOME names it, else there is none.
+TEST(UserDirs, DataFolderAndTheAutomaticCopies) {
+    struct Case {
+        std::optional<std::string> xdg_data, home;
+        std::string data;
+    } cases[] = {
+        {"/d", "/h", "/d/vaultmason"},
+        {std::nullopt, "/h/", "/h/.local/share/vaultmason"},
+        {"relative", "/h", "/h/.local/share/vaultmason"},
+        {"", std::nullopt, ""},
+        {"relative", "also-relative", ""},
+    };
+    for (const Case& c : cases) {
+        EnvVar a("XDG_DATA_HOME", c.xdg_data), b("HOME", c.home), d("VM_CONFIG_DIR", std::string("/v"));
+        EXPECT_EQ(UserDataDir(), c.data);
+        EXPECT_EQ(AutosaveRoot(), c.data.empty() ? std::string() : c.data + "/autosave");
+        EXPECT_EQ(AutosaveSettingsFile(), "/v/autosave.cnf");
+    }
+}
+
+// The engine of a built level: its kind's profile made into a command, or why not.
+TEST(EngineCommand, TheProfileOfTheLevelsKind) {
+    test::TempDir dir;
+    const std::string file = dir.file("engines.cnf");
+    const std::string level = dir.file("built.tr2");
+    WriteFileReplacing(level, test::MakeLevelFixture(kKindTr2).bytes);
+    WriteFileReplacing(dir.file("built.phd"), test::MakeLevelFixture(kKindTr1).bytes);
+    EXPECT_EQ(EngineForLevel(level, file).status, LevelEngine::Status::kNoProfile);  // no file yet
+    WriteText(file, "[tr2]\nprogram=/opt/e/run\narguments=-l {level}\nworkdir=/opt/e\n[tr1]\nprogram=/x\n"
+                    "arguments=\"unclosed\n");
+    LevelEngine e = EngineForLevel(level, file);
+    ASSERT_EQ(e.status, LevelEngine::Status::kReady) << e.message;
+    EXPECT_EQ(e.kind, kKindTr2);
+    EXPECT_EQ(e.label, ProfileLabel(kKindTr2));
+    EXPECT_EQ(e.command.program, "/opt/e/run");
+    EXPECT_EQ(e.command.args, (std::vector<std::string>{"-l", level}));
+    EXPECT_EQ(e.command.workdir, "/opt/e");
+    e = EngineForLevel(dir.file("missing.tr2"), file);  // no level file, no kind, no profile
+    EXPECT_EQ(e.status, LevelEngine::Status::kNoProfile);
+    EXPECT_NE(e.message.find("No engine profile"), std::string::npos) << e.message;
+    e = EngineForLevel(dir.file("built.phd"), file);
+    EXPECT_EQ(e.status, LevelEngine::Status::kFailed);
+    EXPECT_NE(e.message.find("The arguments of the profile " + ProfileLabel(kKindTr1)), std::string::npos)
+        << e.message;
 }
 
 TEST(EngineProfiles, ReadsAHandWrittenFileAndKeepsWhatItDoesNotKnow) {

@@ -11,11 +11,13 @@
 #include <fstream>
 
 #include "objects/items_file.h"
+#include "level/level.h"
 #include "project/autosave.h"
 #include "project/binio.h"
 #include "project/sector_editing.h"
 #include "shell/main_window.h"
 #include "shell_support.h"
+#include "support/build_fixture.h"
 
 namespace vm::shell {
 namespace {
@@ -180,6 +182,77 @@ TEST_F(AutosaveWindowTest, ObjectsGoIntoTheCopyAndComeBackWithIt) {
     w.RecoverCopy1Click();
     EXPECT_EQ(w.Objects().level.objects, placed.objects);
     EXPECT_TRUE(w.HasUnsavedChanges());
+}
+
+// A copy made after every object was deleted brings back no objects, not those of the project's
+// items file.
+TEST_F(AutosaveWindowTest, ACopyWithEveryObjectDeletedBringsBackNone) {
+    const std::string base = dir.file("base.PHD");
+    test::WriteBaseLevel(kKindTr1, base);
+    const QString path = test::WriteGridProject(dir, "level.vlt", 1, base);
+    {
+        TForm1 w;
+        ASSERT_TRUE(w.OpenProjectFile(path));
+        ASSERT_EQ(w.Level().kind, kKindTr1) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+        LevelObjects& objects = w.Objects().level;
+        objects.kind = kKindTr1;
+        ASSERT_TRUE(PlaceObject(objects, w.Project(), ObjectOnSector(objects, w.Project(), ObjectKind::Item, 1, 2, 3, 0)).done);
+        ASSERT_TRUE(w.Save1Click()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    }
+    {
+        TForm1 w;
+        ASSERT_TRUE(w.OpenProjectFile(path));
+        ASSERT_EQ(w.Objects().level.objects.size(), 1u) << "read from level.itm";
+        w.Objects().level.objects.clear();
+        ASSERT_TRUE(w.AutosaveNow());
+    }
+    TForm1 w;
+    prompts.choice = 0;
+    w.RecoverCopy1Click();
+    EXPECT_EQ(w.ProjectPath(), path);
+    EXPECT_TRUE(w.Objects().level.objects.empty());
+    EXPECT_TRUE(w.HasUnsavedChanges());
+    // Saving it writes the deletion into the project's items file.
+    ASSERT_TRUE(w.Save1Click());
+    EXPECT_TRUE(LoadItemsFileObjects(dir.file("level.itm"), w.Project(), kKindTr1).objects.empty());
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// At start a crashed editor's copy is offered first; when it is taken and the command line named
+// another project, the editor says that project was not opened.
+TEST_F(AutosaveWindowTest, ARecoveredCopyDoesNotSilentlyDropTheProjectNamedAtStart) {
+    const QString crashed = test::WriteGridProject(dir, "crashed.vlt", 2);
+    const QString named = test::WriteGridProject(dir, "named.vlt", 1);
+    // The copy of an editor (pid 7) whose lock nobody holds: it ended without closing.
+    const std::string root = dir.file("data/vaultmason/autosave");
+    AutosaveStore(root, 7).Write(crashed.toStdString(), ReadWholeFile(crashed.toStdString()));
+    fs::create_directories(root + "/sessions");
+    struct Start {
+        QStringList files;
+        Answer answer;
+        QString opened;
+        bool told;
+    } starts[] = {
+        {{named}, Answer::Yes, crashed, true},
+        {{crashed}, Answer::Yes, crashed, false},  // the copy is the named project's own
+        {{named}, Answer::No, named, false},
+        {{}, Answer::Yes, crashed, false},
+    };
+    for (const Start& s : starts) {
+        std::ofstream(root + "/sessions/7.lock") << "7\n";  // offered once per crash: made again each time
+        prompts.messages.clear();
+        prompts.questions.clear();
+        prompts.answer = s.answer;
+        TForm1 w;
+        w.OpenAtStart(s.files);
+        EXPECT_EQ(prompts.questions.size(), 1) << s.files.join(' ').toStdString();
+        EXPECT_EQ(w.ProjectPath(), s.opened);
+        EXPECT_EQ(prompts.messages.size(), s.told ? 1 : 0) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+        if (s.told) {
+            EXPECT_TRUE(prompts.messages[0].contains(named)) << prompts.messages[0].toStdString();
+            EXPECT_TRUE(w.StatusMessage->text().contains(named)) << w.StatusMessage->text().toStdString();
+        }
+    }
 }
 
 }  // namespace

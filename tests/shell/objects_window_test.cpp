@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "gl_editor_fixture.h"
+#include "objects/items_file.h"
 #include "project/binio.h"
 #include "project/text.h"
 #include "shell/build_dialog.h"
@@ -97,6 +98,15 @@ protected:
     bool SaveAs(const QString& path) {
         prompts.file_to_choose = path;
         return w->SaveAs1Click();
+    }
+    // F10 with the build-file dialog accepted as it stands.
+    void BuildLevel() {
+        TForm7* form = w->Build().Form7;
+        QTimer::singleShot(0, [form] {
+            form->Button1->click();
+            if (form->isVisible()) form->reject();
+        });
+        w->BuildLevel1Click();
     }
 
     std::string base_;
@@ -224,6 +234,7 @@ TEST_F(ObjectsWindow, ARefusedItemsFileIsToldAndNotWrittenOver) {
     LookDown();
     KeyAt(Find(Sector(5, 5)), Qt::Key_Insert);
     prompts.answer = Answer::Cancel;
+    prompts.file_to_choose.clear();  // the dialog for another name is cancelled too
     EXPECT_FALSE(w->Save1Click());
     EXPECT_EQ(ReadWholeFile(items), junk);
     // Yes saves the objects to <project>.itm... which is the refused file: another name is asked.
@@ -354,6 +365,68 @@ TEST_F(ObjectsWindow, AFailedSaveSaysWhichFileFailedAndKeepsTheOldPair) {
     w->SetSaveHooks({});
     EXPECT_TRUE(w->Save1Click());
     EXPECT_NE(ReadWholeFile(dir.file("pair.itm")), old_items);
+}
+
+// Save As gives the copy its own items file with the same objects; the original's file is never
+// written for the copy, even when its name is typed into the field.
+TEST_F(ObjectsWindow, SaveAsGivesTheCopyItsOwnItemsFile) {
+    KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    const QString p1 = QString::fromStdString(dir.file("p1.vlt")), u2 = QString::fromStdString(dir.file("u2.vlt"));
+    const std::string p1_itm = dir.file("p1.itm"), u2_itm = dir.file("u2.itm");
+    ASSERT_TRUE(SaveAs(p1));
+    ASSERT_TRUE(w->Save1Click());
+    const std::vector<uint8_t> p1_items = ReadWholeFile(p1_itm);
+
+    ASSERT_TRUE(SaveAs(u2)) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w->Build().Form7->Edit5->text().toStdString(), u2_itm);
+    EXPECT_EQ(ReadWholeFile(u2_itm), p1_items) << "the copy's file holds the same objects";
+    EXPECT_EQ(w->ItemsFileOwner().project, u2.toStdString());
+    // The object moved in the copy and saved: only the copy's file changes.
+    KeyAt(Find(Sector(6, 6)), Qt::Key_M);
+    ASSERT_TRUE(w->Save1Click());
+    EXPECT_EQ(ReadWholeFile(p1_itm), p1_items);
+    EXPECT_TRUE(CliItems(u2).contains(QStringLiteral("type 0 Lara  room 1  column 6 row 6")));
+    EXPECT_TRUE(CliItems(p1).contains(QStringLiteral("type 0 Lara  room 1  column 4 row 4")));
+
+    // The original's file typed into the field: Save asks for the copy's own instead; No saves the
+    // project alone and leaves p1.itm as it was.
+    w->Build().Form7->Edit5->setText(QString::fromStdString(p1_itm));
+    Key(Qt::Key_R);
+    prompts.questions.clear();
+    prompts.answer = Answer::No;
+    ASSERT_TRUE(w->Save1Click());
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions[0].contains(QString::fromStdString(u2_itm))) << prompts.questions[0].toStdString();
+    EXPECT_EQ(ReadWholeFile(p1_itm), p1_items);
+    // Yes writes the copy's own file.
+    prompts.answer = Answer::Yes;
+    ASSERT_TRUE(w->Save1Click());
+    EXPECT_EQ(ReadWholeFile(p1_itm), p1_items);
+    EXPECT_TRUE(CliItems(u2).contains(QStringLiteral("column 6 row 6  height 0  angle 90")));
+}
+
+// A room move keeps its objects relative to the room, but their places in the items file change:
+// the build, which reads that file, asks to save first.
+TEST_F(ObjectsWindow, ABuildAfterARoomMoveAsksToSaveTheItemsFile) {
+    KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+    ASSERT_TRUE(SaveAs(QString::fromStdString(dir.file("room.vlt"))));
+    w->Build().Form7->Edit4->setText(QString::fromStdString(dir.file("room.phd")));
+    const std::string items = dir.file("room.itm");
+    BuildLevel();
+    EXPECT_TRUE(prompts.questions.isEmpty()) << "the items file holds what the window shows";
+
+    const std::vector<uint8_t> before = ReadWholeFile(items);
+    f->SpinEdit5->setValue(103);  // "Poz.X"
+    prompts.answer = Answer::Yes;
+    BuildLevel();
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions[0].contains(QStringLiteral("the build reads the items file")));
+    EXPECT_NE(ReadWholeFile(items), before);
+    EXPECT_EQ(ReadWholeFile(items), WriteItemsFile(w->Objects().level, w->Project(), 1));
+    BuildLevel();
+    EXPECT_EQ(prompts.questions.size(), 1);  // saved: nothing to ask
 }
 
 }  // namespace

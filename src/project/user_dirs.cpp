@@ -17,10 +17,11 @@ std::string Home() {
     return home.empty() || home == "/" ? std::string() : home;
 }
 
-// $xdg_variable/vaultmason, else ~/fallback/vaultmason.
+// $xdg_variable/vaultmason, else ~/fallback/vaultmason. A relative $xdg_variable is not a
+// folder of the user's and counts as unset.
 std::string XdgDir(const char* xdg_variable, const char* fallback) {
     const std::string xdg = Env(xdg_variable);
-    return (xdg.empty() ? Home() + "/" + fallback : xdg) + "/vaultmason";
+    return (xdg.empty() || xdg[0] != '/' ? Home() + "/" + fallback : xdg) + "/vaultmason";
 }
 
 }  // namespace
@@ -31,5 +32,12 @@ std::string UserConfigDir() {
 }
 
 std::string UserCacheDir() { return XdgDir("XDG_CACHE_HOME", ".cache"); }
+
+std::string UserDataDir() {
+    const std::string xdg = Env("XDG_DATA_HOME");
+    const std::string home = Env("HOME");
+    if ((xdg.empty() || xdg[0] != '/') && (home.empty() || home[0] != '/')) return {};
+    return XdgDir("XDG_DATA_HOME", ".local/share");
+}
 
 }  // namespace vm
