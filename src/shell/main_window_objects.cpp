@@ -120,7 +120,8 @@ bool TForm1::ObjectsSavedForBuild() {
     const bool own = SameFile(items, items_owner_.items) && SameFile(project_path_.toStdString(), items_owner_.project);
     if (!ItemsFileStale(*project_, objects_.level, kind, items, own)) return true;
     const QString text = QStringLiteral(
-        "The objects have changes the items file does not hold yet, and the build reads the items file.\n"
+        "The items file does not hold the objects as they stand now (an object or its room changed since it was "
+        "saved), and the build reads the items file.\n"
         "Save the project and its items file first?");
     switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), text)) {
         case Answer::Yes: return Save1Click();
