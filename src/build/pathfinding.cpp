@@ -240,6 +240,7 @@ void BuildBoxes(TrLevel& level) {
     };
     std::vector<Rect> rects;
     std::vector<std::pair<int, int>> links;
+    const SectorsByPlace index(level);
     for (;;) {
         // Grow the rectangles, never across a cut.
         rects.clear();
@@ -336,10 +337,14 @@ void BuildBoxes(TrLevel& level) {
         std::sort(pairs.begin(), pairs.end());
         pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
 
-        const SectorsByPlace index(level);
         links.clear();
         bool cut = false;
         for (const auto& [a, b] : pairs) {
+            // Two rectangles of one room that meet are each other's neighbours along the whole edge.
+            if (rects[std::size_t(a)].room == rects[std::size_t(b)].room) {
+                links.push_back({a, b});
+                continue;
+            }
             const BoxMeeting m = MeetBoxes(level, index, flips, a, b);
             if (m.kind == BoxMeeting::kArea) {
                 if (rects[std::size_t(a)].floor == rects[std::size_t(b)].floor) links.push_back({a, b});

@@ -141,24 +141,30 @@ SectorsByPlace::SectorsByPlace(const TrLevel& level) : level_(level) {
     for (int r = 0; r < rooms; ++r) {
         const TrRoom& room = level.rooms[std::size_t(r)];
         const int nz = room.num_z_sectors, n = std::min(nz * int(room.num_x_sectors), kMaxRoomSectors);
-        for (int k = 0; k < n; ++k)
-            if (SectorBoxNumber(level, room.sectors[std::size_t(k)]) >= 0)
-                places_[PlaceKey(room.x / 1024 + k / nz, room.z / 1024 + k % nz)].push_back({r, k});
+        for (int k = 0; k < n; ++k) {
+            const TrSector& s = room.sectors[std::size_t(k)];
+            // Walls carry boxes only in some of the games' levels; passages through them count.
+            if (s.floor != s.ceiling || s.floor_data_index != 0 || SectorBoxNumber(level, s) >= 0)
+                places_.push_back({PlaceKey(room.x / 1024 + k / nz, room.z / 1024 + k % nz), r, k});
+        }
     }
+    std::stable_sort(places_.begin(), places_.end());
 }
 
 int SectorsByPlace::RoomCarrying(int64_t sx, int64_t sz, int b) const {
-    const auto it = places_.find(PlaceKey(sx, sz));
-    if (it == places_.end()) return -1;
+    const Place probe{PlaceKey(sx, sz), 0, 0};
+    const auto [first, last] = std::equal_range(places_.begin(), places_.end(), probe);
     // Best first: carries b on its own floor; carries b; some box on its own floor; some box.
     int found = -1, rank = 4;
-    for (const auto& [r, k] : it->second) {
-        const TrSector& s = level_.rooms[std::size_t(r)].sectors[std::size_t(k)];
+    for (auto it = first; it != last; ++it) {
+        const TrSector& s = level_.rooms[std::size_t(it->room)].sectors[std::size_t(it->sector)];
+        const int box = SectorBoxNumber(level_, s);
+        if (box < 0) continue;
         const bool own = s.floor != s.ceiling && s.room_below == kNoRoom && ReadSectorFloorFacts(level_, s).portal_room < 0;
-        const int here = (SectorBoxNumber(level_, s) == b ? 0 : 2) + (own ? 0 : 1);
+        const int here = (box == b ? 0 : 2) + (own ? 0 : 1);
         if (here < rank) {
             rank = here;
-            found = r;
+            found = it->room;
         }
     }
     return found;

@@ -3,7 +3,6 @@
 // overlap lists, the zone steps, the walk from a sector through passages and openings, and the
 // union-find the zones and their check share.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "level/level.h"
@@ -86,7 +85,8 @@ struct BoxMeeting {
     bool WhollyOpen() const;
 };
 
-// The sectors of every room by world place, to find the room a box is seen from.
+// The open sectors of every room by world place, to find the room a box is seen from. It reads
+// the sectors' box words when asked, so it stays valid while boxes are made again.
 class SectorsByPlace {
 public:
     explicit SectorsByPlace(const TrLevel& level);
@@ -97,8 +97,13 @@ public:
     int RoomCarrying(int64_t sx, int64_t sz, int b) const;
 
 private:
+    struct Place {
+        uint64_t key;  // world place
+        int room, sector;
+        bool operator<(const Place& o) const { return key < o.key; }
+    };
     const TrLevel& level_;
-    std::unordered_map<uint64_t, std::vector<std::pair<int, int>>> places_;  // world place -> (room, sector)
+    std::vector<Place> places_;  // every open sector of every room, by world place
 };
 
 BoxMeeting MeetBoxes(const TrLevel& level, const SectorsByPlace& index, const FlipRooms& flips, int a, int b);
