@@ -1,7 +1,8 @@
 // Boxes, overlaps and zones of the largest project the editor holds: 128 rooms of 31 x 31 sectors
 // in a 16 x 8 grid, each joined to its neighbours by passages 11 sectors wide, with a raised
 // platform and a stair of four steps inside, every seventh room under water. Measures BuildBoxes
-// (boxes, overlaps and every zone array), BuildZones alone, and the box rules of the level check.
+// (boxes, overlaps and every zone array), BuildZones alone, and the box rules and the edge rule of
+// the level check.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@ vm::LevelPtr MakeLevel() {
         room.num_x_sectors = kSide;
         room.num_z_sectors = kSide;
         room.flags = n % 7 == 3 ? 0x01 : 0;  // some rooms under water
+        room.alternate_room = -1;
         for (int i = 0; i < kSide; ++i)
             for (int j = 0; j < kSide; ++j) {
                 vm::TrSector& s = room.sectors[std::size_t(i * kSide + j)];
@@ -98,5 +100,19 @@ void BM_CheckBoxRules(benchmark::State& state) {
     state.counters["problems"] = double(counts.problems);
 }
 BENCHMARK(BM_CheckBoxRules)->Unit(benchmark::kMillisecond);
+
+void BM_CheckBoxEdges(benchmark::State& state) {
+    auto level = MakeLevel();
+    vm::BuildBoxes(*level);
+    vm::BoxRuleCounts counts;
+    for (auto _ : state) {
+        std::vector<std::string> texts;
+        vm::CheckBoxEdges(*level, counts, texts, 50);
+        benchmark::DoNotOptimize(texts.size());
+    }
+    state.counters["edge_pairs"] = double(counts.edge_pairs);
+    state.counters["closed_edges"] = double(counts.closed_edges);
+}
+BENCHMARK(BM_CheckBoxEdges)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -236,8 +236,9 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
                 }
             }
         }
-        // Boxes and zones are made once the items file is in: its floor data may bring passages
-        // and its rooms alternates, which the boxes and the flipped zones follow.
+        // Boxes and zones are made once the items file is in: its floor data may bring passages,
+        // its rooms alternates and its items doors, which the boxes, the flipped zones and the
+        // blockable boxes follow. A script may bring the same; they are made again after it.
         BuildBoxes(level);
         if (!Blank(files.meshes)) {
             if (!FileExists(files.meshes)) {
@@ -254,6 +255,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             } else if (hooks.run_script) {
                 const ScriptOutcome s = hooks.run_script(level, project, files.script);
                 if (!s.ok) say(ScriptErrorMessage(s.line, s.error));
+                BuildBoxes(level);
             } else {
                 say("Scripting file " + files.script + " was not used: this build cannot run scripts");
             }
@@ -268,6 +270,13 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             return result;
         }
         result.check = CheckLevel(level);
+        // What the build makes keeps the edge rule the games' own levels bend in places.
+        if (result.check.ok() && result.check.boxes.closed_edges > 0) {
+            say("The level was not written: creatures would be led into walls, some linked boxes share an edge "
+                "that is closed in part");
+            AddProblems(result, result.check.closed_edges, result.check.boxes.closed_edges);
+            return result;
+        }
         if (!result.check.ok()) {
             say(result.check.total == result.check.boxes.problems
                     ? "The level was not written: its boxes, overlaps or zones break the rules creatures find their way by"

@@ -60,6 +60,8 @@ std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
     const BoxRuleCounts& rules = result.check.boxes;
     out << "box rules: " << rules.sector_pairs << " floor pairs, " << rules.lists << " overlap lists, " << rules.zone_arrays
         << " zone arrays checked, " << rules.problems << " problems\n";
+    out << "box edges: " << rules.edge_pairs << " linked pairs meet along an edge, " << rules.closed_edges
+        << " of them closed in part\n";
     out << ObjectCountsText(level);
     if (result.check.ok()) {
         out << "check: every cross-reference is valid\n";

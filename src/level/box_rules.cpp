@@ -119,6 +119,12 @@ private:
                     }
                     const TrSector& n = lv_.rooms[std::size_t(r2)].sectors[std::size_t(k2)];
                     if (!WalkableFlat(n) || std::abs(int(s.floor) - int(n.floor)) > 1) continue;
+                    // Through a passage, only a pair a creature can cross both ways counts: the
+                    // room beyond leads back to this sector.
+                    if (through) {
+                        const SectorPlace back = FollowPassages(lv_, r2, room.x / 1024 + i, room.z / 1024 + j, false);
+                        if (back.room != r || back.sector != k) continue;
+                    }
                     ++counts_.sector_pairs;
                     const int a = SectorBoxNumber(lv_, s), b = SectorBoxNumber(lv_, n);
                     if (a != b && !(Lists(a, b) && Lists(b, a)))
@@ -187,6 +193,48 @@ private:
 
 BoxRuleCounts CheckBoxRules(const TrLevel& level, std::vector<std::string>& problems, std::size_t keep) {
     return Rules(level, problems, keep).Run();
+}
+
+void CheckBoxEdges(const TrLevel& level, BoxRuleCounts& counts, std::vector<std::string>& texts, std::size_t keep) {
+    counts.edge_pairs = counts.closed_edges = 0;
+    const int boxes = int(std::min<uint32_t>(level.num_boxes, kMaxBoxes));
+    std::vector<std::pair<int, int>> pairs;
+    for (int b = 0; b < boxes; ++b)
+        for (int m : OverlapList(level, b))
+            if (m != b && m < boxes) pairs.push_back({std::min(b, m), std::max(b, m)});
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    const SectorsByPlace index(level);
+    const FlipRooms flips = ReadFlipRooms(level);
+    auto n = [](auto v) { return std::to_string(v); };
+    for (const auto& [a, b] : pairs) {
+        const BoxMeeting m = MeetBoxes(level, index, flips, a, b);
+        if (m.kind != BoxMeeting::kEdge) continue;
+        ++counts.edge_pairs;
+        if (m.WhollyOpen()) continue;
+        ++counts.closed_edges;
+        if (texts.size() >= keep) continue;
+        // The closed sectors, named in the room of the box before the edge.
+        std::string where;
+        std::size_t closed = 0;
+        const int lo = (m.along_z ? BoxRectOf(level, a).x1 : BoxRectOf(level, a).z1) == m.line ? a : b;
+        for (int64_t p = m.from; p < m.to; ++p) {
+            if (m.open[std::size_t(p - m.from)]) continue;
+            if (++closed > 4) continue;
+            const int64_t sx = m.along_z ? m.line - 1 : p, sz = m.along_z ? p : m.line - 1;
+            const int r = index.RoomCarrying(sx, sz, lo);
+            if (!where.empty()) where += "; ";
+            if (r < 0) {
+                where += "world sector " + n(sx) + ", " + n(sz);
+            } else {
+                const TrRoom& room = level.rooms[std::size_t(r)];
+                where += "room " + n(r + 1) + ", sector column " + n(sx - room.x / 1024 + 1) + " row " + n(sz - room.z / 1024 + 1);
+            }
+        }
+        texts.push_back("box " + n(a) + " and box " + n(b) + " are linked, but " + n(closed) + " of the " +
+                        n(m.to - m.from) + " sectors of their shared edge cannot be crossed: beside " + where +
+                        (closed > 4 ? " and more" : ""));
+    }
 }
 
 }  // namespace vm

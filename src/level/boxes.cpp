@@ -70,9 +70,11 @@ std::vector<int> OverlapList(const TrLevel& level, int b) {
     return {};
 }
 
-SectorPlace FollowPassages(const TrLevel& level, int r, int64_t sx, int64_t sz, bool down) {
+SectorPlace FollowPassages(const TrLevel& level, int r, int64_t sx, int64_t sz, bool down,
+                           const std::vector<int>* flipped) {
     const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
     for (int step = 0; step <= rooms; ++step) {
+        if (step > 0 && flipped && r < int(flipped->size())) r = (*flipped)[std::size_t(r)];
         const TrRoom& room = level.rooms[std::size_t(r)];
         const int64_t i = sx - room.x / 1024, j = sz - room.z / 1024;
         if (i < 0 || j < 0 || i >= room.num_x_sectors || j >= room.num_z_sectors) return {};
@@ -91,6 +93,142 @@ SectorPlace FollowPassages(const TrLevel& level, int r, int64_t sx, int64_t sz, 
         }
     }
     return {};
+}
+
+FlipRooms ReadFlipRooms(const TrLevel& level) {
+    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    FlipRooms f;
+    f.in_place.resize(std::size_t(rooms));
+    f.is_alternate.assign(std::size_t(rooms), false);
+    for (int r = 0; r < rooms; ++r) f.in_place[std::size_t(r)] = r;
+    for (int r = 0; r < rooms; ++r) {
+        const int a = level.rooms[std::size_t(r)].alternate_room;
+        // A room named as an earlier room's alternate is swapped back by that room, not again.
+        if (a < 0 || a >= rooms || a == r || f.is_alternate[std::size_t(r)] || f.is_alternate[std::size_t(a)] ||
+            f.in_place[std::size_t(a)] != a)
+            continue;
+        f.in_place[std::size_t(r)] = a;
+        f.is_alternate[std::size_t(a)] = true;
+        f.any = true;
+    }
+    return f;
+}
+
+BoxRect BoxRectOf(const TrLevel& level, int b) {
+    if (level.kind >= kKindTr2) {
+        const TrBox8& x = level.boxes8[std::size_t(b)];
+        return {x.x_min, x.z_min, x.x_max, x.z_max};
+    }
+    const TrBox20& x = level.boxes20[std::size_t(b)];
+    auto sector = [](int64_t v) { return v >= 0 ? v / 1024 : -((-v + 1023) / 1024); };
+    return {sector(x.x_min), sector(x.z_min), sector(int64_t(x.x_max) + 1), sector(int64_t(x.z_max) + 1)};
+}
+
+int BoxFloorOf(const TrLevel& level, int b) {
+    return level.kind >= kKindTr2 ? level.boxes8[std::size_t(b)].true_floor : level.boxes20[std::size_t(b)].true_floor;
+}
+
+bool BoxMeeting::WhollyOpen() const {
+    return std::all_of(open.begin(), open.end(), [](uint8_t o) { return o != 0; });
+}
+
+namespace {
+uint64_t PlaceKey(int64_t sx, int64_t sz) { return (uint64_t(uint32_t(int32_t(sx))) << 32) | uint32_t(int32_t(sz)); }
+}  // namespace
+
+SectorsByPlace::SectorsByPlace(const TrLevel& level) : level_(level) {
+    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    for (int r = 0; r < rooms; ++r) {
+        const TrRoom& room = level.rooms[std::size_t(r)];
+        const int nz = room.num_z_sectors, n = std::min(nz * int(room.num_x_sectors), kMaxRoomSectors);
+        for (int k = 0; k < n; ++k) {
+            const TrSector& s = room.sectors[std::size_t(k)];
+            // Walls carry boxes only in some of the games' levels; passages through them count.
+            if (s.floor != s.ceiling || s.floor_data_index != 0 || SectorBoxNumber(level, s) >= 0)
+                places_.push_back({PlaceKey(room.x / 1024 + k / nz, room.z / 1024 + k % nz), r, k});
+        }
+    }
+    std::stable_sort(places_.begin(), places_.end());
+}
+
+int SectorsByPlace::RoomCarrying(int64_t sx, int64_t sz, int b) const {
+    const Place probe{PlaceKey(sx, sz), 0, 0};
+    const auto [first, last] = std::equal_range(places_.begin(), places_.end(), probe);
+    // Best first: carries b on its own floor; carries b; some box on its own floor; some box.
+    int found = -1, rank = 4;
+    for (auto it = first; it != last; ++it) {
+        const TrSector& s = level_.rooms[std::size_t(it->room)].sectors[std::size_t(it->sector)];
+        const int box = SectorBoxNumber(level_, s);
+        if (box < 0) continue;
+        const bool own = s.floor != s.ceiling && s.room_below == kNoRoom && ReadSectorFloorFacts(level_, s).portal_room < 0;
+        const int here = (box == b ? 0 : 2) + (own ? 0 : 1);
+        if (here < rank) {
+            rank = here;
+            found = it->room;
+        }
+    }
+    return found;
+}
+
+BoxMeeting MeetBoxes(const TrLevel& level, const SectorsByPlace& index, const FlipRooms& flips, int a, int b) {
+    BoxMeeting m;
+    const BoxRect ra = BoxRectOf(level, a), rb = BoxRectOf(level, b);
+    const int64_t ix = std::min(ra.x1, rb.x1) - std::max(ra.x0, rb.x0);
+    const int64_t iz = std::min(ra.z1, rb.z1) - std::max(ra.z0, rb.z0);
+    if (ix > 0 && iz > 0) {
+        m.kind = BoxMeeting::kArea;
+        return m;
+    }
+    if (!((ix == 0 && iz > 0) || (iz == 0 && ix > 0))) return m;
+    m.kind = BoxMeeting::kEdge;
+    m.along_z = ix == 0;
+    // lo: the box on the lower side of the edge, hi: the one beginning at `line`.
+    const bool a_low = m.along_z ? ra.x1 == rb.x0 : ra.z1 == rb.z0;
+    const int lo = a_low ? a : b, hi = a_low ? b : a;
+    const BoxRect& rh = a_low ? rb : ra;
+    m.line = m.along_z ? rh.x0 : rh.z0;
+    m.from = m.along_z ? std::max(ra.z0, rb.z0) : std::max(ra.x0, rb.x0);
+    m.to = m.from + (m.along_z ? iz : ix);
+    const int f_lo = BoxFloorOf(level, lo), f_hi = BoxFloorOf(level, hi);
+    // Heights grow downwards: the higher box has the lower floor value.
+    const bool from_lo = f_lo <= f_hi, from_hi = f_hi <= f_lo;
+    const int boxes = int(std::min<uint32_t>(level.num_boxes, kMaxBoxes));
+    const int rooms = int(flips.is_alternate.size());
+    auto place = [&](int64_t across, int64_t along) {
+        return m.along_z ? std::pair<int64_t, int64_t>{across, along} : std::pair<int64_t, int64_t>{along, across};
+    };
+    // Whether a creature in `room` may step onto the sector at `outside`, open floor of the other box's height.
+    auto crosses = [&](int room, int64_t outside, int64_t along, int other_floor, bool flipped) {
+        if (room < 0) return false;
+        const auto [sx, sz] = place(outside, along);
+        auto onto = [&](const SectorPlace& p) {
+            if (p.room < 0) return false;
+            const TrSector& s = level.rooms[std::size_t(p.room)].sectors[std::size_t(p.sector)];
+            if (s.floor == s.ceiling || s.floor == -127) return false;
+            const int box = SectorBoxNumber(level, s);
+            return box >= 0 && box < boxes && BoxFloorOf(level, box) == other_floor;
+        };
+        if (onto(FollowPassages(level, room, sx, sz, true, flipped ? &flips.in_place : nullptr))) return true;
+        // An opening onto no floor below carries a box of its own, in the room of the opening.
+        const TrRoom& r = level.rooms[std::size_t(room)];
+        const int64_t i = sx - r.x / 1024, j = sz - r.z / 1024;
+        if (i < 0 || j < 0 || i >= r.num_x_sectors || j >= r.num_z_sectors) return false;
+        const int k = int(i * r.num_z_sectors + j);
+        return k < kMaxRoomSectors && r.sectors[std::size_t(k)].room_below != kNoRoom && onto({room, k});
+    };
+    auto alternate = [&](int r) { return flips.any && r >= 0 && r < rooms && flips.is_alternate[std::size_t(r)]; };
+    m.open.resize(std::size_t(m.to - m.from));
+    for (int64_t p = m.from; p < m.to; ++p) {
+        const auto [lx, lz] = place(m.line - 1, p);
+        const auto [hx, hz] = place(m.line, p);
+        const int room_lo = index.RoomCarrying(lx, lz, lo), room_hi = index.RoomCarrying(hx, hz, hi);
+        const bool flipped = alternate(room_lo) || alternate(room_hi);
+        bool open = true;
+        if (from_lo) open = crosses(room_lo, m.line, p, f_hi, flipped);
+        if (open && from_hi) open = crosses(room_hi, m.line - 1, p, f_lo, flipped);
+        m.open[std::size_t(p - m.from)] = open ? 1 : 0;
+    }
+    return m;
 }
 
 BoxParts::BoxParts(int n) : up_(std::size_t(n)) { std::iota(up_.begin(), up_.end(), 0); }

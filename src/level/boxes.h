@@ -47,7 +47,66 @@ struct SectorPlace {
     int room = -1;
     int sector = -1;
 };
-SectorPlace FollowPassages(const TrLevel& level, int room, int64_t sx, int64_t sz, bool down);
+// With `flipped`, every room entered on the way stands for its alternate, as in the flipped state
+// (the room the walk starts from is taken as it is).
+SectorPlace FollowPassages(const TrLevel& level, int room, int64_t sx, int64_t sz, bool down,
+                           const std::vector<int>* flipped = nullptr);
+
+// The rooms of the flipped state: per room, the room whose sectors stand in its place when the
+// level is flipped (itself for a room without an alternate). As the games flip, rooms are taken
+// in order and a room that is already some earlier room's alternate keeps its place; `is_alternate`
+// marks the rooms that appear only in the flipped state.
+struct FlipRooms {
+    std::vector<int> in_place;
+    std::vector<bool> is_alternate;
+    bool any = false;
+};
+FlipRooms ReadFlipRooms(const TrLevel& level);
+
+// A box's rectangle in world sectors: columns x0 .. x1 - 1, rows z0 .. z1 - 1; its floor.
+struct BoxRect {
+    int64_t x0, z0, x1, z1;
+};
+BoxRect BoxRectOf(const TrLevel& level, int b);
+int BoxFloorOf(const TrLevel& level, int b);
+
+// How two boxes meet: apart (or at a corner only), overlapping in plan, or along an edge. Along
+// an edge, `open` holds per sector of the shared stretch whether a creature may cross there: the
+// sector just outside a box, seen from the room that box lies in (through passages and openings),
+// is open floor of the other box's height. Boxes of equal floors are seen from both sides, boxes
+// of different floors from the higher one. A pair that involves a box of an alternate room is
+// seen in the flipped state.
+struct BoxMeeting {
+    enum Kind { kApart, kArea, kEdge } kind = kApart;
+    bool along_z = false;       // the edge runs along z (the boxes lie side by side in x)
+    int64_t line = 0;           // the world sector column (along_z) or row where the second box begins
+    int64_t from = 0, to = 0;   // the stretch: rows (along_z) or columns from .. to - 1
+    std::vector<uint8_t> open;  // per sector of the stretch
+    bool WhollyOpen() const;
+};
+
+// The open sectors of every room by world place, to find the room a box is seen from. It reads
+// the sectors' box words when asked, so it stays valid while boxes are made again.
+class SectorsByPlace {
+public:
+    explicit SectorsByPlace(const TrLevel& level);
+    // The room a creature in box b at world (sx, sz) stands in: one whose sector there carries
+    // b, preferring one where it is the sector's own open floor (not a wall, a passage or an opening);
+    // where none carries b (boxes of the games' levels overlap in plan), a room with a box there,
+    // again preferring its own floor; -1 for none.
+    int RoomCarrying(int64_t sx, int64_t sz, int b) const;
+
+private:
+    struct Place {
+        uint64_t key;  // world place
+        int room, sector;
+        bool operator<(const Place& o) const { return key < o.key; }
+    };
+    const TrLevel& level_;
+    std::vector<Place> places_;  // every open sector of every room, by world place
+};
+
+BoxMeeting MeetBoxes(const TrLevel& level, const SectorsByPlace& index, const FlipRooms& flips, int a, int b);
 
 // Union-find over box numbers; a part's root is its lowest box.
 class BoxParts {

@@ -58,6 +58,7 @@ public:
         }
         result_.boxes = CheckBoxRules(lv_, result_.problems, LevelCheck::kKeep);
         result_.total += result_.boxes.problems;
+        CheckBoxEdges(lv_, result_.boxes, result_.closed_edges, LevelCheck::kKeep);
         for (uint32_t i = 0; i < items_; ++i) Item(i);
         for (uint32_t i = 0; i < cameras_; ++i) {
             const auto& c = lv_.cameras[i];

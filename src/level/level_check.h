@@ -20,6 +20,9 @@ struct LevelCheck {
     std::vector<std::string> problems;
     std::size_t total = 0;
     BoxRuleCounts boxes;  // what the box rules looked at, and their problems (counted in total)
+    // Linked boxes whose shared edge is closed in part (boxes.closed_edges of them): the games'
+    // own levels have a few, so they are told apart from the problems; a build refuses them.
+    std::vector<std::string> closed_edges;
     bool ok() const { return total == 0; }
 };
 

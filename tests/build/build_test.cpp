@@ -4,6 +4,7 @@
 
 #include "build/base_level.h"
 #include "build/build.h"
+#include "level/boxes.h"
 #include "level/level_check.h"
 #include "level/level_file.h"
 #include "project/binio.h"
@@ -394,6 +395,85 @@ TEST(BuildLevel, ZonesBreakingTheBoxRulesAreNotWritten) {
               "The level was not written: its boxes, overlaps or zones break the rules creatures find their way by");
     EXPECT_NE(r.messages[1].find("ground zone 1 1 joins box 0 and box "), std::string::npos) << r.messages[1];
     EXPECT_EQ(ReadWholeFile(s.files.output), (std::vector<uint8_t>{'o', 'l', 'd'}));
+}
+
+// Linked boxes whose shared edge a wall closes in part (here walled up by a meshes file) are
+// refused, naming them; the old file stays.
+TEST(BuildLevel, LinkedBoxesAcrossAWallAreNotWritten) {
+    BuildSetup s;
+    WriteFileReplacing(s.files.output, std::vector<uint8_t>{'o', 'l', 'd'});
+    WriteFileReplacing(s.dir.file("a.msh"), std::vector<uint8_t>{1});
+    s.files.meshes = s.dir.file("a.msh");
+    BuildHooks hooks;
+    bool walled = false;
+    hooks.load_meshes = [&](TrLevel& lv, const std::string&) {
+        // The first sector beyond the first linked edge becomes a wall.
+        const SectorsByPlace index(lv);
+        const FlipRooms flips = ReadFlipRooms(lv);
+        for (int b = 0; b < int(lv.num_boxes) && !walled; ++b)
+            for (int m : OverlapList(lv, b)) {
+                const BoxMeeting e = MeetBoxes(lv, index, flips, b, m);
+                if (e.kind != BoxMeeting::kEdge || !e.WhollyOpen()) continue;
+                const int64_t sx = e.along_z ? e.line : e.from, sz = e.along_z ? e.from : e.line;
+                for (int r = 0; r < lv.num_rooms; ++r) {
+                    TrRoom& room = lv.rooms[std::size_t(r)];
+                    const int64_t i = sx - room.x / 1024, j = sz - room.z / 1024;
+                    if (i < 0 || j < 0 || i >= room.num_x_sectors || j >= room.num_z_sectors) continue;
+                    TrSector& t = room.sectors[std::size_t(i * room.num_z_sectors + j)];
+                    t.floor = t.ceiling;
+                    t.floor_data_index = 0;
+                    t.room_below = kNoRoom;
+                }
+                walled = true;
+                break;
+            }
+        return 0;
+    };
+    const BuildResult r = s.Build(hooks);
+    ASSERT_TRUE(walled);
+    EXPECT_FALSE(r.written);
+    ASSERT_GE(r.messages.size(), 2u) << Joined(r);
+    EXPECT_EQ(r.messages[0], "The level was not written: creatures would be led into walls, some linked boxes share an "
+                             "edge that is closed in part");
+    EXPECT_NE(r.messages[1].find("are linked, but 1 of the "), std::string::npos) << r.messages[1];
+    EXPECT_TRUE(r.check.ok());
+    EXPECT_GE(r.check.boxes.closed_edges, 1u);
+    EXPECT_EQ(ReadWholeFile(s.files.output), (std::vector<uint8_t>{'o', 'l', 'd'}));
+}
+
+// Boxes are made again after the script: a door it places stands on a blockable box of its own,
+// and rooms it makes alternates of each other (both naming the other, as its alternate command
+// does) are taken as one pair.
+TEST(BuildLevel, BoxesFollowWhatTheScriptAdds) {
+    BuildSetup s;
+    WriteFileReplacing(s.dir.file("a.scp"), std::vector<uint8_t>{'#'});
+    s.files.script = s.dir.file("a.scp");
+    BuildHooks hooks;
+    hooks.run_script = [](TrLevel& lv, const EditorProject&, const std::string&) {
+        lv.rooms[0].alternate_room = 2;
+        lv.rooms[2].alternate_room = 0;
+        // Door 1 in room 2's column 2 row 3, facing -z: it closes column 2 row 2.
+        const TrRoom& room = lv.rooms[1];
+        TrEntity22& door = lv.entities22[lv.num_entities++];
+        door = {};
+        door.type = 57;
+        door.room = 1;
+        door.x = room.x + 1 * 1024 + 512;
+        door.z = room.z + 2 * 1024 + 512;
+        lv.entities24[lv.num_entities - 1] = WidenEntity(door);
+        return ScriptOutcome{true, 0, ""};
+    };
+    s.Build(hooks);
+    const TrLevel& lv = *s.level;
+    const int closed = SectorBoxNumber(lv, lv.rooms[1].sectors[std::size_t(SectorOffset(4, 2, 2))]);
+    ASSERT_GE(closed, 0);
+    EXPECT_NE(closed, SectorBoxNumber(lv, lv.rooms[1].sectors[std::size_t(SectorOffset(4, 3, 3))]));
+    EXPECT_NE(uint16_t(lv.boxes20[std::size_t(closed)].overlap_index) & 0x8000, 0);
+    EXPECT_EQ(lv.boxes20[std::size_t(closed)].x_max - lv.boxes20[std::size_t(closed)].x_min, 1023);
+    EXPECT_EQ(lv.boxes20[std::size_t(closed)].z_max - lv.boxes20[std::size_t(closed)].z_min, 1023);
+    const FlipRooms flips = ReadFlipRooms(lv);
+    EXPECT_EQ(flips.in_place, (std::vector<int>{2, 1, 2}));
+    EXPECT_EQ(flips.is_alternate, (std::vector<bool>{false, false, true}));
 }
 
 // Each hostile project is refused with a message naming the room (and sector) and what is wrong,

@@ -30,6 +30,8 @@ struct Built : test::CompiledProject {
     int Box(int room, int x, int z) { return SectorBoxNumber(*level, Sector(room, x, z)); }
     std::vector<int> List(int box) { return OverlapList(*level, box); }
     uint16_t Zone(int array, int box) { return level->zones[std::size_t(array)][std::size_t(box)]; }
+    // The box of room 3's sector (x, z), room 3 lying where room 2 lies.
+    int Level3Box(int x, int z) { return Box(3, x, z); }
     // Boxes in sectors, relative to room `room`: {x0, z0, x1, z1}, max exclusive (the Tomb Raider 1
     // form holds the last unit inside).
     std::vector<int> Rect(int room, int box) {
@@ -368,6 +370,191 @@ TEST(BuildZones, FlippedArraysFollowTheAlternateRooms) {
     std::vector<std::string> problems;
     Rules(*b.level, problems);
     EXPECT_TRUE(problems.empty()) << problems[0];
+}
+
+// Room 1 (columns 10..14) and room 2 (13..17), 10 rows each (open rows 2..9), joined by a
+// doorway of `width` rows from row `first`: passage sectors in room 1's column 5 and room 2's
+// column 1. Room 3 lies at room 2's place (a possible alternate), with the same doorway back.
+void Doorway(Built& b, int first, int width, bool third = false) {
+    MakeBuildRoom(*b.project, 1, 10, 5);
+    EditorRoom& r2 = MakeBuildRoom(*b.project, 2, 10, 5);
+    r2.pos_x = 13;
+    EditorRoom& r1 = b.project->room(1);
+    for (int z = first; z < first + width; ++z) {
+        Ed(r1, 5, z).portal_mark = 2;
+        Tr(r1, 5, z).room_above = 1;
+        Ed(r2, 1, z).portal_mark = 2;
+        Tr(r2, 1, z).room_above = 0;
+    }
+    if (third) {
+        EditorRoom& r3 = MakeBuildRoom(*b.project, 3, 10, 5);
+        r3.pos_x = 13;
+        for (int z = first; z < first + width; ++z) {
+            Ed(r3, 1, z).portal_mark = 2;
+            Tr(r3, 1, z).room_above = 0;
+        }
+    }
+    b.Compile();
+}
+
+// What every built level keeps: no box rule broken, no linked pair whose edge is closed in part.
+void ExpectSoundBoxes(Built& b) {
+    std::vector<std::string> problems;
+    const BoxRuleCounts counts = Rules(*b.level, problems);
+    EXPECT_EQ(counts.problems, 0u) << (problems.empty() ? "" : problems[0]);
+    const LevelCheck check = CheckLevel(*b.level);
+    EXPECT_EQ(check.boxes.problems, 0u);
+    EXPECT_GT(check.boxes.edge_pairs, 0u);
+    EXPECT_EQ(check.boxes.closed_edges, 0u) << (check.closed_edges.empty() ? "" : check.closed_edges[0]);
+}
+
+// A doorway narrower than the wall cuts room 1 into strips across it: the strip in front of the
+// doorway links to room 2's box, the others do not, and every pair of floors through the doorway
+// is linked and zoned together.
+TEST(BuildBoxes, DoorwaysLinkOnlyAlongOpenFloor) {
+    struct Case {
+        int first, width;
+        unsigned boxes;
+    };
+    for (int kind : {kKindTr1, kKindTub, kKindTr2, kKindTr3})
+        for (const Case& c : {Case{5, 1, 4}, Case{5, 2, 4}, Case{2, 2, 3}, Case{2, 8, 2}}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", doorway rows " << c.first << " + " << c.width);
+            Built b(kind);
+            Doorway(b, c.first, c.width);
+            b.Boxes();
+            EXPECT_EQ(b.level->num_boxes, c.boxes);
+            const int beyond = b.Box(2, 2, c.first);
+            for (int z = 2; z <= 9; ++z) {
+                const int here = b.Box(1, 4, z);
+                const bool doorway = z >= c.first && z < c.first + c.width;
+                EXPECT_EQ(Lists(b, here, beyond), doorway) << "row " << z;
+                if (doorway) {
+                    EXPECT_TRUE(Lists(b, beyond, here)) << "row " << z;
+                    EXPECT_EQ(b.Zone(kGroundZone1, here), b.Zone(kGroundZone1, beyond));
+                    EXPECT_EQ(b.Zone(kAltGroundZone1, here), b.Zone(kAltGroundZone1, beyond));
+                }
+            }
+            // The strip in front of the doorway is the doorway's width, across the whole room.
+            if (c.width < 8) {
+                EXPECT_EQ(b.Rect(1, b.Box(1, 4, c.first)), (std::vector<int>{1, c.first - 1, 4, c.first - 1 + c.width}));
+            }
+            // The whole room is one zone with the room beyond.
+            EXPECT_EQ(b.Zone(kGroundZone1, b.Box(1, 2, 2)), b.Zone(kGroundZone1, b.Box(1, 2, 9)));
+            ExpectSoundBoxes(b);
+        }
+}
+
+// An L-shaped floor and a flat room without doorways: boxes that meet along open floor only.
+TEST(BuildBoxes, AnLShapedRoomKeepsItsLinks) {
+    Built b;
+    EditorRoom& r = MakeBuildRoom(*b.project, 1, 8, 8);
+    MakeBuildRoom(*b.project, 2, 6, 6);  // flat, alone: one box
+    b.Compile();
+    for (int x = 5; x <= 7; ++x)
+        for (int z = 5; z <= 7; ++z) b.Sector(1, x, z).floor = b.Sector(1, x, z).ceiling;  // the L's missing corner
+    (void)r;
+    b.Boxes();
+    ASSERT_EQ(b.level->num_boxes, 3u);
+    EXPECT_EQ(b.Rect(1, 0), (std::vector<int>{1, 1, 4, 7}));
+    EXPECT_EQ(b.Rect(1, 1), (std::vector<int>{4, 1, 7, 4}));
+    EXPECT_EQ(b.List(0), std::vector<int>{1});
+    EXPECT_EQ(b.List(1), std::vector<int>{0});
+    EXPECT_EQ(b.List(2), std::vector<int>{2});
+    ExpectSoundBoxes(b);
+}
+
+// A door in a doorway: its own sector and the one across the passage become boxes of one sector,
+// blockable, linked to the floors around; the rest of the room grows around them.
+TEST(BuildBoxes, DoorsStandOnBlockableBoxesOfTheirOwn) {
+    struct Case {
+        int kind, door_type;
+    };
+    for (const Case& c : {Case{kKindTr1, 57}, Case{kKindTr2, 106}, Case{kKindTr3, 131}}) {
+        SCOPED_TRACE(c.kind);
+        Built b(c.kind);
+        Doorway(b, 5, 1);
+        // The door stands in room 1's column 4 row 5, facing +x, towards the passage.
+        TrEntity24 door{};
+        door.type = int16_t(c.door_type);
+        door.room = 0;
+        const TrRoom& r1 = b.level->rooms[0];
+        door.x = r1.x + 3 * 1024 + 512;
+        door.z = r1.z + 4 * 1024 + 512;
+        door.angle = int16_t(-0x4000);
+        b.level->num_entities = 1;
+        b.level->entities24[0] = door;
+        b.level->entities22[0] = NarrowEntity(door);
+        b.Boxes();
+        const int own = b.Box(1, 4, 5), across = b.Box(2, 2, 5);
+        EXPECT_EQ(b.Rect(1, own), (std::vector<int>{3, 4, 4, 5}));
+        EXPECT_EQ(b.Rect(2, across), (std::vector<int>{1, 4, 2, 5}));
+        for (int box = 0; box < int(b.level->num_boxes); ++box) {
+            const int16_t index = c.kind >= kKindTr2 ? b.level->boxes8[std::size_t(box)].overlap_index
+                                                     : b.level->boxes20[std::size_t(box)].overlap_index;
+            EXPECT_EQ((uint16_t(index) & 0x8000) != 0, box == own || box == across) << "box " << box;
+        }
+        EXPECT_TRUE(Lists(b, own, across) && Lists(b, across, own));
+        EXPECT_TRUE(Lists(b, own, b.Box(1, 3, 5)) && Lists(b, across, b.Box(2, 3, 5)));
+        EXPECT_EQ(b.Zone(kGroundZone1, own), b.Zone(kGroundZone1, b.Box(1, 2, 2)));
+        ExpectSoundBoxes(b);
+        // Not a door: no box of its own.
+        b.level->entities24[0].type = b.level->entities22[0].type = 0;
+        BuildBoxes(*b.level);
+        EXPECT_EQ(b.Box(1, 4, 5), b.Box(1, 2, 5));
+    }
+}
+
+// A room with an alternate: the doorway links to both rooms' boxes; the normal zones join room 1
+// with room 2, the flipped ones with room 3 — whether one room names the other (items file) or
+// both name each other (the script's alternate command).
+TEST(BuildBoxes, PassagesIntoAnAlternateLinkInTheFlippedZones) {
+    for (bool mutual : {false, true}) {
+        SCOPED_TRACE(mutual);
+        Built b(kKindTr2);
+        Doorway(b, 5, 2, true);
+        b.level->rooms[1].alternate_room = 2;
+        if (mutual) b.level->rooms[2].alternate_room = 1;
+        b.Boxes();
+        const int here = b.Box(1, 4, 5), normal = b.Box(2, 2, 5), flipped = b.Level3Box(2, 5);
+        ASSERT_NE(normal, flipped);
+        EXPECT_EQ(here, b.Box(1, 4, 6));
+        EXPECT_TRUE(Lists(b, here, normal) && Lists(b, here, flipped));
+        EXPECT_TRUE(Lists(b, flipped, here));
+        for (int j = 0; j < 4; ++j) {
+            SCOPED_TRACE(j);
+            EXPECT_EQ(b.Zone(kGroundZone1 + j, here), b.Zone(kGroundZone1 + j, normal));
+            EXPECT_NE(b.Zone(kGroundZone1 + j, here), b.Zone(kGroundZone1 + j, flipped));
+            EXPECT_EQ(b.Zone(kAltGroundZone1 + j, here), b.Zone(kAltGroundZone1 + j, flipped));
+            EXPECT_NE(b.Zone(kAltGroundZone1 + j, here), b.Zone(kAltGroundZone1 + j, normal));
+        }
+        ExpectSoundBoxes(b);
+    }
+}
+
+// The edge rule finds a linked pair whose shared edge a wall closes in part.
+TEST(BoxRules, FindLinkedBoxesAcrossAWall) {
+    Built b;
+    Doorway(b, 2, 8);
+    b.Boxes();
+    ASSERT_EQ(b.level->num_boxes, 2u);
+    BoxRuleCounts counts;
+    std::vector<std::string> texts;
+    CheckBoxEdges(*b.level, counts, texts, 10);
+    EXPECT_EQ(counts.edge_pairs, 1u);
+    EXPECT_EQ(counts.closed_edges, 0u);
+    // Room 1's passage in row 4 walled up: the boxes stay linked across it.
+    TrSector& s = b.Sector(1, 5, 4);
+    s.floor_data_index = 0;
+    s.floor = s.ceiling;
+    CheckBoxEdges(*b.level, counts, texts, 10);
+    EXPECT_EQ(counts.closed_edges, 1u);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "box 0 and box 1 are linked, but 1 of the 8 sectors of their shared edge cannot be crossed: "
+                        "beside room 1, sector column 4 row 4");
+    const LevelCheck check = CheckLevel(*b.level);
+    EXPECT_TRUE(check.ok());  // told apart: the games' own levels have a few
+    EXPECT_EQ(check.boxes.closed_edges, 1u);
+    EXPECT_EQ(check.closed_edges, texts);
 }
 
 // Each rule finds its fault in a level that breaks it.

@@ -1,6 +1,8 @@
 // Round trips of the real level files in the shared levels folder.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <filesystem>
 
 #include "level/level_check.h"
@@ -87,6 +89,13 @@ TEST_P(RealLevels, PassTheLevelCheck) {
     EXPECT_GT(check.boxes.sector_pairs, 50u);
     EXPECT_EQ(check.boxes.lists, lv->num_boxes);
     EXPECT_EQ(check.boxes.zone_arrays, lv->kind >= kKindTr2 ? 10u : 6u);
+    // The edge rule looked at the linked pairs that meet along an edge; the few closed in part
+    // are told apart, not counted among the problems.
+    EXPECT_GT(check.boxes.edge_pairs, 10u);
+    EXPECT_EQ(check.closed_edges.size(), std::min(check.boxes.closed_edges, LevelCheck::kKeep));
+    std::cout << w.name << ": " << check.boxes.edge_pairs << " linked pairs along an edge, "
+              << check.boxes.closed_edges << " closed in part" << (check.closed_edges.empty() ? "" : ", first: ")
+              << (check.closed_edges.empty() ? "" : check.closed_edges[0]) << "\n";
 }
 
 // A Tomb Raider 1 level written under a .tub name reads back as kind 2 with every table kept;
