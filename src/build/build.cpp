@@ -7,6 +7,7 @@
 #include "build/base_level.h"
 #include "build/build_error.h"
 #include "build/build_objects.h"
+#include "build/build_report.h"
 #include "build/floor_boxes.h"
 #include "build/room_compiler.h"
 #include "build/side_files.h"
@@ -289,6 +290,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             return result;
         }
         result.written = true;
+        result.warnings = PortalLinkWarnings(project);
     } catch (const std::exception& e) {
         say(e.what());
     }

@@ -64,6 +64,7 @@ struct BuildResult {
     std::vector<std::string> messages;  // in the order shown
     bool written = false;               // the output file was written
     LevelCheck check;                   // of the built level, when the build got that far
+    std::vector<std::string> warnings;  // things the level holds that are likely mistakes; the level is still written
 };
 
 // Messages of the build, as shown to the user.

@@ -8,6 +8,8 @@
 #include "build/build_objects.h"
 #include "build/floor_boxes.h"
 #include "build/pathfinding.h"
+#include "build/room_compiler.h"
+#include "project/doorway.h"
 
 namespace vm {
 
@@ -76,9 +78,96 @@ std::string BuildWrittenLine(const TrLevel& level, const std::string& output) {
     return "wrote " + output + " (" + LevelKindName(LevelKind(level.version, output)) + ")";
 }
 
+namespace {
+
+// Where a link or a view lies, as the report names it: view sides 1..6, 0 for a side link away
+// from the walls.
+const char* PlaceName(int side) {
+    static const char* const kNames[] = {"side link", "front wall", "back wall", "left wall", "right wall", "ceiling", "floor"};
+    return side >= 0 && side <= 6 ? kNames[side] : "portal view";
+}
+
+std::string SectorList(const std::vector<ColumnRow>& cells) {
+    constexpr std::size_t kListed = 8;
+    std::string out = cells.size() == 1 ? "sector" : "sectors";
+    for (std::size_t i = 0; i < cells.size() && i < kListed; ++i)
+        out += std::string(i ? "," : "") + " column " + std::to_string(cells[i].column) + " row " + std::to_string(cells[i].row);
+    if (cells.size() > kListed) out += " and " + std::to_string(cells.size() - kListed) + " more";
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> PortalLinkWarnings(const EditorProject& project) {
+    std::vector<std::string> warnings;
+    const int rooms = std::min<int>(project.room_count, kMaxRooms);
+    for (int n = 1; n <= rooms; ++n) {
+        const EditorRoom& room = project.room(n);
+        const int nz = room.num_z_sectors;
+        const int count = std::min(room.sector_count(), kMaxSectors);
+        const int views = std::clamp(int(room.num_portal_views), 0, kMaxPortalViews);
+        // Links without a view, grouped by place and room led to.
+        std::vector<std::pair<std::pair<int, int>, std::vector<ColumnRow>>> unseen;
+        for (int k = 0; k < count; ++k) {
+            const TrSector& t = room.tr_sectors[k];
+            const ColumnRow cr = SectorColumnRow(nz, k + 1);
+            const bool side = room.sectors[k].portal_mark == 2;
+            struct Link {
+                uint8_t to;
+                int place;  // view side wanted; 0: a wall view of any side
+            };
+            const Link links[] = {{t.room_below, 6}, {t.room_above, side ? WallSideOf(room, cr.column, cr.row) : 5}};
+            for (const Link& link : links) {
+                if (link.to == kNoRoom) continue;
+                const int to = link.to + 1;
+                bool seen = false;
+                for (int v = 0; v < views && !seen; ++v) {
+                    const PortalView& pv = room.portal_views[v];
+                    const bool wall_view = pv.side >= 1 && pv.side <= 4;
+                    if (link.place == 0 ? wall_view : pv.side == link.place)
+                        seen = ViewCovers(pv, to, 0, cr.column, cr.row);
+                }
+                if (seen) continue;
+                const std::pair<int, int> key{link.place, to};
+                auto it = std::find_if(unseen.begin(), unseen.end(), [&](const auto& u) { return u.first == key; });
+                if (it == unseen.end()) it = unseen.insert(unseen.end(), {key, {}});
+                it->second.push_back(cr);
+            }
+        }
+        for (const auto& [key, cells] : unseen)
+            warnings.push_back(RoomLabel(project, n) + ", " + PlaceName(key.first) + ": " + SectorList(cells) +
+                               (cells.size() == 1 ? " leads" : " lead") + " to room " + std::to_string(key.second) +
+                               " without a portal view, so that room is not drawn from there");
+        // Views without a link under them.
+        for (int v = 0; v < views; ++v) {
+            const PortalView& pv = room.portal_views[v];
+            if (pv.room < 1 || pv.room > kMaxRooms) continue;
+            std::vector<ColumnRow> covered;
+            bool linked = false;
+            for (int k = 0; k < count && !linked; ++k) {
+                const ColumnRow cr = SectorColumnRow(nz, k + 1);
+                if (!ViewCovers(pv, pv.room, 0, cr.column, cr.row)) continue;
+                covered.push_back(cr);
+                const TrSector& t = room.tr_sectors[k];
+                const bool side = room.sectors[k].portal_mark == 2;
+                const uint8_t to = uint8_t(pv.room - 1);
+                linked = pv.side == 6 ? t.room_below == to : pv.side == 5 ? !side && t.room_above == to : side && t.room_above == to;
+            }
+            if (linked) continue;
+            warnings.push_back(RoomLabel(project, n) + ", portal view " + std::to_string(v + 1) + " (" + PlaceName(pv.side) +
+                               ") shows room " + std::to_string(pv.room) + " but no sector under it leads there" +
+                               (covered.empty() ? std::string(" (it covers no sector of the room)")
+                                                : " (" + SectorList(covered) + ")") +
+                               ", so Lara cannot pass there");
+        }
+    }
+    return warnings;
+}
+
 std::string BuildReportText(const TrLevel& level, const BuildResult& result, const std::string& output) {
     std::string text;
     for (const std::string& m : result.messages) text += m + "\n";
+    for (const std::string& w : result.warnings) text += "warning: " + w + "\n";
     if (!result.written) return text + "Nothing was written: " + output + " was not built.\n";
     return text + BuildCountsText(level, result) + BuildWrittenLine(level, output) + "\n";
 }

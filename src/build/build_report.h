@@ -2,6 +2,7 @@
 // What a build reports to the user: its messages, the use of the tables that the build fills
 // against their capacities, the level check's result and the file written, as plain text lines.
 #include <string>
+#include <vector>
 
 #include "build/build.h"
 
@@ -17,6 +18,12 @@ std::string BuildWrittenLine(const TrLevel& level, const std::string& output);
 // The whole report: the messages, then the counts, the check and the file written, or a line
 // saying that nothing was written.
 std::string BuildReportText(const TrLevel& level, const BuildResult& result, const std::string& output);
+
+// Warnings about rooms joined only one way: every sector link (at the side, below, above) that
+// no portal view of its room covers, so the other room is not drawn from there, and every portal
+// view under which no sector leads to the room it shows, so Lara cannot pass there. One line per
+// room, kind of link and room led to, naming the sectors.
+std::vector<std::string> PortalLinkWarnings(const EditorProject& project);
 
 // The level file extension of a kind: ".phd", ".tub", or ".tr2" (Tomb Raider 2 and 3); "" for none.
 const char* LevelExtension(int kind);
