@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "commands.h"
+#include "render_room.h"
 #include "level/level_file.h"
 #include "objects/items_file.h"
 #include "png.h"
@@ -29,7 +30,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 }  // namespace
 
-int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
+int RenderRoomCommand(const Args& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> positional;
     uint8_t mode = view::kDrawWireframe;
     int width = 640, height = 480;
@@ -80,7 +81,6 @@ int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
     const std::string& picture_path = positional[2];
     auto project = ReadProject(project_path, err);
     if (!project) return 1;
-    // The textured mode shows the base level's textures: the one given, else the project's.
     // The textured mode shows the base level's textures, and an items file is read in the base
     // level's layout.
     LevelPtr level;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli/render_room.h"
 #include "level/level.h"
 #include "objects/items_file.h"
 #include "project/binio.h"
@@ -81,6 +82,25 @@ TEST_F(CliRender, RefusesBadArguments) {
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     }
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// The helper program the CLI runs: its picture, its messages and its exit code come back.
+TEST_F(CliRender, TheHelperProgramDrawsAndPassesOnItsMessages) {
+    const std::string helper = std::string(VM_BIN_DIR) + "/" + cli::kRenderHelperName;
+    const std::string png = dir.file("helper.png");
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::RunRenderHelper(helper, {project, "1", png, "--mode", "solid", "--size", "160x120"}, out, err), 0)
+        << err.str();
+    EXPECT_NE(out.str().find("wrote " + png + " (160x120, room 1, solid)"), std::string::npos) << out.str();
+    const test::Picture pic = test::DecodePng(ReadWholeFile(png));
+    EXPECT_EQ(pic.width, 160);
+    EXPECT_EQ(pic.height, 120);
+    std::ostringstream out2, err2;
+    EXPECT_EQ(cli::RunRenderHelper(helper, {project, "9", png}, out2, err2), 1);
+    EXPECT_NE(err2.str().find("room 9 does not exist"), std::string::npos) << err2.str();
+    std::ostringstream out3, err3;
+    EXPECT_EQ(cli::RunRenderHelper(dir.file("no-such-helper"), {project, "1", png}, out3, err3), 1);
+    EXPECT_NE(err3.str().find("cannot start"), std::string::npos) << err3.str();
 }
 
 TEST_F(CliRender, DrawsMarkersOfTheRoomsObjects) {
