@@ -9,6 +9,7 @@
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "project/text.h"
+#include "textures/texture_pixels.h"
 #include "textures/texture_upload.h"
 #include "view/editor_view.h"
 
@@ -87,6 +88,11 @@ int RenderRoomCommand(const Args& args, std::ostream& out, std::ostream& err) {
     LevelObjects objects;
     view::PrepareScene prepare;
     const bool textured = mode == view::kDrawTextured;
+    // The solid faces wear the editor's tile (its solid.bmp) instead of plain white.
+    prepare = [](view::tr_scene& scene, std::string&) {
+        textures::UploadBitmapTexture(unsigned(scene.solid_texture), textures::SolidTile(64), 0.0f);
+        return true;
+    };
     if (textured || !items.empty()) {
         if (!base_given) base = Cp1250ToUtf8(project->base_level_path.view());
         if (base.empty()) {
@@ -99,7 +105,9 @@ int RenderRoomCommand(const Args& args, std::ostream& out, std::ostream& err) {
             return 1;
         }
         if (!items.empty()) objects = LoadItemsFileObjects(items, *project, level->kind);
-        prepare = [&level, &objects, textured, with_items = !items.empty()](view::tr_scene& scene, std::string&) {
+        prepare = [&level, &objects, textured, with_items = !items.empty(), solid = prepare](view::tr_scene& scene,
+                                                                                            std::string& why) {
+            if (!solid(scene, why)) return false;
             if (textured) {
                 textures::BuildTextureSet(*level);
                 scene.textures_loaded = true;
