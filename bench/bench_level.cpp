@@ -1,5 +1,6 @@
 // Reading and writing the largest well-formed real level against a plain copy of its bytes.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <filesystem>
@@ -125,6 +126,55 @@ void BM_EncodeLevel(benchmark::State& state) {
     SetBytes(state);
 }
 BENCHMARK(BM_EncodeLevel)->Unit(benchmark::kMillisecond);
+
+// Every well-formed shared level, one of each kind and the cut scene.
+constexpr const char* kEveryKind[] = {"TR1_TEST1.PHD", "CUT1.PHD", "DEMO2.TUB", "TR2_TEST1.TR2", "TR3_TEST1.TR2"};
+
+// One level read from bytes in memory and cleared again, over and over in one record: what reading
+// a level costs once the record has been used.
+void BM_ReadAndClearLevel(benchmark::State& state) {
+    const std::string path = std::string(VM_LEVELS_DIR) + "/" + kEveryKind[state.range(0)];
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        state.SkipWithError("no real level files in " VM_LEVELS_DIR);
+        return;
+    }
+    state.SetLabel(kEveryKind[state.range(0)]);
+    const std::vector<uint8_t> bytes = vm::ReadWholeFile(path);
+    for (auto _ : state) {
+        if (vm::ReadLevel(bytes, path, Level()) != vm::kLevelDone) state.SkipWithError("level not read");
+        vm::ClearLevel(Level());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(bytes.size()));
+}
+BENCHMARK(BM_ReadAndClearLevel)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The same read into a fresh record each time, as a program that reads one level and ends does;
+// faults counts the pages the record and its blocks took per read.
+void BM_ReadLevelIntoFreshRecord(benchmark::State& state) {
+    const std::string path = std::string(VM_LEVELS_DIR) + "/" + kEveryKind[state.range(0)];
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        state.SkipWithError("no real level files in " VM_LEVELS_DIR);
+        return;
+    }
+    state.SetLabel(kEveryKind[state.range(0)]);
+    const std::vector<uint8_t> bytes = vm::ReadWholeFile(path);
+    const auto faults = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return u.ru_minflt;
+    };
+    const long before = faults();
+    for (auto _ : state) {
+        auto level = vm::NewLevel();
+        if (vm::ReadLevel(bytes, path, *level) != vm::kLevelDone) state.SkipWithError("level not read");
+        benchmark::ClobberMemory();
+    }
+    state.counters["faults"] = double(faults() - before) / double(state.iterations());
+}
+BENCHMARK(BM_ReadLevelIntoFreshRecord)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // Clearing the fixed tables, which every read starts with.
 void BM_ClearLevel(benchmark::State& state) {

@@ -83,6 +83,7 @@ compare() {
 declare -A ratio_wall
 echo "program: $cli"
 echo "level: $level ($(stat -c %s "$level") bytes), $runs runs each, medians"
+compare version "$level" "$cli" --version
 compare info "$level" "$cli" info "$level"
 compare convert "$level" "$cli" convert "$level" "$work/out.$ext"
 cmp -s "$level" "$work/out.$ext" && echo "convert: output equals the input" || echo "convert: OUTPUT DIFFERS"
@@ -90,7 +91,7 @@ cmp -s "$level" "$work/out.$ext" && echo "convert: output equals the input" || e
 
 verdict() { awk -v r="$2" -v g="$3" -v n="$1" 'BEGIN { printf "goal %-8s wall ratio %.2f <= %s: %s\n", n, r, g, (r <= g) ? "met" : "NOT met" }'; }
 verdict info "${ratio_wall[info]}" 2
-verdict convert "${ratio_wall[convert]}" 3
+verdict convert "${ratio_wall[convert]}" 2.5
 
 [ "$editor" = 1 ] || exit 0
 gui="$build/bin/vaultmason"

@@ -2,6 +2,8 @@
 # ../share/vaultmason beside their own folder, so the layout below is fixed: bin/ and share/.
 
 install(TARGETS vaultmason-cli RUNTIME DESTINATION bin)
+# The CLI runs it for `render` only; the GL libraries are loaded with it.
+install(TARGETS vaultmason-render RUNTIME DESTINATION lib/vaultmason)
 install(FILES ${VM_BIN_DIR}/floor.dat DESTINATION share/vaultmason)
 
 # The manual pages, with the version filled in, compressed as Debian keeps them.

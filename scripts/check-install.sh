@@ -24,7 +24,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
 
 files=(
-    bin/vaultmason bin/vaultmason-cli
+    bin/vaultmason bin/vaultmason-cli lib/vaultmason/vaultmason-render
     share/vaultmason/floor.dat share/vaultmason/solid.bmp share/vaultmason/vaultmason.jpg
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml
     share/man/man1/vaultmason.1.gz share/man/man1/vaultmason-cli.1.gz
@@ -35,7 +35,13 @@ step "installing into a temporary prefix"
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" > "$tmp/install.log"
 for f in "${files[@]}"; do [ -f "$prefix/$f" ] || fail "the install lacks $f"; done
-for p in vaultmason vaultmason-cli; do [ -x "$prefix/bin/$p" ] || fail "bin/$p is not executable"; done
+for p in bin/vaultmason bin/vaultmason-cli lib/vaultmason/vaultmason-render; do
+    [ -x "$prefix/$p" ] || fail "$p is not executable"
+done
+# Only the render helper loads the GL libraries; the CLI starts without them.
+if readelf -d "$prefix/bin/vaultmason-cli" | grep -q 'NEEDED.*lib\(GL\|GLU\|EGL\|OpenGL\)\.'; then
+    fail "bin/vaultmason-cli needs a GL library"
+fi
 
 step "versions"
 [ "$("$prefix/bin/vaultmason-cli" --version)" = "vaultmason-cli $version" ] || fail "vaultmason-cli --version"
@@ -67,6 +73,9 @@ else
     grep -q "^wrote $out " "$tmp/build.log" || fail "the build did not write $out"
     (cd "$work" && "$prefix/bin/vaultmason-cli" info "$out") | grep -q "^rooms: 2 / " ||
         fail "the built level does not hold the project's two rooms"
+    (cd "$work" && "$prefix/bin/vaultmason-cli" render sample.vlt 1 room.png --size 64x48) > "$tmp/render.log" 2>&1 ||
+        fail "the installed vaultmason-cli could not render: $(cat "$tmp/render.log")"
+    [ -s "$work/room.png" ] || fail "render wrote no picture"
 fi
 
 step "desktop entry"

@@ -12,10 +12,12 @@ namespace vm::cli {
 
 using Args = std::vector<std::string>;
 
+using CommandFn = int (*)(const Args& args, std::ostream& out, std::ostream& err);
+
 struct Command {
     const char* name;
     const char* usage;
-    int (*run)(const Args& args, std::ostream& out, std::ostream& err);
+    CommandFn run;
 };
 
 const std::vector<Command>& Commands();
@@ -32,6 +34,7 @@ int CmdInfo(const Args& args, std::ostream& out, std::ostream& err);
 int CmdExtract(const Args& args, std::ostream& out, std::ostream& err);
 int CmdMerge(const Args& args, std::ostream& out, std::ostream& err);
 int CmdConvert(const Args& args, std::ostream& out, std::ostream& err);
+// Runs the render helper program (render_room.h), which draws.
 int CmdRender(const Args& args, std::ostream& out, std::ostream& err);
 // After a build: --play runs the engine profile of the level's kind, --engine the command given.
 struct PlayOptions {

@@ -2,12 +2,14 @@
 #include <ostream>
 
 #include "commands.h"
+#include "render_room.h"
 #include "level/level_file.h"
 #include "objects/items_file.h"
 #include "png.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "project/text.h"
+#include "textures/texture_pixels.h"
 #include "textures/texture_upload.h"
 #include "view/editor_view.h"
 
@@ -29,7 +31,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 }  // namespace
 
-int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
+int RenderRoomCommand(const Args& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> positional;
     uint8_t mode = view::kDrawWireframe;
     int width = 640, height = 480;
@@ -80,13 +82,17 @@ int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
     const std::string& picture_path = positional[2];
     auto project = ReadProject(project_path, err);
     if (!project) return 1;
-    // The textured mode shows the base level's textures: the one given, else the project's.
     // The textured mode shows the base level's textures, and an items file is read in the base
     // level's layout.
     LevelPtr level;
     LevelObjects objects;
     view::PrepareScene prepare;
     const bool textured = mode == view::kDrawTextured;
+    // The solid faces wear the editor's tile (its solid.bmp) instead of plain white.
+    prepare = [](view::tr_scene& scene, std::string&) {
+        textures::UploadBitmapTexture(unsigned(scene.solid_texture), textures::SolidTile(64), 0.0f);
+        return true;
+    };
     if (textured || !items.empty()) {
         if (!base_given) base = Cp1250ToUtf8(project->base_level_path.view());
         if (base.empty()) {
@@ -99,7 +105,9 @@ int CmdRender(const Args& args, std::ostream& out, std::ostream& err) {
             return 1;
         }
         if (!items.empty()) objects = LoadItemsFileObjects(items, *project, level->kind);
-        prepare = [&level, &objects, textured, with_items = !items.empty()](view::tr_scene& scene, std::string&) {
+        prepare = [&level, &objects, textured, with_items = !items.empty(), solid = prepare](view::tr_scene& scene,
+                                                                                            std::string& why) {
+            if (!solid(scene, why)) return false;
             if (textured) {
                 textures::BuildTextureSet(*level);
                 scene.textures_loaded = true;

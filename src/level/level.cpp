@@ -18,11 +18,99 @@ uint8_t* HeapBlock::Take(std::size_t n) {
 
 LevelPtr NewLevel() { return MakeZeroed<TrLevel>(); }
 
+namespace {
+
+// A table inside a record and how many of its bytes are in use.
+struct UsedTable {
+    uint8_t* begin;
+    std::size_t bytes;  // the whole table
+    std::size_t used;   // its first entries, as many as the count says (at most all of them)
+};
+
+template <class R, std::size_t Cap>
+UsedTable Used(std::array<R, Cap>& table, uint64_t count) {
+    return {reinterpret_cast<uint8_t*>(table.data()), sizeof(table), std::size_t(std::min<uint64_t>(count, Cap)) * sizeof(R)};
+}
+
+// Zeroes the record [begin, end) but for the unused entries of its tables, which are zero already:
+// every byte between the tables (counts, scalars, small fixed blocks) and each table's used entries.
+// The tables are given in their order in the record.
+template <std::size_t N>
+void ZeroUsed(uint8_t* begin, uint8_t* end, const std::array<UsedTable, N>& tables) {
+    uint8_t* at = begin;
+    for (const UsedTable& t : tables) {
+        std::memset(at, 0, std::size_t(t.begin - at));
+        std::memset(t.begin, 0, t.used);
+        at = t.begin + t.bytes;
+    }
+    std::memset(at, 0, std::size_t(end - at));
+}
+
+void ClearRoom(TrRoom& r) {
+    const std::array tables = {
+        Used(r.sprites, r.num_sprites),
+        Used(r.portals, r.num_portals),
+        Used(r.lights18, r.num_lights),
+        Used(r.lights24, r.num_lights),
+        Used(r.room_statics18, r.num_room_statics),
+        Used(r.room_statics20, r.num_room_statics),
+        Used(r.sectors, uint64_t(r.num_z_sectors) * r.num_x_sectors),
+        Used(r.vertices8, r.num_vertices),
+        Used(r.vertices12, r.num_vertices),
+        Used(r.rectangles, r.num_rectangles),
+        Used(r.triangles, r.num_triangles),
+    };
+    auto* base = reinterpret_cast<uint8_t*>(&r);
+    ZeroUsed(base, base + sizeof(TrRoom), tables);
+}
+
+}  // namespace
+
 void ClearLevel(TrLevel& level) {
     level.textile8.Release();
     level.textile16.Release();
     level.samples.Release();
-    ZeroRecord(static_cast<TrLevelTables&>(level));
+    TrLevelTables& t = level;
+    // The rooms a read or the build filled; those behind num_rooms were never written.
+    const int rooms = std::min<int>(t.num_rooms, kMaxLevelRooms);
+    for (int i = 0; i < rooms; ++i) ClearRoom(t.rooms[i]);
+    const uint32_t zone_boxes = t.num_zone_boxes;
+    const std::array tables = {
+        UsedTable{reinterpret_cast<uint8_t*>(t.rooms.data()), sizeof(t.rooms), 0},  // cleared above
+        Used(t.floor_data, t.num_floor_data),
+        Used(t.mesh_data, t.num_mesh_data),
+        Used(t.mesh_pointers, t.num_mesh_pointers),
+        Used(t.animations, t.num_animations),
+        Used(t.state_changes, t.num_state_changes),
+        Used(t.anim_dispatches, t.num_anim_dispatches),
+        Used(t.anim_commands, t.num_anim_commands),
+        Used(t.mesh_hierarchy, t.num_mesh_hierarchy),
+        Used(t.frames, t.num_frames),
+        Used(t.moveables, t.num_moveables),
+        Used(t.static_meshes, t.num_static_meshes),
+        Used(t.object_textures, t.num_object_textures),
+        Used(t.sprite_textures, t.num_sprite_textures),
+        Used(t.sprite_sequences, t.num_sprite_sequences),
+        Used(t.cameras, t.num_cameras),
+        Used(t.sound_sources, t.num_sound_sources),
+        Used(t.boxes20, t.num_boxes),
+        Used(t.boxes8, t.num_boxes),
+        Used(t.overlaps, t.num_overlaps),
+        Used(t.zones[0], zone_boxes), Used(t.zones[1], zone_boxes), Used(t.zones[2], zone_boxes),
+        Used(t.zones[3], zone_boxes), Used(t.zones[4], zone_boxes), Used(t.zones[5], zone_boxes),
+        Used(t.zones[6], zone_boxes), Used(t.zones[7], zone_boxes), Used(t.zones[8], zone_boxes),
+        Used(t.zones[9], zone_boxes),
+        Used(t.animated_textures, t.num_animated_textures),
+        Used(t.entities22, t.num_entities),
+        Used(t.entities24, t.num_entities),
+        Used(t.cinematic_frames, t.num_cinematic_frames),
+        Used(t.demo_data, t.num_demo_data),
+        Used(t.sound_details, t.num_sound_details),
+        Used(t.sample_indices, t.num_sample_indices),
+    };
+    static_assert(kZoneArrays == 10);
+    auto* base = reinterpret_cast<uint8_t*>(&t);
+    ZeroUsed(base, base + sizeof(TrLevelTables), tables);
 }
 
 namespace {

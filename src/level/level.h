@@ -186,38 +186,41 @@ using TrLight24 = TrBytes<24>;
 using TrRoomStatic18 = TrBytes<18>;
 using TrRoomStatic20 = TrBytes<20>;
 
+// The scalars and the small tables come first and share a page or two; each large table then
+// starts on its own page, so a small room touches few pages.
 struct TrRoom {
     int32_t x, z;
     int32_t y_bottom, y_top;
     uint32_t num_data_words;  // recomputed when the level is written
     uint16_t num_vertices;
-    std::array<TrVertex8, kMaxRoomVertices> vertices8;
-    std::array<TrVertex12, kMaxRoomVertices> vertices12;
     uint16_t num_rectangles;
-    std::array<TrRectangle, kMaxRoomRectangles> rectangles;
     uint16_t num_triangles;
-    std::array<TrTriangle, kMaxRoomTriangles> triangles;
     uint16_t num_sprites;
-    std::array<TrSprite, kMaxRoomSprites> sprites;
     uint16_t num_portals;
-    std::array<TrPortal, kMaxRoomPortals> portals;
     uint16_t num_z_sectors, num_x_sectors;
-    std::array<TrSector, kMaxRoomSectors> sectors;
     int16_t ambient;
     int16_t ambient2;    // kinds 3 and 4
     int16_t light_mode;  // kind 3
     uint16_t num_lights;
-    std::array<TrLight18, kMaxRoomLights> lights18;
-    std::array<TrLight24, kMaxRoomLights> lights24;
     uint16_t num_room_statics;
-    std::array<TrRoomStatic18, kMaxRoomStatics> room_statics18;
-    std::array<TrRoomStatic20, kMaxRoomStatics> room_statics20;
     int16_t alternate_room;  // -1 = none
     uint16_t flags;
     TrBytes<3> tr3_extra;    // kind 4: water scheme, reverb, filler
+    std::array<TrSprite, kMaxRoomSprites> sprites;
+    std::array<TrPortal, kMaxRoomPortals> portals;
+    std::array<TrLight18, kMaxRoomLights> lights18;
+    std::array<TrLight24, kMaxRoomLights> lights24;
+    std::array<TrRoomStatic18, kMaxRoomStatics> room_statics18;
+    std::array<TrRoomStatic20, kMaxRoomStatics> room_statics20;
+    std::array<TrSector, kMaxRoomSectors> sectors;
+    std::array<TrVertex8, kMaxRoomVertices> vertices8;
+    std::array<TrVertex12, kMaxRoomVertices> vertices12;
+    std::array<TrRectangle, kMaxRoomRectangles> rectangles;
+    std::array<TrTriangle, kMaxRoomTriangles> triangles;
 };
 
-// Every fixed table of the level: all of it is zero bytes after clearing.
+// Every fixed table of the level: all of it is zero bytes after clearing. Tables are filled from
+// their first entry and their count says how many are in use; entries past a count are never read.
 struct TrLevelTables {
     ShortString<7> marker;  // "Vorlund" once a file of a known version has begun to be read
     uint32_t version;
@@ -320,8 +323,10 @@ using LevelPtr = ZeroedPtr<TrLevel>;
 // A cleared level in zeroed memory; the program keeps one for its lifetime. Its tables take
 // storage only where they are filled.
 LevelPtr NewLevel();
-// Releases the heap blocks and sets every byte of the fixed tables to 0. The tables' pages are
-// handed back rather than written, so clearing costs what the level used, not its capacity.
+// Releases the heap blocks and sets the fixed tables to 0: every count and scalar, and each table's
+// entries up to its count (capped at its capacity) in the rooms up to num_rooms. The entries past
+// the counts were never written by a read, so they are left alone, and the pages the level used
+// stay with the record: the next read finds them in place instead of faulting fresh ones in.
 void ClearLevel(TrLevel& level);
 
 // Where a kind's 768-byte palette lies in the file.

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "textures/texture_pixels.h"
+
 namespace {
 
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -31,8 +33,7 @@ void Put32(std::vector<uint8_t>& b, uint32_t v) {
     Put16(b, v >> 16);
 }
 
-// One sector face of the solid mode: light grey, a faint grid every quarter and a darker
-// border, so neighbouring faces and slopes can be told apart.
+// One sector face of the solid mode (textures::SolidTile) as a 24-bit bitmap.
 std::vector<uint8_t> SolidBmp(int size) {
     const uint32_t row = uint32_t(size) * 3;  // a multiple of 4 for the sizes used
     const uint32_t pixels = row * uint32_t(size);
@@ -53,13 +54,12 @@ std::vector<uint8_t> SolidBmp(int size) {
     Put32(b, 2835);
     Put32(b, 0);
     Put32(b, 0);
-    const int grid = size / 4;
-    for (int y = 0; y < size; ++y)
+    // Rows from the bottom, as a bitmap of positive height stores them.
+    const vm::textures::Bitmap24 tile = vm::textures::SolidTile(size);
+    for (int y = size - 1; y >= 0; --y)
         for (int x = 0; x < size; ++x) {
-            uint8_t grey = 208;
-            if (x % grid == 0 || y % grid == 0) grey = 184;
-            if (x == 0 || y == 0 || x == size - 1 || y == size - 1) grey = 96;
-            b.insert(b.end(), 3, grey);
+            const uint8_t* p = tile.pixel(x, y);
+            b.insert(b.end(), {p[2], p[1], p[0]});
         }
     return b;
 }

@@ -91,4 +91,22 @@ void TextureSetBitmap(const TrLevel& level, const Atlas15& atlas, int k, Bitmap2
     }
 }
 
+
+Bitmap24 SolidTile(int size) {
+    Bitmap24 tile;
+    tile.Resize(size, size);
+    const int grid = std::max(1, size / 4);
+    for (int y = 0; y < size; ++y) {
+        const int up = size - 1 - y;  // the grid counts rows from the bottom, as the bitmap stores them
+        for (int x = 0; x < size; ++x) {
+            uint8_t grey = 208;
+            if (x % grid == 0 || up % grid == 0) grey = 184;
+            if (x == 0 || y == 0 || x == size - 1 || y == size - 1) grey = 96;
+            uint8_t* p = tile.pixel(x, y);
+            p[0] = p[1] = p[2] = grey;
+        }
+    }
+    return tile;
+}
+
 }  // namespace vm::textures

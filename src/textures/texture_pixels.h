@@ -30,6 +30,11 @@ struct Bitmap24 {
     static int RowBytes(int w, int components) { return (w * components + 1) & ~1; }
 };
 
+// The solid draw mode's tile, size × size (a multiple of 4), rows from the top: light grey with a
+// faint grid every quarter and a darker one-pixel border, so neighbouring faces and slopes can be
+// told apart. The editor's solid.bmp holds this picture; the command line draws with it directly.
+Bitmap24 SolidTile(int size);
+
 // Bytes per pixel of an upload format: 3 for RGB and BGR, 4 for RGBA, 2 for the 15-bit format,
 // 1 for any other.
 int FormatComponents(unsigned format);

@@ -95,5 +95,29 @@ TEST(CliInstallLayout, FloorTableFromTheInstalledDataFolder) {
     EXPECT_EQ(version.log, std::string("vaultmason-cli ") + kVersion + "\n");
 }
 
+// `render` runs the helper program from prefix/lib/vaultmason beside the installed program (a bad
+// room number is its answer, which needs no GL), and names it when it is missing.
+TEST(CliInstallLayout, RenderHelperFromTheInstalledLibraryFolder) {
+    test::TempDir dir;
+    const fs::path prefix = dir.path() / "prefix", bin = prefix / "bin", lib = prefix / "lib/vaultmason";
+    for (const fs::path& p : {bin, lib}) fs::create_directories(p);
+    fs::copy_file(fs::path(VM_BIN_DIR) / "vaultmason-cli", bin / "vaultmason-cli");
+    auto p = NewProject();
+    test::MakeBuildRoom(*p, 1, 4, 5);
+    SaveProject(*p, dir.file("p.vlt"));
+    const std::string command = (bin / "vaultmason-cli").string() + " render p.vlt one out.png";
+    const std::string log = dir.file("log.txt");
+
+    Ran missing = RunIn(dir.path().string(), command, log);
+    EXPECT_EQ(missing.code, 1) << missing.log;
+    EXPECT_TRUE(Has(missing.log, "the render helper vaultmason-render is missing")) << missing.log;
+
+    fs::copy_file(fs::path(VM_BIN_DIR) / "vaultmason-render", lib / "vaultmason-render");
+    fs::permissions(lib / "vaultmason-render", fs::perms::owner_exec, fs::perm_options::add);
+    Ran found = RunIn(dir.path().string(), command, log);
+    EXPECT_EQ(found.code, 2) << found.log;
+    EXPECT_TRUE(Has(found.log, "bad room number 'one'")) << found.log;
+}
+
 }  // namespace
 }  // namespace vm

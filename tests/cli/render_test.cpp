@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli/render_room.h"
 #include "level/level.h"
 #include "objects/items_file.h"
 #include "project/binio.h"
@@ -12,6 +13,7 @@
 #include "support/level_fixture.h"
 #include "support/png_decode.h"
 #include "support/temp_dir.h"
+#include "textures/texture_pixels.h"
 #include "view/headless_surface.h"
 #include "view/room_builder.h"
 
@@ -52,7 +54,10 @@ TEST_F(CliRender, DrawsTheRoomInBothModes) {
     EXPECT_GT(w.Count(0, 0, 0), 320 * 240 / 2);
 
     test::Picture s = test::DecodePng(ReadWholeFile(solid));
-    EXPECT_GT(s.Count(255, 255, 255), 320 * 240 / 6);  // white faces
+    // Faces wear the editor's solid tile: light grey, a darker grid and border; nothing plain white.
+    EXPECT_GT(s.Count(208, 208, 208), 320 * 240 / 8);
+    EXPECT_GT(s.Count(184, 184, 184) + s.Count(96, 96, 96), 200);
+    EXPECT_EQ(s.Count(255, 255, 255), 0);
     EXPECT_EQ(s.Count(0, 255, 0), 0);
 }
 
@@ -81,6 +86,46 @@ TEST_F(CliRender, RefusesBadArguments) {
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     }
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// The tile the command line draws solid faces with is the picture of the editor's solid.bmp.
+TEST(CliRenderSolidTile, IsTheEditorsSolidBitmap) {
+    const std::string path = std::string(VM_BIN_DIR) + "/solid.bmp";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not built (no editor in this build)";
+    const std::vector<uint8_t> bmp = ReadWholeFile(path);
+    ASSERT_EQ(bmp.size(), 54u + 64 * 64 * 3);
+    const textures::Bitmap24 tile = textures::SolidTile(64);
+    int differ = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const uint8_t* file = &bmp[54 + std::size_t(63 - y) * 64 * 3 + std::size_t(x) * 3];  // rows from the bottom, BGR
+            const uint8_t* p = tile.pixel(x, y);
+            differ += file[0] != p[2] || file[1] != p[1] || file[2] != p[0];
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_NE(tile.pixel(0, 0)[0], tile.pixel(20, 20)[0]);  // a border, not a plain tile
+}
+
+// The helper program the CLI runs: its picture, its messages and its exit code come back.
+TEST_F(CliRender, TheHelperProgramDrawsAndPassesOnItsMessages) {
+    const std::string helper = std::string(VM_BIN_DIR) + "/" + cli::kRenderHelperName;
+    const std::string png = dir.file("helper.png");
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::RunRenderHelper(helper, {project, "1", png, "--mode", "solid", "--size", "160x120"}, out, err), 0)
+        << err.str();
+    EXPECT_NE(out.str().find("wrote " + png + " (160x120, room 1, solid)"), std::string::npos) << out.str();
+    const test::Picture pic = test::DecodePng(ReadWholeFile(png));
+    EXPECT_EQ(pic.width, 160);
+    EXPECT_EQ(pic.height, 120);
+    std::ostringstream out2, err2;
+    EXPECT_EQ(cli::RunRenderHelper(helper, {project, "9", png}, out2, err2), 1);
+    EXPECT_NE(err2.str().find("room 9 does not exist"), std::string::npos) << err2.str();
+    std::ostringstream out4, err4;
+    EXPECT_EQ(cli::RunRenderHelper(helper, {dir.file("missing.vlt"), "1", png}, out4, err4), 1);
+    EXPECT_NE(err4.str().find("missing.vlt: cannot open"), std::string::npos) << err4.str();
+    std::ostringstream out3, err3;
+    EXPECT_EQ(cli::RunRenderHelper(dir.file("no-such-helper"), {project, "1", png}, out3, err3), 1);
+    EXPECT_NE(err3.str().find("cannot start"), std::string::npos) << err3.str();
 }
 
 TEST_F(CliRender, DrawsMarkersOfTheRoomsObjects) {

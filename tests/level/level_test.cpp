@@ -99,9 +99,14 @@ TEST(Level, ClearingReleasesTheBlocksAndZeroesTheTables) {
     EXPECT_EQ(lv->rooms[199].sectors[1023].box_index, 0);
     lv->textile8.Take(65536)[65535] = 7;
     lv->samples.Assign(reinterpret_cast<const uint8_t*>("abc"), 3);
-    lv->num_rooms = 5;
+    // The last entries of a room table and a level table, inside their counts.
+    lv->num_rooms = 200;
+    lv->rooms[199].num_z_sectors = 32;
+    lv->rooms[199].num_x_sectors = 32;
     lv->rooms[199].sectors[1023].box_index = 9;
+    lv->num_sample_indices = 255;
     lv->sample_indices[254] = 1;
+    lv->light_map[8191] = 3;
     lv->marker.set("Vorlund");
     ClearLevel(*lv);
     EXPECT_EQ(lv->textile8.size(), 0u);
@@ -110,7 +115,27 @@ TEST(Level, ClearingReleasesTheBlocksAndZeroesTheTables) {
     EXPECT_EQ(lv->num_rooms, 0);
     EXPECT_EQ(lv->rooms[199].sectors[1023].box_index, 0);
     EXPECT_EQ(lv->sample_indices[254], 0u);
+    EXPECT_EQ(lv->rooms[199].num_z_sectors, 0);
+    EXPECT_EQ(lv->num_sample_indices, 0u);
+    EXPECT_EQ(lv->light_map[8191], 0);
     EXPECT_EQ(lv->marker.length, 0);
+}
+
+// Counts set past their tables' capacities (by a caller, never by a read) clear the whole table
+// and nothing behind it.
+TEST(Level, ClearingStopsAtEachTablesCapacity) {
+    auto lv = NewLevel();
+    lv->num_rooms = 1000;
+    lv->rooms[0].num_vertices = 60000;
+    lv->rooms[0].vertices12[kMaxRoomVertices - 1].x = 5;
+    lv->num_sample_indices = 100000;
+    lv->sample_indices[kMaxSampleIndices - 1] = 4;
+    lv->textile8.Take(16)[0] = 1;
+    ClearLevel(*lv);
+    EXPECT_EQ(lv->rooms[0].vertices12[kMaxRoomVertices - 1].x, 0);
+    EXPECT_EQ(lv->sample_indices[kMaxSampleIndices - 1], 0u);
+    EXPECT_EQ(lv->num_rooms, 0);
+    EXPECT_EQ(lv->textile8.size(), 0u);  // the block just behind the tables is intact
 }
 
 TEST(Level, TableCountsSummariseTheRooms) {
