@@ -8,6 +8,7 @@
 #include "build/build_objects.h"
 #include "build/floor_boxes.h"
 #include "build/pathfinding.h"
+#include "objects/triggers.h"
 
 namespace vm {
 
@@ -61,6 +62,8 @@ std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
     out << "box rules: " << rules.sector_pairs << " floor pairs, " << rules.lists << " overlap lists, " << rules.zone_arrays
         << " zone arrays checked, " << rules.problems << " problems\n";
     out << ObjectCountsText(level);
+    const LevelTriggerCount triggers = CountLevelTriggers(level);
+    out << "triggers: " << triggers.triggers << " on " << triggers.sectors << " sectors\n";
     if (result.check.ok()) {
         out << "check: every cross-reference is valid\n";
     } else {

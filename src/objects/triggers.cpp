@@ -284,6 +284,33 @@ AttachResult AttachTriggerList(TrLevel& level, int room, int column, int row, st
     return AttachResult::kDone;
 }
 
+LevelTriggerCount CountLevelTriggers(const TrLevel& level) {
+    LevelTriggerCount c;
+    const uint32_t end = std::min<uint32_t>(level.num_floor_data, kMaxFloorData);
+    const std::span<const uint16_t> fd(level.floor_data.data(), end);
+    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    for (int r = 0; r < rooms; ++r) {
+        const TrRoom& room = level.rooms[std::size_t(r)];
+        const int sectors = std::min(room.num_x_sectors * room.num_z_sectors, kMaxRoomSectors);
+        for (int k = 0; k < sectors; ++k) {
+            std::size_t pos = room.sectors[std::size_t(k)].floor_data_index;
+            if (pos == 0) continue;
+            int here = 0;
+            while (pos < end) {
+                const std::size_t n = FloorEntrySize(fd, pos);
+                if (n == 0) break;
+                here += (fd[pos] & 0x1F) == kFnTrigger;
+                const bool last = fd[pos] & kFloorEndBit;
+                pos += n;
+                if (last) break;
+            }
+            c.triggers += here;
+            c.sectors += here > 0;
+        }
+    }
+    return c;
+}
+
 LevelSectorPlace LowestSectorBelow(const TrLevel& level, LevelSectorPlace at) {
     // A chain of rooms below is at most as long as the level has rooms.
     for (int guard = 0; guard < kMaxLevelRooms; ++guard) {

@@ -141,6 +141,13 @@ struct LevelSectorPlace {
 };
 LevelSectorPlace LowestSectorBelow(const TrLevel& level, LevelSectorPlace at);
 
+// The triggers of a built level: trigger entries in the lists its sectors point at, and the
+// sectors with at least one.
+struct LevelTriggerCount {
+    int triggers = 0, sectors = 0;
+};
+LevelTriggerCount CountLevelTriggers(const TrLevel& level);
+
 // ---- template ----
 template <class ItemName>
 std::string TriggerText(const Trigger& t, ItemName item_name) {
