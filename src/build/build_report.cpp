@@ -9,6 +9,7 @@
 #include "build/floor_boxes.h"
 #include "build/pathfinding.h"
 #include "build/room_compiler.h"
+#include "objects/triggers.h"
 #include "project/doorway.h"
 
 namespace vm {
@@ -65,6 +66,8 @@ std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
     out << "box edges: " << rules.edge_pairs << " linked pairs meet along an edge, " << rules.closed_edges
         << " of them closed in part\n";
     out << ObjectCountsText(level);
+    const LevelTriggerCount triggers = CountLevelTriggers(level);
+    out << "triggers: " << triggers.triggers << " on " << triggers.sectors << " sectors\n";
     if (result.check.ok()) {
         out << "check: every cross-reference is valid\n";
     } else {

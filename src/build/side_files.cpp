@@ -1,10 +1,13 @@
 #include "build/side_files.h"
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <filesystem>
 #include <string_view>
 
 #include "level/records.h"
+#include "objects/triggers.h"
 #include "project/binio.h"
 
 namespace vm {
@@ -61,6 +64,66 @@ void ReadBothForms(ByteReader& r, bool wide, bool apply, WideRecord& wide_slot, 
     }
 }
 
+// Floor-data functions the build makes itself from the rooms: portals and slopes (with the
+// triangles of Tomb Raider 3). The file's own are from rooms that may have changed since.
+bool CompiledFunction(uint16_t function_word) {
+    const int fn = function_word & 0x1F;
+    return fn == 1 || fn == 2 || fn == 3 || (fn >= 7 && fn <= 18);
+}
+
+// The entries of the file's list at `offset` that go on top of the sector's compiled list: all
+// but portals and slopes, and but one-word marks (kill, climb, ...) the compiled list already has.
+// Empty when the list cannot be read.
+std::vector<uint16_t> FileEntriesFor(const std::vector<uint16_t>& words, uint16_t offset, const TrLevel& lv,
+                                     const TrSector& target) {
+    std::vector<uint16_t> compiled_marks;
+    const uint32_t end = std::min<uint32_t>(lv.num_floor_data, kMaxFloorData);
+    if (target.floor_data_index != 0 && target.floor_data_index < end) {
+        const std::span<const uint16_t> fd(lv.floor_data.data(), end);
+        for (std::size_t pos = target.floor_data_index; pos < end;) {
+            const std::size_t n = FloorEntrySize(fd, pos);
+            if (n == 0) break;
+            if (n == 1) compiled_marks.push_back(uint16_t(fd[pos] & ~kFloorEndBit));
+            const bool last = fd[pos] & kFloorEndBit;
+            pos += n;
+            if (last) break;
+        }
+    }
+    std::vector<uint16_t> out;
+    std::size_t last_entry = SIZE_MAX;
+    for (std::size_t pos = offset;;) {
+        const std::size_t n = FloorEntrySize(words, pos);
+        if (n == 0) return {};
+        const uint16_t head = uint16_t(words[pos] & ~kFloorEndBit);
+        const bool last = words[pos] & kFloorEndBit;
+        const bool dup = n == 1 && std::find(compiled_marks.begin(), compiled_marks.end(), head) != compiled_marks.end();
+        if (!CompiledFunction(head) && !dup) {
+            last_entry = out.size();
+            out.insert(out.end(), words.begin() + std::ptrdiff_t(pos), words.begin() + std::ptrdiff_t(pos + n));
+            out[last_entry] = head;
+        }
+        pos += n;
+        if (last) break;
+    }
+    if (last_entry != SIZE_MAX) out[last_entry] |= kFloorEndBit;
+    return out;
+}
+
+// The words a sector's list takes when copied for an attach.
+std::size_t ListWords(const TrLevel& lv, const TrSector& s) {
+    const uint32_t end = std::min<uint32_t>(lv.num_floor_data, kMaxFloorData);
+    if (s.floor_data_index == 0 || s.floor_data_index >= end) return 0;
+    const std::span<const uint16_t> fd(lv.floor_data.data(), end);
+    std::size_t pos = s.floor_data_index;
+    while (pos < end) {
+        const std::size_t n = FloorEntrySize(fd, pos);
+        const bool last = fd[pos] & kFloorEndBit;
+        pos += n == 0 ? std::min<std::size_t>(2, end - pos) : n;
+        if (n == 0 || last) break;
+    }
+    return pos - s.floor_data_index;
+}
+
 // One walk over the items file. With apply false it only reads and checks, touching nothing;
 // the build calls it once that way and, when the whole file fits, once more to apply it.
 void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
@@ -74,17 +137,11 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
     }
     if (apply) lv.num_entities = items;
 
-    // The file's floor-data words go behind the level's; sector links count from there.
+    // The file's floor-data words: what its links point at goes on top of the sectors' compiled
+    // lists below.
     const uint16_t words = r.u16();
-    const uint32_t base = lv.num_floor_data & 0xFFFF;
-    if (base + words > uint32_t(kMaxFloorData))
-        r.fail("floor data: " + std::to_string(words) + " words behind the level's " + std::to_string(base) +
-               " exceed the table's " + std::to_string(kMaxFloorData));
-    for (uint32_t i = 0; i < words; ++i) {
-        const uint16_t w = r.u16();
-        if (apply) lv.floor_data[base + i] = w;
-    }
-    if (apply) lv.num_floor_data = base + words;
+    std::vector<uint16_t> file_words(words);
+    for (uint16_t& w : file_words) w = r.u16();
 
     const uint32_t cameras = CheckedCount(r, r.u32(), kMaxCameras, "cameras");
     ReadRaw(r, lv.cameras.data(), cameras, apply);
@@ -119,6 +176,7 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
         }
     }
 
+    std::size_t needed = 0;  // words the attaches add, counted in the check walk
     for (int link = 1; r.remaining() > 0; ++link) {
         const uint16_t room_number = r.u16();
         const uint16_t sector = r.u16();
@@ -136,7 +194,18 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
         // An offset past the file's own words would point the sector behind the end of the table.
         if (offset >= words)
             r.fail(where() + ": the file has " + std::to_string(words) + " floor-data words");
-        if (apply) room.sectors[sector - 1].floor_data_index = uint16_t(base + offset);
+        const int column = (sector - 1) / room.num_z_sectors + 1, row = (sector - 1) % room.num_z_sectors + 1;
+        // A trigger over a floor portal works where Lara stands: the lowest room below.
+        const LevelSectorPlace at = LowestSectorBelow(lv, {room_number, column, row});
+        TrSector* target = FindLevelSector(lv, at.room, at.column, at.row);
+        if (!target) continue;
+        const std::vector<uint16_t> entries = FileEntriesFor(file_words, offset, lv, *target);
+        if (entries.empty()) continue;
+        needed += ListWords(lv, *target) + entries.size();
+        if (!apply && std::min<uint32_t>(lv.num_floor_data, kMaxFloorData) + needed > std::size_t(kMaxFloorData))
+            r.fail(where() + ": its triggers do not fit the floor-data table's " + std::to_string(kMaxFloorData) +
+                   " words");
+        if (apply) AttachTriggerList(lv, at.room, at.column, at.row, entries);
     }
 }
 

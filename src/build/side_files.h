@@ -31,9 +31,13 @@ constexpr int kMeshesWrongMagic = 1;
 constexpr int kMeshesWrongKind = 2;
 
 // Reads an items file into the built level: the file's items replace every item (Lara
-// included), its floor-data words are appended to floor_data, its cameras replace the cameras,
-// each room block replaces that room's sprites, lights, static meshes, alternate room and flags
-// (rooms without a block keep theirs), and each sector link points a sector at the appended words.
+// included), its cameras replace the cameras, each room block replaces that room's sprites, lights,
+// static meshes, alternate room and flags (rooms without a block keep theirs). Each sector link's
+// list goes on top of the sector's compiled floor data (a new list at the table's end, as the
+// script's triggers do): its triggers, kill and other entries; its portals and slopes are left
+// out, the compiled ones win, since the rooms may have changed since the file was made. A list
+// over a floor portal goes to the lowest room's sector below, where Lara stands. A list that
+// cannot be read as entries is left out.
 // Results: kItemsDone; kItemsNotFound when there is no such file; kItemsWrongMagic when the file
 // does not start with the short string "VORLUND" (the level is untouched).
 // Throws FileError when the file cannot be read or does not fit the level (see above).

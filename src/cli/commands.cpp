@@ -39,6 +39,10 @@ const std::vector<Command>& Commands() {
                   "      list the objects of an items file (the project's items file and base level\n"
                   "      unless given): items, then lights, then cameras",
          CmdItems},
+        {"triggers", "triggers PROJECT.vlt [FILE.itm] [--base LEVEL]\n"
+                     "      list the triggers of an items file, one a line: room, column, row, type,\n"
+                     "      timer and flags, actions with item numbers and names",
+         CmdTriggers},
     };
     return table;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/objects.h"
 #include "project/model.h"
 
 namespace vm::cli {
@@ -47,5 +48,17 @@ int PlayLevel(const PlayOptions& options, const std::string& level_path, std::os
 
 int CmdBuild(const Args& args, std::ostream& out, std::ostream& err);
 int CmdItems(const Args& args, std::ostream& out, std::ostream& err);
+int CmdTriggers(const Args& args, std::ostream& out, std::ostream& err);
+
+// The objects of a project's items file for the items and triggers commands: PROJECT.vlt
+// [FILE.itm] [--base LEVEL]. 0 when read; 2 for a wrong call, 1 when the project or base level
+// cannot be read (the reason in err). A refused items file throws FileError.
+struct CliObjects {
+    ProjectPtr project;
+    std::string path;
+    int kind = 0;
+    LevelObjects objects;
+};
+int LoadCliObjects(const Args& args, const char* usage, std::ostream& err, CliObjects& loaded);
 
 }  // namespace vm::cli

@@ -46,34 +46,35 @@ std::string ItemFlags(uint16_t flags) {
 
 }  // namespace
 
-int CmdItems(const Args& args, std::ostream& out, std::ostream& err) {
+int LoadCliObjects(const Args& args, const char* usage, std::ostream& err, CliObjects& loaded) {
     std::vector<std::string> positional;
     std::string base;
     bool base_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--base") {
             if (i + 1 == args.size()) {
-                err << "--base needs a value\n" << kItemsUsage;
+                err << "--base needs a value\n" << usage;
                 return 2;
             }
             base = args[++i];
             base_given = true;
         } else if (args[i].size() > 1 && args[i][0] == '-' && args[i][1] == '-') {
-            err << "unknown option '" << args[i] << "'\n" << kItemsUsage;
+            err << "unknown option '" << args[i] << "'\n" << usage;
             return 2;
         } else {
             positional.push_back(args[i]);
         }
     }
     if (positional.empty() || positional.size() > 2) {
-        err << kItemsUsage;
+        err << usage;
         return 2;
     }
-    auto project = ReadProject(positional[0], err);
-    if (!project) return 1;
-    const std::string items = positional.size() == 2 ? positional[1] : Cp1250ToUtf8(project->items_file_path.view());
-    if (!base_given) base = Cp1250ToUtf8(project->base_level_path.view());
-    if (items.empty()) {
+    loaded.project = ReadProject(positional[0], err);
+    if (!loaded.project) return 1;
+    const EditorProject& project = *loaded.project;
+    loaded.path = positional.size() == 2 ? positional[1] : Cp1250ToUtf8(project.items_file_path.view());
+    if (!base_given) base = Cp1250ToUtf8(project.base_level_path.view());
+    if (loaded.path.empty()) {
         err << positional[0] << ": the project names no items file (give FILE.itm)\n";
         return 2;
     }
@@ -86,8 +87,18 @@ int CmdItems(const Args& args, std::ostream& out, std::ostream& err) {
         err << base << (rc == kLevelNotFound ? ": file not found\n" : ": unknown level version\n");
         return 1;
     }
-    const int kind = level->kind;
-    const LevelObjects objects = LoadItemsFileObjects(items, *project, kind);
+    loaded.kind = level->kind;
+    loaded.objects = LoadItemsFileObjects(loaded.path, project, loaded.kind);
+    return 0;
+}
+
+int CmdItems(const Args& args, std::ostream& out, std::ostream& err) {
+    CliObjects loaded;
+    if (int rc = LoadCliObjects(args, kItemsUsage, err, loaded); rc != 0) return rc;
+    const EditorProject* project = loaded.project.get();
+    const int kind = loaded.kind;
+    const LevelObjects& objects = loaded.objects;
+    const std::string& items = loaded.path;
 
     out << items << " (" << LevelKindName(kind) << "): " << CountObjects(objects, ObjectKind::Item) << " items, "
         << CountObjects(objects, ObjectKind::Light) << " lights, " << CountObjects(objects, ObjectKind::Camera)

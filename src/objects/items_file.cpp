@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string_view>
 
 #include "level/level.h"
@@ -126,6 +127,7 @@ public:
             if (l.offset >= words) r_.fail(at + ": the file has " + N(words) + " floor-data words");
             out.links.push_back(l);
         }
+        out.triggers = DecodeLinkedLists(out.floor_data, out.links, p_);
         return out;
     }
 
@@ -161,6 +163,42 @@ private:
 int LayoutFamily(int kind) { return kind == kKindTub ? kKindTr1 : kind; }
 
 }  // namespace
+
+std::vector<SectorTriggers> DecodeLinkedLists(const std::vector<uint16_t>& words, const std::vector<SectorLink>& links,
+                                              const EditorProject& project) {
+    std::vector<SectorTriggers> out;
+    out.reserve(links.size());
+    for (const SectorLink& l : links) {
+        if (l.room < 1 || l.room > project.room_count) continue;
+        const EditorRoom& room = project.room(l.room);
+        if (room.num_z_sectors < 1 || l.sector < 1 || l.sector > room.sector_count()) continue;
+        SectorTriggers s;
+        s.room = l.room;
+        const ColumnRow cr = SectorColumnRow(room.num_z_sectors, l.sector);
+        s.column = cr.column;
+        s.row = cr.row;
+        DecodeSectorList(words, l.offset, s);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+void EncodeLinkedLists(const std::vector<SectorTriggers>& sectors, const EditorProject& project,
+                       std::vector<uint16_t>& words, std::vector<SectorLink>& links) {
+    words.clear();
+    links.clear();
+    std::map<std::vector<uint16_t>, uint16_t> placed;
+    for (const SectorTriggers& s : sectors) {
+        if (s.room < 1 || s.room > project.room_count) continue;
+        const EditorRoom& room = project.room(s.room);
+        if (s.column < 1 || s.row < 1 || s.column > room.num_x_sectors || s.row > room.num_z_sectors) continue;
+        std::vector<uint16_t> list = EncodeSectorList(s);
+        if (list.empty()) continue;
+        auto [it, fresh] = placed.emplace(list, uint16_t(std::min<std::size_t>(words.size(), 0xFFFF)));
+        if (fresh) words.insert(words.end(), list.begin(), list.end());
+        links.push_back({s.room, SectorIndex(room.num_z_sectors, s.column, s.row), it->second});
+    }
+}
 
 LevelObjects ReadItemsFile(const std::vector<uint8_t>& bytes, const std::string& path, const EditorProject& project,
                            int kind) {
@@ -208,7 +246,14 @@ std::vector<uint8_t> WriteItemsFile(const LevelObjects& objects, const EditorPro
     }
     count(items.size(), kMaxEntities, "items");
     count(cameras.size(), kMaxCameras, "cameras");
-    count(objects.floor_data.size(), kMaxFloorData, "floor data");
+    // The words and links as read while they still give the editor's lists; otherwise anew.
+    std::vector<uint16_t> fd_words;
+    std::vector<SectorLink> fd_links;
+    const bool as_read = DecodeLinkedLists(objects.floor_data, objects.links, project) == objects.triggers;
+    if (!as_read) EncodeLinkedLists(objects.triggers, project, fd_words, fd_links);
+    const std::vector<uint16_t>& floor_words = as_read ? objects.floor_data : fd_words;
+    const std::vector<SectorLink>& sector_links = as_read ? objects.links : fd_links;
+    count(floor_words.size(), kMaxFloorData, "floor data");
 
     w.u32(uint32_t(items.size()));
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -221,8 +266,8 @@ std::vector<uint8_t> WriteItemsFile(const LevelObjects& objects, const EditorPro
         if (wide) w.i16(o.intensity2);
         w.u16(o.flags);
     }
-    w.u16(uint16_t(objects.floor_data.size()));
-    for (uint16_t word : objects.floor_data) w.u16(word);
+    w.u16(uint16_t(floor_words.size()));
+    for (uint16_t word : floor_words) w.u16(word);
     w.u32(uint32_t(cameras.size()));
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         const LevelObject& o = *cameras[i];
@@ -264,7 +309,7 @@ std::vector<uint8_t> WriteItemsFile(const LevelObjects& objects, const EditorPro
         w.i16(block.alternate_room);
         w.u16(block.flags);
     }
-    for (const SectorLink& l : objects.links) {
+    for (const SectorLink& l : sector_links) {
         if (l.room < 1 || l.room > rooms) fail("a sector link names room " + N(l.room) + ", the project has rooms 1 to " + N(rooms));
         w.u16(uint16_t(l.room));
         w.u16(uint16_t(l.sector));

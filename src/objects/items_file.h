@@ -13,6 +13,15 @@
 
 namespace vm {
 
+// The sectors' floor-data lists that the file's links point at, in link order (a sector linked twice
+// is listed twice; the games use the last). A link to a sector the project lacks gives nothing.
+std::vector<SectorTriggers> DecodeLinkedLists(const std::vector<uint16_t>& words, const std::vector<SectorLink>& links,
+                                              const EditorProject& project);
+// The sectors' lists as floor-data words and links; equal lists share their words. Sectors outside
+// their room or with nothing to write are left out.
+void EncodeLinkedLists(const std::vector<SectorTriggers>& sectors, const EditorProject& project,
+                       std::vector<uint16_t>& words, std::vector<SectorLink>& links);
+
 // Reads an items file for the project's rooms in the layout of level kind 1..4. A file that does
 // not fit (not an items file, cut short or longer than its records, a count beyond its table, a
 // room or sector the project does not have, a place beyond the level's coordinates) is refused

@@ -124,7 +124,9 @@ ObjectCommandResult DeleteSelectedObject(LevelObjects& objects, ObjectEditState&
     const ObjectResult deleted = DeleteObject(objects, state.selected);
     if (!deleted.done) return Refused(deleted.message);
     state.selected = -1;
-    return Changed();
+    ObjectCommandResult r = Changed();
+    r.result.message = deleted.message;  // trigger actions that named the object
+    return r;
 }
 
 ObjectFields FieldsOfSelected(const EditorProject& p, const LevelObjects& objects, const ObjectEditState& state) {

@@ -34,6 +34,40 @@ int Insert(LevelObjects& objects, const LevelObject& o) {
     return int(at);
 }
 
+// Erases the objects `gone` picks; returns the old-to-new numbers of items and of cameras
+// (-1 for the gone ones).
+struct Renumbering {
+    std::vector<int> items, cameras;
+    bool changed = false;
+};
+template <class Gone>
+Renumbering EraseObjects(LevelObjects& objects, Gone gone) {
+    Renumbering m;
+    int items = 0, cameras = 0;
+    for (const LevelObject& o : objects.objects) {
+        const bool g = gone(o);
+        m.changed |= g;
+        if (o.kind == ObjectKind::Item) m.items.push_back(g ? -1 : items++);
+        else if (o.kind == ObjectKind::Camera) m.cameras.push_back(g ? -1 : cameras++);
+    }
+    std::erase_if(objects.objects, gone);
+    return m;
+}
+
+std::vector<std::string> Renumber(LevelObjects& objects, const Renumbering& m) {
+    if (!m.changed) return {};
+    std::vector<std::string> lines = RenumberTriggerItems(objects.triggers, m.items);
+    for (std::string& l : RenumberTriggerCameras(objects.triggers, m.cameras)) lines.push_back(std::move(l));
+    return lines;
+}
+
+std::string DroppedMessage(const std::vector<std::string>& lines) {
+    if (lines.empty()) return {};
+    std::string m = "Trigger actions naming the deleted object were dropped:";
+    for (const std::string& l : lines) m += "\n" + l;
+    return m;
+}
+
 const char* KindWord(ObjectKind k) {
     switch (k) {
         case ObjectKind::Item: return "item";
@@ -271,9 +305,24 @@ ObjectResult TurnObject(LevelObjects& objects, int index, int delta) {
 ObjectResult DeleteObject(LevelObjects& objects, int index) {
     ObjectResult r;
     if (!ValidIndex(objects, index)) return r;
-    objects.objects.erase(objects.objects.begin() + index);
+    const LevelObject* target = &objects.objects[std::size_t(index)];
+    const Renumbering m = EraseObjects(objects, [&](const LevelObject& o) { return &o == target; });
+    r.message = DroppedMessage(Renumber(objects, m));
     r.done = true;
     return r;
+}
+
+int ItemNumber(const LevelObjects& objects, int index) {
+    if (!ValidIndex(objects, index) || objects.objects[std::size_t(index)].kind != ObjectKind::Item) return -1;
+    int n = 0;
+    for (int i = 0; i < index; ++i) n += objects.objects[std::size_t(i)].kind == ObjectKind::Item;
+    return n;
+}
+
+int ObjectOfItem(const LevelObjects& objects, int n) {
+    for (std::size_t i = 0; i < objects.objects.size(); ++i)
+        if (objects.objects[i].kind == ObjectKind::Item && n-- == 0) return int(i);
+    return -1;
 }
 
 ObjectResult SetObjectFields(LevelObjects& objects, int index, const LevelObject& fields) {
@@ -299,15 +348,58 @@ RoomObjects TakeRoomObjects(const LevelObjects& objects, int room) {
     if (room >= 1 && std::size_t(room) <= objects.rooms.size()) out.block = objects.rooms[std::size_t(room - 1)];
     for (const SectorLink& l : objects.links)
         if (l.room == room) out.links.push_back(l);
+    for (const SectorTriggers& t : objects.triggers)
+        if (t.room == room) out.triggers.push_back(t);
+    int item = 0;
+    for (const LevelObject& o : objects.objects) {
+        if (o.kind != ObjectKind::Item) continue;
+        if (o.room == room) out.item_numbers.push_back(item);
+        ++item;
+    }
+    out.from_room = room;
     return out;
 }
 
 void PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects) {
-    std::erase_if(objects.objects, [&](const LevelObject& o) { return o.room == room; });
+    // The room's old items, by their numbers before.
+    std::vector<int> old_items;
+    {
+        int item = 0;
+        for (const LevelObject& o : objects.objects) {
+            if (o.kind != ObjectKind::Item) continue;
+            if (o.room == room) old_items.push_back(item);
+            ++item;
+        }
+    }
+    Renumbering m = EraseObjects(objects, [&](const LevelObject& o) { return o.room == room; });
+    std::vector<int> new_items;
     for (LevelObject o : room_objects.objects) {
         o.room = room;
-        Insert(objects, o);
+        const int at = Insert(objects, o);
+        if (o.kind == ObjectKind::Item) new_items.push_back(at);  // items come first: index = number
     }
+    // Trigger actions naming items of the room follow the k-th item put in its place: for the
+    // triggers elsewhere when the objects come back to their own room (undo), for the room's new
+    // triggers always. Cameras are not room objects.
+    auto follow = [&](std::vector<int> map, const std::vector<int>& from) {
+        for (std::size_t k = 0; k < from.size(); ++k) {
+            if (from[k] < 0) continue;
+            if (std::size_t(from[k]) >= map.size()) map.resize(std::size_t(from[k]) + 1, -2);
+            map[std::size_t(from[k])] = k < new_items.size() ? new_items[k] : -1;
+        }
+        for (std::size_t i = 0; i < map.size(); ++i)
+            if (map[i] == -2) map[i] = int(i);
+        return map;
+    };
+    std::erase_if(objects.triggers, [&](const SectorTriggers& t) { return t.room == room; });
+    if (m.changed) {
+        const std::vector<int> map = room_objects.from_room == room ? follow(m.items, old_items) : m.items;
+        RenumberTriggerItems(objects.triggers, map);
+    }
+    std::vector<SectorTriggers> incoming = room_objects.triggers;
+    for (SectorTriggers& t : incoming) t.room = room;
+    RenumberTriggerItems(incoming, follow(m.items, room_objects.item_numbers));
+    for (SectorTriggers& t : incoming) objects.triggers.push_back(std::move(t));
     if (room >= 1) {
         if (room_objects.block) {
             if (objects.rooms.size() < std::size_t(room)) objects.rooms.resize(std::size_t(room));
@@ -324,14 +416,19 @@ void PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_obj
     }
 }
 
-void RoomDeleted(LevelObjects& objects, int room) {
-    std::erase_if(objects.objects, [&](const LevelObject& o) { return o.room == room; });
+std::vector<std::string> RoomDeleted(LevelObjects& objects, int room) {
+    const Renumbering m = EraseObjects(objects, [&](const LevelObject& o) { return o.room == room; });
     for (LevelObject& o : objects.objects)
         if (o.room > room) --o.room;
+    std::erase_if(objects.triggers, [&](const SectorTriggers& t) { return t.room == room; });
+    for (SectorTriggers& t : objects.triggers)
+        if (t.room > room) --t.room;
+    const std::vector<std::string> dropped = Renumber(objects, m);
     if (room >= 1 && std::size_t(room) <= objects.rooms.size()) objects.rooms.erase(objects.rooms.begin() + (room - 1));
     std::erase_if(objects.links, [&](const SectorLink& l) { return l.room == room; });
     for (SectorLink& l : objects.links)
         if (l.room > room) --l.room;
+    return dropped;
 }
 
 void RoomCloned(LevelObjects& objects, int from, int to) {
@@ -365,13 +462,21 @@ std::vector<std::string> OutsideAfterRebuild(const LevelObjects& objects, const 
         if (cr.column <= num_x && cr.row <= num_z && cr.column >= 1 && cr.row >= 1) continue;
         lines.push_back("sector link of " + ColumnRowText(cr.column, cr.row));
     }
+    for (const SectorTriggers& t : objects.triggers) {
+        if (t.room != room_number || (t.column <= num_x && t.row <= num_z)) continue;
+        lines.push_back("floor data (" + std::to_string(t.triggers.size()) + " triggers) of " +
+                        ColumnRowText(t.column, t.row));
+    }
     return lines;
 }
 
 void RoomRebuilt(LevelObjects& objects, int room, int old_num_z, const EditorRoom& after) {
     const int nz = after.num_z_sectors, nx = after.num_x_sectors;
-    std::erase_if(objects.objects,
-                  [&](const LevelObject& o) { return o.room == room && !InsideGrid(o.x, o.z, nz, nx); });
+    const Renumbering m = EraseObjects(
+        objects, [&](const LevelObject& o) { return o.room == room && !InsideGrid(o.x, o.z, nz, nx); });
+    std::erase_if(objects.triggers,
+                  [&](const SectorTriggers& t) { return t.room == room && (t.column > nx || t.row > nz); });
+    Renumber(objects, m);
     std::vector<SectorLink> kept;
     for (SectorLink l : objects.links) {
         if (l.room == room) {

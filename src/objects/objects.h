@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/triggers.h"
 #include "project/model.h"
 
 namespace vm {
@@ -95,6 +96,10 @@ struct LevelObjects {
     // from the project (no sprites or statics, no alternate room, the room's own flags).
     std::vector<std::optional<RoomBlock>> rooms;
     std::vector<SectorLink> links;
+    // The triggers and other floor-data lists of sectors, in the order of the file's links. The
+    // items file writes floor_data and links as read while they still give these lists, so an
+    // unedited file comes back byte for byte; otherwise it encodes the lists anew.
+    std::vector<SectorTriggers> triggers;
 
     bool operator==(const LevelObjects&) const = default;
 };
@@ -104,6 +109,11 @@ struct RoomObjects {
     std::vector<LevelObject> objects;
     std::optional<RoomBlock> block;
     std::vector<SectorLink> links;
+    std::vector<SectorTriggers> triggers;
+    // The 0-based level numbers of `objects`' items when taken: trigger actions naming them follow
+    // the copies when the objects are put into a room.
+    std::vector<int> item_numbers;
+    int from_room = 0;
     bool operator==(const RoomObjects&) const = default;
 };
 
@@ -185,7 +195,13 @@ ObjectResult PlaceObject(LevelObjects& objects, const EditorProject& p, const Le
 ObjectResult MoveObjectToSector(LevelObjects& objects, const EditorProject& p, int index, int column, int row);
 // Turns an item by delta (65536 = a full turn).
 ObjectResult TurnObject(LevelObjects& objects, int index, int delta);
+// Deleting an item renumbers the later items in every trigger; actions naming the deleted item
+// are dropped and listed in the message.
 ObjectResult DeleteObject(LevelObjects& objects, int index);
+// The 0-based item number of object `index` (items come first), -1 when it is no item.
+int ItemNumber(const LevelObjects& objects, int index);
+// The object index of 0-based item number n, -1 when there is none.
+int ObjectOfItem(const LevelObjects& objects, int n);
 // Takes every field of `fields` except kind, room and place into object `index`.
 ObjectResult SetObjectFields(LevelObjects& objects, int index, const LevelObject& fields);
 
@@ -195,9 +211,9 @@ RoomObjects TakeRoomObjects(const LevelObjects& objects, int room);
 void PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects);
 
 // Room hooks.
-// Room `room` is gone: its objects, block and links go, and every higher room number moves
-// down by one.
-void RoomDeleted(LevelObjects& objects, int room);
+// Room `room` is gone: its objects, block, links and triggers go, and every higher room number
+// moves down by one. Returns what triggers elsewhere lost with the room's items.
+std::vector<std::string> RoomDeleted(LevelObjects& objects, int room);
 // Room `to` became a copy of room `from`: it gets copies of from's objects, block and sector
 // links (its own are replaced).
 void RoomCloned(LevelObjects& objects, int from, int to);

@@ -63,6 +63,23 @@ std::vector<uint8_t> EncodeObjects(const LevelObjects& o) {
     }
     w.Put<uint32_t>(uint32_t(o.links.size()));
     for (const SectorLink& l : o.links) w.Put<int32_t>(l.room), w.Put<int32_t>(l.sector), w.Put(l.offset);
+    w.Put<uint32_t>(uint32_t(o.triggers.size()));
+    for (const SectorTriggers& s : o.triggers) {
+        w.Put<int32_t>(s.room), w.Put<int32_t>(s.column), w.Put<int32_t>(s.row);
+        w.Put<uint32_t>(uint32_t(s.kept.size()));
+        for (const auto& e : s.kept) {
+            w.Put<uint32_t>(uint32_t(e.size()));
+            for (uint16_t word : e) w.Put(word);
+        }
+        w.Put<uint32_t>(uint32_t(s.verbatim.size()));
+        for (uint16_t word : s.verbatim) w.Put(word);
+        w.Put<uint32_t>(uint32_t(s.triggers.size()));
+        for (const Trigger& t : s.triggers) {
+            w.Put(t.type), w.Put(t.timer), w.Put<uint8_t>(t.once), w.Put(t.mask), w.Put(t.setup_high), w.Put(t.item);
+            w.Put<uint32_t>(uint32_t(t.actions.size()));
+            for (const TriggerAction& a : t.actions) w.Put(a.action), w.Put(a.operand), w.Put(a.camera_word);
+        }
+    }
     return std::move(w.out);
 }
 
@@ -99,6 +116,26 @@ LevelObjects DecodeObjects(const std::vector<uint8_t>& bytes) {
     o.links.resize(count());
     for (SectorLink& l : o.links) {
         l.room = r.Get<int32_t>(), l.sector = r.Get<int32_t>(), l.offset = r.Get<uint16_t>();
+    }
+    o.triggers.resize(count());
+    for (SectorTriggers& s : o.triggers) {
+        s.room = r.Get<int32_t>(), s.column = r.Get<int32_t>(), s.row = r.Get<int32_t>();
+        s.kept.resize(count());
+        for (auto& e : s.kept) {
+            e.resize(count());
+            for (uint16_t& word : e) word = r.Get<uint16_t>();
+        }
+        s.verbatim.resize(count());
+        for (uint16_t& word : s.verbatim) word = r.Get<uint16_t>();
+        s.triggers.resize(count());
+        for (Trigger& t : s.triggers) {
+            t.type = r.Get<uint8_t>(), t.timer = r.Get<uint8_t>(), t.once = r.Get<uint8_t>() != 0;
+            t.mask = r.Get<uint8_t>(), t.setup_high = r.Get<uint8_t>(), t.item = r.Get<uint16_t>();
+            t.actions.resize(count());
+            for (TriggerAction& a : t.actions) {
+                a.action = r.Get<uint8_t>(), a.operand = r.Get<uint16_t>(), a.camera_word = r.Get<uint16_t>();
+            }
+        }
     }
     return o;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/level_check.h"
+#include "objects/triggers.h"
 #include "project/binio.h"
 
 namespace vm::script {
@@ -19,8 +20,6 @@ enum TriggerCode { kDoWithActivate = 1, kDoWithDeactivate, kIfLaraOnGroundActiva
 enum ActionCode { kItem = 1, kSwitchCamera, kUnderwaterFlow, kAlternateOn, kAlternateRoom, kAlternateOff,
                   kLookAtItem, kEndLevel, kPlaySoundTrack, kEffects, kFoundSecret, kEnd, kPlayCutscene };
 
-constexpr uint16_t kEndBit = 0x8000;
-constexpr uint16_t kTriggerFunction = 0x0004;
 constexpr uint16_t kKillLaraEntry = 0x8005;  // function 5, last entry
 
 struct TriggerType {
@@ -65,45 +64,6 @@ Action ActionOf(int code) {
         case kEffects: return {1, 0x2400, 0};
         case kFoundSecret: return {1, 0x2800, 1};
         default: return {1, 0x2C00, 1};  // Play_cutscene
-    }
-}
-
-// Floor-data functions whose entry is the function word alone: kill Lara, climbable walls, and the
-// monkey-swing and mine-cart marks of Tomb Raider 3.
-bool IsOneWordFunction(uint16_t function_word) {
-    switch (function_word & 0x1F) {
-        case 0x05: case 0x06: case 0x13: case 0x14: case 0x15: return true;
-        default: return false;
-    }
-}
-
-// The sector's old list as it is copied in front of new words: end bits of function words cleared,
-// reading no further than `end`.
-void CopyOldList(const TrLevel& lv, uint32_t pos, uint32_t end, std::vector<uint16_t>& out) {
-    const auto& fd = lv.floor_data;
-    while (pos < end) {
-        const uint16_t function_word = fd[pos++];
-        out.push_back(uint16_t(function_word & ~kEndBit));
-        if ((function_word & 0xFF) == kTriggerFunction) {
-            if (pos < end) out.push_back(fd[pos++]);  // setup word
-            const int subfunction = (function_word >> 8) & 0x7F;
-            if (subfunction >= 2 && subfunction <= 5 && pos < end) out.push_back(fd[pos++]);  // item word
-            while (pos < end) {
-                const uint16_t action = fd[pos++];
-                out.push_back(action);
-                if (((action >> 10) & 0x1F) == 1) {  // camera: its second word carries the end bit
-                    if (pos >= end) break;
-                    const uint16_t second = fd[pos++];
-                    out.push_back(second);
-                    if (second & kEndBit) break;
-                } else if (action & kEndBit) {
-                    break;
-                }
-            }
-        } else if (!IsOneWordFunction(function_word)) {
-            if (pos < end) out.push_back(fd[pos++]);
-        }
-        if (function_word & kEndBit) break;
     }
 }
 
@@ -382,33 +342,50 @@ private:
         return true;
     }
 
-    // A Start_Trigger block: trigger headers, each with its action list, up to End_Trigger.
+    // A Start_Trigger block: trigger headers, each with its action list, up to End_Trigger. The
+    // block is gathered as triggers and encoded by the one trigger encoder.
     bool StartTrigger() {
         int r;
         TrSector* s;
         if (!Enough(3) || !Sector(r, s)) return false;
         const int32_t column = P(1), row = P(2);
-        buffer_count_ = 0;
-        int last_header = -1;
+        triggers_.clear();
         while (Read()) {
             if (index_ < 0) return Failed(kInvalidCommand + line_);
             const Tscp_tabla& c = Tscp_command_table[index_];
             if (c.group != 1) return Failed(kMissingEnd + line_);
             if (!Usable()) return false;
             if (c.code == kEndTrigger) {
-                if (last_header < 0) return Failed("End_Trigger() without a trigger type before it:->" + line_);
-                buffer_[last_header] |= kEndBit;
-                return Attach(r, column, row, std::span(buffer_.data(), std::size_t(buffer_count_)));
+                if (triggers_.empty()) return Failed("End_Trigger() without a trigger type before it:->" + line_);
+                std::vector<uint16_t> words;
+                for (const Trigger& t : triggers_) EncodeTrigger(t, words);
+                // The block's last header carries the end of the sector's list.
+                words[words.size() - EncodedTriggerSize(triggers_.back())] |= kFloorEndBit;
+                return Attach(r, column, row, words);
             }
             const TriggerType t = TriggerTypeOf(c.code);
             if (!Enough(t.min_parameters)) return false;
             const int32_t m = P(0);
             const int32_t timer = t.timer ? P(1) : 0;
             const int32_t once = t.timer ? P(2) : P(1);
-            const uint16_t setup = uint16_t((timer & 0xFF) + (((m & 0x7F) + (once & 1) * 128) << 8));
-            last_header = buffer_count_;
-            if (!Append(uint16_t(kTriggerFunction + (t.subfunction << 8))) || !Append(setup)) return false;
-            if (t.item_word && !Append(uint16_t(Wide(P(3)) - 1))) return false;
+            Trigger& trigger = triggers_.emplace_back();
+            trigger.type = t.subfunction;
+            trigger.timer = uint8_t(timer & 0xFF);
+            // m's bit 0 is the one-shot bit, bits 1..5 the mask, bit 6 and o the two top bits.
+            trigger.once = (m & 1) != 0;
+            trigger.mask = uint8_t((m >> 1) & 0x1F);
+            trigger.setup_high = uint8_t(((m >> 6) & 1) | ((once & 1) << 1));
+            if (t.item_word) {
+                const int64_t item = Wide(P(3)) - 1;
+                if (item < 0 || item > 0x7FFF) return Failed("Parameter out of range (1 to 32768):->" + line_);
+                // Heavy triggers have no item word in the games: the item becomes their first
+                // action, which is the same word.
+                if (TriggerHasItemWord(trigger.type)) trigger.item = uint16_t(item);
+                else if (item > kActionOperandMask)
+                    return Failed("Parameter out of range (1 to 1024):->" + line_);
+                else trigger.actions.push_back({kActionItem, uint16_t(item), 0});
+            }
+            if (!Fits()) return false;
             bool ended = false;
             if (!ActionList(ended)) return false;
             if (!ended) return true;  // the end of the file: the block adds nothing
@@ -418,7 +395,8 @@ private:
 
     // Reads actions up to End(); `ended` stays false when the file ends first.
     bool ActionList(bool& ended) {
-        const int first = buffer_count_;
+        Trigger& trigger = triggers_.back();
+        const std::size_t first = trigger.actions.size();
         while (Read()) {
             if (index_ < 0) return Failed(kInvalidCommand + line_);
             const Tscp_tabla& c = Tscp_command_table[index_];
@@ -426,8 +404,7 @@ private:
             if (!Usable()) return false;
             if (c.code == kEnd) {
                 // A trigger needs an action: the game reads at least one word behind its header.
-                if (buffer_count_ == first) return Failed("End() without an action before it:->" + line_);
-                buffer_[buffer_count_ - 1] |= kEndBit;
+                if (trigger.actions.size() == first) return Failed("End() without an action before it:->" + line_);
                 ended = true;
                 return true;
             }
@@ -439,18 +416,24 @@ private:
             if (operand < 0 || operand > 0x3FF)
                 return Failed("Parameter out of range (" + std::to_string(a.operand_bias) + " to " +
                               std::to_string(0x3FF + a.operand_bias) + "):->" + line_);
-            if (!Append(uint16_t(operand | a.bits))) return false;
+            TriggerAction& action = trigger.actions.emplace_back();
+            action.action = uint8_t(a.bits >> 10);
+            action.operand = uint16_t(operand);
             if (c.code == kSwitchCamera) {
                 auto low = [&](int i) { return Count() > i ? (P(i) & 0xFF) : 0; };
-                if (!Append(uint16_t(low(1) + (low(3) != 0 ? 0x0100 : 0) + (low(2) != 0 ? 0x1000 : 0)))) return false;
+                action.camera_word = uint16_t(low(1) + (low(3) != 0 ? 0x0100 : 0) + (low(2) != 0 ? 0x1000 : 0));
             }
+            if (!Fits()) return false;
         }
         return true;
     }
 
-    bool Append(uint16_t word) {
-        if (buffer_count_ >= kTriggerBufferWords) return Full("Trigger buffer", kTriggerBufferWords);
-        buffer_[buffer_count_++] = word;
+    // The block so far within the trigger buffer.
+    bool Fits() {
+        std::size_t words = 0;
+        for (const Trigger& t : triggers_)
+            words += t.actions.empty() ? 2 + (TriggerHasItemWord(t.type) ? 1 : 0) : EncodedTriggerSize(t);
+        if (words > std::size_t(kTriggerBufferWords)) return Full("Trigger buffer", kTriggerBufferWords);
         return true;
     }
 
@@ -460,34 +443,10 @@ private:
     std::string line_;
     ParsedLine parsed_;
     int index_ = -1;
-    std::array<uint16_t, kTriggerBufferWords> buffer_{};
-    int buffer_count_ = 0;
+    std::vector<Trigger> triggers_;
 };
 
 }  // namespace
-
-TrSector* FindLevelSector(TrLevel& level, int room, int column, int row) {
-    if (room < 1 || room > level.num_rooms || room > kMaxLevelRooms) return nullptr;
-    TrRoom& r = level.rooms[room - 1];
-    if (column < 1 || column > r.num_x_sectors || row < 1 || row > r.num_z_sectors) return nullptr;
-    const int index = SectorOffset(r.num_z_sectors, column, row);
-    if (index >= kMaxRoomSectors) return nullptr;
-    return &r.sectors[index];
-}
-
-AttachResult AttachTriggerList(TrLevel& level, int room, int column, int row, std::span<const uint16_t> words) {
-    TrSector* sector = FindLevelSector(level, room, column, row);
-    if (!sector) return AttachResult::kNoSuchSector;
-    const uint32_t end = std::min<uint32_t>(level.num_floor_data, kMaxFloorData);
-    std::vector<uint16_t> list;
-    if (sector->floor_data_index != 0) CopyOldList(level, sector->floor_data_index, end, list);
-    if (end + list.size() + words.size() > std::size_t(kMaxFloorData)) return AttachResult::kFloorDataFull;
-    list.insert(list.end(), words.begin(), words.end());
-    std::copy(list.begin(), list.end(), level.floor_data.begin() + end);
-    sector->floor_data_index = uint16_t(end);
-    level.num_floor_data = end + uint32_t(list.size());
-    return AttachResult::kDone;
-}
 
 int RunScriptText(std::string text, TrLevel& level, ScriptState& state) {
     Compiler compiler(std::move(text), level, state);

@@ -12,6 +12,7 @@
 
 #include "build/build.h"
 #include "level/level.h"
+#include "objects/triggers.h"
 #include "script/script.h"
 
 namespace vm::script {
@@ -56,19 +57,10 @@ std::string ScriptErrorMessage(const ScriptState& state);
 // The script step of a level build, running scripts with `state` (which must outlive the step).
 std::function<ScriptOutcome(TrLevel&, const EditorProject&, const std::string&)> ScriptBuildStep(ScriptState& state);
 
-enum class AttachResult {
-    kDone,
-    kNoSuchSector,    // room 0 or beyond num_rooms, or column/row outside the room's grid
-    kFloorDataFull,   // the new list would not fit the floor-data table; nothing was changed
-};
-
-// Gives the sector at `column`, `row` (from 1) of level room `room` (from 1) a new floor-data list
-// at the end of the table: a copy of its old list (end bits of the copied function words cleared)
-// followed by `words`. The old list stays in the table unreferenced.
-AttachResult AttachTriggerList(TrLevel& level, int room, int column, int row, std::span<const uint16_t> words);
-
-// The sector at `column`, `row` (from 1) of level room `room` (from 1), or nullptr when there is
-// no such sector.
-TrSector* FindLevelSector(TrLevel& level, int room, int column, int row);
+// The floor-data attach and the sector lookup are the objects' (one trigger encoder for the
+// script, the items file and the build).
+using vm::AttachResult;
+using vm::AttachTriggerList;
+using vm::FindLevelSector;
 
 }  // namespace vm::script

@@ -49,11 +49,10 @@ TEST_P(ItemsFileKinds, ReplacesItemsCamerasRoomTablesAndLinksSectors) {
         EXPECT_EQ(lv->entities22[i].x, 1000 + i);
     }
 
-    // The words go behind the table; the link (2, 7, 3) points at the fourth of them.
-    EXPECT_EQ(lv->num_floor_data, base + 4);
-    EXPECT_EQ(lv->floor_data[base], 0x0011);
-    EXPECT_EQ(lv->floor_data[base + 3], 0x8044);
-    EXPECT_EQ(lv->rooms[1].sectors[6].floor_data_index, base + 3);
+    // The link (2, 7, 3) points at a trigger word without the words the games read behind it:
+    // nothing goes on top of the sector's compiled list.
+    EXPECT_EQ(lv->num_floor_data, base);
+    EXPECT_EQ(lv->rooms[1].sectors[6].floor_data_index, 0);
     EXPECT_EQ(lv->rooms[1].sectors[5].floor_data_index, 0);
 
     ASSERT_EQ(lv->num_cameras, 1u);
@@ -117,6 +116,40 @@ TEST(ItemsFile, MissingFileAndWrongMagicAreResultsThatChangeNothing) {
     EXPECT_EQ(lv->num_entities, 2u);
 }
 
+// The file's list goes on top of the sector's compiled list: its trigger and kill entries, not its
+// slopes or portals (the compiled ones win); over a floor portal it goes to the room below.
+TEST(ItemsFile, TriggersGoOnTopOfTheCompiledListAndFollowFloorPortalsDown) {
+    for (int kind : {kKindTr1, kKindTub, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        auto lv = MakeSmallLevel(kind);
+        // Room 2 sector (2, 2) carries the compiled slope at 4; its (2, 3) opens onto room 3 below.
+        lv->rooms[1].sectors[1 * 5 + 1].floor_data_index = 4;
+        lv->rooms[2].x = lv->rooms[1].x;
+        lv->rooms[2].z = lv->rooms[1].z + 1024;  // room 3's (2, 2) lies under room 2's (2, 3)
+        lv->rooms[1].sectors[1 * 5 + 2].room_below = 2;
+        const uint32_t base = lv->num_floor_data;
+        ItemsSpec s;
+        // A stale slope and portal, a kill entry, a plain trigger waking item 2.
+        s.words = {0x0002, 0x0020, 0x0001, 0x0000, 0x0005, 0x8004, 0x3E00, 0x8001};
+        s.links = {{2, 1 * 5 + 2, 0}, {2, 1 * 5 + 3, 4}};
+        ASSERT_EQ(ApplyItemsFile(MakeItemsFile(kind, s), "x.itm", *lv), kItemsDone);
+
+        const uint16_t on_slope = lv->rooms[1].sectors[1 * 5 + 1].floor_data_index;
+        EXPECT_EQ(on_slope, base);
+        const std::vector<uint16_t> slope_and_trigger = {0x0002, 0x0003, 0x0005, 0x8004, 0x3E00, 0x8001};
+        for (std::size_t i = 0; i < slope_and_trigger.size(); ++i)
+            EXPECT_EQ(lv->floor_data[on_slope + i], slope_and_trigger[i]) << i;
+
+        EXPECT_EQ(lv->rooms[1].sectors[1 * 5 + 2].floor_data_index, 0);  // over the opening: nothing
+        const uint16_t below = lv->rooms[2].sectors[1 * 5 + 1].floor_data_index;
+        EXPECT_EQ(below, base + 6);
+        const std::vector<uint16_t> kill_and_trigger = {0x0005, 0x8004, 0x3E00, 0x8001};
+        for (std::size_t i = 0; i < kill_and_trigger.size(); ++i)
+            EXPECT_EQ(lv->floor_data[below + i], kill_and_trigger[i]) << i;
+        EXPECT_EQ(lv->num_floor_data, base + 10);
+    }
+}
+
 TEST(ItemsFile, FilesThatDoNotFitAreRefusedNamingTheFileAndLeaveTheLevelAsItWas) {
     struct Case {
         const char* name;
@@ -135,7 +168,12 @@ TEST(ItemsFile, FilesThatDoNotFitAreRefusedNamingTheFileAndLeaveTheLevelAsItWas)
         {"too many lights", [](ItemsSpec& s) { s.rooms[1].lights = 16; }, "room block 2, lights: 16"},
         {"too many statics", [](ItemsSpec& s) { s.rooms[0].statics = 51; }, "static meshes: 51"},
         {"too many sprites", [](ItemsSpec& s) { s.rooms[0].sprites = 51; }, "sprites: 51"},
-        {"floor data past the table", [](ItemsSpec& s) { s.words.assign(20001 - 12 + 1, 0); }, "exceed the table's 20001"},
+        {"triggers past the table", [](ItemsSpec& s) {
+             s.words.assign(20001 - 12 + 1, 0);  // a plain trigger of 19988 actions
+             s.words[0] = 0x8004;
+             s.words.back() = 0x8000;
+             s.links = {{2, 7, 0}};
+         }, "do not fit the floor-data table's 20001"},
         {"cut short in a link", [](ItemsSpec& s) { s.cut = 2; }, "unexpected end of file"},
         {"cut short in the items", [](ItemsSpec& s) { s.items = 3; s.rooms.clear(); s.links.clear(); s.words.clear(); s.cameras = 0; s.cut = 30; }, "unexpected end of file"},
     };

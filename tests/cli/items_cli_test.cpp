@@ -69,6 +69,56 @@ TEST_F(CliItems, ListsItemsLightsAndCameras) {
     EXPECT_EQ(r.out, expected);
 }
 
+TEST_F(CliItems, TriggersListsEachTriggerWithItsActions) {
+    for (int n = 1; n <= 2; ++n)
+        for (int k = 0; k < p->room(n).sector_count(); ++k) {
+            p->room(n).tr_sectors[k].floor = 0;
+            p->room(n).sectors[k].floor_shape = p->room(n).sectors[k].ceiling_shape = 0;
+        }
+    SaveProject(*p, project_path);
+    LevelObjects o;
+    o.kind = kKindTr2;
+    ASSERT_TRUE(PlaceObject(o, *p, ObjectOnSector(o, *p, ObjectKind::Item, 1, 4, 2, 0)).done);
+    ASSERT_TRUE(PlaceObject(o, *p, ObjectOnSector(o, *p, ObjectKind::Item, 2, 2, 3, 999)).done);
+    SectorTriggers wake;
+    wake.room = 2, wake.column = 1, wake.row = 2;
+    Trigger pad;
+    pad.type = kTriggerPad;
+    pad.once = true;
+    pad.actions = {{kActionItem, 1, 0}, {kActionCamera, 0, 0x0105}};
+    wake.triggers = {pad};
+    SectorTriggers end;
+    end.room = 1, end.column = 3, end.row = 4;
+    end.kept = {{0x0005}};
+    Trigger sw;
+    sw.type = kTriggerSwitch;
+    sw.timer = 30;
+    sw.mask = 0x1F;
+    sw.item = 0;
+    sw.actions = {{kActionEndLevel, 0, 0}};
+    end.triggers = {sw};
+    o.triggers = {wake, end};
+    SaveItemsFileObjects(items, o, *p, kKindTr2);
+
+    const test::Outcome r = RunCli({"triggers", project_path});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string expected =
+        items + " (Tomb Raider 2): 2 triggers on 2 sectors\n"
+        "room 2  column 1 row 2  pad timer 0 once mask 31: activate item 2 [Obiekt #999], camera 1 (timer 5 once)\n"
+        "room 1  column 3 row 4  switch item 1 [Lara] timer 30 mask 31: end level\n"
+        "room 1  column 3 row 4  kept: 1 other floor-data entries\n";
+    EXPECT_EQ(r.out, expected);
+
+    // A refused file: exit 1 with the reason.
+    test::ItemsSpec contents;
+    contents.items = 3;
+    const std::string other = dir.file("other.itm");
+    WriteFileReplacing(other, test::MakeItemsFile(kKindTr2, contents));
+    const test::Outcome bad = RunCli({"triggers", project_path, other});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("item 3 lies in room 3"), std::string::npos) << bad.err;
+}
+
 TEST_F(CliItems, ARefusedFileExitsWithTheReason) {
     test::ItemsSpec contents;
     contents.items = 3;  // the third item lies in room 3, which the project lacks

@@ -1,5 +1,6 @@
-// Items files made of the objects of real levels: read for a project with the level's rooms and
-// written back, they give the same bytes.
+// Items files made of the objects of real levels, with the level's floor data and a link for every
+// sector that has a list: read for a project with the level's rooms and written back, they give
+// the same bytes; their triggers encoded anew read back as the same triggers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,7 +34,9 @@ std::vector<uint8_t> ItemsFileOfLevel(const TrLevel& lv) {
         if (wide) w.i16(e.intensity2);
         w.u16(e.flags);
     }
-    w.u16(0);
+    const uint32_t words = std::min<uint32_t>(lv.num_floor_data, 0xFFFF);
+    w.u16(uint16_t(words));
+    for (uint32_t i = 0; i < words; ++i) w.u16(lv.floor_data[i]);
     w.u32(lv.num_cameras);
     for (uint32_t i = 0; i < lv.num_cameras; ++i) w.bytes(lv.cameras[i].data(), 16);
     w.u16(lv.num_rooms);
@@ -56,6 +59,16 @@ std::vector<uint8_t> ItemsFileOfLevel(const TrLevel& lv) {
         }
         w.i16(room.alternate_room);
         w.u16(room.flags);
+    }
+    for (int r = 0; r < lv.num_rooms; ++r) {
+        const TrRoom& room = lv.rooms[std::size_t(r)];
+        for (int k = 0; k < room.num_x_sectors * room.num_z_sectors && k < kMaxRoomSectors; ++k) {
+            const uint16_t at = room.sectors[std::size_t(k)].floor_data_index;
+            if (at == 0 || at >= words) continue;
+            w.u16(uint16_t(r + 1));
+            w.u16(uint16_t(k + 1));
+            w.u16(at);
+        }
     }
     return w.data();
 }
@@ -93,6 +106,23 @@ TEST_P(RealItemsFiles, ObjectsOfARealLevelComeBackByteForByte) {
     EXPECT_EQ(CountObjects(objects, ObjectKind::Item), int(lv->num_entities));
     EXPECT_GE(CountLaras(objects), 1);
     EXPECT_EQ(WriteItemsFile(objects, *p, lv->kind), bytes);
+
+    // Every list of a real level reads as entries; the level has triggers.
+    std::size_t triggers = 0, actions = 0;
+    for (const SectorTriggers& s : objects.triggers) {
+        EXPECT_TRUE(s.verbatim.empty()) << "room " << s.room << " (" << s.column << ", " << s.row << ")";
+        triggers += s.triggers.size();
+        for (const Trigger& t : s.triggers) actions += t.actions.size();
+    }
+    EXPECT_GT(triggers, 0u);
+    EXPECT_GE(actions, triggers);
+
+    // Encoded anew (shared lists once), the triggers read back the same.
+    std::vector<uint16_t> words;
+    std::vector<SectorLink> links;
+    EncodeLinkedLists(objects.triggers, *p, words, links);
+    EXPECT_LE(words.size(), objects.floor_data.size());
+    EXPECT_EQ(DecodeLinkedLists(words, links, *p), objects.triggers);
 }
 
 }  // namespace

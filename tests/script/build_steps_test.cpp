@@ -31,7 +31,8 @@ TEST(BuildSteps, SideFilesAndScriptSurviveWritingTheLevel) {
 
         test::ItemsSpec items;
         items.items = 1;
-        items.words = {0x8002, 0x0010};  // one floor slope
+        // A stale floor slope (the compiled list wins) and a plain trigger waking item 1.
+        items.words = {0x0002, 0x0010, 0x8004, 0x3E00, 0x8000};
         items.rooms = {{0, 1, 0, -1, 0x0001}};
         items.links = {{1, 2, 0}};  // room 1, column 1, row 2
         const std::string items_path = dir.file("x.itm");
@@ -66,11 +67,13 @@ TEST(BuildSteps, SideFilesAndScriptSurviveWritingTheLevel) {
         EXPECT_EQ(back->rooms[0].num_rectangles, 1);
 
         const uint16_t list = back->rooms[0].sectors[1].floor_data_index;
-        EXPECT_EQ(list, floor_words + 2);
-        EXPECT_EQ(back->num_floor_data, floor_words + 5);
-        EXPECT_EQ(back->floor_data[list], 0x0002);
-        EXPECT_EQ(back->floor_data[list + 1], 0x0010);
-        EXPECT_EQ(back->floor_data[list + 2], 0x8005);
+        // The items file's trigger on top of the flat sector, then the script's kill on top of it.
+        EXPECT_EQ(list, floor_words + 3);
+        EXPECT_EQ(back->num_floor_data, floor_words + 7);
+        EXPECT_EQ(back->floor_data[list], 0x0004);
+        EXPECT_EQ(back->floor_data[list + 1], 0x3E00);
+        EXPECT_EQ(back->floor_data[list + 2], 0x8000);
+        EXPECT_EQ(back->floor_data[list + 3], 0x8005);
 
         EXPECT_EQ(back->num_cameras, 2u);
         EXPECT_EQ(back->rooms[0].num_lights, 1);

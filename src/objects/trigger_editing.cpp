@@ -1,0 +1,211 @@
+#include "objects/trigger_editing.h"
+
+#include <algorithm>
+
+namespace vm {
+namespace {
+
+ObjectCommandResult Refused(std::string message) {
+    ObjectCommandResult r;
+    r.result.message = std::move(message);
+    return r;
+}
+
+ObjectCommandResult Changed(bool changed) {
+    ObjectCommandResult r;
+    r.changed = changed;
+    r.result.redraw = changed;
+    return r;
+}
+
+struct Place {
+    int column, row;
+};
+
+// The sectors as columns and rows of the room; false (with the message) when one is not a sector of it.
+bool Places(const EditorProject& p, int room, const std::vector<int>& sectors, std::vector<Place>& out,
+            std::string& message) {
+    if (room < 1 || room > p.room_count) {
+        message = "Room " + std::to_string(room) + " is not a room of the project.";
+        return false;
+    }
+    if (sectors.empty()) {
+        message = "Choose the sectors first: point at a sector of the current room.";
+        return false;
+    }
+    const EditorRoom& r = p.room(room);
+    const int count = std::min(r.sector_count(), kMaxSectors);
+    for (int s : sectors) {
+        if (s < 1 || s > count || r.num_z_sectors < 1) {
+            message = "Sector " + std::to_string(s) + " is not a sector of room " + std::to_string(room) + ".";
+            return false;
+        }
+        const ColumnRow cr = SectorColumnRow(r.num_z_sectors, s);
+        out.push_back({cr.column, cr.row});
+    }
+    return true;
+}
+
+SectorTriggers& Ensure(LevelObjects& objects, int room, Place at) {
+    if (SectorTriggers* s = FindSectorTriggers(objects, room, at.column, at.row)) return *s;
+    SectorTriggers& s = objects.triggers.emplace_back();
+    s.room = room;
+    s.column = at.column;
+    s.row = at.row;
+    return s;
+}
+
+// A list that was kept as read becomes editable: its words are lost, so refuse instead.
+bool Verbatim(const LevelObjects& objects, int room, const std::vector<Place>& places, std::string& message) {
+    for (const Place& at : places) {
+        const SectorTriggers* s = FindSectorTriggers(objects, room, at.column, at.row);
+        if (s && !s->verbatim.empty()) {
+            message = "Room " + std::to_string(room) + " (" + std::to_string(at.column) + ", " + std::to_string(at.row) +
+                      ") holds floor data the editor cannot read; its triggers are kept as they are.";
+            return true;
+        }
+    }
+    return false;
+}
+
+void DropEmpty(LevelObjects& objects) {
+    std::erase_if(objects.triggers,
+                  [](const SectorTriggers& s) { return s.triggers.empty() && s.kept.empty() && s.verbatim.empty(); });
+}
+
+}  // namespace
+
+SectorTriggers* FindSectorTriggers(LevelObjects& objects, int room, int column, int row) {
+    for (auto it = objects.triggers.rbegin(); it != objects.triggers.rend(); ++it)
+        if (it->room == room && it->column == column && it->row == row) return &*it;
+    return nullptr;
+}
+
+const SectorTriggers* FindSectorTriggers(const LevelObjects& objects, int room, int column, int row) {
+    return FindSectorTriggers(const_cast<LevelObjects&>(objects), room, column, row);
+}
+
+ObjectCommandResult AddTriggerToSectors(const EditorProject& p, LevelObjects& objects, int room,
+                                        const std::vector<int>& sectors, const Trigger& trigger) {
+    std::vector<Place> places;
+    std::string message;
+    if (!Places(p, room, sectors, places, message)) return Refused(message);
+    if (trigger.actions.empty()) return Refused("A trigger needs at least one action.");
+    if (Verbatim(objects, room, places, message)) return Refused(message);
+    for (const Place& at : places) Ensure(objects, room, at).triggers.push_back(trigger);
+    return Changed(true);
+}
+
+ObjectCommandResult SetSectorTriggers(const EditorProject& p, LevelObjects& objects, int room, int sector,
+                                      const std::vector<Trigger>& triggers) {
+    std::vector<Place> places;
+    std::string message;
+    if (!Places(p, room, {sector}, places, message)) return Refused(message);
+    if (std::any_of(triggers.begin(), triggers.end(), [](const Trigger& t) { return t.actions.empty(); }))
+        return Refused("A trigger needs at least one action.");
+    if (Verbatim(objects, room, places, message)) return Refused(message);
+    SectorTriggers* s = FindSectorTriggers(objects, room, places[0].column, places[0].row);
+    if ((s ? s->triggers : std::vector<Trigger>{}) == triggers) return Changed(false);
+    Ensure(objects, room, places[0]).triggers = triggers;
+    DropEmpty(objects);
+    return Changed(true);
+}
+
+ObjectCommandResult DeleteSectorTriggers(const EditorProject& p, LevelObjects& objects, int room,
+                                         const std::vector<int>& sectors) {
+    std::vector<Place> places;
+    std::string message;
+    if (!Places(p, room, sectors, places, message)) return Refused(message);
+    bool changed = false;
+    for (const Place& at : places) {
+        SectorTriggers* s = FindSectorTriggers(objects, room, at.column, at.row);
+        if (!s || s->triggers.empty()) continue;
+        s->triggers.clear();
+        changed = true;
+    }
+    if (!changed) return Refused("The sectors have no triggers.");
+    DropEmpty(objects);
+    return Changed(true);
+}
+
+ObjectCommandResult CopySectorTriggers(const EditorProject& p, const LevelObjects& objects, int room, int sector,
+                                       std::vector<Trigger>& clipboard) {
+    std::vector<Place> places;
+    std::string message;
+    if (!Places(p, room, {sector}, places, message)) return Refused(message);
+    const SectorTriggers* s = FindSectorTriggers(objects, room, places[0].column, places[0].row);
+    if (!s || s->triggers.empty()) return Refused("The sector has no triggers to copy.");
+    clipboard = s->triggers;
+    return Changed(false);
+}
+
+ObjectCommandResult PasteSectorTriggers(const EditorProject& p, LevelObjects& objects, int room,
+                                        const std::vector<int>& sectors, const std::vector<Trigger>& clipboard) {
+    if (clipboard.empty()) return Refused("Copy a sector's triggers first.");
+    std::vector<Place> places;
+    std::string message;
+    if (!Places(p, room, sectors, places, message)) return Refused(message);
+    if (Verbatim(objects, room, places, message)) return Refused(message);
+    for (const Place& at : places) Ensure(objects, room, at).triggers = clipboard;
+    return Changed(true);
+}
+
+ObjectCommandResult TriggerSelectedObject(const EditorProject& p, LevelObjects& objects,
+                                          const ObjectEditState& state, int room, const std::vector<int>& sectors) {
+    if (state.selected < 0 || std::size_t(state.selected) >= objects.objects.size())
+        return Refused("No object is selected: click an object first.");
+    const LevelObject& o = objects.objects[std::size_t(state.selected)];
+    TriggerAction action;
+    if (o.kind == ObjectKind::Item) {
+        action.action = kActionItem;
+        action.operand = uint16_t(ItemNumber(objects, state.selected));
+    } else if (o.kind == ObjectKind::Camera) {
+        int n = 0;
+        for (int i = 0; i < state.selected; ++i) n += objects.objects[std::size_t(i)].kind == ObjectKind::Camera;
+        action.action = kActionCamera;
+        action.operand = uint16_t(n);
+    } else {
+        return Refused("A light cannot be triggered: select an item or a camera.");
+    }
+    if (action.operand > kActionOperandMask) return Refused("The object's number is beyond what a trigger can name.");
+    std::vector<Place> places;
+    std::string message;
+    if (!Places(p, room, sectors, places, message)) return Refused(message);
+    if (Verbatim(objects, room, places, message)) return Refused(message);
+    bool changed = false;
+    for (const Place& at : places) {
+        SectorTriggers& s = Ensure(objects, room, at);
+        if (s.triggers.empty()) s.triggers.emplace_back();  // plain, all five activation bits
+        Trigger& t = s.triggers.front();
+        const bool has = std::any_of(t.actions.begin(), t.actions.end(), [&](const TriggerAction& a) {
+            return a.action == action.action && a.operand == action.operand;
+        });
+        if (has) continue;
+        t.actions.push_back(action);
+        changed = true;
+    }
+    if (!changed) return Refused("The sectors trigger the object already.");
+    return Changed(true);
+}
+
+std::vector<SectorTriggers> TriggersOfObject(const LevelObjects& objects, int index) {
+    std::vector<SectorTriggers> out;
+    if (index < 0 || std::size_t(index) >= objects.objects.size()) return out;
+    const LevelObject& o = objects.objects[std::size_t(index)];
+    int n = 0;
+    for (int i = 0; i < index; ++i) n += objects.objects[std::size_t(i)].kind == o.kind;
+    for (const SectorTriggers& s : objects.triggers) {
+        const bool acts = std::any_of(s.triggers.begin(), s.triggers.end(), [&](const Trigger& t) {
+            if (o.kind == ObjectKind::Item && TriggerHasItemWord(t.type) && t.item == n) return true;
+            return std::any_of(t.actions.begin(), t.actions.end(), [&](const TriggerAction& a) {
+                return a.operand == n &&
+                       (o.kind == ObjectKind::Item ? ActionNamesItem(a.action)
+                                                   : o.kind == ObjectKind::Camera && ActionNamesCamera(a.action));
+            });
+        });
+        if (acts) out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace vm

@@ -1,0 +1,43 @@
+#pragma once
+// The trigger commands of the editor's windows, over the objects held beside the project: add a
+// trigger to sectors, replace or delete a sector's triggers, copy and paste them, and "trigger the
+// selected object". Each returns an ObjectCommandResult like the object commands (changed: the
+// objects changed, so the step goes into the undo history with them); a refused command changes
+// nothing. Sectors are 1-based sector numbers of room `room`.
+#include <vector>
+
+#include "objects/object_editing.h"
+#include "objects/objects.h"
+#include "objects/triggers.h"
+#include "project/model.h"
+
+namespace vm {
+
+// The sector's list in the objects, or nullptr (the last one when a file linked it twice).
+SectorTriggers* FindSectorTriggers(LevelObjects& objects, int room, int column, int row);
+const SectorTriggers* FindSectorTriggers(const LevelObjects& objects, int room, int column, int row);
+
+// Adds `trigger` behind each sector's triggers. Refused for a trigger without actions.
+ObjectCommandResult AddTriggerToSectors(const EditorProject& p, LevelObjects& objects, int room,
+                                        const std::vector<int>& sectors, const Trigger& trigger);
+// Replaces the sector's triggers (its other floor-data entries stay).
+ObjectCommandResult SetSectorTriggers(const EditorProject& p, LevelObjects& objects, int room, int sector,
+                                      const std::vector<Trigger>& triggers);
+// Removes the triggers of the sectors (their other floor-data entries stay).
+ObjectCommandResult DeleteSectorTriggers(const EditorProject& p, LevelObjects& objects, int room,
+                                         const std::vector<int>& sectors);
+// The sector's triggers for PasteSectorTriggers; refused (empty) when it has none.
+ObjectCommandResult CopySectorTriggers(const EditorProject& p, const LevelObjects& objects, int room, int sector,
+                                       std::vector<Trigger>& clipboard);
+// Each sector's triggers become the clipboard's.
+ObjectCommandResult PasteSectorTriggers(const EditorProject& p, LevelObjects& objects, int room,
+                                        const std::vector<int>& sectors, const std::vector<Trigger>& clipboard);
+// The selected object acts from the sectors: an item gets an activate-item action, a camera a
+// camera action, in each sector's first trigger, or in a new plain trigger (all five activation
+// bits) where the sector has none. A sector whose trigger already does it is left as it is.
+ObjectCommandResult TriggerSelectedObject(const EditorProject& p, LevelObjects& objects,
+                                          const ObjectEditState& state, int room, const std::vector<int>& sectors);
+// The sectors (room, column, row) whose triggers act on object `index` (item or camera).
+std::vector<SectorTriggers> TriggersOfObject(const LevelObjects& objects, int index);
+
+}  // namespace vm

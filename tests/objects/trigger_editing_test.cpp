@@ -1,0 +1,153 @@
+// The trigger commands: what each does to the sectors' triggers, refusals that change nothing, and
+// undo through the objects' part of the history.
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "objects/items_file.h"
+#include "objects/objects_history.h"
+#include "objects/trigger_editing.h"
+#include "support/project_fixture.h"
+#include "support/side_files_fixture.h"
+
+namespace vm {
+namespace {
+
+struct TriggerCommands : ::testing::Test {
+    ProjectPtr p = NewProject();
+    LevelObjects objects;
+    ObjectEditState state;
+
+    void SetUp() override {
+        for (int n = 1; n <= 2; ++n) test::FillRoom(*p, n, 8, 6, "r" + std::to_string(n));
+        objects = ReadItemsFile(test::MakeItemsFile(kKindTr2, {}), "x.itm", *p, kKindTr2);  // items 1, 2; camera 1
+        objects.triggers.clear();
+    }
+    int Sector(int column, int row) const { return SectorIndex(8, column, row); }
+};
+
+TEST_F(TriggerCommands, EachCommandDoesItsPartAndUndoGivesTheObjectsBack) {
+    Trigger end;
+    end.actions = {{kActionEndLevel, 0, 0}};
+    std::vector<Trigger> clipboard;
+    struct Case {
+        const char* name;
+        std::function<ObjectCommandResult()> run;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"trigger the selected item from a 2 x 2 area",
+         [&] {
+             state.selected = 1;  // the second item
+             return TriggerSelectedObject(*p, objects, state, 2, {Sector(1, 1), Sector(1, 2), Sector(2, 1), Sector(2, 2)});
+         },
+         [&] {
+             ASSERT_EQ(objects.triggers.size(), 4u);
+             for (const SectorTriggers& s : objects.triggers) {
+                 EXPECT_EQ(s.room, 2);
+                 ASSERT_EQ(s.triggers.size(), 1u);
+                 EXPECT_EQ(s.triggers[0].type, kTriggerPlain);
+                 EXPECT_EQ(s.triggers[0].mask, 0x1F);
+                 EXPECT_EQ(s.triggers[0].actions, (std::vector<TriggerAction>{{kActionItem, 1, 0}}));
+             }
+             EXPECT_EQ(TriggersOfObject(objects, 1).size(), 4u);
+             EXPECT_TRUE(TriggersOfObject(objects, 0).empty());
+         }},
+        {"trigger the selected camera where a trigger is",
+         [&] {
+             state.selected = 2;  // the camera
+             return TriggerSelectedObject(*p, objects, state, 2, {Sector(1, 1)});
+         },
+         [&] {
+             const SectorTriggers* s = FindSectorTriggers(objects, 2, 1, 1);
+             ASSERT_TRUE(s);
+             EXPECT_EQ(s->triggers[0].actions.back(), (TriggerAction{kActionCamera, 0, 0}));
+         }},
+        {"add an end-level trigger", [&] { return AddTriggerToSectors(*p, objects, 1, {Sector(3, 3)}, end); },
+         [&] {
+             const SectorTriggers* s = FindSectorTriggers(objects, 1, 3, 3);
+             ASSERT_TRUE(s);
+             EXPECT_EQ(s->triggers, std::vector<Trigger>{end});
+         }},
+        {"edit a sector's triggers",
+         [&] {
+             Trigger pad = end;
+             pad.type = kTriggerPad;
+             pad.timer = 4;
+             return SetSectorTriggers(*p, objects, 2, Sector(1, 2), {pad});
+         },
+         [&] {
+             const SectorTriggers* s = FindSectorTriggers(objects, 2, 1, 2);
+             ASSERT_TRUE(s);
+             EXPECT_EQ(s->triggers[0].type, kTriggerPad);
+             EXPECT_EQ(s->triggers[0].timer, 4);
+         }},
+        {"paste the copied triggers",
+         [&] {
+             EXPECT_TRUE(CopySectorTriggers(*p, objects, 1, Sector(3, 3), clipboard).result.message.empty());
+             return PasteSectorTriggers(*p, objects, 2, {Sector(5, 5), Sector(6, 8)}, clipboard);
+         },
+         [&] {
+             EXPECT_EQ(FindSectorTriggers(objects, 2, 5, 5)->triggers, std::vector<Trigger>{end});
+             EXPECT_EQ(FindSectorTriggers(objects, 2, 6, 8)->triggers, std::vector<Trigger>{end});
+         }},
+        {"delete triggers", [&] { return DeleteSectorTriggers(*p, objects, 2, {Sector(1, 1), Sector(5, 5)}); },
+         [&] {
+             EXPECT_EQ(FindSectorTriggers(objects, 2, 1, 1), nullptr);
+             EXPECT_EQ(FindSectorTriggers(objects, 2, 5, 5), nullptr);
+             EXPECT_NE(FindSectorTriggers(objects, 2, 1, 2), nullptr);
+         }},
+    };
+    ObjectsHistoryPart history(objects);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> before = history.Snapshot();
+        const LevelObjects was = objects;
+        const ObjectCommandResult r = c.run();
+        ASSERT_TRUE(r.changed) << r.result.message;
+        c.check();
+        const std::vector<uint8_t> after = history.Snapshot();
+        history.Restore(before);  // undo
+        EXPECT_EQ(objects, was);
+        history.Restore(after);  // redo
+        c.check();
+    }
+}
+
+TEST_F(TriggerCommands, RefusalsChangeNothing) {
+    Trigger none;  // no actions
+    Trigger end;
+    end.actions = {{kActionEndLevel, 0, 0}};
+    SectorTriggers odd;
+    odd.room = 1, odd.column = 1, odd.row = 1;
+    odd.verbatim = {0x001F, 0x0000};
+    objects.triggers = {odd};
+    std::vector<Trigger> clipboard;
+    struct Case {
+        const char* name;
+        std::function<ObjectCommandResult()> run;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no actions", [&] { return AddTriggerToSectors(*p, objects, 1, {2}, none); }, "at least one action"},
+        {"no sectors", [&] { return AddTriggerToSectors(*p, objects, 1, {}, end); }, "Choose the sectors"},
+        {"sector outside", [&] { return AddTriggerToSectors(*p, objects, 1, {49}, end); }, "Sector 49 is not"},
+        {"room outside", [&] { return AddTriggerToSectors(*p, objects, 3, {1}, end); }, "Room 3 is not"},
+        {"unreadable list", [&] { return AddTriggerToSectors(*p, objects, 1, {1}, end); }, "cannot read"},
+        {"nothing selected", [&] { state.selected = -1; return TriggerSelectedObject(*p, objects, state, 1, {2}); }, "No object"},
+        {"nothing to copy", [&] { return CopySectorTriggers(*p, objects, 1, 2, clipboard); }, "no triggers to copy"},
+        {"empty clipboard", [&] { return PasteSectorTriggers(*p, objects, 1, {2}, clipboard); }, "Copy a sector"},
+        {"nothing to delete", [&] { return DeleteSectorTriggers(*p, objects, 1, {2}); }, "no triggers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LevelObjects was = objects;
+        const ObjectCommandResult r = c.run();
+        EXPECT_FALSE(r.changed);
+        EXPECT_NE(r.result.message.find(c.message), std::string::npos) << r.result.message;
+        EXPECT_EQ(objects, was);
+    }
+}
+
+}  // namespace
+}  // namespace vm

@@ -1,0 +1,263 @@
+// Triggers: the floor-data words of every type and action, lists kept as read where the editor does
+// not understand them, the items file's round trips, and item numbers that follow the items.
+#include <gtest/gtest.h>
+
+#include "objects/items_file.h"
+#include "objects/objects.h"
+#include "objects/triggers.h"
+#include "support/project_fixture.h"
+#include "support/side_files_fixture.h"
+
+namespace vm {
+
+// Readable failures: a list as its words.
+void PrintTo(const SectorTriggers& s, std::ostream* os) {
+    *os << "room " << s.room << " (" << s.column << ", " << s.row << "):";
+    for (uint16_t w : EncodeSectorList(s)) *os << " " << std::hex << w << std::dec;
+}
+
+namespace {
+
+using test::ItemsSpec;
+using test::MakeItemsFile;
+
+ProjectPtr Project(int rooms = 3) {
+    auto p = NewProject();
+    for (int n = 1; n <= rooms; ++n) test::FillRoom(*p, n, 8, 6, "r" + std::to_string(n));
+    return p;
+}
+
+Trigger Plain(std::vector<TriggerAction> actions, uint8_t type = kTriggerPlain) {
+    Trigger t;
+    t.type = type;
+    t.actions = std::move(actions);
+    return t;
+}
+
+// Every type, with its words for a trigger of timer 5, once, mask 31 and one activate-item-3 action.
+TEST(TriggerWords, EveryTypeHasItsHeader) {
+    struct Case {
+        uint8_t type;
+        std::vector<uint16_t> words;
+    };
+    const Case cases[] = {
+        {kTriggerPlain, {0x8004, 0x3F05, 0x8002}},
+        {kTriggerPad, {0x8104, 0x3F05, 0x8002}},
+        {kTriggerSwitch, {0x8204, 0x3F05, 0x0009, 0x8002}},  // item word: the switch, item 10
+        {kTriggerKey, {0x8304, 0x3F05, 0x0009, 0x8002}},
+        {kTriggerPickup, {0x8404, 0x3F05, 0x0009, 0x8002}},
+        {kTriggerHeavy, {0x8504, 0x3F05, 0x8002}},  // the games read no item word here
+        {kTriggerAntipad, {0x8604, 0x3F05, 0x8002}},
+        {kTriggerCombat, {0x8704, 0x3F05, 0x8002}},
+        {kTriggerDummy, {0x8804, 0x3F05, 0x8002}},
+        {kTriggerAntitrigger, {0x8904, 0x3F05, 0x8002}},
+        {kTriggerHeavySwitch, {0x8A04, 0x3F05, 0x8002}},
+        {kTriggerHeavyAntitrigger, {0x8B04, 0x3F05, 0x8002}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(TriggerTypeName(c.type));
+        SectorTriggers s;
+        Trigger t = Plain({{kActionItem, 2, 0}}, c.type);
+        t.timer = 5;
+        t.once = true;
+        t.item = 9;
+        s.triggers = {t};
+        EXPECT_EQ(EncodeSectorList(s), c.words);
+        SectorTriggers back;
+        DecodeSectorList(c.words, 0, back);
+        EXPECT_TRUE(back.verbatim.empty());
+        ASSERT_EQ(back.triggers.size(), 1u);
+        EXPECT_EQ(back.triggers[0], TriggerHasItemWord(c.type) ? t : [&] { Trigger u = t; u.item = 0; return u; }());
+        EXPECT_EQ(TriggerTypeOfName(TriggerTypeName(c.type)), c.type);
+    }
+}
+
+// Every action, with its words behind a plain trigger header.
+TEST(TriggerWords, EveryActionHasItsWords) {
+    struct Case {
+        TriggerAction action;
+        std::vector<uint16_t> words;
+    };
+    const Case cases[] = {
+        {{kActionItem, 4, 0}, {0x8004}},
+        {{kActionCamera, 1, 0x1105}, {0x0401, 0x9105}},  // the second word carries the end bit
+        {{kActionFlow, 2, 0}, {0x8802}},
+        {{kActionFlipMap, 3, 0}, {0x8C03}},
+        {{kActionFlipOn, 1, 0}, {0x9001}},
+        {{kActionFlipOff, 1, 0}, {0x9401}},
+        {{kActionLookAt, 7, 0}, {0x9807}},
+        {{kActionEndLevel, 0, 0}, {0x9C00}},
+        {{kActionTrack, 12, 0}, {0xA00C}},
+        {{kActionEffect, 9, 0}, {0xA409}},
+        {{kActionSecret, 2, 0}, {0xA802}},
+        {{kActionClearBodies, 0, 0}, {0xAC00}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(TriggerActionName(c.action.action));
+        SectorTriggers s;
+        s.triggers = {Plain({c.action})};
+        std::vector<uint16_t> want = {0x8004, 0x3E00};
+        want.insert(want.end(), c.words.begin(), c.words.end());
+        EXPECT_EQ(EncodeSectorList(s), want);
+        SectorTriggers back;
+        DecodeSectorList(want, 0, back);
+        ASSERT_EQ(back.triggers.size(), 1u);
+        EXPECT_EQ(back.triggers[0], s.triggers[0]);
+        EXPECT_EQ(TriggerActionOfName(TriggerActionName(c.action.action)), c.action.action);
+    }
+}
+
+// Lists as the editor keeps them: entries it does not edit stay, in front; a list it cannot read is
+// kept whole.
+TEST(TriggerWords, ListsKeepWhatTheEditorDoesNotEdit) {
+    struct Case {
+        const char* name;
+        std::vector<uint16_t> words;
+        std::size_t kept, triggers;
+        bool verbatim;
+    };
+    const Case cases[] = {
+        {"slope, kill, trigger", {0x0002, 0x0010, 0x0005, 0x8004, 0x3E00, 0x8001}, 2, 1, false},
+        {"portal alone", {0x8001, 0x0003}, 1, 0, false},
+        {"two triggers", {0x0004, 0x3E00, 0x8001, 0x8104, 0x3E00, 0x9C00}, 0, 2, false},
+        {"a trigger before a slope (order kept)", {0x0004, 0x3E00, 0x8001, 0x8002, 0x0010}, 0, 0, true},
+        {"no end bit before the words end", {0x0002, 0x0010, 0x0004, 0x3E00}, 0, 0, true},
+        {"unknown function", {0x001F, 0x0000}, 0, 0, true},
+        {"odd item word bits", {0x8204, 0x3E00, 0x8009, 0x8001}, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectorTriggers s;
+        DecodeSectorList(c.words, 0, s);
+        EXPECT_EQ(s.kept.size(), c.kept);
+        EXPECT_EQ(s.triggers.size(), c.triggers);
+        EXPECT_EQ(!s.verbatim.empty(), c.verbatim);
+        EXPECT_EQ(EncodeSectorList(s), c.words);  // written back, the very words
+    }
+}
+
+// All types and actions through the items file of every kind: an unedited file gives its bytes
+// again, an edited one encodes its triggers and reads them back.
+class TriggerItemsFile : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Kinds, TriggerItemsFile, ::testing::Values(kKindTr1, kKindTub, kKindTr2, kKindTr3));
+
+TEST_P(TriggerItemsFile, EveryTypeAndActionRoundTrips) {
+    const int kind = GetParam();
+    auto p = Project();
+    LevelObjects objects = ReadItemsFile(MakeItemsFile(kind, {}), "x.itm", *p, kind);
+    objects.triggers.clear();
+    for (int type = 0; type < kTriggerTypeCount; ++type) {
+        SectorTriggers s;
+        s.room = 1 + type % 3;
+        s.column = 1 + type / 8;
+        s.row = 1 + type % 8;
+        if (type % 2) s.kept = {{0x0002, 0x0010}, {0x0005}};
+        Trigger t;
+        t.type = uint8_t(type);
+        t.timer = uint8_t(type * 7);
+        t.once = type % 2;
+        t.mask = uint8_t(31 - type);
+        t.item = uint16_t(TriggerHasItemWord(type) ? type : 0);
+        for (int a = 0; a < kTriggerActionCount; ++a)
+            t.actions.push_back({uint8_t(a), uint16_t((a * 37 + type) & 0x3FF), uint16_t(a == kActionCamera ? 0x1105 : 0)});
+        s.triggers = {t};
+        objects.triggers.push_back(s);
+    }
+    const std::vector<uint8_t> bytes = WriteItemsFile(objects, *p, kind);
+    const LevelObjects back = ReadItemsFile(bytes, "x.itm", *p, kind);
+    EXPECT_EQ(back.triggers, objects.triggers);
+    EXPECT_EQ(WriteItemsFile(back, *p, kind), bytes);
+}
+
+TEST_P(TriggerItemsFile, UneditedFilesComeBackByteForByte) {
+    const int kind = GetParam();
+    auto p = Project();
+    ItemsSpec s;
+    // A slope with a trigger, a list two sectors share, an unreadable list, words no link uses.
+    s.words = {0x0002, 0x0010, 0x8004, 0x3E00, 0x8001, 0x8005, 0x7777, 0x001F, 0x0001};
+    s.links = {{1, 3, 0}, {2, 9, 5}, {3, 9, 5}, {1, 4, 7}};
+    const std::vector<uint8_t> bytes = MakeItemsFile(kind, s);
+    LevelObjects objects = ReadItemsFile(bytes, "x.itm", *p, kind);
+    ASSERT_EQ(objects.triggers.size(), 4u);
+    EXPECT_EQ(objects.triggers[0].triggers.size(), 1u);
+    EXPECT_EQ(objects.triggers[3].verbatim, (std::vector<uint16_t>{0x001F, 0x0001}));
+    EXPECT_EQ(WriteItemsFile(objects, *p, kind), bytes);
+
+    // An edit: the lists are encoded anew, the shared kill list once, what no link used gone.
+    objects.triggers[0].triggers[0].actions[0].operand = 0;
+    const LevelObjects back = ReadItemsFile(WriteItemsFile(objects, *p, kind), "x.itm", *p, kind);
+    EXPECT_EQ(back.triggers, objects.triggers);
+    EXPECT_EQ(back.floor_data.size(), 5u + 1u + 2u);
+}
+
+// Deleting an item renumbers the later items in every trigger; actions naming it go, with a message.
+TEST(TriggerItems, FollowTheItemsWhenOneIsDeleted) {
+    auto p = Project();
+    LevelObjects objects = ReadItemsFile(MakeItemsFile(kKindTr1, {}), "x.itm", *p, kKindTr1);
+    // Three items (0, 1, 2) and triggers naming each.
+    objects.objects.insert(objects.objects.begin() + 2, objects.objects[1]);
+    ASSERT_EQ(CountObjects(objects, ObjectKind::Item), 3);
+    objects.triggers.clear();
+    SectorTriggers a;
+    a.room = 1, a.column = 2, a.row = 2;
+    a.triggers = {Plain({{kActionItem, 0, 0}, {kActionItem, 1, 0}, {kActionLookAt, 2, 0}})};
+    SectorTriggers b;
+    b.room = 2, b.column = 1, b.row = 1;
+    Trigger sw = Plain({{kActionItem, 2, 0}}, kTriggerSwitch);
+    sw.item = 1;  // the switch deleted below: the whole trigger goes
+    b.triggers = {sw};
+    objects.triggers = {a, b};
+
+    const ObjectResult r = DeleteObject(objects, 1);
+    ASSERT_TRUE(r.done);
+    ASSERT_EQ(objects.triggers.size(), 1u);
+    const std::vector<TriggerAction> want = {{kActionItem, 0, 0}, {kActionLookAt, 1, 0}};
+    EXPECT_EQ(objects.triggers[0].triggers[0].actions, want);
+    EXPECT_NE(r.message.find("room 1 (2, 2): activate item 2"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("room 2 (1, 1): switch trigger of item 2"), std::string::npos) << r.message;
+
+    // Deleting a camera leaves item actions alone.
+    const int camera = CountObjects(objects, ObjectKind::Item);
+    ASSERT_EQ(objects.objects[std::size_t(camera)].kind, ObjectKind::Camera);
+    const ObjectResult c = DeleteObject(objects, camera);
+    EXPECT_TRUE(c.done);
+    EXPECT_TRUE(c.message.empty());
+    EXPECT_EQ(objects.triggers[0].triggers[0].actions, want);
+}
+
+// A deleted room takes its triggers; items of later rooms keep their actions, renumbered.
+TEST(TriggerItems, FollowRoomDeleteCloneAndRebuild) {
+    auto p = Project();
+    LevelObjects objects = ReadItemsFile(MakeItemsFile(kKindTr1, {}), "x.itm", *p, kKindTr1);  // items in rooms 1, 2
+    SectorTriggers a;
+    a.room = 3, a.column = 1, a.row = 1;
+    a.triggers = {Plain({{kActionItem, 1, 0}, {kActionItem, 0, 0}})};
+    SectorTriggers b = a;
+    b.room = 1;
+    objects.triggers = {a, b};
+    const std::vector<std::string> dropped = RoomDeleted(objects, 1);
+    ASSERT_EQ(objects.triggers.size(), 1u);
+    EXPECT_EQ(objects.triggers[0].room, 2);
+    EXPECT_EQ(objects.triggers[0].triggers[0].actions, (std::vector<TriggerAction>{{kActionItem, 0, 0}}));
+    EXPECT_EQ(dropped.size(), 1u);
+
+    // The clone's triggers name the clone's item.
+    RoomCloned(objects, 1, 2);
+    EXPECT_TRUE(objects.triggers.empty());  // room 2's went with its old objects
+    SectorTriggers own;
+    own.room = 1, own.column = 2, own.row = 2;
+    own.triggers = {Plain({{kActionItem, 0, 0}})};
+    objects.triggers.push_back(own);
+    RoomCloned(objects, 1, 2);
+    ASSERT_EQ(CountObjects(objects, ObjectKind::Item), 2);
+    const SectorTriggers& copy = objects.triggers.back();
+    EXPECT_EQ(copy.room, 2);
+    EXPECT_EQ(copy.triggers[0].actions[0].operand, 1);
+
+    // A rebuild to a smaller grid drops the triggers outside and says so first.
+    const std::vector<std::string> outside = OutsideAfterRebuild(objects, p->room(1), 1, 1, 1);
+    EXPECT_FALSE(outside.empty());
+}
+
+}  // namespace
+}  // namespace vm
