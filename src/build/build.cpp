@@ -8,6 +8,7 @@
 #include "build/build_error.h"
 #include "build/build_objects.h"
 #include "build/floor_boxes.h"
+#include "build/lighting.h"
 #include "build/room_compiler.h"
 #include "build/side_files.h"
 #include "level/level_file.h"
@@ -242,6 +243,11 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         // Boxes and zones are made once the items file is in: its floor data may bring passages
         // and its rooms alternates, which the boxes and the flipped zones follow.
         BuildBoxes(level);
+        // Rooms with lights get their vertices lit from them; a meshes file's geometry, read
+        // next, brings its own lighting.
+        const LightingSummary lit = LightLevel(level, {hooks.light_shadows});
+        result.rooms_lit = lit.rooms_lit;
+        result.lighting_ms = lit.milliseconds;
         if (!Blank(files.meshes)) {
             if (!FileExists(files.meshes)) {
                 say(MeshesNotFoundMessage(files.meshes));

@@ -1,6 +1,7 @@
 #include "build/build_report.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -61,6 +62,13 @@ std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
     out << "box rules: " << rules.sector_pairs << " floor pairs, " << rules.lists << " overlap lists, " << rules.zone_arrays
         << " zone arrays checked, " << rules.problems << " problems\n";
     out << ObjectCountsText(level);
+    out << "lighting: " << result.rooms_lit << (result.rooms_lit == 1 ? " room" : " rooms") << " lit from their lights";
+    if (result.rooms_lit > 0) {
+        char ms[32];
+        std::snprintf(ms, sizeof ms, "%.1f", result.lighting_ms);
+        out << " in " << ms << " ms";
+    }
+    out << "\n";
     if (result.check.ok()) {
         out << "check: every cross-reference is valid\n";
     } else {
