@@ -11,6 +11,7 @@
 
 #include "build/build.h"
 #include "build/build_error.h"
+#include "build/lighting.h"
 #include "build/room_compiler.h"
 #include "project/shapes.h"
 #include "support/build_fixture.h"
@@ -126,6 +127,58 @@ void BM_CompileRooms(benchmark::State& state) {
     state.counters["slope_percent"] = double(m.percent_sum) / m.project->room_count;
 }
 BENCHMARK(BM_CompileRooms)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Lighting the largest project's compiled rooms, each with `lights` lights spread over its floor
+// plan at half its height (fade 4096, full intensity): rooms, lights per room and hard shadows
+// vary, to show how the time grows with each.
+void BM_LightRooms(benchmark::State& state) {
+    const int rooms = int(state.range(0)), lights = int(state.range(1));
+    const bool shadows = state.range(2) == 1;
+    const Maximal& m = Project();
+    auto compiled = vm::NewLevel();
+    compiled->kind = vm::kKindTr2;
+    compiled->num_object_textures = vm::kMaxObjectTextures;
+    auto faces = std::make_unique<vm::FaceList>();
+    CompileAll(*m.project, *compiled, *faces, vm::SplitFaces);
+    compiled->num_rooms = uint16_t(rooms);
+    for (int r = 0; r < rooms; ++r) {
+        vm::TrRoom& room = compiled->rooms[std::size_t(r)];
+        room.num_lights = uint16_t(lights);
+        for (int i = 0; i < lights; ++i) {
+            uint8_t* rec = room.lights24[std::size_t(i)].data();
+            std::memset(rec, 0, 24);
+            vm::StoreU32(rec, uint32_t(room.x + 1024 * (3 + (i % 4) * 7)));
+            vm::StoreU32(rec + 4, uint32_t((room.y_bottom + room.y_top) / 2));
+            vm::StoreU32(rec + 8, uint32_t(room.z + 1024 * (3 + (i / 4) * 7)));
+            vm::StoreU16(rec + 12, 8191), vm::StoreU16(rec + 14, 8191);
+            vm::StoreU32(rec + 16, 4096), vm::StoreU32(rec + 20, 4096);
+        }
+    }
+    auto level = vm::NewLevel();
+    long vertices = 0;
+    for (int r = 0; r < rooms; ++r) vertices += compiled->rooms[std::size_t(r)].num_vertices;
+    for (auto _ : state) {
+        state.PauseTiming();
+        level->kind = compiled->kind;
+        level->num_rooms = compiled->num_rooms;
+        for (int r = 0; r < rooms; ++r) level->rooms[std::size_t(r)] = compiled->rooms[std::size_t(r)];
+        state.ResumeTiming();
+        const vm::LightingSummary s = vm::LightLevel(*level, {shadows});
+        benchmark::DoNotOptimize(s.rooms_lit);
+    }
+    state.SetLabel(shadows ? "hard shadows" : "no shadows");
+    state.counters["rooms"] = rooms;
+    state.counters["lights_per_room"] = lights;
+    state.counters["vertices"] = double(vertices);
+}
+BENCHMARK(BM_LightRooms)
+    ->Args({128, 15, 0})
+    ->Args({128, 15, 1})
+    ->Args({64, 15, 0})
+    ->Args({128, 5, 0})
+    ->Args({64, 15, 1})
+    ->Args({128, 5, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The whole build on the first three rooms (as many as the overlap table allows), on a small
 // Tomb Raider 2 base level, writing the level file.

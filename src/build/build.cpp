@@ -9,6 +9,7 @@
 #include "build/build_objects.h"
 #include "build/build_report.h"
 #include "build/floor_boxes.h"
+#include "build/lighting.h"
 #include "build/room_compiler.h"
 #include "build/side_files.h"
 #include "level/level_file.h"
@@ -241,6 +242,11 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         // its rooms alternates and its items doors, which the boxes, the flipped zones and the
         // blockable boxes follow. A script may bring the same; they are made again after it.
         BuildBoxes(level);
+        // Rooms with lights get their vertices lit from them; a meshes file's geometry, read
+        // next, brings its own lighting.
+        const LightingSummary lit = LightLevel(level, {hooks.light_shadows});
+        result.rooms_lit = lit.rooms_lit;
+        result.lighting_ms = lit.milliseconds;
         if (!Blank(files.meshes)) {
             if (!FileExists(files.meshes)) {
                 say(MeshesNotFoundMessage(files.meshes));

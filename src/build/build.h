@@ -53,6 +53,8 @@ struct BuildHooks {
     // Where Lara starts instead of the build's own place and any Lara of the items file; the
     // build writes nothing, with a message, when that room has no sector for her.
     std::optional<LaraOverride> lara_override;
+    // Lights cast hard shadows: a face point hidden from a light by a face of its room gets none.
+    bool light_shadows = false;
 };
 
 // What the build remembers between builds: the base level the level record holds.
@@ -65,6 +67,8 @@ struct BuildResult {
     bool written = false;               // the output file was written
     LevelCheck check;                   // of the built level, when the build got that far
     std::vector<std::string> warnings;  // things the level holds that are likely mistakes; the level is still written
+    int rooms_lit = 0;                  // rooms whose vertices were lit from their lights
+    double lighting_ms = 0;             // how long that took
 };
 
 // Messages of the build, as shown to the user.

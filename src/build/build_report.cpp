@@ -1,6 +1,7 @@
 #include "build/build_report.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -68,6 +69,13 @@ std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
     out << ObjectCountsText(level);
     const LevelTriggerCount triggers = CountLevelTriggers(level);
     out << "triggers: " << triggers.triggers << " on " << triggers.sectors << " sectors\n";
+    out << "lighting: " << result.rooms_lit << (result.rooms_lit == 1 ? " room" : " rooms") << " lit from their lights";
+    if (result.rooms_lit > 0) {
+        char ms[32];
+        std::snprintf(ms, sizeof ms, "%.1f", result.lighting_ms);
+        out << " in " << ms << " ms";
+    }
+    out << "\n";
     if (result.check.ok()) {
         out << "check: every cross-reference is valid\n";
     } else {

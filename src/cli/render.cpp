@@ -115,6 +115,9 @@ int RenderRoomCommand(const Args& args, std::ostream& out, std::ostream& err) {
             if (with_items) {
                 scene.objects = &objects;
                 scene.objects_kind = level->kind;
+                // The rooms are lit by the file's lights, as the build lights them.
+                scene.light_objects = &objects;
+                scene.lighting = view::kLightingComputed;
                 if (textured) scene.models = level.get();
             }
             return true;

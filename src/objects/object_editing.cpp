@@ -53,6 +53,15 @@ int SectorOfPick(const EditorProject& p, const LevelObjects& objects, const Pick
     return k >= 0 ? k + 1 : 0;
 }
 
+void ChooseToPlace(ObjectEditState& state, int type) {
+    if (type == kChooseLight || type == kChooseCamera) {
+        state.chosen_kind = type == kChooseLight ? ObjectKind::Light : ObjectKind::Camera;
+        return;
+    }
+    state.chosen_kind = ObjectKind::Item;
+    state.chosen_type = type;
+}
+
 int TypeToPlace(const ObjectEditState& state, const LevelObjects& objects) {
     if (state.chosen_type >= 0) return state.chosen_type;
     return CountLaras(objects) == 0 ? 0 : -1;
@@ -64,6 +73,20 @@ ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& obje
         return Refused("Open a base level first: the objects take their types from it.");
     if (objects.kind != 0 && objects.kind != level.kind && !objects.objects.empty())
         return Refused("The objects belong to another kind of level than the base level; they cannot be mixed.");
+    if (state.chosen_kind != ObjectKind::Item) {
+        if (!SectorOfCurrentRoom(p, sector)) return Refused("Click a sector of the current room first.");
+        const ColumnRow cr = SectorColumnRow(p.current(), sector);
+        const int kind_before = objects.kind;
+        objects.kind = level.kind;
+        const LevelObject o = ObjectOnSector(objects, p, state.chosen_kind, p.current_room, cr.column, cr.row);
+        const ObjectResult placed = PlaceObject(objects, p, o);
+        if (!placed.done) {
+            objects.kind = kind_before;
+            return Refused(placed.message);
+        }
+        state.selected = placed.index;
+        return Changed();
+    }
     const int type = TypeToPlace(state, objects);
     if (type < 0) return Refused("Choose a type on the \"Obiekty\" page first.");
     const std::vector<PlaceableType> types = PlaceableTypes(level);
@@ -139,9 +162,15 @@ ObjectFields FieldsOfSelected(const EditorProject& p, const LevelObjects& object
         f.invisible = o.flags & kItemInvisible;
         f.clear_body = o.flags & kItemClearBody;
         f.activation = (o.flags & kItemActivationMask) >> kItemActivationShift;
-    } else if (o.kind == ObjectKind::Light && objects.kind != 4) {
+    } else if (o.kind == ObjectKind::Light && objects.kind == 4) {
+        f.light_intensity = int(std::min<uint32_t>(LoadU32(o.light.data() + 4), 0xFFFF));
+        f.light_fade = int(std::min<uint32_t>(LoadU32(o.light.data() + 8), 0x7FFFFFFF));
+        for (int c = 0; c < 3; ++c) f.light_colour[c] = o.light[std::size_t(c)];
+    } else if (o.kind == ObjectKind::Light) {
         f.light_intensity = LightIntensity(o);
         f.light_fade = int(LightFade(o, objects.kind));
+    } else if (o.kind == ObjectKind::Camera) {
+        f.camera_flags = o.flags;
     }
     return f;
 }
@@ -164,7 +193,17 @@ ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& obje
         if (fields.clear_body) flags |= kItemClearBody;
         flags |= uint16_t((std::clamp(fields.activation, 0, 31) << kItemActivationShift) & kItemActivationMask);
         o.flags = flags;
-    } else if (o.kind == ObjectKind::Light && objects.kind != 4) {
+    } else if (o.kind == ObjectKind::Light && objects.kind == 4) {
+        // Tomb Raider 3: colour, a type byte (kept), 32-bit intensity and fade.
+        // A value is written only when it differs from what the page was shown.
+        if (std::min<uint32_t>(LoadU32(o.light.data() + 4), 0xFFFF) != uint32_t(fields.light_intensity))
+            StoreU32(o.light.data() + 4, uint32_t(std::clamp(fields.light_intensity, 0, 0xFFFF)));
+        if (std::min<uint32_t>(LoadU32(o.light.data() + 8), 0x7FFFFFFF) != uint32_t(fields.light_fade))
+            StoreU32(o.light.data() + 8, uint32_t(std::max(fields.light_fade, 0)));
+        for (int c = 0; c < 3; ++c) o.light[std::size_t(c)] = uint8_t(std::clamp(fields.light_colour[c], 0, 255));
+    } else if (o.kind == ObjectKind::Camera) {
+        o.flags = uint16_t(std::clamp(fields.camera_flags, 0, 0xFFFF));
+    } else if (o.kind == ObjectKind::Light) {
         if (LightIntensity(o) != uint16_t(fields.light_intensity))
             SetLightIntensity(o, objects.kind, uint16_t(std::clamp(fields.light_intensity, 0, 0xFFFF)));
         if (LightFade(o, objects.kind) != uint32_t(fields.light_fade))

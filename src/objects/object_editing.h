@@ -17,7 +17,15 @@ namespace vm {
 struct ObjectEditState {
     int selected = -1;      // index into LevelObjects::objects, -1 for none
     int chosen_type = -1;   // the type chosen in the type list, -1 until the user chooses
+    // Light or Camera: Insert and "Połóż" place one of these instead of an item.
+    ObjectKind chosen_kind = ObjectKind::Item;
 };
+
+// The entries of the type list that stand for a light and a camera.
+constexpr int kChooseLight = -2;
+constexpr int kChooseCamera = -3;
+// Takes the type list's choice: an item type, kChooseLight or kChooseCamera.
+void ChooseToPlace(ObjectEditState& state, int type);
 
 struct ObjectCommandResult {
     CommandResult result;
@@ -46,6 +54,9 @@ int TypeToPlace(const ObjectEditState& state, const LevelObjects& objects);
 // Places the type TypeToPlace names on sector `sector` (1-based number) of the current room. The
 // type must be a model or sprite sequence of the base level `level`; the objects take the level's
 // kind when they have none yet and must match it otherwise. The new object becomes the selection.
+// With a light or a camera chosen, that is placed instead, halfway between floor and ceiling, with
+// the usual fields of the level's kind; the room's 15 lights and the level's 100 cameras are the
+// limits.
 ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& objects, ObjectEditState& state,
                                       const TrLevel& level, int sector);
 // Selection.
@@ -66,8 +77,10 @@ struct ObjectFields {
     bool invisible = false;
     bool clear_body = false;
     int activation = 0;       // the five activation bits, 0..31
-    int light_intensity = 0;  // lights of Tomb Raider 1, Unfinished Business and 2
-    int light_fade = 0;
+    int light_intensity = 0;  // lights: 0..8191 full
+    int light_fade = 0;       // lights: the distance in level units where the light ends
+    int light_colour[3] = {255, 255, 255};  // Tomb Raider 3 lights: red, green, blue
+    int camera_flags = 0;
 };
 // The selected object's fields as the page shows them; nothing selected gives the defaults.
 ObjectFields FieldsOfSelected(const EditorProject& p, const LevelObjects& objects, const ObjectEditState& state);

@@ -189,6 +189,9 @@ public:
     void DeleteObjectClick();  // "Usuń"
     void SetObjectFields(const ObjectFields& fields);
     void SetObjectsHidden(bool hidden);
+    // "Pokaż oświetlenie": the solid and textured modes light the rooms from their lights, else
+    // they show each face's own light value.
+    void SetLightingShown(bool shown);
     // Panel keys: Insert, Delete, M, R, Escape.
     void ObjectKey(int key);
     // The items file the objects were read from or last written to (UTF-8) and the project file
@@ -322,6 +325,7 @@ private:
     ObjectEditState object_state_;
     LevelObject selected_was_;      // the selected object as last shown, to follow it
     bool objects_hidden_ = false;
+    bool lighting_shown_ = true;
     LevelObjects saved_objects_;    // what HasUnsavedChanges compares the objects against
     ItemsOwner items_owner_;        // the items file the objects belong to, and its project file
     std::string items_field_given_; // the items file field as Open or Save filled it

@@ -44,12 +44,15 @@ void TForm1::ShowObjects() {
     selected_was_ = selected >= 0 ? level.objects[std::size_t(selected)] : LevelObject{};
     const ObjectEditState& shown = object_state_;
     const int kind = selected >= 0 ? int(level.objects[std::size_t(selected)].kind) : -1;
-    const bool light_fields = kind == int(ObjectKind::Light) && level.kind != 4;
+    const bool light_fields = kind == int(ObjectKind::Light);
     Form2->Objects->ShowObjects(RoomObjectEntries(*project_, level, project_->current_room), shown.selected,
-                                FieldsOfSelected(*project_, level, shown), kind, light_fields);
+                                FieldsOfSelected(*project_, level, shown), kind, light_fields, level.kind == 4);
     const int type = TypeToPlace(object_state_, level);
     const int kind_of_names = ItemsLayoutKind(level, int(level_->kind));
-    Form2->Objects->ShowChosenType(type, type < 0 ? QString() : Utf8(ObjectTypeLabel(kind_of_names, type)));
+    if (object_state_.chosen_kind != ObjectKind::Item)
+        Form2->Objects->ShowChosenKind(object_state_.chosen_kind == ObjectKind::Light);
+    else
+        Form2->Objects->ShowChosenType(type, type < 0 ? QString() : Utf8(ObjectTypeLabel(kind_of_names, type)));
     StatusPanel2->setText(Utf8(ObjectStatusText(*project_, level, object_state_)));
     StatusPanel2->setToolTip(StatusPanel2->text());
     Scene().selected_object = selected;
@@ -62,7 +65,7 @@ void TForm1::ShowObjectTypes() {
 }
 
 void TForm1::ChooseObjectType(int type) {
-    object_state_.chosen_type = type;
+    ChooseToPlace(object_state_, type);
     ShowObjects();
 }
 
@@ -85,6 +88,11 @@ void TForm1::SetObjectFields(const ObjectFields& fields) {
 
 void TForm1::SetObjectsHidden(bool hidden) {
     objects_hidden_ = hidden;
+    Redraw();
+}
+
+void TForm1::SetLightingShown(bool shown) {
+    lighting_shown_ = shown;
     Redraw();
 }
 

@@ -100,6 +100,20 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     grid->addWidget(LightIntensity, 3, 1, 1, 2);
     grid->addWidget(new QLabel(U("Zanik")), 4, 0);
     grid->addWidget(LightFade, 4, 1, 1, 2);
+    auto* colour = new QHBoxLayout;
+    colour->setSpacing(1);
+    colour->addWidget(new QLabel(U("Kolor")));
+    static const char* const kChannel[3] = {"Czerwony", "Zielony", "Niebieski"};
+    for (int c = 0; c < 3; ++c) {
+        LightColour[c] = new SpinEdit(0, 255, 255);
+        LightColour[c]->setToolTip(U("%1 składnik koloru światła (Tomb Raider 3)").arg(U(kChannel[c])));
+        colour->addWidget(LightColour[c]);
+    }
+    grid->addLayout(colour, 5, 0, 1, 3);
+    CameraFlags = new SpinEdit(0, 65535, 0);
+    CameraFlags->setToolTip(U("Flagi kamery"));
+    grid->addWidget(new QLabel(U("Flagi")), 6, 0);
+    grid->addWidget(CameraFlags, 6, 1, 1, 2);
     v->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
@@ -111,6 +125,11 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     HideObjects = new QCheckBox(U("Ukryj obiekty"));
     HideObjects->setToolTip(U("Nie rysuj obiektów, by kliknąć sektory pod nimi"));
     v->addWidget(HideObjects);
+    ShowLighting = new QCheckBox(U("Pokaż oświetlenie"));
+    ShowLighting->setChecked(true);
+    ShowLighting->setToolTip(U("Widoki bryłowy i teksturowany oświetlają pomieszczenie jego światłami; "
+                               "bez zaznaczenia pokazują własne światło każdej ściany"));
+    v->addWidget(ShowLighting);
 
     connect(Filter, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
     connect(Types, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -124,13 +143,15 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     const std::pair<QPushButton*, int> angle_buttons[] = {{Angle0, 0}, {Angle90, 90}, {Angle180, 180}, {Angle270, 270}};
     for (auto [b, degrees] : angle_buttons)
         connect(b, &QPushButton::clicked, this, [this, degrees] { AngleEdit->setValue(degrees); });
-    for (SpinEdit* s : {AngleEdit, HeightEdit, LightIntensity, LightFade})
+    for (SpinEdit* s : {AngleEdit, HeightEdit, LightIntensity, LightFade, LightColour[0], LightColour[1], LightColour[2],
+                        CameraFlags})
         connect(s, &SpinEdit::valueChanged, this, [this] { FieldsEdited(); });
     for (QCheckBox* c : {Invisible, ClearBody, Activation[0], Activation[1], Activation[2], Activation[3], Activation[4]})
         connect(c, &QCheckBox::toggled, this, [this] { FieldsEdited(); });
     connect(PlaceButton, &QPushButton::clicked, this, [this] { main_->PlaceObjectClick(); });
     connect(DeleteButton, &QPushButton::clicked, this, [this] { main_->DeleteObjectClick(); });
     connect(HideObjects, &QCheckBox::toggled, this, [this](bool on) { main_->SetObjectsHidden(on); });
+    connect(ShowLighting, &QCheckBox::toggled, this, [this](bool on) { main_->SetLightingShown(on); });
 }
 
 void ObjectPage::SetTypes(const std::vector<PlaceableType>& types) {
@@ -145,6 +166,14 @@ void ObjectPage::SetTypes(const std::vector<PlaceableType>& types) {
         auto* item = new QTreeWidgetItem(categories[int(t.category)],
                                          QStringList(QStringLiteral("%1 (%2)").arg(QString::fromStdString(t.name)).arg(t.type)));
         item->setData(0, kTypeRole, t.type);
+    }
+    // Lights and cameras are placed from the same list, in a group of their own.
+    if (!types.empty()) {
+        auto* group = new QTreeWidgetItem(Types, QStringList(U("Światła i kamery")));
+        group->setFlags(Qt::ItemIsEnabled);
+        (new QTreeWidgetItem(group, QStringList(U("Światło"))))->setData(0, kTypeRole, kChooseLight);
+        (new QTreeWidgetItem(group, QStringList(U("Kamera"))))->setData(0, kTypeRole, kChooseCamera);
+        group->setExpanded(true);
     }
     for (QTreeWidgetItem* c : categories) c->setExpanded(c != categories[int(ObjectCategory::Other)]);
     showing_ = false;
@@ -172,8 +201,10 @@ void ObjectPage::ShowChosenType(int type, const QString& name) {
     ChosenType->setText(type < 0 ? U("Typ: -") : U("Typ: %1 (%2)").arg(name).arg(type));
 }
 
+void ObjectPage::ShowChosenKind(bool light) { ChosenType->setText(light ? U("Typ: Światło") : U("Typ: Kamera")); }
+
 void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int selected, const ObjectFields& f,
-                             int selected_kind, bool light_fields) {
+                             int selected_kind, bool light_fields, bool colour_fields) {
     showing_ = true;
     const QSignalBlocker block(ObjectList);
     ObjectList->clear();
@@ -189,6 +220,8 @@ void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int select
     for (int i = 0; i < 5; ++i) Activation[i]->setChecked(f.activation & (1 << i));
     LightIntensity->setValue(f.light_intensity);
     LightFade->setValue(f.light_fade);
+    for (int c = 0; c < 3; ++c) LightColour[c]->setValue(f.light_colour[c]);
+    CameraFlags->setValue(f.camera_flags);
     const bool any = selected >= 0;
     const bool item = any && selected_kind == int(ObjectKind::Item);
     for (QWidget* w : {static_cast<QWidget*>(Angle0), static_cast<QWidget*>(Angle90), static_cast<QWidget*>(Angle180),
@@ -199,6 +232,8 @@ void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int select
     HeightEdit->setEnabled(any);
     LightIntensity->setEnabled(any && light_fields);
     LightFade->setEnabled(any && light_fields);
+    for (SpinEdit* s : LightColour) s->setEnabled(any && light_fields && colour_fields);
+    CameraFlags->setEnabled(any && selected_kind == int(ObjectKind::Camera));
     DeleteButton->setEnabled(any);
     showing_ = false;
 }
@@ -213,6 +248,8 @@ ObjectFields ObjectPage::Fields() const {
         if (Activation[i]->isChecked()) f.activation |= 1 << i;
     f.light_intensity = LightIntensity->value();
     f.light_fade = LightFade->value();
+    for (int c = 0; c < 3; ++c) f.light_colour[c] = LightColour[c]->value();
+    f.camera_flags = CameraFlags->value();
     return f;
 }
 

@@ -31,9 +31,11 @@ public:
     void SetTypes(const std::vector<PlaceableType>& types);
     // The chosen type's name and number ("Typ: -" for none).
     void ShowChosenType(int type, const QString& name);
+    // A light or a camera chosen to place.
+    void ShowChosenKind(bool light);
     // The room's objects, the selection and its fields.
     void ShowObjects(const std::vector<ObjectEntry>& entries, int selected, const ObjectFields& fields,
-                     int selected_kind, bool light_fields);
+                     int selected_kind, bool light_fields, bool colour_fields = false);
     // The fields as the controls show them.
     ObjectFields Fields() const;
 
@@ -47,8 +49,11 @@ public:
     QCheckBox *Invisible, *ClearBody;
     QCheckBox* Activation[5];
     SpinEdit *LightIntensity, *LightFade;
+    SpinEdit* LightColour[3];  // Tomb Raider 3 lights
+    SpinEdit* CameraFlags;
     QPushButton *PlaceButton, *DeleteButton;
     QCheckBox* HideObjects;
+    QCheckBox* ShowLighting;
 
 private:
     void ApplyFilter();

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "project/shapes.h"
 
@@ -236,8 +237,36 @@ void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
         // The colour goes inside the run, before its vertices: Mesa's display lists lose a
         // colour set after the last vertex of a run, and the replayed list then draws the next
         // run in a stale colour.
-        glColor3ub(b.colour[0], b.colour[1], b.colour[2]);
+        const bool lit = lit_ != kLightingNone && !picking_;
+        const double flat = lit ? FlatBrightness(b.lights[face]) : 1.0;
+        auto colour = [&](double r, double g, double bl) {
+            auto c = [](uint8_t base, double k) { return GLubyte(std::lround(base * std::clamp(k, 0.0, 1.0))); };
+            glColor3ub(c(b.colour[0], r), c(b.colour[1], g), c(b.colour[2], bl));
+        };
+        colour(flat, flat, flat);
+        // The face's front, for the lights: outward from the sector for walls, up for a floor
+        // and down for a ceiling; in level coordinates (y and z turned over).
+        double normal[3] = {0, 0, 0};
+        if (lit && lit_ == kLightingComputed && !lights_.empty()) {
+            static constexpr double kOut[5][3] = {{0, 0, 1}, {0, 0, -1}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+            double e1[3], e2[3], n[3];
+            for (int i = 0; i < 3; ++i) e1[i] = v[2][i] - v[0][i], e2[i] = v[3][i] - v[1][i];
+            n[0] = e1[1] * e2[2] - e1[2] * e2[1];
+            n[1] = e1[2] * e2[0] - e1[0] * e2[2];
+            n[2] = e1[0] * e2[1] - e1[1] * e2[0];
+            double out[3] = {kOut[face][0], kOut[face][1], kOut[face][2]};
+            if (b.ceiling_side && face == kCap) out[1] = -1;
+            const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+            const double sign = n[0] * out[0] + n[1] * out[1] + n[2] * out[2] < 0 ? -1 : 1;
+            if (len > 0) normal[0] = sign * n[0] / len, normal[1] = -sign * n[1] / len, normal[2] = -sign * n[2] / len;
+        }
+        const bool per_vertex = normal[0] != 0 || normal[1] != 0 || normal[2] != 0;
         for (const double* p : v) {
+            if (per_vertex) {
+                const double at[3] = {p[0] * 1024.0, (32.0 - p[1]) * 1024.0, -p[2] * 1024.0};
+                const LightColour add = LightsAt(lights_, at, normal);
+                colour(flat + add.r, flat + add.g, flat + add.b);
+            }
             if (textured) {
                 double s, t;
                 FaceTexCoord(orientation, p[0], p[1], p[2], s, t);
@@ -286,6 +315,9 @@ void tr_scene::DrawPasses(uint8_t mode, const EditorRoom& m, bool is_current) {
             auto textures = [&](SectorBox& box, const int32_t* slots) {
                 for (int f = 0; f < 5; ++f)
                     box.face_textures[f] = textured ? uint16_t(uint16_t(slots[kSlotOfFace[f]]) + 1) : solid;
+                // The light slots follow the faces' order (the texture slots do not).
+                const uint8_t* lights = slots == es.floor_textures ? es.floor_lights : es.ceiling_lights;
+                for (int f = 0; f < 5; ++f) box.lights[f] = lights[f];
             };
             auto cap_shown = [&](bool floor_cap) {
                 if (wire) return sec.floor < sec.ceiling;
@@ -451,8 +483,13 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
     }
 
     // 2. The sectors of the current room, each under its own name.
+    PrepareLights(mode, room, room_number);
+    if (lit_ == kLightingComputed) glShadeModel(GL_SMOOTH);
     DrawPasses(mode, room, true);
     CloseQuads();
+
+    glShadeModel(GL_FLAT);
+    lit_ = kLightingNone;
 
     // 3. Axis marker at the room's first corner.
     if (!wire) {
@@ -514,8 +551,12 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
     }
     if (neighbour != room_number && neighbour > 0 && neighbour <= kMaxRooms && neighbour <= project->room_count) {
         LoadName(999);
+        PrepareLights(mode, project->room(neighbour), neighbour);
+        if (lit_ == kLightingComputed) glShadeModel(GL_SMOOTH);
         DrawPasses(mode, project->room(neighbour), false);
         CloseQuads();
+        glShadeModel(GL_FLAT);
+        lit_ = kLightingNone;
         if (objects) DrawObjects(project->room(neighbour), neighbour, false);
     }
 
@@ -531,6 +572,18 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
 
     // 8. The room's objects.
     if (objects) DrawObjects(room, room_number);
+}
+
+void tr_scene::PrepareLights(uint8_t mode, const EditorRoom& room, int room_number) {
+    lights_.clear();
+    lit_ = mode == kDrawWireframe || picking_ ? kLightingNone : lighting;
+    if (lit_ != kLightingComputed || !light_objects) return;
+    const RoomOrigin origin = OriginOfRoom(room);
+    for (const LevelObject& o : light_objects->objects) {
+        if (o.kind != ObjectKind::Light || o.room != room_number) continue;
+        const PointLight l = LightOfObject(o, objects_kind, origin);
+        if (l.intensity > 0 && l.fade > 0) lights_.push_back(l);
+    }
 }
 
 void tr_scene::CenterOnRoom() {

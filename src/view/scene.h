@@ -2,7 +2,9 @@
 // The room scene: draws the current room of the project sector by sector (each sector under its
 // own selection name), the floor grid, the axis marker, the neighbour room and the portal views.
 #include <cstdint>
+#include <vector>
 
+#include "build/lighting.h"
 #include "figure.h"
 #include "objects/objects.h"
 #include "project/model.h"
@@ -17,6 +19,11 @@ namespace vm::view {
 constexpr uint8_t kDrawWireframe = 0;
 constexpr uint8_t kDrawSolid = 3;
 constexpr uint8_t kDrawTextured = 4;
+
+// How the solid and textured modes light the faces.
+constexpr uint8_t kLightingNone = 0;      // every face at full brightness
+constexpr uint8_t kLightingFlat = 1;      // each face at its own light value
+constexpr uint8_t kLightingComputed = 2;  // the faces' light values plus the room's lights, per vertex
 
 // The GL texture name of the plain texture used by the solid mode.
 constexpr int kSolidTextureName = 4000;
@@ -33,6 +40,8 @@ struct SectorBox {
     // 0 leaves the face out.
     uint16_t face_textures[5] = {};
     uint8_t colour[3] = {};
+    // Light value of each face in the slot order above (0 bright .. 31 dark).
+    uint8_t lights[5] = {};
 };
 
 class tr_scene : public tglfigure {
@@ -60,6 +69,10 @@ public:
     // The base level whose models the textured mode draws for items of its model types (its
     // first animation's first frame, with the level's textures); null draws markers only.
     const TrLevel* models = nullptr;
+    // How the solid and textured modes light the faces, and the objects whose lights light the
+    // rooms for kLightingComputed (none when null; they are lit even while the markers are hidden).
+    uint8_t lighting = kLightingNone;
+    const LevelObjects* light_objects = nullptr;
 
     void DrawWireframe(int room, int neighbour) { DrawFrame(kDrawWireframe, room, neighbour); }
     void DrawSolid(int room, int neighbour) { DrawFrame(kDrawSolid, room, neighbour); }
@@ -99,6 +112,11 @@ private:
     // in the same order, in far fewer primitives for the driver.
     void OpenQuads();
     void CloseQuads();
+
+    // The lights of the room being drawn, in level coordinates, and whether faces are lit.
+    void PrepareLights(uint8_t mode, const EditorRoom& room, int room_number);
+    std::vector<PointLight> lights_;
+    uint8_t lit_ = kLightingNone;
 
     bool quads_open_ = false;
     bool picking_ = false;

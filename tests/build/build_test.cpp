@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "build/base_level.h"
@@ -353,6 +354,62 @@ TEST(BuildLevel, AnItemsFilePlacingLaraReplacesHerStart) {
     s.session = {};
     const BuildResult r = s.Build(hooks);
     EXPECT_TRUE(r.written) << Joined(r);
+}
+
+// A light that an items file brings lights its room's vertices in the written level; the rooms
+// without lights keep the vertices of a build without any, and the report counts the lit room.
+TEST(BuildLevel, ItemsFileLightsLightTheirRoomOnly) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        BuildSetup plain(kind);
+        ASSERT_TRUE(plain.Build().written);
+        auto unlit = NewLevel();
+        ASSERT_EQ(LoadLevel(plain.files.output, *unlit), kLevelDone);
+
+        BuildSetup s(kind);
+        WriteFileReplacing(s.dir.file("a.itm"), std::vector<uint8_t>{1});
+        s.files.items = s.dir.file("a.itm");
+        BuildHooks hooks;
+        hooks.load_items = [&](TrLevel& lv, const std::string&) {
+            TrRoom& room = lv.rooms[0];
+            uint8_t* rec = kind >= kKindTr2 ? room.lights24[0].data() : room.lights18[0].data();
+            StoreU32(rec, uint32_t(room.x + 1536));
+            StoreU32(rec + 4, uint32_t(-1536));
+            StoreU32(rec + 8, uint32_t(room.z + 1536));
+            if (kind == kKindTr3) {
+                rec[12] = rec[13] = rec[14] = 255, rec[15] = 1;
+                StoreU32(rec + 16, 8191), StoreU32(rec + 20, 4096);
+            } else if (kind == kKindTr2) {
+                StoreU16(rec + 12, 8191), StoreU16(rec + 14, 8191), StoreU32(rec + 16, 4096), StoreU32(rec + 20, 4096);
+            } else {
+                StoreU16(rec + 12, 8191), StoreU32(rec + 14, 4096);
+            }
+            room.num_lights = 1;
+            lv.num_entities = 1;
+            lv.entities22[0] = {0, 1, 10 * 1024 * 2 + 1536, 0, 20 * 1024 + 1536, 0, -1, 0};
+            return 0;
+        };
+        const BuildResult r = s.Build(hooks);
+        ASSERT_TRUE(r.written) << Joined(r);
+        EXPECT_EQ(r.rooms_lit, 1);
+        auto back = NewLevel();
+        ASSERT_EQ(LoadLevel(s.files.output, *back), kLevelDone);
+        const TrRoom &lit = back->rooms[0], &was = unlit->rooms[0];
+        ASSERT_EQ(lit.num_vertices, was.num_vertices);
+        int brighter = 0;
+        for (int i = 0; i < lit.num_vertices; ++i) {
+            const bool wide = kind >= kKindTr2;
+            const int now = wide ? lit.vertices12[std::size_t(i)].lighting : lit.vertices8[std::size_t(i)].lighting;
+            const int before = wide ? was.vertices12[std::size_t(i)].lighting : was.vertices8[std::size_t(i)].lighting;
+            EXPECT_LE(now, before);
+            brighter += now < before;
+        }
+        EXPECT_GT(brighter, 0);
+        for (int room = 1; room < 3; ++room)
+            EXPECT_EQ(0, std::memcmp(back->rooms[std::size_t(room)].vertices12.data(),
+                                     unlit->rooms[std::size_t(room)].vertices12.data(),
+                                     sizeof(TrVertex12) * back->rooms[std::size_t(room)].num_vertices));
+    }
 }
 
 // Boxes and zones are made again after the items file, whose alternate rooms part the flipped zones.

@@ -120,6 +120,78 @@ TEST_F(ObjectEditing, MoveTurnFieldsAndDeleteTheSelectedObject) {
     EXPECT_FALSE(DeleteSelectedObject(objects, state).changed);
 }
 
+// Lights and cameras chosen from the type list are placed halfway between floor and ceiling, with
+// the fields of the level's kind; the room's 15 lights and the level's 100 cameras are refused with a
+// message before anything changes.
+TEST_F(ObjectEditing, LightsAndCamerasArePlacedUpToTheirLimits) {
+    struct Case {
+        int choice;
+        ObjectKind kind;
+        int limit;
+        const char* says;
+    };
+    const Case cases[] = {{kChooseLight, ObjectKind::Light, kMaxLightsPerRoom, "Too many lights"},
+                          {kChooseCamera, ObjectKind::Camera, kMaxLevelCameras, "Too many cameras"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        objects = {};
+        state = {};
+        ChooseToPlace(state, c.choice);
+        EXPECT_EQ(state.chosen_kind, c.kind);
+        for (int i = 0; i < c.limit; ++i) {
+            const ObjectCommandResult r = Place(2 + i % 3, 2 + i / 3 % 4);
+            ASSERT_TRUE(r.changed) << i << ": " << r.result.message;
+        }
+        const LevelObject& o = objects.objects[std::size_t(state.selected)];
+        EXPECT_EQ(o.kind, c.kind);
+        EXPECT_EQ(HeightAboveFloor(project->room(1), o), 1536);  // halfway up the 3 blocks
+        const LevelObjects before = objects;
+        const ObjectCommandResult r = Place(3, 3);
+        EXPECT_FALSE(r.changed);
+        EXPECT_NE(r.result.message.find(c.says), std::string::npos) << r.result.message;
+        EXPECT_EQ(objects, before);
+    }
+    // Choosing a type again places items.
+    ChooseToPlace(state, kSprite);
+    EXPECT_EQ(state.chosen_kind, ObjectKind::Item);
+    EXPECT_EQ(TypeToPlace(state, objects), kSprite);
+}
+
+TEST_F(ObjectEditing, LightAndCameraFieldsOfEachKind) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        objects = {};
+        objects.kind = kind;
+        const ObjectResult light = PlaceObject(objects, *project, ObjectOnSector(objects, *project, ObjectKind::Light, 1, 2, 2));
+        ASSERT_TRUE(light.done);
+        state.selected = light.index;
+        ObjectFields f = FieldsOfSelected(*project, objects, state);
+        EXPECT_GT(f.light_intensity, 0);
+        EXPECT_GT(f.light_fade, 0);
+        f.light_intensity = 6000;
+        f.light_fade = 3000;
+        f.light_colour[0] = 200, f.light_colour[1] = 100, f.light_colour[2] = 50;
+        ASSERT_TRUE(SetSelectedFields(*project, objects, state, f).changed);
+        const ObjectFields back = FieldsOfSelected(*project, objects, state);
+        EXPECT_EQ(back.light_intensity, 6000);
+        EXPECT_EQ(back.light_fade, 3000);
+        if (kind == kKindTr3) {
+            EXPECT_EQ(back.light_colour[0], 200);
+            EXPECT_EQ(back.light_colour[2], 50);
+            EXPECT_EQ(objects.objects[std::size_t(state.selected)].light[3], 1);  // still a point light
+        }
+        EXPECT_FALSE(SetSelectedFields(*project, objects, state, back).changed);  // nothing new
+
+        const ObjectResult camera = PlaceObject(objects, *project, ObjectOnSector(objects, *project, ObjectKind::Camera, 1, 3, 3));
+        ASSERT_TRUE(camera.done);
+        state.selected = camera.index;
+        f = FieldsOfSelected(*project, objects, state);
+        f.camera_flags = 0x0101;
+        ASSERT_TRUE(SetSelectedFields(*project, objects, state, f).changed);
+        EXPECT_EQ(objects.objects[std::size_t(state.selected)].flags, 0x0101);
+    }
+}
+
 TEST_F(ObjectEditing, StatusTellsTheSelectionAndLaraMissingOrDoubled) {
     EXPECT_EQ(ObjectStatusText(*project, objects, state), "No Lara");
     ASSERT_TRUE(Place(3, 2).changed);

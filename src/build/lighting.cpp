@@ -1,0 +1,288 @@
+#include "build/lighting.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "project/binio.h"
+
+namespace vm {
+namespace {
+
+constexpr double kFullIntensity = 8191.0;
+constexpr double kCell = 1024.0;
+
+double Clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+
+struct Vec {
+    double x, y, z;
+};
+Vec Sub(const Vec& a, const Vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec Cross(const Vec& a, const Vec& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// How much of a light reaches a point at distance d of a face turned by cos_angle to it.
+double Reach(const PointLight& l, double d, double cos_angle) {
+    if (l.fade <= 0 || d >= l.fade || cos_angle <= 0) return 0;
+    return l.intensity * (1.0 - d / l.fade) * cos_angle;
+}
+
+// The room's faces as triangles, bucketed by the sectors their outline touches, for the shadow
+// rays: a ray visits only the sectors it crosses.
+class ShadowGrid {
+public:
+    ShadowGrid(const TrRoom& room) : nx_(std::max<int>(1, room.num_x_sectors)), nz_(std::max<int>(1, room.num_z_sectors)) {
+        auto vertex = [&](uint16_t i) {
+            const TrVertex8& v = room.vertices8[std::min<std::size_t>(i, kMaxRoomVertices - 1)];
+            return Vec{double(v.x), double(v.y), double(v.z)};
+        };
+        const int rects = std::min<int>(room.num_rectangles, kMaxRoomRectangles);
+        const int tris = std::min<int>(room.num_triangles, kMaxRoomTriangles);
+        for (int i = 0; i < rects; ++i) {
+            const auto& q = room.rectangles[std::size_t(i)].vertices;
+            Add({vertex(q[0]), vertex(q[1]), vertex(q[2])});
+            Add({vertex(q[0]), vertex(q[2]), vertex(q[3])});
+        }
+        for (int i = 0; i < tris; ++i) {
+            const auto& t = room.triangles[std::size_t(i)].vertices;
+            Add({vertex(t[0]), vertex(t[1]), vertex(t[2])});
+        }
+        cells_.assign(std::size_t(nx_) * std::size_t(nz_), {});
+        for (std::size_t i = 0; i < triangles_.size(); ++i) {
+            const Triangle& t = triangles_[i];
+            const double lo_x = std::min({t.a.x, t.b.x, t.c.x}) - 1, hi_x = std::max({t.a.x, t.b.x, t.c.x}) + 1;
+            const double lo_z = std::min({t.a.z, t.b.z, t.c.z}) - 1, hi_z = std::max({t.a.z, t.b.z, t.c.z}) + 1;
+            const int x0 = CellX(lo_x), x1 = CellX(hi_x), z0 = CellZ(lo_z), z1 = CellZ(hi_z);
+            for (int cx = x0; cx <= x1; ++cx)
+                for (int cz = z0; cz <= z1; ++cz) cells_[std::size_t(cx) * std::size_t(nz_) + std::size_t(cz)].push_back(int(i));
+        }
+    }
+
+    // Whether a face of the room lies between a and b (room-relative coordinates).
+    bool Blocked(const Vec& a, const Vec& b) const {
+        const double ax = a.x / kCell, az = a.z / kCell, bx = b.x / kCell, bz = b.z / kCell;
+        int cx = int(std::floor(ax)), cz = int(std::floor(az));
+        const int ex = int(std::floor(bx)), ez = int(std::floor(bz));
+        const double dx = bx - ax, dz = bz - az;
+        const int sx = dx > 0 ? 1 : -1, sz = dz > 0 ? 1 : -1;
+        constexpr double kInf = std::numeric_limits<double>::infinity();
+        double tx = dx != 0 ? ((sx > 0 ? cx + 1 : cx) - ax) / dx : kInf;
+        double tz = dz != 0 ? ((sz > 0 ? cz + 1 : cz) - az) / dz : kInf;
+        const double step_x = dx != 0 ? std::abs(1 / dx) : kInf, step_z = dz != 0 ? std::abs(1 / dz) : kInf;
+        const int steps = std::abs(ex - cx) + std::abs(ez - cz) + 1;
+        for (int s = 0; s < steps; ++s) {
+            if (cx >= 0 && cz >= 0 && cx < nx_ && cz < nz_) {
+                for (int i : cells_[std::size_t(cx) * std::size_t(nz_) + std::size_t(cz)])
+                    if (Hits(triangles_[std::size_t(i)], a, b)) return true;
+            }
+            if (tx < tz) {
+                cx += sx;
+                tx += step_x;
+            } else {
+                cz += sz;
+                tz += step_z;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Triangle {
+        Vec a, b, c;
+    };
+    void Add(const Triangle& t) {
+        if (Dot(Cross(Sub(t.b, t.a), Sub(t.c, t.a)), Cross(Sub(t.b, t.a), Sub(t.c, t.a))) > 0) triangles_.push_back(t);
+    }
+    int CellX(double x) const { return std::clamp(int(std::floor(x / kCell)), 0, nx_ - 1); }
+    int CellZ(double z) const { return std::clamp(int(std::floor(z / kCell)), 0, nz_ - 1); }
+
+    // Segment a..b against a triangle (either side), ends excluded.
+    static bool Hits(const Triangle& t, const Vec& a, const Vec& b) {
+        const Vec d = Sub(b, a), e1 = Sub(t.b, t.a), e2 = Sub(t.c, t.a);
+        const Vec p = Cross(d, e2);
+        const double det = Dot(e1, p);
+        if (std::abs(det) < 1e-9) return false;
+        const double inv = 1 / det;
+        const Vec s = Sub(a, t.a);
+        const double u = Dot(s, p) * inv;
+        if (u < 0 || u > 1) return false;
+        const Vec q = Cross(s, e1);
+        const double v = Dot(d, q) * inv;
+        if (v < 0 || u + v > 1) return false;
+        const double w = Dot(e2, q) * inv;
+        return w > 1e-6 && w < 1 - 1e-6;
+    }
+
+    int nx_, nz_;
+    std::vector<Triangle> triangles_;
+    std::vector<std::vector<int>> cells_;
+};
+
+// What the lights add at p on a face of normal n; `inset` is a point a little inside the face
+// and off it, from which shadow rays start (room-relative, with the room's corner `corner`).
+LightColour Gather(const std::vector<PointLight>& lights, const Vec& p, const Vec& n, const ShadowGrid* shadows,
+                   const Vec& inset, const Vec& corner) {
+    LightColour c;
+    for (const PointLight& l : lights) {
+        const Vec to = {l.x - p.x, l.y - p.y, l.z - p.z};
+        const double d = std::sqrt(Dot(to, to));
+        const double cos_angle = d > 0 ? Dot(to, n) / d : 1;
+        const double k = Reach(l, d, cos_angle);
+        if (k <= 0) continue;
+        if (shadows && shadows->Blocked(inset, Sub({l.x, l.y, l.z}, corner))) continue;
+        c.r += k * l.r;
+        c.g += k * l.g;
+        c.b += k * l.b;
+    }
+    return c;
+}
+
+}  // namespace
+
+// Brightness b maps to the word (1 - b) * 8192 and to the 5-bit colour 32 b - 1, so that a flat
+// light L gives back its own word L * 256 and the grey 31 - L of an unlit room.
+double FlatBrightness(int light) { return Clamp01(1.0 - double(light) / 32.0); }
+
+int16_t VertexLightWord(double brightness) {
+    return int16_t(std::min<long>(std::lround((1.0 - Clamp01(brightness)) * 8192.0), kDarkestVertex));
+}
+
+uint16_t VertexColour15(const LightColour& c) {
+    auto five = [](double v) { return uint16_t(std::clamp<long>(std::lround(Clamp01(v) * 32.0 - 1.0), 0, 31)); };
+    return uint16_t(five(c.r) << 10 | five(c.g) << 5 | five(c.b));
+}
+
+std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind) {
+    std::vector<PointLight> lights;
+    const int n = std::min<int>(room.num_lights, kMaxRoomLights);
+    for (int i = 0; i < n; ++i) {
+        const uint8_t* rec = WideObjectRecords(kind) ? room.lights24[std::size_t(i)].data() : room.lights18[std::size_t(i)].data();
+        PointLight l;
+        l.x = int32_t(LoadU32(rec));
+        l.y = int32_t(LoadU32(rec + 4));
+        l.z = int32_t(LoadU32(rec + 8));
+        const uint8_t* rest = rec + 12;
+        if (kind == kKindTr3) {
+            if (rest[3] == 0) continue;  // a sun: a direction, not a place
+            l.r = rest[0] / 255.0;
+            l.g = rest[1] / 255.0;
+            l.b = rest[2] / 255.0;
+            l.intensity = std::min(1.0, LoadU32(rest + 4) / kFullIntensity);
+            l.fade = LoadU32(rest + 8);
+        } else {
+            // An intensity beyond the full value is a dark light, which the engines pass over.
+            const uint16_t intensity = LoadU16(rest);
+            if (intensity > 8192) continue;
+            l.intensity = std::min(1.0, intensity / kFullIntensity);
+            l.fade = LoadU32(rest + (kind == kKindTr2 ? 4 : 2));
+        }
+        if (l.intensity > 0 && l.fade > 0) lights.push_back(l);
+    }
+    return lights;
+}
+
+PointLight LightOfObject(const LevelObject& o, int kind, const RoomOrigin& origin) {
+    PointLight l;
+    l.x = double(origin.x + o.x);
+    l.y = double(origin.y + o.y);
+    l.z = double(origin.z + o.z);
+    const uint8_t* rest = o.light.data();
+    if (kind == kKindTr3) {
+        if (rest[3] == 0) return l;  // a sun lights no place
+        l.r = rest[0] / 255.0;
+        l.g = rest[1] / 255.0;
+        l.b = rest[2] / 255.0;
+        l.intensity = std::min(1.0, LoadU32(rest + 4) / kFullIntensity);
+        l.fade = LoadU32(rest + 8);
+    } else {
+        const uint16_t intensity = LightIntensity(o);
+        l.intensity = intensity > 8192 ? 0 : std::min(1.0, intensity / kFullIntensity);
+        l.fade = LightFade(o, kind);
+    }
+    return l;
+}
+
+LightColour LightsAt(const std::vector<PointLight>& lights, const double p[3], const double n[3]) {
+    return Gather(lights, {p[0], p[1], p[2]}, {n[0], n[1], n[2]}, nullptr, {}, {});
+}
+
+bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) {
+    const std::vector<PointLight> lights = LightsOfRoom(room, kind);
+    if (lights.empty()) return false;
+    const int nv = std::min<int>(room.num_vertices, kMaxRoomVertices);
+    std::vector<LightColour> sum(static_cast<std::size_t>(nv));
+    std::vector<int> uses(static_cast<std::size_t>(nv), 0);
+    std::unique_ptr<ShadowGrid> grid;
+    if (options.shadows) grid = std::make_unique<ShadowGrid>(room);
+    const Vec corner = {double(room.x), 0, double(room.z)};
+
+    auto face = [&](const uint16_t* ids, int count) {
+        Vec p[4];
+        for (int k = 0; k < count; ++k) {
+            if (ids[k] >= nv) return;
+            const TrVertex8& v = room.vertices8[ids[k]];
+            p[k] = {double(v.x), double(v.y), double(v.z)};
+        }
+        // Newell's normal; the faces are wound so that their front is its opposite.
+        Vec n = {0, 0, 0};
+        Vec centre = {0, 0, 0};
+        for (int k = 0; k < count; ++k) {
+            const Vec& a = p[k];
+            const Vec& b = p[(k + 1) % count];
+            n.x -= (a.y - b.y) * (a.z + b.z);
+            n.y -= (a.z - b.z) * (a.x + b.x);
+            n.z -= (a.x - b.x) * (a.y + b.y);
+            centre = {centre.x + a.x / count, centre.y + a.y / count, centre.z + a.z / count};
+        }
+        const double len = std::sqrt(Dot(n, n));
+        if (len == 0) return;
+        n = {n.x / len, n.y / len, n.z / len};
+        for (int k = 0; k < count; ++k) {
+            const Vec world = {p[k].x + corner.x, p[k].y, p[k].z + corner.z};
+            // Shadow rays start a little inside the face and off its front, so that the face
+            // itself and the faces meeting it at this corner do not hide the light.
+            const Vec inset = {p[k].x + (centre.x - p[k].x) * 0.02 + n.x * 4, p[k].y + (centre.y - p[k].y) * 0.02 + n.y * 4,
+                               p[k].z + (centre.z - p[k].z) * 0.02 + n.z * 4};
+            const LightColour c = Gather(lights, world, n, grid.get(), inset, corner);
+            LightColour& s = sum[ids[k]];
+            s.r += c.r;
+            s.g += c.g;
+            s.b += c.b;
+            ++uses[ids[k]];
+        }
+    };
+    const int rects = std::min<int>(room.num_rectangles, kMaxRoomRectangles);
+    const int tris = std::min<int>(room.num_triangles, kMaxRoomTriangles);
+    for (int i = 0; i < rects; ++i) face(room.rectangles[std::size_t(i)].vertices, 4);
+    for (int i = 0; i < tris; ++i) face(room.triangles[std::size_t(i)].vertices, 3);
+
+    for (int i = 0; i < nv; ++i) {
+        if (uses[std::size_t(i)] == 0) continue;
+        TrVertex8& v8 = room.vertices8[std::size_t(i)];
+        TrVertex12& v12 = room.vertices12[std::size_t(i)];
+        const double base = FlatBrightness(uint8_t(uint16_t(v8.lighting) >> 8));
+        const double k = 1.0 / uses[std::size_t(i)];
+        const LightColour& s = sum[std::size_t(i)];
+        const LightColour c = {Clamp01(base + s.r * k), Clamp01(base + s.g * k), Clamp01(base + s.b * k)};
+        const int16_t word = VertexLightWord((c.r + c.g + c.b) / 3);
+        v8.lighting = word;
+        v12.lighting = word;
+        if (kind == kKindTr3) v12.lighting2 = VertexColour15(c);
+        else if (kind == kKindTr2) v12.lighting2 = uint16_t(word);
+    }
+    return true;
+}
+
+LightingSummary LightLevel(TrLevel& level, const LightingOptions& options) {
+    LightingSummary s;
+    const auto start = std::chrono::steady_clock::now();
+    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    for (int r = 0; r < rooms; ++r)
+        if (LightRoom(level.rooms[std::size_t(r)], level.kind, options)) ++s.rooms_lit;
+    s.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return s;
+}
+
+}  // namespace vm

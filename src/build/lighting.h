@@ -1,0 +1,71 @@
+#pragma once
+// Vertex lighting from room lights: each vertex gets its faces' own light (the flat values the
+// builder sets per sector, the room's ambient unless changed) plus every light of its room,
+// falling off with distance to nothing at the light's fade distance and weighted by how the face
+// turns to the light; optionally with hard shadows cast by the room's own faces. Shared by the
+// build (level rooms and their light records), the 3D view and the render of the CLI.
+//
+// Units as the games read them (OpenLara, src/format.h): a Tomb Raider 1, Unfinished Business
+// and 2 vertex light runs 0 (bright) to 8191 (dark); a light's intensity runs 0 (none) to 8191
+// (full), its fade is a distance in level units. Tomb Raider 3 vertices carry a 15-bit colour
+// (5 bits each of red, green and blue, 31 bright) and its lights a colour.
+#include <cstdint>
+#include <vector>
+
+#include "level/level.h"
+#include "objects/objects.h"
+
+namespace vm {
+
+// A point light in absolute level coordinates (y downwards). intensity 0..1, colour 0..1.
+struct PointLight {
+    double x = 0, y = 0, z = 0;
+    double intensity = 0;
+    double fade = 0;
+    double r = 1, g = 1, b = 1;
+};
+
+// Brightness per channel, 0 (black) .. 1 (full).
+struct LightColour {
+    double r = 0, g = 0, b = 0;
+};
+
+struct LightingOptions {
+    bool shadows = false;  // a face point hidden from a light by a face of the room gets none of it
+};
+
+// The largest vertex light value of Tomb Raider 1, Unfinished Business and 2 (darkest).
+constexpr int kDarkestVertex = 8191;
+
+// Brightness of a flat light value 0..31 (larger is darker) as the room compiler stores it, in
+// the high byte of the vertex light word.
+double FlatBrightness(int light);
+// A vertex light word (larger is darker) from a brightness.
+int16_t VertexLightWord(double brightness);
+// A Tomb Raider 3 vertex colour from a brightness per channel.
+uint16_t VertexColour15(const LightColour& c);
+
+// The lights of a level room's light records, in the layout of the level's kind. Records that
+// light nothing (no intensity or fade, Tomb Raider 3 sun lights) are left out.
+std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind);
+// A light object of the objects model at absolute level coordinates (its room's origin given).
+PointLight LightOfObject(const LevelObject& light, int kind, const RoomOrigin& origin);
+
+// What the lights add at point p of a face whose front turns to unit normal n (both in absolute
+// level coordinates), without shadows.
+LightColour LightsAt(const std::vector<PointLight>& lights, const double p[3], const double n[3]);
+
+// Lights the vertices of a level room from its light records: each vertex's brightness is its
+// stored flat light plus the mean of what the lights add at it over the faces that use it. Writes
+// the light words (and for Tomb Raider 2 the second light, for Tomb Raider 3 the colour) of both
+// vertex forms. A room without lights is left exactly as it is; returns whether it was lit.
+bool LightRoom(TrRoom& room, int kind, const LightingOptions& options = {});
+
+struct LightingSummary {
+    int rooms_lit = 0;
+    double milliseconds = 0;
+};
+// LightRoom on every room of the level.
+LightingSummary LightLevel(TrLevel& level, const LightingOptions& options = {});
+
+}  // namespace vm
