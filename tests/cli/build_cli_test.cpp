@@ -50,6 +50,7 @@ TEST(CliBuild, BuildsFromTheProjectsTextsAndReports) {
           "triangles: 0 / 1250", "floor_data: 290 / 20001\n", "boxes: 2 / 5000\n", "overlaps: 2 / 15000\n",
           "zones: 2 / 5000 boxes, flipped the same\n  ground 1: 2, ground 2: 2, ground 3: 2, ground 4: 2, fly: 2 zones\n",
           "box rules: 7 floor pairs, 2 overlap lists, 10 zone arrays checked, 0 problems\n",
+          "box edges: 0 linked pairs meet along an edge, 0 of them closed in part\n",
           "check: every cross-reference is valid\n", "wrote " + s.dir.file("out.tr2") + " (Tomb Raider 2)\n"})
         EXPECT_TRUE(Has(o.out, line)) << line << "\n" << o.out;
     auto back = NewLevel();
