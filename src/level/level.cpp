@@ -1,9 +1,31 @@
 #include "level/level.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace vm {
+
+namespace {
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
+// A large block (the texture pages, the samples) is about to be written whole: its fresh pages
+// are supplied in one call rather than one fault at a time. A kernel without the call faults
+// them in as before.
+void PopulatePages(uint8_t* p, std::size_t n) {
+    constexpr std::size_t kPage = 4096, kLarge = 64 * 1024;
+    if (n < kLarge) return;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(p) + kPage - 1) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(p) + n) & ~(kPage - 1);
+    if (end > begin) (void)::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+}
+
+}  // namespace
 
 void HeapBlock::Assign(const uint8_t* src, std::size_t n) {
     if (n > 0) std::memcpy(Take(n), src, n);
@@ -13,6 +35,7 @@ void HeapBlock::Assign(const uint8_t* src, std::size_t n) {
 uint8_t* HeapBlock::Take(std::size_t n) {
     bytes_ = std::make_unique_for_overwrite<uint8_t[]>(n);
     size_ = n;
+    PopulatePages(bytes_.get(), n);
     return bytes_.get();
 }
 
