@@ -97,8 +97,12 @@ void EncodeTrigger(const Trigger& t, std::vector<uint16_t>& out) {
     out.back() |= kFloorEndBit;
 }
 
-std::vector<uint16_t> EncodeSectorList(const SectorTriggers& s) {
-    if (!s.verbatim.empty()) return s.verbatim;
+std::vector<uint16_t> EncodeSectorList(const SectorTriggers& s, std::span<const uint16_t> raw) {
+    if (!s.verbatim.empty()) {
+        if (std::size_t(s.verbatim.at) + s.verbatim.count > raw.size()) return {};
+        const auto first = raw.begin() + std::ptrdiff_t(s.verbatim.at);
+        return std::vector<uint16_t>(first, first + std::ptrdiff_t(s.verbatim.count));
+    }
     std::vector<uint16_t> out;
     std::size_t last = SIZE_MAX;
     for (const auto& entry : s.kept) {
@@ -134,7 +138,7 @@ std::size_t FloorEntrySize(std::span<const uint16_t> words, std::size_t pos) {
 void DecodeSectorList(std::span<const uint16_t> words, std::size_t pos, SectorTriggers& s) {
     s.kept.clear();
     s.triggers.clear();
-    s.verbatim.clear();
+    s.verbatim = {};
     const std::size_t start = pos;
     for (;;) {
         const std::size_t n = FloorEntrySize(words, pos);
@@ -142,7 +146,7 @@ void DecodeSectorList(std::span<const uint16_t> words, std::size_t pos, SectorTr
             // Unreadable: keep everything from the list's start to the words' end.
             s.kept.clear();
             s.triggers.clear();
-            s.verbatim.assign(words.begin() + std::ptrdiff_t(std::min(start, words.size())), words.end());
+            s.verbatim = {uint32_t(start), uint32_t(words.size() - std::min(start, words.size()))};
             return;
         }
         const std::span<const uint16_t> entry = words.subspan(pos, n);
@@ -187,7 +191,7 @@ void DecodeSectorList(std::span<const uint16_t> words, std::size_t pos, SectorTr
     if (!std::equal(again.begin(), again.end(), words.begin() + std::ptrdiff_t(start), words.begin() + std::ptrdiff_t(pos))) {
         s.kept.clear();
         s.triggers.clear();
-        s.verbatim.assign(words.begin() + std::ptrdiff_t(start), words.begin() + std::ptrdiff_t(pos));
+        s.verbatim = {uint32_t(start), uint32_t(pos - start)};
     }
 }
 

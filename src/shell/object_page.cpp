@@ -111,6 +111,11 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     HideObjects = new QCheckBox(U("Ukryj obiekty"));
     HideObjects->setToolTip(U("Nie rysuj obiektów, by kliknąć sektory pod nimi"));
     v->addWidget(HideObjects);
+    v->addWidget(new QLabel(U("Wyzwalacze (T: sektor pod myszą wyzwala zaznaczony)")));
+    Triggers = new QLabel;
+    Triggers->setWordWrap(true);
+    Triggers->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    v->addWidget(Triggers);
 
     connect(Filter, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
     connect(Types, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -220,5 +225,7 @@ void ObjectPage::FieldsEdited() {
     if (showing_) return;
     main_->SetObjectFields(Fields());
 }
+
+void ObjectPage::ShowTriggers(const QString& text) { Triggers->setText(text); }
 
 }  // namespace vm::shell

@@ -36,6 +36,8 @@ public:
                      int selected_kind, bool light_fields);
     // The fields as the controls show them.
     ObjectFields Fields() const;
+    // The "Wyzwalacze" part: the picked sector's triggers and those of the selected object.
+    void ShowTriggers(const QString& text);
 
     QLineEdit* Filter;
     QTreeWidget* Types;
@@ -49,6 +51,7 @@ public:
     SpinEdit *LightIntensity, *LightFade;
     QPushButton *PlaceButton, *DeleteButton;
     QCheckBox* HideObjects;
+    QLabel* Triggers;
 
 private:
     void ApplyFilter();
