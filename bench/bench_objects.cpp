@@ -66,7 +66,7 @@ void BM_ReadLargestItemsFile(benchmark::State& state) {
 }
 
 // 2,000 sectors of rooms 1 to 3 with a floor slope and a plain trigger of three actions.
-vm::LevelObjects TriggerObjects(const vm::EditorProject& p) {
+vm::LevelObjects TriggerObjects() {
     vm::LevelObjects o;
     o.kind = vm::kKindTr2;
     for (int i = 0; i < 300; ++i) o.objects.push_back({vm::ObjectKind::Item, 1, 1024 * (1 + i % 29) + 512, -256, 1536});
@@ -82,14 +82,13 @@ vm::LevelObjects TriggerObjects(const vm::EditorProject& p) {
         s.triggers = {t};
         o.triggers.push_back(s);
     }
-    (void)p;
     return o;
 }
 
 // Reads the file (decoding its lists) and writes it after an edit (encoding them anew).
 void BM_DecodeEncode2000Triggers(benchmark::State& state) {
     auto p = FullProject();
-    const std::vector<uint8_t> file = vm::WriteItemsFile(TriggerObjects(*p), *p, vm::kKindTr2);
+    const std::vector<uint8_t> file = vm::WriteItemsFile(TriggerObjects(), *p, vm::kKindTr2);
     std::size_t bytes = 0;
     for (auto _ : state) {
         vm::LevelObjects o = vm::ReadItemsFile(file, "triggers.itm", *p, vm::kKindTr2);

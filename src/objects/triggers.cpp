@@ -140,6 +140,17 @@ void DecodeSectorList(std::span<const uint16_t> words, std::size_t pos, SectorTr
     s.triggers.clear();
     s.verbatim = {};
     const std::size_t start = pos;
+    // A list that runs past the words or holds an unknown function is kept whole, unread.
+    for (std::size_t q = pos;;) {
+        const std::size_t n = FloorEntrySize(words, q);
+        if (n == 0) {
+            s.verbatim = {uint32_t(start), uint32_t(words.size() - std::min(start, words.size()))};
+            return;
+        }
+        const bool last = words[q] & kFloorEndBit;
+        q += n;
+        if (last) break;
+    }
     for (;;) {
         const std::size_t n = FloorEntrySize(words, pos);
         if (n == 0) {
