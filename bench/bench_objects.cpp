@@ -65,6 +65,39 @@ void BM_ReadLargestItemsFile(benchmark::State& state) {
     state.counters["bytes"] = double(file.size());
 }
 
+// 2,000 sectors of rooms 1 to 3 with a floor slope and a plain trigger of three actions.
+vm::LevelObjects TriggerObjects() {
+    vm::LevelObjects o;
+    o.kind = vm::kKindTr2;
+    for (int i = 0; i < 300; ++i) o.objects.push_back({vm::ObjectKind::Item, 1, 1024 * (1 + i % 29) + 512, -256, 1536});
+    for (int i = 0; i < 2000; ++i) {
+        vm::SectorTriggers s;
+        s.room = 1 + i / 961;
+        s.column = 1 + (i % 961) / 31;
+        s.row = 1 + i % 31;
+        s.kept = {{0x0002, uint16_t(i & 0xFF)}};
+        vm::Trigger t;
+        t.timer = uint8_t(i);
+        t.actions = {{vm::kActionItem, uint16_t(i % 300), 0}, {vm::kActionCamera, 0, 5}, {vm::kActionTrack, 2, 0}};
+        s.triggers = {t};
+        o.triggers.push_back(s);
+    }
+    return o;
+}
+
+// Reads the file (decoding its lists) and writes it after an edit (encoding them anew).
+void BM_DecodeEncode2000Triggers(benchmark::State& state) {
+    auto p = FullProject();
+    const std::vector<uint8_t> file = vm::WriteItemsFile(TriggerObjects(), *p, vm::kKindTr2);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        vm::LevelObjects o = vm::ReadItemsFile(file, "triggers.itm", *p, vm::kKindTr2);
+        o.triggers[0].triggers[0].timer ^= 1;
+        bytes = vm::WriteItemsFile(o, *p, vm::kKindTr2).size();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
 // 256 objects over room 1: items of every category and some lights and cameras.
 vm::LevelObjects RoomObjects(const vm::EditorProject& p) {
     vm::LevelObjects o;
@@ -84,7 +117,7 @@ vm::LevelObjects RoomObjects(const vm::EditorProject& p) {
 
 enum class Step { PickAndRedraw, Pick, Redraw };
 
-void RunView(benchmark::State& state, uint8_t mode, Step step, bool with_objects) {
+void RunView(benchmark::State& state, uint8_t mode, Step step, bool with_objects, int trigger_sectors = 0) {
     std::string why;
     auto surface = vm::view::HeadlessSurface::Create(418, 380, &why);
     if (!surface) {
@@ -92,7 +125,16 @@ void RunView(benchmark::State& state, uint8_t mode, Step step, bool with_objects
         return;
     }
     auto project = FullProject();
-    const vm::LevelObjects objects = RoomObjects(*project);
+    vm::LevelObjects objects = RoomObjects(*project);
+    for (int i = 0; i < trigger_sectors; ++i) {
+        vm::SectorTriggers t;
+        t.room = 1;
+        t.column = 1 + i / 31;
+        t.row = 1 + i % 31;
+        t.triggers = {vm::Trigger{}};
+        t.triggers[0].actions = {{vm::kActionItem, uint16_t(i % 200), 0}};
+        objects.triggers.push_back(t);
+    }
     vm::view::EditorView view(project.get());
     view.viewport.AttachSurface(surface.get());
     vm::view::UploadPlainTexture(vm::view::kSolidTextureName);
@@ -120,13 +162,18 @@ void BM_PickAndRedraw256ObjectsSolid(benchmark::State& s) { RunView(s, vm::view:
 void BM_PickAndRedrawNoObjectsSolid(benchmark::State& s) { RunView(s, vm::view::kDrawSolid, Step::PickAndRedraw, false); }
 void BM_Pick256ObjectsSolid(benchmark::State& s) { RunView(s, vm::view::kDrawSolid, Step::Pick, true); }
 void BM_Redraw256ObjectsSolid(benchmark::State& s) { RunView(s, vm::view::kDrawSolid, Step::Redraw, true); }
+void BM_Redraw256ObjectsAnd500TriggerSectorsSolid(benchmark::State& s) {
+    RunView(s, vm::view::kDrawSolid, Step::Redraw, true, 500);
+}
 
 }  // namespace
 
 BENCHMARK(BM_WriteLargestItemsFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLargestItemsFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeEncode2000Triggers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickAndRedraw256ObjectsWireframe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickAndRedraw256ObjectsSolid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickAndRedrawNoObjectsSolid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pick256ObjectsSolid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw256ObjectsAnd500TriggerSectorsSolid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Redraw256ObjectsSolid)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <span>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string_view>
 
 #include "level/records.h"
@@ -71,11 +73,31 @@ bool CompiledFunction(uint16_t function_word) {
     return fn == 1 || fn == 2 || fn == 3 || (fn >= 7 && fn <= 18);
 }
 
-// The entries of the file's list at `offset` that go on top of the sector's compiled list: all
-// but portals and slopes, and but one-word marks (kill, climb, ...) the compiled list already has.
-// Empty when the list cannot be read.
-std::vector<uint16_t> FileEntriesFor(const std::vector<uint16_t>& words, uint16_t offset, const TrLevel& lv,
+// The entries of the file's list at `offset` that may go on top of a compiled list: all but
+// portals and slopes (the compiled ones win), as (position, size) in the file's words; nullopt when
+// the list cannot be read. Read once per offset.
+using FileEntries = std::optional<std::vector<std::pair<std::size_t, std::size_t>>>;
+const FileEntries& EntriesAt(const std::vector<uint16_t>& words, uint16_t offset, std::map<uint16_t, FileEntries>& cache) {
+    auto [it, fresh] = cache.try_emplace(offset);
+    if (!fresh) return it->second;
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    for (std::size_t pos = offset;;) {
+        const std::size_t n = FloorEntrySize(words, pos);
+        if (n == 0) return it->second;  // nullopt
+        if (!CompiledFunction(words[pos])) out.emplace_back(pos, n);
+        const bool last = words[pos] & kFloorEndBit;
+        pos += n;
+        if (last) break;
+    }
+    it->second = std::move(out);
+    return it->second;
+}
+
+// The words that go on top of the target's compiled list: the file's entries, but for one-word
+// marks (kill, climb, ...) the compiled list already has; the last entry carries the end bit.
+std::vector<uint16_t> FileEntriesFor(const std::vector<uint16_t>& words, const FileEntries& entries, const TrLevel& lv,
                                      const TrSector& target) {
+    if (!entries || entries->empty()) return {};
     std::vector<uint16_t> compiled_marks;
     const uint32_t end = std::min<uint32_t>(lv.num_floor_data, kMaxFloorData);
     if (target.floor_data_index != 0 && target.floor_data_index < end) {
@@ -91,19 +113,12 @@ std::vector<uint16_t> FileEntriesFor(const std::vector<uint16_t>& words, uint16_
     }
     std::vector<uint16_t> out;
     std::size_t last_entry = SIZE_MAX;
-    for (std::size_t pos = offset;;) {
-        const std::size_t n = FloorEntrySize(words, pos);
-        if (n == 0) return {};
+    for (const auto& [pos, n] : *entries) {
         const uint16_t head = uint16_t(words[pos] & ~kFloorEndBit);
-        const bool last = words[pos] & kFloorEndBit;
-        const bool dup = n == 1 && std::find(compiled_marks.begin(), compiled_marks.end(), head) != compiled_marks.end();
-        if (!CompiledFunction(head) && !dup) {
-            last_entry = out.size();
-            out.insert(out.end(), words.begin() + std::ptrdiff_t(pos), words.begin() + std::ptrdiff_t(pos + n));
-            out[last_entry] = head;
-        }
-        pos += n;
-        if (last) break;
+        if (n == 1 && std::find(compiled_marks.begin(), compiled_marks.end(), head) != compiled_marks.end()) continue;
+        last_entry = out.size();
+        out.insert(out.end(), words.begin() + std::ptrdiff_t(pos), words.begin() + std::ptrdiff_t(pos + n));
+        out[last_entry] = head;
     }
     if (last_entry != SIZE_MAX) out[last_entry] |= kFloorEndBit;
     return out;
@@ -177,6 +192,7 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
     }
 
     std::size_t needed = 0;  // words the attaches add, counted in the check walk
+    std::map<uint16_t, FileEntries> lists;
     for (int link = 1; r.remaining() > 0; ++link) {
         const uint16_t room_number = r.u16();
         const uint16_t sector = r.u16();
@@ -199,7 +215,7 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
         const LevelSectorPlace at = LowestSectorBelow(lv, {room_number, column, row});
         TrSector* target = FindLevelSector(lv, at.room, at.column, at.row);
         if (!target) continue;
-        const std::vector<uint16_t> entries = FileEntriesFor(file_words, offset, lv, *target);
+        const std::vector<uint16_t> entries = FileEntriesFor(file_words, EntriesAt(file_words, offset, lists), lv, *target);
         if (entries.empty()) continue;
         needed += ListWords(lv, *target) + entries.size();
         if (!apply && std::min<uint32_t>(lv.num_floor_data, kMaxFloorData) + needed > std::size_t(kMaxFloorData))

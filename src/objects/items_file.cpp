@@ -168,6 +168,8 @@ std::vector<SectorTriggers> DecodeLinkedLists(const std::vector<uint16_t>& words
                                               const EditorProject& project) {
     std::vector<SectorTriggers> out;
     out.reserve(links.size());
+    // Links often share a list: each offset is read once.
+    std::map<uint16_t, SectorTriggers> read;
     for (const SectorLink& l : links) {
         if (l.room < 1 || l.room > project.room_count) continue;
         const EditorRoom& room = project.room(l.room);
@@ -177,26 +179,48 @@ std::vector<SectorTriggers> DecodeLinkedLists(const std::vector<uint16_t>& words
         const ColumnRow cr = SectorColumnRow(room.num_z_sectors, l.sector);
         s.column = cr.column;
         s.row = cr.row;
-        DecodeSectorList(words, l.offset, s);
+        auto [it, fresh] = read.try_emplace(l.offset);
+        if (fresh) DecodeSectorList(words, l.offset, it->second);
+        s.kept = it->second.kept;
+        s.triggers = it->second.triggers;
+        s.verbatim = it->second.verbatim;
         out.push_back(std::move(s));
     }
     return out;
 }
 
 void EncodeLinkedLists(const std::vector<SectorTriggers>& sectors, const EditorProject& project,
-                       std::vector<uint16_t>& words, std::vector<SectorLink>& links) {
+                       const std::vector<uint16_t>& raw, std::vector<uint16_t>& words, std::vector<SectorLink>& links) {
     words.clear();
     links.clear();
+    // Equal lists share their words; lists kept as read are known by their place in `raw`.
     std::map<std::vector<uint16_t>, uint16_t> placed;
+    std::map<std::pair<uint32_t, uint32_t>, uint16_t> placed_raw;
     for (const SectorTriggers& s : sectors) {
         if (s.room < 1 || s.room > project.room_count) continue;
         const EditorRoom& room = project.room(s.room);
         if (s.column < 1 || s.row < 1 || s.column > room.num_x_sectors || s.row > room.num_z_sectors) continue;
-        std::vector<uint16_t> list = EncodeSectorList(s);
-        if (list.empty()) continue;
-        auto [it, fresh] = placed.emplace(list, uint16_t(std::min<std::size_t>(words.size(), 0xFFFF)));
-        if (fresh) words.insert(words.end(), list.begin(), list.end());
-        links.push_back({s.room, SectorIndex(room.num_z_sectors, s.column, s.row), it->second});
+        const uint16_t offset = uint16_t(std::min<std::size_t>(words.size(), 0xFFFF));
+        uint16_t at = offset;
+        if (!s.verbatim.empty()) {
+            auto [it, fresh] = placed_raw.emplace(std::pair(s.verbatim.at, s.verbatim.count), offset);
+            if (fresh) {
+                const std::vector<uint16_t> list = EncodeSectorList(s, raw);
+                if (list.empty()) {
+                    placed_raw.erase(it);
+                    continue;
+                }
+                words.insert(words.end(), list.begin(), list.end());
+            }
+            at = it->second;
+        } else {
+            std::vector<uint16_t> list = EncodeSectorList(s);
+            if (list.empty()) continue;
+            auto [it, fresh] = placed.emplace(std::move(list), offset);
+            if (fresh) words.insert(words.end(), it->first.begin(), it->first.end());
+            at = it->second;
+        }
+        links.push_back({s.room, SectorIndex(room.num_z_sectors, s.column, s.row), at});
     }
 }
 
@@ -250,7 +274,7 @@ std::vector<uint8_t> WriteItemsFile(const LevelObjects& objects, const EditorPro
     std::vector<uint16_t> fd_words;
     std::vector<SectorLink> fd_links;
     const bool as_read = DecodeLinkedLists(objects.floor_data, objects.links, project) == objects.triggers;
-    if (!as_read) EncodeLinkedLists(objects.triggers, project, fd_words, fd_links);
+    if (!as_read) EncodeLinkedLists(objects.triggers, project, objects.floor_data, fd_words, fd_links);
     const std::vector<uint16_t>& floor_words = as_read ? objects.floor_data : fd_words;
     const std::vector<SectorLink>& sector_links = as_read ? objects.links : fd_links;
     count(floor_words.size(), kMaxFloorData, "floor data");

@@ -19,8 +19,9 @@ std::vector<SectorTriggers> DecodeLinkedLists(const std::vector<uint16_t>& words
                                               const EditorProject& project);
 // The sectors' lists as floor-data words and links; equal lists share their words. Sectors outside
 // their room or with nothing to write are left out.
+// Lists kept as read take their words from `raw` (the words they were read from).
 void EncodeLinkedLists(const std::vector<SectorTriggers>& sectors, const EditorProject& project,
-                       std::vector<uint16_t>& words, std::vector<SectorLink>& links);
+                       const std::vector<uint16_t>& raw, std::vector<uint16_t>& words, std::vector<SectorLink>& links);
 
 // Reads an items file for the project's rooms in the layout of level kind 1..4. A file that does
 // not fit (not an items file, cut short or longer than its records, a count beyond its table, a

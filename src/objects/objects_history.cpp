@@ -71,8 +71,7 @@ std::vector<uint8_t> EncodeObjects(const LevelObjects& o) {
             w.Put<uint32_t>(uint32_t(e.size()));
             for (uint16_t word : e) w.Put(word);
         }
-        w.Put<uint32_t>(uint32_t(s.verbatim.size()));
-        for (uint16_t word : s.verbatim) w.Put(word);
+        w.Put(s.verbatim.at), w.Put(s.verbatim.count);
         w.Put<uint32_t>(uint32_t(s.triggers.size()));
         for (const Trigger& t : s.triggers) {
             w.Put(t.type), w.Put(t.timer), w.Put<uint8_t>(t.once), w.Put(t.mask), w.Put(t.setup_high), w.Put(t.item);
@@ -125,8 +124,7 @@ LevelObjects DecodeObjects(const std::vector<uint8_t>& bytes) {
             e.resize(count());
             for (uint16_t& word : e) word = r.Get<uint16_t>();
         }
-        s.verbatim.resize(count());
-        for (uint16_t& word : s.verbatim) word = r.Get<uint16_t>();
+        s.verbatim.at = r.Get<uint32_t>(), s.verbatim.count = r.Get<uint32_t>();
         s.triggers.resize(count());
         for (Trigger& t : s.triggers) {
             t.type = r.Get<uint8_t>(), t.timer = r.Get<uint8_t>(), t.once = r.Get<uint8_t>() != 0;

@@ -208,4 +208,31 @@ std::vector<SectorTriggers> TriggersOfObject(const LevelObjects& objects, int in
     return out;
 }
 
+std::string TriggerPageText(const EditorProject& p, const LevelObjects& objects, const ObjectEditState& state, int room,
+                            int sector, const std::function<std::string(int)>& item_name) {
+    std::string text;
+    auto line = [&](const SectorTriggers& s, const Trigger& t) {
+        text += "(" + std::to_string(s.column) + ", " + std::to_string(s.row) + ") " + TriggerText(t, item_name) + "\n";
+    };
+    if (room >= 1 && room <= p.room_count && sector >= 1 && sector <= p.room(room).sector_count() &&
+        p.room(room).num_z_sectors > 0) {
+        const ColumnRow cr = SectorColumnRow(p.room(room).num_z_sectors, sector);
+        const SectorTriggers* s = FindSectorTriggers(objects, room, cr.column, cr.row);
+        text += "Sektor (" + std::to_string(cr.column) + ", " + std::to_string(cr.row) + "):";
+        if (!s || s->triggers.empty()) text += " brak\n";
+        else {
+            text += "\n";
+            for (const Trigger& t : s->triggers) line(*s, t);
+        }
+    }
+    if (state.selected >= 0) {
+        const std::vector<SectorTriggers> of = TriggersOfObject(objects, state.selected);
+        text += "Wyzwalają zaznaczony: " + std::to_string(of.size()) + "\n";
+        for (const SectorTriggers& s : of)
+            text += "  pom. " + std::to_string(s.room) + " (" + std::to_string(s.column) + ", " + std::to_string(s.row) +
+                    ")\n";
+    }
+    return text;
+}
+
 }  // namespace vm

@@ -4,6 +4,8 @@
 // selected object". Each returns an ObjectCommandResult like the object commands (changed: the
 // objects changed, so the step goes into the undo history with them); a refused command changes
 // nothing. Sectors are 1-based sector numbers of room `room`.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "objects/object_editing.h"
@@ -39,5 +41,11 @@ ObjectCommandResult TriggerSelectedObject(const EditorProject& p, LevelObjects& 
                                           const ObjectEditState& state, int room, const std::vector<int>& sectors);
 // The sectors (room, column, row) whose triggers act on object `index` (item or camera).
 std::vector<SectorTriggers> TriggersOfObject(const LevelObjects& objects, int index);
+
+// The text of the objects page's "Wyzwalacze" part: the triggers of sector `sector` (1-based
+// number, 0 none) of room `room`, one a line, then the sectors that trigger the selected object.
+// Item names come from `item_name` (0-based item number to name).
+std::string TriggerPageText(const EditorProject& p, const LevelObjects& objects, const ObjectEditState& state, int room,
+                            int sector, const std::function<std::string(int)>& item_name);
 
 }  // namespace vm

@@ -97,8 +97,12 @@ void EncodeTrigger(const Trigger& t, std::vector<uint16_t>& out) {
     out.back() |= kFloorEndBit;
 }
 
-std::vector<uint16_t> EncodeSectorList(const SectorTriggers& s) {
-    if (!s.verbatim.empty()) return s.verbatim;
+std::vector<uint16_t> EncodeSectorList(const SectorTriggers& s, std::span<const uint16_t> raw) {
+    if (!s.verbatim.empty()) {
+        if (std::size_t(s.verbatim.at) + s.verbatim.count > raw.size()) return {};
+        const auto first = raw.begin() + std::ptrdiff_t(s.verbatim.at);
+        return std::vector<uint16_t>(first, first + std::ptrdiff_t(s.verbatim.count));
+    }
     std::vector<uint16_t> out;
     std::size_t last = SIZE_MAX;
     for (const auto& entry : s.kept) {
@@ -134,15 +138,26 @@ std::size_t FloorEntrySize(std::span<const uint16_t> words, std::size_t pos) {
 void DecodeSectorList(std::span<const uint16_t> words, std::size_t pos, SectorTriggers& s) {
     s.kept.clear();
     s.triggers.clear();
-    s.verbatim.clear();
+    s.verbatim = {};
     const std::size_t start = pos;
+    // A list that runs past the words or holds an unknown function is kept whole, unread.
+    for (std::size_t q = pos;;) {
+        const std::size_t n = FloorEntrySize(words, q);
+        if (n == 0) {
+            s.verbatim = {uint32_t(start), uint32_t(words.size() - std::min(start, words.size()))};
+            return;
+        }
+        const bool last = words[q] & kFloorEndBit;
+        q += n;
+        if (last) break;
+    }
     for (;;) {
         const std::size_t n = FloorEntrySize(words, pos);
         if (n == 0) {
             // Unreadable: keep everything from the list's start to the words' end.
             s.kept.clear();
             s.triggers.clear();
-            s.verbatim.assign(words.begin() + std::ptrdiff_t(std::min(start, words.size())), words.end());
+            s.verbatim = {uint32_t(start), uint32_t(words.size() - std::min(start, words.size()))};
             return;
         }
         const std::span<const uint16_t> entry = words.subspan(pos, n);
@@ -187,7 +202,7 @@ void DecodeSectorList(std::span<const uint16_t> words, std::size_t pos, SectorTr
     if (!std::equal(again.begin(), again.end(), words.begin() + std::ptrdiff_t(start), words.begin() + std::ptrdiff_t(pos))) {
         s.kept.clear();
         s.triggers.clear();
-        s.verbatim.assign(words.begin() + std::ptrdiff_t(start), words.begin() + std::ptrdiff_t(pos));
+        s.verbatim = {uint32_t(start), uint32_t(pos - start)};
     }
 }
 

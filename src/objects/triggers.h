@@ -59,16 +59,25 @@ struct Trigger {
     bool operator==(const Trigger&) const = default;
 };
 
+// Words of a list kept as read: where they lie in the words it was read from (the items file's
+// floor-data words, which LevelObjects keeps).
+struct WordRange {
+    uint32_t at = 0, count = 0;
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return count; }
+    bool operator==(const WordRange&) const = default;
+};
+
 // The floor-data list of one sector as the editor keeps it: entries it does not edit (slopes,
 // portals, kill, climb, ...) verbatim, then the triggers. A list that cannot be read as entries
-// (an unknown function, no end bit before the words end) is kept whole in `verbatim` instead.
+// (an unknown function, no end bit before the words end) is kept whole as `verbatim` instead.
 struct SectorTriggers {
     int room = 1;    // 1-based project room
     int column = 1;  // 1-based, along x
     int row = 1;     // 1-based, along z
     std::vector<std::vector<uint16_t>> kept;  // each entry's words, the function word's end bit cleared
     std::vector<Trigger> triggers;
-    std::vector<uint16_t> verbatim;
+    WordRange verbatim;
     bool operator==(const SectorTriggers&) const = default;
 };
 
@@ -92,8 +101,9 @@ uint16_t TriggerSetupWord(const Trigger& t);
 uint16_t TriggerActionWord(int action, int operand);
 void EncodeTrigger(const Trigger& t, std::vector<uint16_t>& out);
 // A sector's whole list: kept entries, then triggers; the last entry's function word gets the end
-// bit. A verbatim list is written as it is. Empty when there is nothing to write.
-std::vector<uint16_t> EncodeSectorList(const SectorTriggers& s);
+// bit. A verbatim list is written as it is, taken from `raw` (the words it was read from). Empty
+// when there is nothing to write.
+std::vector<uint16_t> EncodeSectorList(const SectorTriggers& s, std::span<const uint16_t> raw = {});
 // The number of words EncodeTrigger writes.
 std::size_t EncodedTriggerSize(const Trigger& t);
 

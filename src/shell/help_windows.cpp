@@ -34,6 +34,7 @@ QStringList KeyGuideLines() {
         " W oknie textur najedź kursorem na wybraną i naciskając 1,2,3 lub 4",
         " wybierz teksture dla podłogi ścian i sufitu.",
         "Najeź w oknie edycyjnym na jakiś sektor i wciśnij Spacje dla zamiany tekstury na zaznaczoną.",
+        " - T (przy zaznaczonym obiekcie)          =    Sektor pod myszą wyzwala zaznaczony obiekt.",
     };
     QStringList out;
     for (const char* line : lines) out << QString::fromUtf8(line);

@@ -134,7 +134,8 @@ TForm1::TForm1(QWidget* parent)
         keys_->Add(key, [this, key] { FormKeyDown(key); }, PanelKeys::kAnyModifiers);
     keys_->Add(Qt::Key_Space, [this] { FormKeyPress(QLatin1Char(' ')); }, PanelKeys::kAnyModifiers);
     // The object keys answer only without Shift/Ctrl/Alt: Shift+Ins and Ctrl+Del stay the Room menu's.
-    for (int key : {int(Qt::Key_Insert), int(Qt::Key_Delete), int(Qt::Key_M), int(Qt::Key_R), int(Qt::Key_Escape)})
+    for (int key : {int(Qt::Key_Insert), int(Qt::Key_Delete), int(Qt::Key_M), int(Qt::Key_R), int(Qt::Key_T),
+                    int(Qt::Key_Escape)})
         keys_->Add(key, [this, key] { ObjectKey(key); }, Qt::NoModifier, false);
     keys_->Add(Qt::Key_Home, [this] { CenterView(); });  // "Wyśrodkuj widok"
 

@@ -10,6 +10,7 @@
 #include "object_page.h"
 #include "objects/items_file.h"
 #include "objects/object_names.h"
+#include "objects/trigger_editing.h"
 #include "project/binio.h"
 #include "project/file_error.h"
 #include "project/text.h"
@@ -53,6 +54,13 @@ void TForm1::ShowObjects() {
         Form2->Objects->ShowChosenKind(object_state_.chosen_kind == ObjectKind::Light);
     else
         Form2->Objects->ShowChosenType(type, type < 0 ? QString() : Utf8(ObjectTypeLabel(kind_of_names, type)));
+    const int picked = Form2->LastPickedSector();
+    Form2->Objects->ShowTriggers(Utf8(TriggerPageText(
+        *project_, level, object_state_, project_->current_room,
+        picked == view::kPickedNothing || picked == view::kPickedNeighbour ? 0 : picked, [&](int n) {
+            const int index = ObjectOfItem(level, n);
+            return index < 0 ? std::string() : ObjectName(level, level.objects[std::size_t(index)]);
+        })));
     StatusPanel2->setText(Utf8(ObjectStatusText(*project_, level, object_state_)));
     StatusPanel2->setToolTip(StatusPanel2->text());
     Scene().selected_object = selected;
@@ -117,6 +125,11 @@ void TForm1::ObjectKey(int key) {
         ApplyObjects(PlaceChosenObject(*project_, objects_.level, object_state_, *level_, sector));
     } else if (key == Qt::Key_M) {
         ApplyObjects(MoveSelectedObject(*project_, objects_.level, object_state_, sector));
+    } else if (key == Qt::Key_T) {
+        // The selected object acts from the sector under the mouse.
+        const std::vector<int> sectors = sector > 0 ? std::vector<int>{sector} : std::vector<int>{};
+        if (sector > 0) Form2->SetLastPickedSector(sector);  // the page shows that sector's triggers
+        ApplyObjects(TriggerSelectedObject(*project_, objects_.level, object_state_, project_->current_room, sectors));
     }
 }
 

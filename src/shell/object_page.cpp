@@ -130,6 +130,11 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     ShowLighting->setToolTip(U("Widoki bryłowy i teksturowany oświetlają pomieszczenie jego światłami; "
                                "bez zaznaczenia pokazują własne światło każdej ściany"));
     v->addWidget(ShowLighting);
+    v->addWidget(new QLabel(U("Wyzwalacze (T: sektor pod myszą wyzwala zaznaczony)")));
+    Triggers = new QLabel;
+    Triggers->setWordWrap(true);
+    Triggers->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    v->addWidget(Triggers);
 
     connect(Filter, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
     connect(Types, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -257,5 +262,7 @@ void ObjectPage::FieldsEdited() {
     if (showing_) return;
     main_->SetObjectFields(Fields());
 }
+
+void ObjectPage::ShowTriggers(const QString& text) { Triggers->setText(text); }
 
 }  // namespace vm::shell

@@ -38,6 +38,8 @@ public:
                      int selected_kind, bool light_fields, bool colour_fields = false);
     // The fields as the controls show them.
     ObjectFields Fields() const;
+    // The "Wyzwalacze" part: the picked sector's triggers and those of the selected object.
+    void ShowTriggers(const QString& text);
 
     QLineEdit* Filter;
     QTreeWidget* Types;
@@ -54,6 +56,7 @@ public:
     QPushButton *PlaceButton, *DeleteButton;
     QCheckBox* HideObjects;
     QCheckBox* ShowLighting;
+    QLabel* Triggers;
 
 private:
     void ApplyFilter();

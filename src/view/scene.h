@@ -93,6 +93,7 @@ private:
     // category with a line showing its facing for items, a diamond for lights and cameras.
     // The neighbour room's objects (named false) go under the name loaded before them.
     void DrawObjects(const EditorRoom& room, int room_number, bool named = true);
+    void DrawTriggerSectors(const EditorRoom& room, int room_number);
     // The model of `type` at (x, y, z) turned by angle; false when the level has no such model
     // or its data does not hold together (nothing is drawn then).
     bool DrawModel(int type, int16_t angle, double x, double y, double z);

@@ -80,8 +80,58 @@ struct Marker {
 
 }  // namespace
 
+// Sectors with triggers: a magenta frame and cross just above the floor, in every mode and never
+// picked; those whose triggers act on the selected object in yellow.
+void tr_scene::DrawTriggerSectors(const EditorRoom& room, int room_number) {
+    if (picking_ || room.num_z_sectors < 1) return;
+    int selected_number = -1;
+    ObjectKind selected_kind = ObjectKind::Light;
+    if (selected_object >= 0 && std::size_t(selected_object) < objects->objects.size()) {
+        selected_kind = objects->objects[std::size_t(selected_object)].kind;
+        selected_number = 0;
+        for (int i = 0; i < selected_object; ++i) selected_number += objects->objects[std::size_t(i)].kind == selected_kind;
+    }
+    bool any = false;
+    for (const SectorTriggers& s : objects->triggers) any |= s.room == room_number && !s.triggers.empty();
+    if (!any) return;
+    const bool textured = glIsEnabled(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_2D);
+    glBegin(GL_LINES);
+    for (const SectorTriggers& s : objects->triggers) {
+        if (s.room != room_number || s.triggers.empty() || s.column > room.num_x_sectors || s.row > room.num_z_sectors)
+            continue;
+        bool acts = false;
+        for (const Trigger& t : s.triggers) {
+            if (selected_kind == ObjectKind::Item && TriggerHasItemWord(t.type) && t.item == selected_number) acts = true;
+            for (const TriggerAction& a : t.actions)
+                if (a.operand == selected_number &&
+                    (selected_kind == ObjectKind::Item ? ActionNamesItem(a.action)
+                                                       : selected_kind == ObjectKind::Camera && ActionNamesCamera(a.action)))
+                    acts = true;
+        }
+        if (acts) glColor3ub(255, 255, 0);
+        else glColor3ub(255, 0, 255);
+        const int k = SectorOffset(room.num_z_sectors, s.column, s.row);
+        const double y = room.pos_y - SectorFloorY(room, k) / 1024.0 + 0.02;
+        const double x0 = room.pos_x + s.column - 1 + 0.08, x1 = room.pos_x + s.column - 0.08;
+        const double z0 = -(room.pos_z + s.row - 1 + 0.08), z1 = -(room.pos_z + s.row - 0.08);
+        const double corners[4][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}};
+        for (int i = 0; i < 4; ++i) {
+            glVertex3d(corners[i][0], y, corners[i][1]);
+            glVertex3d(corners[(i + 1) % 4][0], y, corners[(i + 1) % 4][1]);
+        }
+        glVertex3d(x0, y, z0);
+        glVertex3d(x1, y, z1);
+        glVertex3d(x1, y, z0);
+        glVertex3d(x0, y, z1);
+    }
+    glEnd();
+    if (textured) glEnable(GL_TEXTURE_2D);
+}
+
 void tr_scene::DrawObjects(const EditorRoom& room, int room_number, bool named) {
     CloseQuads();
+    DrawTriggerSectors(room, room_number);
     std::vector<Marker> markers;
     for (std::size_t i = 0; i < objects->objects.size(); ++i) {
         const LevelObject& o = objects->objects[i];

@@ -120,7 +120,7 @@ TEST_F(TriggerCommands, RefusalsChangeNothing) {
     end.actions = {{kActionEndLevel, 0, 0}};
     SectorTriggers odd;
     odd.room = 1, odd.column = 1, odd.row = 1;
-    odd.verbatim = {0x001F, 0x0000};
+    odd.verbatim = {0, 2};
     objects.triggers = {odd};
     std::vector<Trigger> clipboard;
     struct Case {

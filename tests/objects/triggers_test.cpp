@@ -132,7 +132,7 @@ TEST(TriggerWords, ListsKeepWhatTheEditorDoesNotEdit) {
         EXPECT_EQ(s.kept.size(), c.kept);
         EXPECT_EQ(s.triggers.size(), c.triggers);
         EXPECT_EQ(!s.verbatim.empty(), c.verbatim);
-        EXPECT_EQ(EncodeSectorList(s), c.words);  // written back, the very words
+        EXPECT_EQ(EncodeSectorList(s, c.words), c.words);  // written back, the very words
     }
 }
 
@@ -180,13 +180,16 @@ TEST_P(TriggerItemsFile, UneditedFilesComeBackByteForByte) {
     LevelObjects objects = ReadItemsFile(bytes, "x.itm", *p, kind);
     ASSERT_EQ(objects.triggers.size(), 4u);
     EXPECT_EQ(objects.triggers[0].triggers.size(), 1u);
-    EXPECT_EQ(objects.triggers[3].verbatim, (std::vector<uint16_t>{0x001F, 0x0001}));
+    EXPECT_EQ(objects.triggers[3].verbatim, (WordRange{7, 2}));  // to the words' end
     EXPECT_EQ(WriteItemsFile(objects, *p, kind), bytes);
 
     // An edit: the lists are encoded anew, the shared kill list once, what no link used gone.
     objects.triggers[0].triggers[0].actions[0].operand = 0;
     const LevelObjects back = ReadItemsFile(WriteItemsFile(objects, *p, kind), "x.itm", *p, kind);
-    EXPECT_EQ(back.triggers, objects.triggers);
+    ASSERT_EQ(back.triggers.size(), objects.triggers.size());
+    for (std::size_t i = 0; i < back.triggers.size(); ++i)
+        EXPECT_EQ(EncodeSectorList(back.triggers[i], back.floor_data),
+                  EncodeSectorList(objects.triggers[i], objects.floor_data)) << i;
     EXPECT_EQ(back.floor_data.size(), 5u + 1u + 2u);
 }
 

@@ -453,8 +453,9 @@ TEST(HelpWindows, KeyGuideShowsItsSixteenLinesAndTheInformationWindowItsPicture)
     TForm6 guide(nullptr);
     EXPECT_EQ(guide.windowTitle(), "Opis klawiszy");
     const QStringList lines = guide.Memo1->toPlainText().split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 16);
+    ASSERT_EQ(lines.size(), 17);  // with the trigger key's line
     EXPECT_EQ(lines, KeyGuideLines());
+    EXPECT_TRUE(lines[16].startsWith(QStringLiteral(" - T "))) << lines[16].toStdString();
     EXPECT_EQ(lines[1], "              Vaultmason Version 1.5 .  December-2000.");
     EXPECT_EQ(lines[6], Caption(" - KLIKNIĘCIE                                        =    Kładzie kształty na podłodze."));
     EXPECT_EQ(lines[15],
