@@ -218,7 +218,7 @@ void TForm1::CreateMenus() {
                            "Przesuń w P&rawo",   "Przesuń w D&ół",   "Przesuń w &Góre"};
     for (int d = 0; d < 6; ++d) Item(Rooms1, moves[d], {}, this, [this, d] { MoveCurrentRoom(d); });
     Rooms1->addSeparator();
-    Item(Rooms1, "&Pokarz listwę narzędziową", {}, this, [this] {
+    Item(Rooms1, "&Pokaż listwę narzędziową", {}, this, [this] {
         Form2->PlaceBesideMain();
         Form2->show();
         Form2->raise();

@@ -38,7 +38,7 @@
 namespace vm::shell {
 
 namespace {
-const QString kProjectFilter = QStringLiteral("Vaultmason 's File  (*.VLT)");
+const QString kProjectFilter = QStringLiteral("Vaultmason's File  (*.VLT)");
 const QString kCaption = QStringLiteral("Vorlund's Vaultmason");
 const QString kCaptionWithPath = QStringLiteral("Vorlund's Vaultmason - ");
 // The property a recent-file item carries: its entry in the list. The items are found by it, not

@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
           Caption("&Usuń pomieszczenie|Ctrl+Del"), "&Klonuj pomieszczenie|Ctrl+L", "-",
           Caption("Przesuń do Pr&zodu|"), Caption("Przesuń do &Tyłu|"), Caption("Przesuń w &Lewo|"),
           Caption("Przesuń w P&rawo|"), Caption("Przesuń w D&ół|"), Caption("Przesuń w &Góre|"), "-",
-          Caption("&Pokarz listwę narzędziową|"), "-", "R&ozpakuj pomeszczenie|", Caption("&Łącz pomieszczenia|")}},
+          Caption("&Pokaż listwę narzędziową|"), "-", "R&ozpakuj pomeszczenie|", Caption("&Łącz pomieszczenia|")}},
         {w.Textures1, {Caption("&Pokaż textury|Ctrl+T")}},
         {w.Help1, {"Opis &klawiszy|F1", "&Informacje|"}},
     };
@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, CaptionFollowsOpenSaveAndNew) {
     TForm1 w;
     prompts.file_names.push_back(a);
     w.Open1Click();
-    EXPECT_EQ(prompts.dialogs, QStringList{"Open VLT file | Vaultmason 's File  (*.VLT)"});
+    EXPECT_EQ(prompts.dialogs, QStringList{"Open VLT file | Vaultmason's File  (*.VLT)"});
     EXPECT_EQ(w.windowTitle(), "Vorlund's Vaultmason - " + a);
     EXPECT_EQ(w.Label2->text(), "Room #1");
     EXPECT_EQ(w.StatusPanel1->text(), "Dimension:10x10x3");

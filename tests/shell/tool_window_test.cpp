@@ -722,7 +722,7 @@ TEST_F(ToolWindow, MergeAndExtractThroughTheirDialogs) {
         m->Button2->click();
     });
     f->MergeClick();
-    EXPECT_EQ(prompts.dialogs.value(0), U("Open VLT file|Vaultmason 's File  (*.VLT) (*.vlt)"));
+    EXPECT_EQ(prompts.dialogs.value(0), U("Open VLT file|Vaultmason's File  (*.VLT) (*.vlt)"));
     EXPECT_GE(prompts.waits, 1);
     ASSERT_EQ(P().room_count, 3);
     ASSERT_EQ(f->ListBox2->count(), 3);
