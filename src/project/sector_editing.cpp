@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "doorway.h"
 #include "shapes.h"
+#include "text.h"
 
 namespace vm {
 namespace {
@@ -172,9 +174,18 @@ CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buff
         const int column = (s + nz - 1) / nz;
         if (n > nx - column + 1) n = nx - column + 1;
     }
+    // A side link only on a wall sector (not a corner): elsewhere no passage can lead through it,
+    // so such a sector keeps its links while it takes shape and textures.
+    ClickSettings no_links = settings;
+    no_links.lay_portals = false;
+    int skipped = 0;
     for (int i = 0; i < n; ++i) {
-        const bool placed = mods.ctrl ? CeilingPlacement(room, s, k, sel, settings)
-                                      : FloorPlacement(room, s, k, sel, settings);
+        const ColumnRow cr = SectorColumnRow(nz, s);
+        const bool keep_links = !mods.ctrl && settings.lay_portals && settings.room_side != 0 &&
+                                WallSideOf(room, cr.column, cr.row) == 0;
+        skipped += keep_links;
+        const ClickSettings& used = keep_links ? no_links : settings;
+        const bool placed = mods.ctrl ? CeilingPlacement(room, s, k, sel, used) : FloorPlacement(room, s, k, sel, used);
         if (!placed) {
             // The click ends here, without status text. Sectors of the run before this one keep
             // their changes, so the view is redrawn to show them.
@@ -187,6 +198,11 @@ CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buff
     r.redraw = true;
     r.status_text = SectorStatusText(nz, picked_name);
     if (settings.lay_portals) r.notice = LinkLaidNotice(settings, mods.ctrl);
+    if (skipped > 0)
+        r.notice = Utf8ToCp1250(skipped == n ? "Łącze z boku nie położone: sektor nie leży w ścianie pomieszczenia (przejście "
+                                               "prowadzi tylko przez sektor ściany, poza narożnikami)."
+                                             : "Łącze z boku położone tylko na sektorach ściany; " + std::to_string(skipped) +
+                                                   " z " + std::to_string(n) + " sektorów leży poza ścianą.");
     return r;
 }
 

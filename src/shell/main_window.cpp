@@ -19,6 +19,7 @@
 #include "objects/object_room_commands.h"
 #include "panel_keys.h"
 #include "project/data_dir.h"
+#include "project/doorway.h"
 #include "project/file_error.h"
 #include "project/project_file.h"
 #include "project/room_commands.h"
@@ -27,6 +28,7 @@
 #include "prompts.h"
 #include "solid_texture.h"
 #include "texture_window.h"
+#include "object_page.h"
 #include "tool_window.h"
 #include "view/editor_view.h"
 #include "view/headless_surface.h"
@@ -138,6 +140,7 @@ TForm1::TForm1(QWidget* parent)
                     int(Qt::Key_Escape)})
         keys_->Add(key, [this, key] { ObjectKey(key); }, Qt::NoModifier, false);
     keys_->Add(Qt::Key_Home, [this] { CenterView(); });  // "Wyśrodkuj widok"
+    keys_->Add(Qt::Key_P, [this] { MakeDoorwayFrom(Pick()); }, Qt::NoModifier, false);  // "Przejście"
 
     Form2 = new TForm2(this);
     Form5 = new TForm5(this, ProgramDir("vaultmason.jpg") + QStringLiteral("/vaultmason.jpg"));
@@ -216,7 +219,7 @@ void TForm1::CreateMenus() {
                            "Przesuń w P&rawo",   "Przesuń w D&ół",   "Przesuń w &Góre"};
     for (int d = 0; d < 6; ++d) Item(Rooms1, moves[d], {}, this, [this, d] { MoveCurrentRoom(d); });
     Rooms1->addSeparator();
-    Item(Rooms1, "&Pokarz listwę narzędziową", {}, this, [this] {
+    Item(Rooms1, "&Pokaż listwę narzędziową", {}, this, [this] {
         Form2->PlaceBesideMain();
         Form2->show();
         Form2->raise();
@@ -293,6 +296,20 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
         ApplyObjects(SelectObject(object_state_, objects_.level, target.object));
         return;
     }
+    // With the objects page showing a click only chooses the sector "Połóż" places on.
+    if (!mods.alt && Form2->PageControl1->currentWidget() == Form2->Objects && picked != kPickedNeighbour) {
+        if (picked != kPickedNothing && HasCurrentRoom(*project_) && picked <= project_->current().sector_count()) {
+            Form2->SetLastPickedSector(picked);
+            CommandResult r;
+            r.status_text = SectorStatusText(project_->current().num_z_sectors, picked);
+            const ColumnRow cr = SectorColumnRow(project_->current().num_z_sectors, picked);
+            r.notice = Utf8ToCp1250("Miejsce dla „Połóż”: kolumna " + std::to_string(cr.column) + ", rząd " +
+                                    std::to_string(cr.row) + " (sektor bez zmian)");
+            Apply(r);
+        }
+        Redraw();  // the pick left an empty frame
+        return;
+    }
     Apply(SectorClick(*project_, state_, *buffers_, Form2->Settings(), views, mods, picked, objects_));
     Form2->SetLastPickedSector(picked);
 }
@@ -319,6 +336,25 @@ void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_, objects_)); }
 void TForm1::Paste1Click() {
     step_label_ = "wklejenie do pomieszczenia " + std::to_string(project_->current_room);
     Apply(Paste(*project_, *buffers_, objects_));
+}
+
+void TForm1::ShowArmedLinks(const QString& text) {
+    if (!ArmedLinksPanel) {
+        ArmedLinksPanel = new QLabel(this);
+        ArmedLinksPanel->setObjectName(QStringLiteral("ArmedLinks"));
+        ArmedLinksPanel->setStyleSheet(QStringLiteral("QLabel { color: white; background: #b00000; padding: 0 4px; }"));
+        statusBar()->addPermanentWidget(ArmedLinksPanel);
+    }
+    ArmedLinksPanel->setText(text);
+    ArmedLinksPanel->setVisible(!text.isEmpty());
+}
+
+void TForm1::MakeDoorwayFrom(int picked_name) {
+    const PortalViewSettings views = Form2->PortalViews();
+    step_label_ = "przejście z pomieszczenia " + std::to_string(project_->current_room);
+    const CommandResult r = MakeDoorway(*project_, {picked_name, views.width, Form2->NeighbourSpin()});
+    Apply(r);
+    if (!r.redraw) Redraw();  // a pick leaves an empty frame
 }
 
 void TForm1::MoveCurrentRoom(int direction) {

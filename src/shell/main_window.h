@@ -114,6 +114,12 @@ public:
     // the selected-height label, the dimension text, redraw and centre view. What the command
     // changed in the project becomes one step of the undo history.
     void Apply(const CommandResult& r);
+    // "Przejście": a doorway from the wall sector picked_name of the current room, as wide as the
+    // "Portale" page's "Szer.", to the room across that wall (key P at the mouse, or the page's button).
+    void MakeDoorwayFrom(int picked_name);
+    // The status bar's warning that a click lays links (empty: none is laid).
+    void ShowArmedLinks(const QString& text);
+    QLabel* ArmedLinksPanel = nullptr;
     // The undo history of the project.
     History& Steps() { return *history_; }
     // Records what changed since the last step (for changes made outside Apply); label empty:

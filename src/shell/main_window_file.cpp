@@ -22,6 +22,7 @@
 #include "panel_keys.h"
 #include "project/data_dir.h"
 #include "project/file_error.h"
+#include "project/merge_extract.h"
 #include "project/project_file.h"
 #include "project/room_commands.h"
 #include "project/sector_editing.h"
@@ -37,7 +38,7 @@
 namespace vm::shell {
 
 namespace {
-const QString kProjectFilter = QStringLiteral("Vaultmason 's File  (*.VLT)");
+const QString kProjectFilter = QStringLiteral("Vaultmason's File  (*.VLT)");
 const QString kCaption = QStringLiteral("Vorlund's Vaultmason");
 const QString kCaptionWithPath = QStringLiteral("Vorlund's Vaultmason - ");
 // The property a recent-file item carries: its entry in the list. The items are found by it, not
@@ -110,12 +111,12 @@ bool TForm1::OpenProjectFile(const QString& path, const QString& read_from) {
             case OpenResult::OldFormat: failure = QString::fromLatin1(kOldFormatMessage); break;
             case OpenResult::NotProjectFile:
                 // Nothing was loaded. Only files that opened go into the recent list.
-                failure = QString::fromLatin1(kErrorOpeningMessage);
+                failure = QString::fromLatin1(kErrorOpeningMessage) + QLatin1Char('\n') + QString::fromLatin1(kInvalidVltMessage);
                 state_.neighbour_room = 0;
                 break;
         }
     } catch (const FileError& e) {
-        failure = QString::fromStdString(e.what());
+        failure = QString::fromLatin1(kErrorOpeningMessage) + QLatin1Char('\n') + QString::fromStdString(e.what());
     }
     if (!failure.isEmpty()) {
         CenterView();

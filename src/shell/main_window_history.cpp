@@ -49,6 +49,12 @@ void TForm1::Apply(const CommandResult& r) {
         ~Leave() { --depth; }
     } leave{apply_depth_};
     Form2->ApplyRoomList(r.room_list);
+    // A renamed current room ("Właściw.") shows its new name in "Aktualne pomieszczenie".
+    if (r.room_list.replace_selected && !r.refresh && HasCurrentRoom(*project_)) {
+        const QListWidgetItem* entry = Form2->ListBox2->currentItem();
+        Label2->setText(entry ? entry->text() : FromCp1250(project_->current().name.view()));
+        FitInfoBoxes();
+    }
     Form2->ApplyPortalList(r.portal_list);
     if (r.refresh) {
         Form2->ShowRoomPanel(*r.refresh);

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "cp1250_field.h"
 #include "project/text.h"
 #include "spin_edit.h"
 
@@ -72,7 +73,15 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     Row(size, 0, 0, U("Długość"), SpinEdit1);
     Row(size, 0, 2, U("Szerokość"), SpinEdit2);
     size->addWidget(new QLabel(U("Nazwa pomieszczenia")), 1, 0, 1, 4);
-    size->addWidget(Edit1, 2, 0, 1, 4);
+    NameNote = new QLabel(this);
+    NameNote->setObjectName(QStringLiteral("NameNote"));
+    NameNote->setWordWrap(true);
+    LimitToCp1250(Edit1, int(decltype(EditorRoom::name)::capacity), NameNote);
+    auto* name = new QVBoxLayout;
+    name->setSpacing(1);
+    name->addWidget(Edit1);
+    name->addWidget(NameNote);
+    size->addLayout(name, 2, 0, 1, 4);
     Row(size, 3, 0, U("Pozycja-X"), SpinEdit10);
     Row(size, 3, 2, U("Pozycja-Y"), SpinEdit3);
     Row(size, 4, 0, U("Pozycja-Z"), SpinEdit11);

@@ -51,6 +51,7 @@ public:
     SpinEdit* SpinEdit9;   // ceiling "Ściana"
     QCheckBox* CheckBox5;  // "Przebuduj"
     QCheckBox* CheckBox6;  // "Obok aktualnego" (Add only)
+    QLabel* NameNote;      // how many characters the name field holds
     QLabel* BesideNote;    // why the new room cannot go beside the current one
     QPushButton* Button1;  // "OK"
     QPushButton* Button2;  // "ODWOŁAJ"

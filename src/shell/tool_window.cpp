@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -123,7 +124,10 @@ void TForm2::WireControls() {
     connect(SpinEdit12, &SpinEdit::valueChanged, this, [this](int v) { settings_.repeat_count = v; });
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { settings_.lay_shapes = on; });
     connect(CheckBox3, &QCheckBox::toggled, this, [this](bool on) { settings_.lay_textures = on; });
-    connect(CheckBox4, &QCheckBox::toggled, this, [this](bool on) { settings_.lay_portals = on; });
+    connect(CheckBox4, &QCheckBox::toggled, this, [this](bool on) {
+        settings_.lay_portals = on;
+        ShowPortalsArmed();
+    });
     connect(SpinEdit13, &SpinEdit::valueChanged, this, [this](int v) {
         SetRoomAboveAttribute(settings_, v);
         ShowPortalAttributes();
@@ -175,6 +179,7 @@ void TForm2::WireControls() {
     connect(Button2, &QPushButton::clicked, this, [this] { Run(ReplacePortalView(main_->Project(), PortalViews())); });
     connect(Button3, &QPushButton::clicked, this, [this] { Run(DeleteLastPortalView(main_->Project())); });
     connect(PlaceViewButton, &QPushButton::clicked, this, &TForm2::PlaceViewClick);
+    connect(DoorwayButton, &QPushButton::clicked, this, &TForm2::DoorwayClick);
     connect(CheckBox5, &QCheckBox::toggled, this, [this](bool on) {
         main_->Scene().hide_portal_views = on;
         Redraw();
@@ -194,6 +199,26 @@ void TForm2::ShowPortalAttributes() {
     SpinEdit13->setValue(settings_.room_above);
     SpinEdit14->setValue(settings_.room_side);
     SpinEdit15->setValue(settings_.room_below);
+    ShowPortalsArmed();
+}
+
+QString TForm2::ArmedLinksText() const {
+    const ClickSettings& s = settings_;
+    if (!s.lay_portals || s.room_above + s.room_side + s.room_below < 1) return {};
+    QStringList parts;
+    if (s.room_above > 0) parts << U("powyżej %1").arg(s.room_above);
+    if (s.room_side > 0) parts << U("z boku %1").arg(s.room_side);
+    if (s.room_below > 0) parts << U("poniżej %1").arg(s.room_below);
+    return U("Kliknięcie kładzie łącza: ") + parts.join(QStringLiteral(", "));
+}
+
+void TForm2::ShowPortalsArmed() {
+    // The "Edycja" tab and the main window's status bar say so while a click lays links.
+    const QString armed = ArmedLinksText();
+    PageControl1->setTabText(1, armed.isEmpty() ? U("Edycja") : U("Edycja!"));
+    PageControl1->tabBar()->setTabTextColor(1, armed.isEmpty() ? QColor() : QColor(Qt::red));
+    PageControl1->setTabToolTip(1, armed.isEmpty() ? U("Kształty i atrybuty portali") : armed);
+    main_->ShowArmedLinks(armed);
 }
 
 void TForm2::SetSettings(const ClickSettings& s) {
@@ -244,6 +269,8 @@ void TForm2::PlaceViewClick() {
     }
     Run(PlacePortalView(main_->Project(), SelectedPortalView(), last_picked_));
 }
+
+void TForm2::DoorwayClick() { main_->MakeDoorwayFrom(last_picked_); }
 
 void TForm2::ApplyRoomList(const ListUpdate& u) { ApplyListUpdate(ListBox2, u); }
 void TForm2::ApplyPortalList(const ListUpdate& u) { ApplyListUpdate(ListBox1, u); }

@@ -69,6 +69,8 @@ public:
     // Puts the window beside the main window's right edge (nothing else places it without a
     // window manager).
     void PlaceBesideMain();
+    // "Kliknięcie kładzie łącza: z boku 3" while a click lays links; empty otherwise.
+    QString ArmedLinksText() const;
 
     // Pages and controls, under the names the handlers use.
     QTabWidget* PageControl1;
@@ -97,6 +99,7 @@ public:
     SpinEdit *SpinEdit9, *SpinEdit8, *SpinEdit10;
     QPushButton *Button1, *Button2, *Button3;
     QPushButton* PlaceViewButton;  // "Połóż widok": the Alt+click of the selected view
+    QPushButton* DoorwayButton;    // "Przejście": links and views both ways from the last clicked wall sector
     QCheckBox* CheckBox5;
     // "Obiekty"
     ObjectPage* Objects;
@@ -122,6 +125,8 @@ public slots:
     void MergeClick();
     // "Połóż widok".
     void PlaceViewClick();
+    // "Przejście".
+    void DoorwayClick();
 
 private:
     QWidget* BuildRoomPage();
@@ -134,6 +139,8 @@ private:
     void SetDrawMode(int mode);
     void Redraw();
     void ShowPortalAttributes();
+    // The tab and the status bar while portal attributes are laid by a click.
+    void ShowPortalsArmed();
 
     TForm1* main_;
     ClickSettings settings_;

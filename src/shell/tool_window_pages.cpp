@@ -287,6 +287,16 @@ QWidget* TForm2::BuildPortalPage() {
     CheckBox5 = new QCheckBox(U("Ukryj portal"));
     g->addWidget(CheckBox5, 5, 0, 1, 3);
     v->addWidget(views, 1);
+    auto* doorway = Group("Przejście");
+    auto* d = new QVBoxLayout(doorway);
+    d->setContentsMargins(4, 2, 4, 4);
+    DoorwayButton = Hinted(new QPushButton(U("Przejście (P)")),
+                           "Przejście do pomieszczenia za ścianą: łącza z boku po obu stronach i widoki portali w obie "
+                           "strony, od ostatnio klikniętego sektora ściany na szerokość \"Szer.\" (klawisz P: od sektora "
+                           "pod myszą)");
+    DoorwayButton->setObjectName(QStringLiteral("DoorwayButton"));
+    d->addWidget(DoorwayButton);
+    v->addWidget(doorway);
     return page;
 }
 

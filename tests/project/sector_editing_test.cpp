@@ -1,11 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "editing_fixture.h"
 #include "project/sector_editing.h"
 #include "project/shapes.h"
+#include "project/text.h"
 #include "support/project_fixture.h"
 
 namespace vm {
@@ -291,6 +294,7 @@ TEST(PortalAttributes, AClickThatLaysLinksNamesTheirRooms) {
     Editing e;
     for (int n = 1; n <= 5; ++n) e.GridRoom(n, 4, 4, 3);
     e.MakeCurrent(1);
+    // Sector 5 (column 2, row 1) lies in the wall, where a side link can lead somewhere.
     struct Case {
         int above, side, below;
         bool ceiling;
@@ -312,11 +316,11 @@ TEST(PortalAttributes, AClickThatLaysLinksNamesTheirRooms) {
         ClickModifiers mods;
         mods.left = true;
         mods.ctrl = c.ceiling;
-        const CommandResult r = SectorClick(e.p(), e.scene, e.b(), s, {}, mods, 6);
+        const CommandResult r = SectorClick(e.p(), e.scene, e.b(), s, {}, mods, 5);
         EXPECT_TRUE(r.message.empty()) << r.message;
         EXPECT_EQ(r.notice, c.notice);
         s.lay_portals = false;
-        EXPECT_EQ(SectorClick(e.p(), e.scene, e.b(), s, {}, mods, 6).notice, "");
+        EXPECT_EQ(SectorClick(e.p(), e.scene, e.b(), s, {}, mods, 5).notice, "");
     }
 }
 
@@ -325,51 +329,92 @@ TEST(PortalAttributes, FloorAndCeilingLinkTransitions) {
     for (int n = 1; n <= 5; ++n) e.GridRoom(n, 4, 4, 3);
     e.MakeCurrent(1);
     EditorRoom& r = e.p().room(1);
-    const TrSector& t = r.tr_sectors[5];
-    const EditorSector& es = r.sectors[5];
+    const TrSector& t = r.tr_sectors[4];
+    const EditorSector& es = r.sectors[4];
+    // Sector 5 (column 2, row 1), in the wall.
     ClickSettings s;
     s.lay_shapes = s.lay_textures = false;
 
     s.room_side = 3;  // floor click with a side room
-    Click(e, s, 6);
+    Click(e, s, 5);
     EXPECT_EQ(t.room_above, 2);
     EXPECT_EQ(es.portal_mark, 2);
     EXPECT_EQ(t.room_below, kNoRoom);
 
     s.room_side = 0;  // side 0 removes the side link
-    Click(e, s, 6);
+    Click(e, s, 5);
     EXPECT_EQ(t.room_above, kNoRoom);
     EXPECT_EQ(es.portal_mark, 1);
 
-    Click(e, s, 6, /*ctrl=*/true);  // ceiling with room above 0 leaves both
+    Click(e, s, 5, /*ctrl=*/true);  // ceiling with room above 0 leaves both
     EXPECT_EQ(t.room_above, kNoRoom);
     EXPECT_EQ(es.portal_mark, 1);
 
     s.room_side = 3;
-    Click(e, s, 6);
+    Click(e, s, 5);
     s.room_side = 0;
     s.room_above = 4;  // ceiling click replaces the side link
-    Click(e, s, 6, true);
+    Click(e, s, 5, true);
     EXPECT_EQ(t.room_above, 3);
     EXPECT_EQ(es.portal_mark, 1);
 
     s.room_above = 0;
     s.room_below = 5;  // a floor click leaves a room above alone
-    Click(e, s, 6);
+    Click(e, s, 5);
     EXPECT_EQ(t.room_above, 3);
     EXPECT_EQ(t.room_below, 4);
-    Click(e, s, 6, true);  // a ceiling click with no room above clears it, keeps mark 1 and room below
+    Click(e, s, 5, true);  // a ceiling click with no room above clears it, keeps mark 1 and room below
     EXPECT_EQ(t.room_above, kNoRoom);
     EXPECT_EQ(es.portal_mark, 1);
     EXPECT_EQ(t.room_below, 4);
 
     s.lay_portals = false;
     s.room_below = 0;
-    Click(e, s, 6);  // not laid: the room below stays
+    Click(e, s, 5);  // not laid: the room below stays
     EXPECT_EQ(t.room_below, 4);
     s.lay_portals = true;
-    Click(e, s, 6);  // room below 0 clears it
+    Click(e, s, 5);  // room below 0 clears it
     EXPECT_EQ(t.room_below, kNoRoom);
+}
+
+TEST(PortalAttributes, SideLinksOnlyOnWallSectors) {
+    // A 5 x 5 room: a run from the wall sector (column 1, row 2) across the row towards the middle.
+    struct Case {
+        int start, count;
+        bool ctrl;
+        std::vector<int> linked;     // sectors that get the side link
+        const char* notice_part;
+    };
+    const Case cases[] = {
+        {2, 1, false, {2}, "Link laid to room 2 at the side"},
+        {7, 1, false, {}, "nie leży w ścianie"},
+        {2, 3, false, {2}, "2 z 3"},
+        {1, 1, false, {}, "nie leży w ścianie"},  // a corner
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        Editing e;
+        e.GridRoom(2, 5, 5);
+        EditorRoom& r = e.GridRoom(1, 5, 5);
+        e.MakeCurrent(1);
+        // An existing link below on every sector is kept where the side link is not laid.
+        for (int k = 0; k < 25; ++k) r.tr_sectors[k].room_below = 1;
+        ClickSettings s;
+        s.selected_shape = 0;
+        s.direction = RunDirection::LeftRight;
+        s.repeat_count = c.count;
+        SetRoomSideAttribute(s, 2);
+        const CommandResult res = Click(e, s, c.start, c.ctrl);
+        EXPECT_THAT(Cp1250ToUtf8(res.notice), ::testing::HasSubstr(c.notice_part));
+        for (int i = 0; i < c.count; ++i) {
+            const int k = c.start + 5 * i - 1;
+            const bool linked = std::find(c.linked.begin(), c.linked.end(), k + 1) != c.linked.end();
+            EXPECT_EQ(r.sectors[k].portal_mark, linked ? 2 : 0) << "sector " << k + 1;
+            EXPECT_EQ(r.tr_sectors[k].room_above, linked ? 1 : kNoRoom) << "sector " << k + 1;
+            EXPECT_EQ(r.tr_sectors[k].room_below, linked ? kNoRoom : 1) << "sector " << k + 1;
+            EXPECT_EQ(r.sectors[k].floor_shape, 0) << "the shape is laid all the same";
+        }
+    }
 }
 
 TEST(PortalAttributes, ControlsExcludeSideAgainstAboveAndBelow) {

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <fstream>
+#include <iterator>
 
 #include "level/level_file.h"
 #include "project/room_commands.h"
@@ -101,7 +102,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
           Caption("&Usuń pomieszczenie|Ctrl+Del"), "&Klonuj pomieszczenie|Ctrl+L", "-",
           Caption("Przesuń do Pr&zodu|"), Caption("Przesuń do &Tyłu|"), Caption("Przesuń w &Lewo|"),
           Caption("Przesuń w P&rawo|"), Caption("Przesuń w D&ół|"), Caption("Przesuń w &Góre|"), "-",
-          Caption("&Pokarz listwę narzędziową|"), "-", "R&ozpakuj pomeszczenie|", Caption("&Łącz pomieszczenia|")}},
+          Caption("&Pokaż listwę narzędziową|"), "-", "R&ozpakuj pomeszczenie|", Caption("&Łącz pomieszczenia|")}},
         {w.Textures1, {Caption("&Pokaż textury|Ctrl+T")}},
         {w.Help1, {"Opis &klawiszy|F1", "&Informacje|"}},
     };
@@ -183,7 +184,7 @@ TEST_F(MainWindowTest, CaptionFollowsOpenSaveAndNew) {
     TForm1 w;
     prompts.file_names.push_back(a);
     w.Open1Click();
-    EXPECT_EQ(prompts.dialogs, QStringList{"Open VLT file | Vaultmason 's File  (*.VLT)"});
+    EXPECT_EQ(prompts.dialogs, QStringList{"Open VLT file | Vaultmason's File  (*.VLT)"});
     EXPECT_EQ(w.windowTitle(), "Vorlund's Vaultmason - " + a);
     EXPECT_EQ(w.Label2->text(), "Room #1");
     EXPECT_EQ(w.StatusPanel1->text(), "Dimension:10x10x3");
@@ -212,8 +213,23 @@ TEST_F(MainWindowTest, AFailedOpenKeepsTheProjectAndLeavesTheRecentList) {
     TForm1 w;
     ASSERT_TRUE(w.OpenProjectFile(a));
     EXPECT_FALSE(w.OpenProjectFile(junk));
-    EXPECT_EQ(prompts.messages, QStringList{"Error Opening the file!"});
+    // The reason comes on a second line.
+    EXPECT_EQ(prompts.messages, QStringList{"Error Opening the file!\nInvalid Vlt file format"});
     EXPECT_EQ(w.ProjectPath(), a);
+    // A project file cut short names what is missing.
+    const QString cut = QString::fromStdString(dir.file("cut.vlt"));
+    {
+        std::ifstream in(a.toStdString(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream out(cut.toStdString(), std::ios::binary);
+        out << bytes.substr(0, 300);
+    }
+    EXPECT_FALSE(w.OpenProjectFile(cut));
+    ASSERT_EQ(prompts.messages.size(), 2);
+    const QStringList reason = prompts.messages[1].split(QLatin1Char('\n'));
+    ASSERT_EQ(reason.size(), 2) << prompts.messages[1].toStdString();
+    EXPECT_EQ(reason[0], "Error Opening the file!");
+    EXPECT_FALSE(reason[1].isEmpty());
     EXPECT_EQ(w.windowTitle(), "Vorlund's Vaultmason - " + a);
     EXPECT_EQ(w.Project().room_count, 1);
     // Only files that opened are listed.
@@ -448,14 +464,20 @@ TEST_F(MainWindowTest, AMissingOrUnreadableSolidBitmapIsReportedOnceAndTheEditor
     if (old.isEmpty()) qunsetenv("VM_DATA_DIR");
 }
 
-TEST(HelpWindows, KeyGuideShowsItsSixteenLinesAndTheInformationWindowItsPicture) {
+TEST(HelpWindows, KeyGuideShowsItsLinesWithEveryKeyAndTheInformationWindowItsPicture) {
     test::App("shell_tests");
     TForm6 guide(nullptr);
     EXPECT_EQ(guide.windowTitle(), "Opis klawiszy");
     const QStringList lines = guide.Memo1->toPlainText().split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 17);  // with the trigger key's line
+    ASSERT_GE(lines.size(), 16);
     EXPECT_EQ(lines, KeyGuideLines());
-    EXPECT_TRUE(lines[16].startsWith(QStringLiteral(" - T "))) << lines[16].toStdString();
+    // Every key of the main window is named, the doorway key among them.
+    const QString all = lines.join(QLatin1Char('\n'));
+    for (const char* key : {" - P ", " - T ", "INSERT", "DELETE", " - M ", " - R ", "ESCAPE", "HOME", "SPACJA", " F5 ", "SHIFT+F5",
+                            "F10", "CTRL+Z", "CTRL+Y", "CTRL+U", "F1 ", "F3 ", "CTRL+S", "CTRL+B", "CTRL+T", "CTRL+L"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(key))) << key;
+    EXPECT_EQ(lines[10], Caption("-  ALT+KLIKNIĘCIE                                  =    Kładzie zaznaczony widok z portalu."));
+    EXPECT_FALSE(all.contains(Caption("Tworzy przejście do tego pomieszczenia")));
     EXPECT_EQ(lines[1], "              Vaultmason Version 1.5 .  December-2000.");
     EXPECT_EQ(lines[6], Caption(" - KLIKNIĘCIE                                        =    Kładzie kształty na podłodze."));
     EXPECT_EQ(lines[15],

@@ -18,6 +18,7 @@
 #include "project/project_file.h"
 #include "project/sector_editing.h"
 #include "project/shapes.h"
+#include "project/text.h"
 #include "shell/list_adapter.h"
 #include "shell/main_window.h"
 #include "shell/merge_extract_dialogs.h"
@@ -488,6 +489,28 @@ TEST_F(ToolWindow, EditAsksBeforeARebuildAndRebuildsOnlyAfterOk) {
     EXPECT_EQ(w->StatusPanel1->text(), QStringLiteral("Dimension:5x10x3"));
 }
 
+TEST_F(ToolWindow, TheNameFieldTakesWhatTheFileHoldsAndTheRoomBoxFollowsIt) {
+    AddRoom();
+    TForm3* d = f->Form3;
+    WhenShown(d, [&] {
+        d->Edit1->clear();
+        d->Edit1->insert(QString(347, QLatin1Char('a')));  // a paste longer than the file's 40 bytes
+        EXPECT_EQ(d->Edit1->text().size(), 40);
+        EXPECT_TRUE(d->NameNote->text().startsWith(QStringLiteral("40 / 40"))) << d->NameNote->text().toStdString();
+        d->Edit1->clear();
+        d->Edit1->insert(U("Sala Żółwia"));  // Polish letters are in code page 1250
+        EXPECT_EQ(d->Edit1->text(), U("Sala Żółwia"));
+        d->Edit1->insert(U("жук"));  // Cyrillic is not: refused, and the note says why
+        EXPECT_EQ(d->Edit1->text(), U("Sala Żółwia"));
+        EXPECT_TRUE(d->NameNote->text().contains(U("stronie kodowej 1250"))) << d->NameNote->text().toStdString();
+        d->Button1->click();
+    });
+    f->SpeedButton20->click();
+    EXPECT_EQ(Cp1250ToUtf8(P().room(1).name.view()), "Sala Żółwia");
+    // "Aktualne pomieszczenie" shows the new name at once.
+    EXPECT_EQ(w->Label2->text(), U("Sala Żółwia"));
+}
+
 TEST_F(ToolWindow, PositionFieldsKeepToTheirRangesAndMoveTheRoom) {
     AddRoom();
     f->SpinEdit5->setValue(150);
@@ -551,6 +574,68 @@ TEST_F(ToolWindow, AClickWithRepeatThreeChangesThreeSectors) {
         EXPECT_EQ(room.sectors[i].floor_textures[2], in_run ? 6 : 0) << i;
     }
     EXPECT_EQ(w->StatusPanel0->text(), QStringLiteral(" Column:2 Row:2"));
+}
+
+TEST_F(ToolWindow, TheDoorwayButtonLinksBothRoomsInOneUndoStep) {
+    AddRoom();
+    AddRoom();
+    // Room 2 continues room 1 towards +Z, the two walls overlapping by two rows.
+    P().room(2).pos_x = P().room(1).pos_x;
+    P().room(2).pos_z = P().room(1).pos_z + P().room(1).num_z_sectors - 2;
+    w->Steps().Commit();
+    f->ListBox2->setCurrentRow(0);
+    const EditorRoom& a = P().room(1);
+    const EditorRoom& b = P().room(2);
+    const std::size_t steps = w->Steps().UndoCount();
+
+    // An interior sector: refused with the reason, nothing changed.
+    f->SetLastPickedSector(SectorIndex(a.num_z_sectors, 4, 4));
+    f->DoorwayButton->click();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains(U("nie leży w ścianie"))) << prompts.messages[0].toStdString();
+    EXPECT_EQ(a.num_portal_views, 0);
+    EXPECT_EQ(w->Steps().UndoCount(), steps);
+
+    f->SpinEdit8->setValue(2);  // "Szer."
+    f->SetLastPickedSector(SectorIndex(a.num_z_sectors, 4, a.num_z_sectors));
+    f->DoorwayButton->click();
+    EXPECT_EQ(prompts.messages.size(), 1) << prompts.messages.join(QLatin1Char(10)).toStdString();
+    for (int c : {4, 5}) {
+        EXPECT_EQ(a.tr_sectors[SectorOffset(a.num_z_sectors, c, a.num_z_sectors)].room_above, 1);
+        EXPECT_EQ(b.tr_sectors[SectorOffset(b.num_z_sectors, c, 1)].room_above, 0);
+    }
+    ASSERT_EQ(a.num_portal_views, 1);
+    ASSERT_EQ(b.num_portal_views, 1);
+    EXPECT_EQ(a.portal_views[0].width, 2);
+    EXPECT_EQ(f->ListBox1->count(), 1);
+    EXPECT_EQ(f->ListBox1->currentRow(), 0);
+    EXPECT_TRUE(w->StatusMessage->text().contains(U("Przejście do pomieszczenia 2"))) << w->StatusMessage->text().toStdString();
+    EXPECT_EQ(w->Steps().UndoCount(), steps + 1);
+
+    // One undo takes back both rooms.
+    w->Undo1Click();
+    EXPECT_EQ(a.num_portal_views, 0);
+    EXPECT_EQ(b.num_portal_views, 0);
+    EXPECT_EQ(a.tr_sectors[SectorOffset(a.num_z_sectors, 4, a.num_z_sectors)].room_above, kNoRoom);
+    EXPECT_EQ(b.tr_sectors[SectorOffset(b.num_z_sectors, 4, 1)].room_above, kNoRoom);
+}
+
+TEST_F(ToolWindow, ArmedPortalAttributesShowOnTheTabAndTheStatusBar) {
+    AddRoom();
+    AddRoom();
+    EXPECT_EQ(f->PageControl1->tabText(1), U("Edycja"));
+    EXPECT_TRUE(f->ArmedLinksText().isEmpty());
+    f->SpinEdit14->setValue(2);
+    EXPECT_EQ(f->PageControl1->tabText(1), U("Edycja!"));
+    ASSERT_NE(w->ArmedLinksPanel, nullptr);
+    EXPECT_EQ(w->ArmedLinksPanel->text(), U("Kliknięcie kładzie łącza: z boku 2"));
+    EXPECT_TRUE(w->ArmedLinksPanel->isVisibleTo(w.get()));
+    f->CheckBox4->setChecked(false);  // "Portale" not laid: nothing armed
+    EXPECT_EQ(f->PageControl1->tabText(1), U("Edycja"));
+    EXPECT_FALSE(w->ArmedLinksPanel->isVisibleTo(w.get()));
+    f->CheckBox4->setChecked(true);
+    f->SpinEdit14->setValue(0);
+    EXPECT_FALSE(w->ArmedLinksPanel->isVisibleTo(w.get()));
 }
 
 TEST_F(ToolWindow, PortalViewsAreAddedReplacedPlacedAndDeleted) {
@@ -637,7 +722,7 @@ TEST_F(ToolWindow, MergeAndExtractThroughTheirDialogs) {
         m->Button2->click();
     });
     f->MergeClick();
-    EXPECT_EQ(prompts.dialogs.value(0), U("Open VLT file|Vaultmason 's File  (*.VLT) (*.vlt)"));
+    EXPECT_EQ(prompts.dialogs.value(0), U("Open VLT file|Vaultmason's File  (*.VLT) (*.vlt)"));
     EXPECT_GE(prompts.waits, 1);
     ASSERT_EQ(P().room_count, 3);
     ASSERT_EQ(f->ListBox2->count(), 3);
