@@ -150,6 +150,10 @@ TEST_F(ObjectEditing, LightsAndCamerasArePlacedUpToTheirLimits) {
         EXPECT_FALSE(r.changed);
         EXPECT_NE(r.result.message.find(c.says), std::string::npos) << r.result.message;
         EXPECT_EQ(objects, before);
+        const ObjectCommandResult wall = Place(1, 1);  // the outer ring
+        EXPECT_FALSE(wall.changed);
+        EXPECT_NE(wall.result.message.find("is a wall"), std::string::npos) << wall.result.message;
+        EXPECT_EQ(objects, before);
     }
     // Choosing a type again places items.
     ChooseToPlace(state, kSprite);
