@@ -164,6 +164,18 @@ TEST(Lighting, AWallHidesTheLightOnlyWithShadows) {
     }
 }
 
+// A light far outside its room with a huge fade (as a hand-made items file may hold) gives values
+// within the kind's range, and its shadow rays stop where they leave the room.
+TEST(Lighting, ALightFarOutsideItsRoomKeepsValuesInRange) {
+    DarkRoom d(kKindTr1);
+    AddLight(d.room(), kKindTr1, 2000000000, -1536, 2000000000, 8191, 4000000000u);
+    ASSERT_TRUE(LightRoom(d.room(), kKindTr1, {true}));
+    for (int i = 0; i < d.room().num_vertices; ++i) {
+        EXPECT_GE(d.room().vertices8[std::size_t(i)].lighting, 0);
+        EXPECT_LE(d.room().vertices8[std::size_t(i)].lighting, kDarkestVertex);
+    }
+}
+
 TEST(Lighting, TombRaider3LightsColourTheVertices) {
     DarkRoom d(kKindTr3);
     AddLight(d.room(), kKindTr3, d.X(1.5), DarkRoom::kMidY, d.Z(1.5), 8191, 4096, {255, 0, 0});
