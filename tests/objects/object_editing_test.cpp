@@ -139,7 +139,7 @@ TEST_F(ObjectEditing, LightsAndCamerasArePlacedUpToTheirLimits) {
         ChooseToPlace(state, c.choice);
         EXPECT_EQ(state.chosen_kind, c.kind);
         for (int i = 0; i < c.limit; ++i) {
-            const ObjectCommandResult r = Place(2 + i % 3, 2 + i / 3 % 4);
+            const ObjectCommandResult r = Place(2 + i % 3, 2 + i / 3 % 3);  // the open 3 x 3
             ASSERT_TRUE(r.changed) << i << ": " << r.result.message;
         }
         const LevelObject& o = objects.objects[std::size_t(state.selected)];
