@@ -171,7 +171,7 @@ std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind) {
         l.z = int32_t(LoadU32(rec + 8));
         const uint8_t* rest = rec + 12;
         if (kind == kKindTr3) {
-            if (rest[3] == 0) continue;  // a sun: a direction, not a place
+            // Every light is a point light here, whatever its type byte (as OpenLara reads them).
             l.r = rest[0] / 255.0;
             l.g = rest[1] / 255.0;
             l.b = rest[2] / 255.0;
@@ -196,7 +196,6 @@ PointLight LightOfObject(const LevelObject& o, int kind, const RoomOrigin& origi
     l.z = double(origin.z + o.z);
     const uint8_t* rest = o.light.data();
     if (kind == kKindTr3) {
-        if (rest[3] == 0) return l;  // a sun lights no place
         l.r = rest[0] / 255.0;
         l.g = rest[1] / 255.0;
         l.b = rest[2] / 255.0;

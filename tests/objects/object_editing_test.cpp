@@ -182,7 +182,7 @@ TEST_F(ObjectEditing, LightAndCameraFieldsOfEachKind) {
         if (kind == kKindTr3) {
             EXPECT_EQ(back.light_colour[0], 200);
             EXPECT_EQ(back.light_colour[2], 50);
-            EXPECT_EQ(objects.objects[std::size_t(state.selected)].light[3], 1);  // still a point light
+            EXPECT_EQ(objects.objects[std::size_t(state.selected)].light[3], 0);  // the type byte kept
         }
         EXPECT_FALSE(SetSelectedFields(*project, objects, state, back).changed);  // nothing new
 
