@@ -69,7 +69,7 @@ std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
     out << ObjectCountsText(level);
     const LevelTriggerCount triggers = CountLevelTriggers(level);
     out << "triggers: " << triggers.triggers << " on " << triggers.sectors << " sectors\n";
-    out << "lighting: " << result.rooms_lit << (result.rooms_lit == 1 ? " room" : " rooms") << " lit from their lights";
+    out << "lighting: " << result.rooms_lit << (result.rooms_lit == 1 ? " room lit by its lights" : " rooms lit by their lights");
     if (result.rooms_lit > 0) {
         char ms[32];
         std::snprintf(ms, sizeof ms, "%.1f", result.lighting_ms);

@@ -71,11 +71,17 @@ public:
         double tx = dx != 0 ? ((sx > 0 ? cx + 1 : cx) - ax) / dx : kInf;
         double tz = dz != 0 ? ((sz > 0 ? cz + 1 : cz) - az) / dz : kInf;
         const double step_x = dx != 0 ? std::abs(1 / dx) : kInf, step_z = dz != 0 ? std::abs(1 / dz) : kInf;
-        const int steps = std::abs(ex - cx) + std::abs(ez - cz) + 1;
+        // A ray leaves the grid for good once it is out (the grid is convex): a light placed far
+        // outside its room costs no more than one inside.
+        const int steps = std::min(std::abs(ex - cx) + std::abs(ez - cz) + 1, nx_ + nz_ + 4);
+        bool entered = false;
         for (int s = 0; s < steps; ++s) {
             if (cx >= 0 && cz >= 0 && cx < nx_ && cz < nz_) {
+                entered = true;
                 for (int i : cells_[std::size_t(cx) * std::size_t(nz_) + std::size_t(cz)])
                     if (Hits(triangles_[std::size_t(i)], a, b)) return true;
+            } else if (entered) {
+                break;
             }
             if (tx < tz) {
                 cx += sx;
@@ -165,7 +171,7 @@ std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind) {
         l.z = int32_t(LoadU32(rec + 8));
         const uint8_t* rest = rec + 12;
         if (kind == kKindTr3) {
-            if (rest[3] == 0) continue;  // a sun: a direction, not a place
+            // Every light is a point light here, whatever its type byte (as OpenLara reads them).
             l.r = rest[0] / 255.0;
             l.g = rest[1] / 255.0;
             l.b = rest[2] / 255.0;
@@ -190,7 +196,6 @@ PointLight LightOfObject(const LevelObject& o, int kind, const RoomOrigin& origi
     l.z = double(origin.z + o.z);
     const uint8_t* rest = o.light.data();
     if (kind == kKindTr3) {
-        if (rest[3] == 0) return l;  // a sun lights no place
         l.r = rest[0] / 255.0;
         l.g = rest[1] / 255.0;
         l.b = rest[2] / 255.0;

@@ -46,7 +46,7 @@ int16_t VertexLightWord(double brightness);
 uint16_t VertexColour15(const LightColour& c);
 
 // The lights of a level room's light records, in the layout of the level's kind. Records that
-// light nothing (no intensity or fade, Tomb Raider 3 sun lights) are left out.
+// light nothing (no intensity or fade, a dark light) are left out.
 std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind);
 // A light object of the objects model at absolute level coordinates (its room's origin given).
 PointLight LightOfObject(const LevelObject& light, int kind, const RoomOrigin& origin);

@@ -76,6 +76,11 @@ ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& obje
     if (state.chosen_kind != ObjectKind::Item) {
         if (!SectorOfCurrentRoom(p, sector)) return Refused("Click a sector of the current room first.");
         const ColumnRow cr = SectorColumnRow(p.current(), sector);
+        // A wall sector leaves no room between floor and ceiling to hang a light or a camera in.
+        if (IsWallSector(p.current(), sector - 1))
+            return Refused("Room " + std::to_string(p.current_room) + ", sector column " + std::to_string(cr.column) +
+                           " row " + std::to_string(cr.row) + " is a wall: there is no room in it for a " +
+                           (state.chosen_kind == ObjectKind::Light ? "light" : "camera"));
         const int kind_before = objects.kind;
         objects.kind = level.kind;
         const LevelObject o = ObjectOnSector(objects, p, state.chosen_kind, p.current_room, cr.column, cr.row);

@@ -208,7 +208,7 @@ LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, 
             break;
         case ObjectKind::Light:
             if (objects.kind == 4) {
-                o.light = {255, 255, 255, 1};        // white, a point light (0 would be a sun)
+                o.light = {255, 255, 255, 0};        // white, type byte 0 as the game's own point lights
                 StoreU32(o.light.data() + 4, 8191);  // intensity
                 StoreU32(o.light.data() + 8, 4096);  // fade
             } else {

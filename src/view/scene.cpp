@@ -577,13 +577,19 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
 void tr_scene::PrepareLights(uint8_t mode, const EditorRoom& room, int room_number) {
     lights_.clear();
     lit_ = mode == kDrawWireframe || picking_ ? kLightingNone : lighting;
-    if (lit_ != kLightingComputed || !light_objects) return;
+    if (lit_ != kLightingComputed) return;
+    if (!light_objects) {
+        lit_ = kLightingNone;
+        return;
+    }
     const RoomOrigin origin = OriginOfRoom(room);
     for (const LevelObject& o : light_objects->objects) {
         if (o.kind != ObjectKind::Light || o.room != room_number) continue;
         const PointLight l = LightOfObject(o, objects_kind, origin);
         if (l.intensity > 0 && l.fade > 0) lights_.push_back(l);
     }
+    // A room without lights keeps its plain picture, as it builds with its faces' own values.
+    if (lights_.empty()) lit_ = kLightingNone;
 }
 
 void tr_scene::CenterOnRoom() {

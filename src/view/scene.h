@@ -71,6 +71,7 @@ public:
     const TrLevel* models = nullptr;
     // How the solid and textured modes light the faces, and the objects whose lights light the
     // rooms for kLightingComputed (none when null; they are lit even while the markers are hidden).
+    // A room without lights is drawn at full brightness in kLightingComputed.
     uint8_t lighting = kLightingNone;
     const LevelObjects* light_objects = nullptr;
 

@@ -25,7 +25,7 @@ void AddLight(TrRoom& room, int kind, int32_t x, int32_t y, int32_t z, uint16_t 
     StoreU32(rec + 4, uint32_t(y));
     StoreU32(rec + 8, uint32_t(z));
     if (kind == kKindTr3) {
-        rec[12] = colour[0], rec[13] = colour[1], rec[14] = colour[2], rec[15] = 1;  // a point light
+        rec[12] = colour[0], rec[13] = colour[1], rec[14] = colour[2], rec[15] = 0;  // type byte as the games' own
         StoreU32(rec + 16, intensity);
         StoreU32(rec + 20, fade);
     } else if (kind == kKindTr2) {
@@ -164,6 +164,18 @@ TEST(Lighting, AWallHidesTheLightOnlyWithShadows) {
     }
 }
 
+// A light far outside its room with a huge fade (as a hand-made items file may hold) gives values
+// within the kind's range, and its shadow rays stop where they leave the room.
+TEST(Lighting, ALightFarOutsideItsRoomKeepsValuesInRange) {
+    DarkRoom d(kKindTr1);
+    AddLight(d.room(), kKindTr1, 2000000000, -1536, 2000000000, 8191, 4000000000u);
+    ASSERT_TRUE(LightRoom(d.room(), kKindTr1, {true}));
+    for (int i = 0; i < d.room().num_vertices; ++i) {
+        EXPECT_GE(d.room().vertices8[std::size_t(i)].lighting, 0);
+        EXPECT_LE(d.room().vertices8[std::size_t(i)].lighting, kDarkestVertex);
+    }
+}
+
 TEST(Lighting, TombRaider3LightsColourTheVertices) {
     DarkRoom d(kKindTr3);
     AddLight(d.room(), kKindTr3, d.X(1.5), DarkRoom::kMidY, d.Z(1.5), 8191, 4096, {255, 0, 0});
@@ -173,11 +185,6 @@ TEST(Lighting, TombRaider3LightsColourTheVertices) {
     EXPECT_GT(red, green);
     EXPECT_EQ(green, blue);
     EXPECT_EQ(green, 31 - 28);  // the flat light alone
-    // A sun (type 0) is a direction and lights no place.
-    DarkRoom sun(kKindTr3);
-    AddLight(sun.room(), kKindTr3, sun.X(1.5), DarkRoom::kMidY, sun.Z(1.5), 8191, 4096);
-    sun.room().lights24[0][15] = 0;
-    EXPECT_TRUE(LightsOfRoom(sun.room(), kKindTr3).empty());
 }
 
 TEST(Lighting, ARoomWithoutLightsKeepsItsBytes) {

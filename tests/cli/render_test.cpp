@@ -1,6 +1,7 @@
 // vaultmason-cli render: a headless picture of one room, written as PNG.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "cli/commands.h"
@@ -165,6 +166,50 @@ TEST_F(CliRender, DrawsMarkersOfTheRoomsObjects) {
     Outcome bad = RunCli({"render", project, "1", plain, "--items", items, "--base", base});
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.err.find("not an items file"), std::string::npos) << bad.err;
+}
+
+// With --items a dark room is drawn lit by the file's light: the half of the picture with the light
+// (in the room's first columns, on the left of the centred view) is brighter than the other half;
+// without the light both halves are alike.
+TEST_F(CliRender, TheItemsFilesLightsLightTheRoom) {
+    EditorRoom& r = p->room(1);
+    for (int k = 0; k < r.sector_count(); ++k) {
+        std::fill(std::begin(r.sectors[k].floor_lights), std::end(r.sectors[k].floor_lights), 28);
+        std::fill(std::begin(r.sectors[k].ceiling_lights), std::end(r.sectors[k].ceiling_lights), 28);
+    }
+    SaveProject(*p, project);
+    const std::string base = dir.file("base.phd");
+    WriteFileReplacing(base, test::MakeLevelFixture(kKindTr1).bytes);
+    auto halves = [&](bool with_light) {
+        LevelObjects o;
+        o.kind = kKindTr1;
+        if (with_light) {
+            LevelObject light = ObjectOnSector(o, *p, ObjectKind::Light, 1, 2, 5);
+            SetLightIntensity(light, kKindTr1, 8191);
+            SetLightFade(light, kKindTr1, 5000);
+            EXPECT_TRUE(PlaceObject(o, *p, light).done);
+        }
+        const std::string items = dir.file("lit.itm"), png = dir.file("lit.png");
+        SaveItemsFileObjects(items, o, *p, kKindTr1);
+        Outcome out = RunCli({"render", project, "1", png, "--mode", "solid", "--size", "320x240", "--items", items,
+                              "--base", base});
+        EXPECT_EQ(out.code, 0) << out.err;
+        const test::Picture pic = test::DecodePng(ReadWholeFile(png));
+        long left = 0, right = 0;
+        for (int y = 0; y < pic.height; ++y)
+            for (int x = 0; x < pic.width; ++x) {
+                const std::size_t i = (std::size_t(y) * std::size_t(pic.width) + std::size_t(x)) * 3;
+                // Grey faces only: markers and grid lines are coloured.
+                if (pic.rgb[i] != pic.rgb[i + 1] || pic.rgb[i] != pic.rgb[i + 2]) continue;
+                (x < pic.width / 2 ? left : right) += pic.rgb[i];
+            }
+        return std::pair<long, long>(left, right);
+    };
+    const auto [lit_left, lit_right] = halves(true);
+    const auto [dark_left, dark_right] = halves(false);
+    EXPECT_GT(lit_left, lit_right * 3 / 2);
+    EXPECT_LT(std::abs(dark_left - dark_right), dark_left / 4 + 1);
+    EXPECT_GT(dark_left, 0);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(ObjectEditing, LightsAndCamerasArePlacedUpToTheirLimits) {
         ChooseToPlace(state, c.choice);
         EXPECT_EQ(state.chosen_kind, c.kind);
         for (int i = 0; i < c.limit; ++i) {
-            const ObjectCommandResult r = Place(2 + i % 3, 2 + i / 3 % 4);
+            const ObjectCommandResult r = Place(2 + i % 3, 2 + i / 3 % 3);  // the open 3 x 3
             ASSERT_TRUE(r.changed) << i << ": " << r.result.message;
         }
         const LevelObject& o = objects.objects[std::size_t(state.selected)];
@@ -149,6 +149,10 @@ TEST_F(ObjectEditing, LightsAndCamerasArePlacedUpToTheirLimits) {
         const ObjectCommandResult r = Place(3, 3);
         EXPECT_FALSE(r.changed);
         EXPECT_NE(r.result.message.find(c.says), std::string::npos) << r.result.message;
+        EXPECT_EQ(objects, before);
+        const ObjectCommandResult wall = Place(1, 1);  // the outer ring
+        EXPECT_FALSE(wall.changed);
+        EXPECT_NE(wall.result.message.find("is a wall"), std::string::npos) << wall.result.message;
         EXPECT_EQ(objects, before);
     }
     // Choosing a type again places items.
@@ -178,7 +182,7 @@ TEST_F(ObjectEditing, LightAndCameraFieldsOfEachKind) {
         if (kind == kKindTr3) {
             EXPECT_EQ(back.light_colour[0], 200);
             EXPECT_EQ(back.light_colour[2], 50);
-            EXPECT_EQ(objects.objects[std::size_t(state.selected)].light[3], 1);  // still a point light
+            EXPECT_EQ(objects.objects[std::size_t(state.selected)].light[3], 0);  // the type byte kept
         }
         EXPECT_FALSE(SetSelectedFields(*project, objects, state, back).changed);  // nothing new
 
