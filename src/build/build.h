@@ -63,7 +63,11 @@ struct BuildSession {
 struct BuildResult {
     std::vector<std::string> messages;  // in the order shown
     bool written = false;               // the output file was written
+    bool errors = false;                // some message is an error, not only a warning
     LevelCheck check;                   // of the built level, when the build got that far
+    // Written with warnings at most (e.g. more items than the games allow): fit to be played. A
+    // named side file that is missing or was not used is an error.
+    bool Playable() const { return written && !errors; }
 };
 
 // Messages of the build, as shown to the user.
