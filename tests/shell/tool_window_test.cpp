@@ -495,9 +495,9 @@ TEST_F(ToolWindow, PositionFieldsKeepToTheirRangesAndMoveTheRoom) {
     f->SpinEdit7->setValue(-4);
     const EditorRoom& room = P().room(1);
     EXPECT_EQ(room.pos_x, 150);
-    EXPECT_EQ(room.pos_y, 64);
+    EXPECT_EQ(room.pos_y, 63) << "the highest bottom a level room can have";
     EXPECT_EQ(room.pos_z, 0);
-    EXPECT_EQ(f->SpinEdit6->value(), 64);
+    EXPECT_EQ(f->SpinEdit6->value(), 63);
 
     // A room placed outside the ranges is brought into them when it becomes current.
     P().room(1).pos_x = 250;
