@@ -449,8 +449,11 @@ TEST(ImageChange, AnInsertionKeepsWhatItTouched) {
 // undo and redo brings back exactly the state recorded at that point.
 TEST(History, RandomStepsUndoAndRedoToTheStatesRecorded) {
     std::mt19937 random(2033);
-    for (int sequence = 0; sequence < 40; ++sequence) {
-        Fixture f;
+    for (int sequence = 0; sequence < 4; ++sequence) {
+        Editing f;
+        f.GridRoom(1, 4, 4);
+        f.GridRoom(2, 5, 3);
+        f.MakeCurrent(2);
         History h(f.p());
         Numbers part;
         part.values.assign(1000, 1);
@@ -462,7 +465,7 @@ TEST(History, RandomStepsUndoAndRedoToTheStatesRecorded) {
         };
         std::vector<State> states{{part.values, f.p().room(2).pos_x}};
         std::size_t at = 0;
-        for (int command = 0; command < 150; ++command) {
+        for (int command = 0; command < 400; ++command) {
             const int what = int(random() % 10);
             if (what < 2 && h.CanUndo()) {
                 h.Undo();

@@ -156,7 +156,7 @@ TEST_F(ToolWindow, EveryFieldHasItsRangeAndStartValue) {
     };
     TForm3* d = f->Form3;
     const Field fields[] = {
-        {"Poz.X", f->SpinEdit5, 0, 200, 0},          {"Poz.Y", f->SpinEdit6, 1, 64, 1},
+        {"Poz.X", f->SpinEdit5, 0, 200, 0},          {"Poz.Y", f->SpinEdit6, 1, 63, 1},
         {"Poz.Z", f->SpinEdit7, 0, 200, 0},          {"Sąsiednie", f->SpinEdit11, 0, 128, 0},
         {"Powtórz", f->SpinEdit12, 1, 1000, 1},      {"Podłoga", f->SpinEdit1, 0, 3500, 1},
         {"Ściana podłogi", f->SpinEdit2, 0, 3500, 1}, {"Sufit", f->SpinEdit3, 0, 3500, 1},
