@@ -2,6 +2,7 @@
 // click in a project of 64 full 31 x 31 rooms and for a merge of 64 full rooms into it.
 #include <benchmark/benchmark.h>
 
+#include "objects/objects_history.h"
 #include "project/history.h"
 #include "project/merge_extract.h"
 #include "project/room_commands.h"
@@ -96,5 +97,57 @@ void BM_CommitWithoutChange(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(history.Commit());
 }
 BENCHMARK(BM_CommitWithoutChange)->Unit(benchmark::kMicrosecond);
+
+// The objects of those 64 rooms: 256 items and a floor-data link on every sector.
+vm::LevelObjects LinkedObjects() {
+    vm::LevelObjects o;
+    o.kind = 3;
+    for (int i = 0; i < 256; ++i)
+        o.objects.push_back({vm::ObjectKind::Item, 1 + i % 64, 1024 + 512, 0, 2048 + 512, int16_t(i % 100)});
+    for (int room = 1; room <= 64; ++room)
+        for (int sector = 1; sector <= 961; ++sector) {
+            o.links.push_back({room, sector, uint16_t(o.floor_data.size())});
+            o.floor_data.push_back(0x8001);
+            o.floor_data.push_back(uint16_t(sector));
+        }
+    return o;
+}
+
+// One object moved (range(0) 0) or one object added (range(0) 1), recorded as a step, with the
+// memory a step keeps.
+void BM_StepObjectChange(benchmark::State& state) {
+    auto p = FullRooms(64);
+    vm::LevelObjects objects = LinkedObjects();
+    vm::History history(*p);
+    vm::ObjectsHistoryPart part(objects);
+    history.AddPart(&part);
+    const bool add = state.range(0) == 1;
+    int i = 0;
+    for (auto _ : state) {
+        if (add) objects.objects.insert(objects.objects.begin() + 100, objects.objects[i % 256]);
+        else objects.objects[std::size_t(i % 256)].x += 64;
+        benchmark::DoNotOptimize(history.Commit());
+        ++i;
+    }
+    state.counters["bytes_per_step"] = double(history.Bytes()) / double(history.StepCount());
+    state.counters["steps_kept"] = double(history.StepCount());
+}
+BENCHMARK(BM_StepObjectChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Undo and redo of an object's move among those objects.
+void BM_UndoRedoObjectMove(benchmark::State& state) {
+    auto p = FullRooms(64);
+    vm::LevelObjects objects = LinkedObjects();
+    vm::History history(*p);
+    vm::ObjectsHistoryPart part(objects);
+    history.AddPart(&part);
+    objects.objects[5].x += 64;
+    history.Commit();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(history.Undo());
+        benchmark::DoNotOptimize(history.Redo());
+    }
+}
+BENCHMARK(BM_UndoRedoObjectMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,6 +24,7 @@ namespace {
 constexpr std::size_t kListedProblems = 20;
 
 void AddProblems(BuildResult& result, const std::vector<std::string>& problems, std::size_t total) {
+    result.errors = true;
     for (std::size_t i = 0; i < problems.size() && i < kListedProblems; ++i) result.messages.push_back(problems[i]);
     if (total > kListedProblems) result.messages.push_back("... and " + std::to_string(total - kListedProblems) + " more");
 }
@@ -172,7 +173,10 @@ std::vector<std::string> CheckProjectForBuild(const EditorProject& project) {
 BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSession& session, const BuildFiles& files,
                        const std::string& program_dir, const BuildHooks& hooks) {
     BuildResult result;
-    auto say = [&](std::string m) { result.messages.push_back(std::move(m)); };
+    auto say = [&](std::string m) {
+        result.errors = true;
+        result.messages.push_back(std::move(m));
+    };
     if (Blank(files.output)) {
         say(kNoOutputLevelMessage);
         return result;
@@ -233,7 +237,10 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
                 if (r == kItemsWrongMagic) say(ItemsNotUsedMessage(files.items));
                 if (r == kItemsDone) {
                     const ObjectsOutcome objects = FinishLevelObjects(project, level, automatic_lara);
-                    for (const std::string& m : objects.messages) say(m);
+                    // Unless they refuse the level, the objects' messages are warnings.
+                    for (const std::string& m : objects.messages)
+                        if (objects.refused) say(m);
+                        else result.messages.push_back(m);
                     if (objects.refused) return result;
                 }
             }

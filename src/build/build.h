@@ -65,10 +65,14 @@ struct BuildSession {
 struct BuildResult {
     std::vector<std::string> messages;  // in the order shown
     bool written = false;               // the output file was written
+    bool errors = false;                // some message is an error, not only a warning
     LevelCheck check;                   // of the built level, when the build got that far
     std::vector<std::string> warnings;  // things the level holds that are likely mistakes; the level is still written
     int rooms_lit = 0;                  // rooms whose vertices were lit from their lights
     double lighting_ms = 0;             // how long that took
+    // Written with warnings at most (e.g. more items than the games allow): fit to be played. A
+    // named side file that is missing or was not used is an error.
+    bool Playable() const { return written && !errors; }
 };
 
 // Messages of the build, as shown to the user.

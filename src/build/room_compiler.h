@@ -73,7 +73,7 @@ using SplitFacesFn = SplitResult (*)(const FaceList&, TrRoom&);
 
 // The room limits a level can hold, in blocks: the bottom at 1 or above, the top at 63 or below.
 inline constexpr int kLowestRoomBottom = 1;
-inline constexpr int kHighestRoomTop = 63;
+inline constexpr int kHighestRoomTop = kHighestLevelBlock;
 
 // Compiles project room n (1-based) into level room slot n. Throws BuildError naming the room
 // when its bottom or top lies outside the level's height range, a sector's floor or ceiling or a

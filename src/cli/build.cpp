@@ -79,7 +79,13 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
         return 1;
     }
     out << BuildCountsText(*level, r) << BuildWrittenLine(*level, files.output) << "\n";
-    if (play.play) return PlayLevel(play, files.output, out, err);
+    if (!play.play) return 0;
+    // Warnings still play; an error (a named side file missing, a script error) does not.
+    if (!r.Playable()) {
+        err << "the level was not played: the build reported an error\n";
+        return 1;
+    }
+    return PlayLevel(play, files.output, out, err);
     return 0;
 }
 

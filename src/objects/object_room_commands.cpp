@@ -8,8 +8,10 @@ CommandResult DeleteLastRoom(EditorProject& p, SceneState& scene, EditBuffers& b
     const int last = p.room_count;
     CommandResult r = DeleteLastRoom(p, scene, buffers);
     if (p.room_count < last) {
-        RoomDeleted(objects.level, last);
+        for (const std::string& lost : RoomDeleted(objects.level, last, last))
+            r.message += (r.message.empty() ? "" : "\n") + lost;
         objects.undo_room = 0;
+        if (objects.clipboard_room == last) objects.clipboard_room = 0;
     }
     return r;
 }
@@ -17,7 +19,10 @@ CommandResult DeleteLastRoom(EditorProject& p, SceneState& scene, EditBuffers& b
 CommandResult CloneRoom(EditorProject& p, ProjectObjects& objects) {
     const int rooms = p.room_count;
     CommandResult r = CloneRoom(p);
-    if (p.room_count > rooms) RoomCloned(objects.level, p.current_room, p.room_count);
+    if (p.room_count > rooms) {
+        const std::string left_out = RoomCloned(objects.level, p.current_room, p.room_count);
+        if (!left_out.empty()) r.message += (r.message.empty() ? "" : "\n") + left_out;
+    }
     return r;
 }
 
@@ -52,6 +57,7 @@ CommandResult Copy(const EditorProject& p, EditBuffers& buffers, ProjectObjects&
     if (p.current_room != 0) {
         objects.clipboard = TakeRoomObjects(objects.level, p.current_room);
         objects.clipboard_valid = true;
+        objects.clipboard_room = p.current_room;
     }
     return r;
 }
@@ -63,15 +69,23 @@ CommandResult Paste(EditorProject& p, EditBuffers& buffers, ProjectObjects& obje
     CommandResult r = Paste(p, buffers);
     objects.undo = std::move(before);
     objects.undo_room = n;
-    if (objects.clipboard_valid) PutRoomObjects(objects.level, n, objects.clipboard);
+    if (objects.clipboard_valid) {
+        RoomObjects pasted = objects.clipboard;
+        const std::string left_out = LeaveOutRoomLinks(pasted, objects.clipboard_room, n);
+        PutRoomObjects(objects.level, n, pasted);
+        if (!left_out.empty()) r.message += (r.message.empty() ? "" : "\n") + left_out;
+    }
     return r;
 }
 
 CommandResult Undo(EditorProject& p, EditBuffers& buffers, ProjectObjects& objects) {
-    const bool can = buffers.undo_valid && p.current_room != 0;
     const int n = p.current_room;
+    // The room's grid comes back only with the objects taken beside it: a snapshot whose objects
+    // were given up (a rebuilt grid, a deleted room) would bring back a grid without them.
+    if (buffers.undo_valid && n != 0 && objects.undo_room != n) DropUndoSnapshot(buffers);
+    const bool can = buffers.undo_valid && n != 0;
     CommandResult r = Undo(p, buffers);
-    if (can && objects.undo_room == n) {
+    if (can) {
         PutRoomObjects(objects.level, n, objects.undo);
         objects.undo_room = 0;
     }

@@ -11,16 +11,20 @@
 
 namespace vm {
 
-// Deleting the last room removes its objects, its block and its sector links.
+// Deleting the last room removes its objects, its block and its sector links, and clears the
+// alternate room of the rooms that named it (the message says which).
 CommandResult DeleteLastRoom(EditorProject& p, SceneState& scene, EditBuffers& buffers, ProjectObjects& objects);
-// The clone gets copies of the current room's objects, block and sector links.
+// The clone gets copies of the current room's objects and block, without its alternate room and
+// sector links (the message says what was left out).
 CommandResult CloneRoom(EditorProject& p, ProjectObjects& objects);
 // A confirmed rebuild drops the objects and sector links the new grid leaves outside (the
 // message lists them), moves the links to their sector's new number by column and row, and lets
 // objects standing on a floor follow it.
 CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown, const RoomDialogValues& values,
                                  const std::function<bool()>& confirm_rebuild, ProjectObjects& objects);
-// Copy and Paste take the room's objects with its sectors; Undo gives them back.
+// Copy and Paste take the room's objects with its sectors, Paste without the source room's
+// alternate room and floor-data links (the message says so); Undo gives the objects back with
+// the room's grid, and does nothing when the objects taken with that grid were given up.
 CommandResult Copy(const EditorProject& p, EditBuffers& buffers, ProjectObjects& objects);
 CommandResult Paste(EditorProject& p, EditBuffers& buffers, ProjectObjects& objects);
 CommandResult Undo(EditorProject& p, EditBuffers& buffers, ProjectObjects& objects);

@@ -416,23 +416,59 @@ void PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_obj
     }
 }
 
-std::vector<std::string> RoomDeleted(LevelObjects& objects, int room) {
+std::vector<std::string> RoomDeleted(LevelObjects& objects, int room, int rooms) {
+    if (rooms < room) rooms = room;
+    auto renumbered = [&](int n) { return n > room && n <= rooms ? n - 1 : n; };
     const Renumbering m = EraseObjects(objects, [&](const LevelObject& o) { return o.room == room; });
-    for (LevelObject& o : objects.objects)
-        if (o.room > room) --o.room;
+    for (LevelObject& o : objects.objects) o.room = renumbered(o.room);
     std::erase_if(objects.triggers, [&](const SectorTriggers& t) { return t.room == room; });
-    for (SectorTriggers& t : objects.triggers)
-        if (t.room > room) --t.room;
-    const std::vector<std::string> dropped = Renumber(objects, m);
+    for (SectorTriggers& t : objects.triggers) t.room = renumbered(t.room);
+    std::vector<std::string> messages = Renumber(objects, m);
     if (room >= 1 && std::size_t(room) <= objects.rooms.size()) objects.rooms.erase(objects.rooms.begin() + (room - 1));
     std::erase_if(objects.links, [&](const SectorLink& l) { return l.room == room; });
-    for (SectorLink& l : objects.links)
-        if (l.room > room) --l.room;
-    return dropped;
+    for (SectorLink& l : objects.links) l.room = renumbered(l.room);
+    // Alternate rooms are counted from 0.
+    std::string lost;
+    for (std::size_t i = 0; i < objects.rooms.size(); ++i) {
+        if (!objects.rooms[i] || objects.rooms[i]->alternate_room < 0) continue;
+        int16_t& alternate = objects.rooms[i]->alternate_room;
+        if (alternate + 1 == room) {
+            alternate = -1;
+            lost += (lost.empty() ? "" : ", ") + std::to_string(i + 1);
+        } else {
+            alternate = int16_t(renumbered(alternate + 1) - 1);
+        }
+    }
+    if (!lost.empty())
+        messages.push_back("Room " + std::to_string(room) + " was the alternate room of room " + lost +
+                           ", which now has none");
+    return messages;
 }
 
-void RoomCloned(LevelObjects& objects, int from, int to) {
-    PutRoomObjects(objects, to, TakeRoomObjects(objects, from));
+std::string LeaveOutRoomLinks(RoomObjects& room_objects, int from, int to) {
+    if (from == to) return {};
+    std::string message;
+    const std::string copy = "Room " + std::to_string(to) + " did not take ";
+    if (room_objects.block && room_objects.block->alternate_room >= 0) {
+        message = copy + "room " + std::to_string(from) + "'s alternate room (room " +
+                  std::to_string(room_objects.block->alternate_room + 1) + "): a room has one alternate";
+        room_objects.block->alternate_room = -1;
+    }
+    if (!room_objects.links.empty()) {
+        const std::size_t n = room_objects.links.size();
+        message += (message.empty() ? "" : "\n") + copy + "room " + std::to_string(from) + "'s " + std::to_string(n) +
+                   (n == 1 ? " floor-data link" : " floor-data links") + ": they lead to room " + std::to_string(from) +
+                   "'s own floor data";
+        room_objects.links.clear();
+    }
+    return message;
+}
+
+std::string RoomCloned(LevelObjects& objects, int from, int to) {
+    RoomObjects copy = TakeRoomObjects(objects, from);
+    std::string message = LeaveOutRoomLinks(copy, from, to);
+    PutRoomObjects(objects, to, copy);
+    return message;
 }
 
 void FollowFloors(LevelObjects& objects, int room, const std::vector<int32_t>& floors_before, int before_num_z,

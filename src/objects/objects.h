@@ -123,6 +123,7 @@ struct ProjectObjects {
     LevelObjects level;
     RoomObjects clipboard;
     bool clipboard_valid = false;
+    int clipboard_room = 0;  // the room the clipboard was copied from
     RoomObjects undo;
     int undo_room = 0;  // the room the undo snapshot belongs to, 0 = none
 };
@@ -211,12 +212,19 @@ RoomObjects TakeRoomObjects(const LevelObjects& objects, int room);
 void PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects);
 
 // Room hooks.
-// Room `room` is gone: its objects, block, links and triggers go, and every higher room number
-// moves down by one. Returns what triggers elsewhere lost with the room's items.
-std::vector<std::string> RoomDeleted(LevelObjects& objects, int room);
-// Room `to` became a copy of room `from`: it gets copies of from's objects, block and sector
-// links (its own are replaced).
-void RoomCloned(LevelObjects& objects, int from, int to);
+// Room `room` of `rooms` (the count before; -1: it was the last) is gone: its objects, block,
+// links and triggers go, and every higher room number of the project moves down by one. Numbers
+// past the project (cameras naming rooms it lacks) stay. An alternate room that was the deleted
+// one is cleared. Returns what was lost: trigger actions that named the room's items, and the
+// rooms whose alternate it was.
+std::vector<std::string> RoomDeleted(LevelObjects& objects, int room, int rooms = -1);
+// Room `to` became a copy of room `from`: it gets copies of from's objects, triggers and block
+// (its own are replaced). The floor-data links and the alternate room stay from's alone: a room
+// has one alternate and its floor data names its own sectors. The message says what was not copied.
+std::string RoomCloned(LevelObjects& objects, int from, int to);
+// The same for room objects taken from room `from` and put into room `to` (a paste): "" when
+// nothing was left out; from == to keeps everything.
+std::string LeaveOutRoomLinks(RoomObjects& room_objects, int from, int to);
 // Objects standing on a sector's floor (y equal to the floor height in `floors_before`, the
 // SectorFloors of the room when it had before_num_z rows) follow that sector's new floor in
 // `after`; the sector is found by column and row.

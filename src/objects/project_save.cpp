@@ -36,7 +36,9 @@ ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::s
                                       const LevelObjects& objects, int kind, const std::string& items_path,
                                       const ProjectSaveHooks& hooks) {
     ProjectSaveResult r;
-    const std::string items_tmp = TempName(items_path), project_tmp = TempName(project_path);
+    // Linked files are written through their links, and keep their permissions.
+    const std::string items_target = WriteTarget(items_path), project_target = WriteTarget(project_path);
+    const std::string items_tmp = TempName(items_target), project_tmp = TempName(project_target);
     std::vector<uint8_t> old_items;
     bool had_items = false;
     // 1. Both files into temporary files; the old items file is kept in memory to put back.
@@ -48,7 +50,9 @@ ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::s
             had_items = true;
         }
         WriteFileReplacing(items_tmp, items, WriteSync::kDurable);
+        KeepFileMode(items_target, items_tmp);
         WriteFileReplacing(project_tmp, r.project, WriteSync::kDurable);
+        KeepFileMode(project_target, project_tmp);
     } catch (const FileError& e) {
         std::remove(items_tmp.c_str());
         std::remove(project_tmp.c_str());
@@ -57,7 +61,7 @@ ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::s
         return r;
     }
     // 2. The items file into place.
-    if (Rename(hooks, items_tmp, items_path) != 0) {
+    if (Rename(hooks, items_tmp, items_target) != 0) {
         const std::string reason = std::strerror(errno);
         std::remove(items_tmp.c_str());
         std::remove(project_tmp.c_str());
@@ -66,13 +70,13 @@ ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::s
         return r;
     }
     // 3. The project; when it fails the items file goes back to what it was.
-    if (Rename(hooks, project_tmp, project_path) != 0) {
+    if (Rename(hooks, project_tmp, project_target) != 0) {
         const std::string reason = std::strerror(errno);
         std::remove(project_tmp.c_str());
         std::string put_back;
         try {
             if (had_items) WriteFileReplacing(items_path, old_items, WriteSync::kDurable);
-            else if (std::remove(items_path.c_str()) != 0) throw FileError(items_path, std::strerror(errno));
+            else if (std::remove(items_target.c_str()) != 0) throw FileError(items_path, std::strerror(errno));
             put_back = had_items ? " The items file was put back as it was." : " The new items file was removed.";
         } catch (const FileError& e) {
             put_back = " The items file could not be put back: " + std::string(e.what());

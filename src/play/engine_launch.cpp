@@ -131,8 +131,14 @@ EngineStart EngineStart::Begin(const EngineCommand& command, const std::string& 
         return std::move(s);
     };
     if (command.program.empty()) return fail("The profile " + profile + " names no engine program");
-    const std::string path = FindProgram(command.program);
+    std::string path = FindProgram(command.program);
     std::error_code ec;
+    // The engine changes into its working folder before it runs: a program named relative to
+    // the current folder is made absolute now, while it still names the checked file.
+    if (!path.empty() && fs::path(path).is_relative()) {
+        const fs::path absolute = fs::absolute(path, ec);
+        if (!ec) path = absolute.string();
+    }
     if (path.empty() || !fs::exists(path, ec)) return fail(named + " does not exist");
     if (!Executable(path)) return fail(named + " is not an executable file");
     if (!command.workdir.empty() && !fs::is_directory(command.workdir, ec))

@@ -1,7 +1,6 @@
 #include "autosave.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +74,21 @@ std::string LockPath(const std::string& root, int pid) {
 }
 
 int OwnPid(int pid) { return pid > 0 ? pid : int(::getpid()); }
+
+// Session locks are open-file-description locks on the whole file: a look at another editor's
+// lock (F_OFD_GETLK) takes no lock itself, so it can never make that editor's own lock fail.
+struct flock WholeFile(short type) {
+    struct flock l{};
+    l.l_type = type;
+    l.l_whence = SEEK_SET;
+    return l;
+}
+
+// True when the file at `fd` is the one at `path` (not removed or replaced since it was opened).
+bool SameFile(int fd, const std::string& path) {
+    struct stat a{}, b{};
+    return ::fstat(fd, &a) == 0 && ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 }  // namespace
 
@@ -154,13 +168,21 @@ std::string AutosaveStore::Write(const std::string& project_path, const std::vec
         if (!user.empty() && (Absolute(target) == user || fs::equivalent(target, user, e1)))
             throw FileError(target, "an automatic copy would replace the project file");
     };
-    // Side files first: a copy whose .vlt is there is complete.
-    for (const AutosaveExtra& e : extras) {
-        check(stem + e.extension);
-        WriteFileReplacing(stem + e.extension, e.bytes, WriteSync::kDurable);
+    // Side files first: a copy whose .vlt is there is complete. A copy that cannot be finished
+    // (a full disk) takes its side files away with it.
+    std::vector<std::string> written;
+    try {
+        for (const AutosaveExtra& e : extras) {
+            check(stem + e.extension);
+            WriteFileReplacing(stem + e.extension, e.bytes, WriteSync::kDurable);
+            written.push_back(stem + e.extension);
+        }
+        check(copy);
+        WriteFileReplacing(copy, project_bytes, WriteSync::kDurable);
+    } catch (...) {
+        for (const std::string& side : written) fs::remove(side, ec);
+        throw;
     }
-    check(copy);
-    WriteFileReplacing(copy, project_bytes, WriteSync::kDurable);
     Prune(folder);
     return copy;
 }
@@ -211,6 +233,17 @@ void AutosaveStore::Prune(const std::string& folder) const {
         fs::remove(c.file, ec);
         for (const std::string& side : c.extras) fs::remove(side, ec);
     }
+    // Side files without their .vlt were left by a copy that was never finished (an editor
+    // killed while writing it); a running editor's may still be on their way.
+    std::error_code ec;
+    for (const fs::directory_entry& f : fs::directory_iterator(folder, ec)) {
+        const fs::path& side = f.path();
+        if (side.extension() == ".vlt" || side.filename() == kSourceFile) continue;
+        const int pid = PidOfCopy(side.stem().string());
+        if (pid == 0 || fs::exists(fs::path(side).replace_extension(".vlt"), ec)) continue;
+        if (pid != pid_ && SessionLock::Running(root_, pid)) continue;
+        fs::remove(side, ec);
+    }
 }
 
 // ---- SessionLock ----
@@ -220,13 +253,18 @@ SessionLock::SessionLock(const std::string& root, int pid) {
     path_ = LockPath(root, OwnPid(pid));
     std::error_code ec;
     fs::create_directories(fs::path(path_).parent_path(), ec);
-    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) return;
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd_);
-        fd_ = -1;
-        return;
+    // Another editor may remove a crashed session's lock file of this pid between the open and
+    // the lock: then the lock is taken again on the file made anew.
+    for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0) return;
+        struct flock l = WholeFile(F_WRLCK);
+        if (::fcntl(fd_, F_OFD_SETLK, &l) != 0 || !SameFile(fd_, path_)) {
+            ::close(fd_);
+            fd_ = -1;
+        }
     }
+    if (fd_ < 0) return;
     const std::string text = std::to_string(OwnPid(pid)) + "\n";
     if (::ftruncate(fd_, 0) == 0 && ::write(fd_, text.data(), text.size()) < 0) {
         // The pid in the file is for people; the lock is what counts.
@@ -243,7 +281,8 @@ bool SessionLock::Running(const std::string& root, int pid) {
     const std::string path = LockPath(root, pid);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    struct flock l = WholeFile(F_RDLCK);
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
     ::close(fd);
     return held;
 }

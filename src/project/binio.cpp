@@ -100,9 +100,30 @@ FileBytes::~FileBytes() {
     if (mapped_) ::munmap(const_cast<uint8_t*>(data_), size_);
 }
 
-ReplacingFile::ReplacingFile(const std::string& path) : path_(path) {
+std::string WriteTarget(const std::string& path) {
+    std::string target = path;
+    // A bounded walk: a loop of links ends it, and the rename then fails with its own reason.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st{};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        std::string link(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n <= 0 || std::size_t(n) >= link.size()) break;
+        link.resize(std::size_t(n));
+        const std::size_t slash = target.find_last_of('/');
+        target = link[0] == '/' || slash == std::string::npos ? link : target.substr(0, slash + 1) + link;
+    }
+    return target;
+}
+
+void KeepFileMode(const std::string& from, const std::string& to) {
+    struct stat st{};
+    if (::stat(from.c_str(), &st) == 0) ::chmod(to.c_str(), st.st_mode & 07777);
+}
+
+ReplacingFile::ReplacingFile(const std::string& path) : path_(path), target_(WriteTarget(path)) {
     static std::atomic<unsigned> counter{0};
-    tmp_ = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    tmp_ = target_ + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
     fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ < 0) throw FileError(path, SystemReason("cannot create"));
 }
@@ -128,16 +149,16 @@ void ReplacingFile::Write(const void* data, std::size_t size) {
 void ReplacingFile::Commit(WriteSync sync) {
     // Keep the permissions of the file being replaced.
     struct stat st{};
-    if (::stat(path_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
+    if (::stat(target_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
     if (sync == WriteSync::kDurable && ::fsync(fd_) != 0) throw FileError(path_, SystemReason("cannot write"));
     int rc = ::close(fd_);
     fd_ = -1;
-    if (rc != 0 || ::rename(tmp_.c_str(), path_.c_str()) != 0) {
+    if (rc != 0 || ::rename(tmp_.c_str(), target_.c_str()) != 0) {
         std::string reason = SystemReason("cannot write");
         ::unlink(tmp_.c_str());
         throw FileError(path_, reason);
     }
-    if (sync == WriteSync::kDurable) SyncFolderOf(path_);
+    if (sync == WriteSync::kDurable) SyncFolderOf(target_);
 }
 
 void WriteFileReplacing(const std::string& path, const void* data, std::size_t size, WriteSync sync) {

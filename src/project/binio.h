@@ -116,8 +116,15 @@ inline void WriteFileReplacing(const std::string& path, const std::vector<uint8_
                                WriteSync sync = WriteSync::kNone) {
     WriteFileReplacing(path, data.data(), data.size(), sync);
 }
+// The file a write of path replaces: path itself, or where its symbolic links lead, so that a
+// linked file is written through its link rather than the link replaced.
+std::string WriteTarget(const std::string& path);
+// Gives the file `to` the permission bits of the file `from`, when `from` exists.
+void KeepFileMode(const std::string& from, const std::string& to);
+
 // The same written in pieces: the file is made beside the target, and Commit renames it over the
-// target. A ReplacingFile destroyed without Commit (a failed write) removes what it wrote.
+// target (a symbolic link's target, keeping its permissions). A ReplacingFile destroyed without
+// Commit (a failed write) removes what it wrote.
 class ReplacingFile {
 public:
     explicit ReplacingFile(const std::string& path);
@@ -128,7 +135,8 @@ public:
     void Commit(WriteSync sync = WriteSync::kNone);
 
 private:
-    std::string path_;
+    std::string path_;    // as named, for messages
+    std::string target_;  // what the rename replaces
     std::string tmp_;
     int fd_ = -1;
 };

@@ -33,7 +33,7 @@ std::optional<CurrentRoomPanel> RefreshCurrentRoom(EditorProject& p, EditBuffers
     EditorRoom& room = p.current();
     room.pos_x = std::clamp(room.pos_x, 0, 200);
     room.pos_z = std::clamp(room.pos_z, 0, 200);
-    room.pos_y = uint8_t(std::clamp(int(room.pos_y), 1, 64));
+    room.pos_y = uint8_t(std::clamp(int(room.pos_y), 1, kHighestLevelBlock));
 
     CurrentRoomPanel panel;
     panel.pos_x = room.pos_x;

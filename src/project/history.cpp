@@ -27,7 +27,7 @@ std::size_t BlockSize(int block) { return block == History::kHeadBlock ? kHeadSi
 std::size_t StepBytes(const History::Step& s) {
     std::size_t n = sizeof s + s.label.capacity() + s.merge_key.capacity();
     for (const auto& [block, delta] : s.blocks) n += sizeof block + delta.Bytes();
-    for (const auto& [index, change] : s.parts) n += sizeof index + change.first.capacity() + change.second.capacity();
+    for (const auto& [index, change] : s.parts) n += sizeof index + change.Bytes();
     return n;
 }
 
@@ -116,6 +116,64 @@ bool ByteDelta::Within(std::size_t offset, std::size_t size) const {
                        [&](const Run& r) { return r.offset >= offset && r.offset + r.length <= offset + size; });
 }
 
+// ---- ImageChange ----
+
+ImageChange ImageChange::Between(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
+    const uint8_t* b = before.data();
+    const uint8_t* a = after.data();
+    const std::size_t m = std::min(before.size(), after.size());
+    const std::size_t db = before.size() - m, da = after.size() - m;  // one of them is 0
+    // Bytes k < split compare at k on both sides, bytes past it at k + db and k + da. The split
+    // with the fewest differing bytes is sought between the first difference from the front and
+    // the last from the back.
+    std::size_t front = 0;
+    while (front < m && b[front] == a[front]) ++front;
+    std::size_t back = m;
+    while (back > 0 && b[back - 1 + db] == a[back - 1 + da]) --back;
+    std::size_t split = front;
+    if (front < back) {
+        std::size_t right = 0;
+        for (std::size_t k = front; k < back; ++k) right += b[k + db] != a[k + da];
+        std::size_t left = 0, best = right;
+        for (std::size_t k = front; k < back; ++k) {
+            left += b[k] != a[k];
+            right -= b[k + db] != a[k + da];
+            if (left + right < best) {
+                best = left + right;
+                split = k + 1;
+            }
+        }
+    }
+    ImageChange c;
+    c.split_ = split;
+    c.removed_.assign(b + split, b + split + db);
+    c.inserted_.assign(a + split, a + split + da);
+    c.head_ = ByteDelta::Between(b, a, split);
+    c.tail_ = ByteDelta::Between(b + split + db, a + split + da, m - split);
+    return c;
+}
+
+std::vector<uint8_t> ImageChange::Other(const std::vector<uint8_t>& image, bool after) const {
+    const std::vector<uint8_t>& out_run = after ? removed_ : inserted_;  // in `image`
+    const std::vector<uint8_t>& in_run = after ? inserted_ : removed_;   // in the result
+    std::vector<uint8_t> other;
+    other.reserve(image.size() - out_run.size() + in_run.size());
+    other.assign(image.begin(), image.begin() + std::ptrdiff_t(split_));
+    if (after) head_.PutAfter(other.data());
+    else head_.PutBefore(other.data());
+    other.insert(other.end(), in_run.begin(), in_run.end());
+    const std::size_t tail_at = other.size();
+    other.insert(other.end(), image.begin() + std::ptrdiff_t(split_ + out_run.size()), image.end());
+    if (after) tail_.PutAfter(other.data() + tail_at);
+    else tail_.PutBefore(other.data() + tail_at);
+    return other;
+}
+
+std::size_t ImageChange::Bytes() const {
+    return sizeof *this + removed_.capacity() + inserted_.capacity() + head_.Bytes() + tail_.Bytes() -
+           2 * sizeof(ByteDelta);
+}
+
 // ---- History ----
 
 History::History(EditorProject& project, HistoryLimits limits) : project_(project), copy_(NewProject()), limits_(limits) {
@@ -164,7 +222,8 @@ bool History::Diff(Step& step) {
     std::vector<std::vector<uint8_t>> snapshots(parts_.size());
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         snapshots[i] = parts_[i]->Snapshot();
-        if (snapshots[i] != part_copies_[i]) step.parts.push_back({i, {part_copies_[i], snapshots[i]}});
+        if (snapshots[i] != part_copies_[i])
+            step.parts.emplace_back(i, ImageChange::Between(part_copies_[i], snapshots[i]));
     }
     step.room_before = was.current_room;
     step.room_after = project_.current_room;
@@ -260,13 +319,17 @@ void History::MergeInto(Step& top, Step&& next) {
         if (!delta.empty()) merged.emplace_back(block, std::move(delta));
     }
     top.blocks = std::move(merged);
+    // A part changed by both: the change from its state before top to its state now.
     for (auto& p : next.parts) {
         auto it = std::find_if(top.parts.begin(), top.parts.end(), [&](const auto& q) { return q.first == p.first; });
-        if (it == top.parts.end()) top.parts.push_back(std::move(p));
-        else it->second.second = std::move(p.second.second);
+        if (it == top.parts.end()) {
+            top.parts.push_back(std::move(p));
+            continue;
+        }
+        const std::vector<uint8_t>& now = part_copies_[p.first];
+        it->second = ImageChange::Between(it->second.Before(p.second.Before(now)), now);
     }
-    top.parts.erase(std::remove_if(top.parts.begin(), top.parts.end(),
-                                   [](const auto& q) { return q.second.first == q.second.second; }),
+    top.parts.erase(std::remove_if(top.parts.begin(), top.parts.end(), [](const auto& q) { return q.second.empty(); }),
                     top.parts.end());
     top.room_after = next.room_after;
     bytes_ -= top.bytes;
@@ -308,9 +371,9 @@ void History::Apply(const Step& step, bool after) {
         }
     }
     for (const auto& [index, change] : step.parts) {
-        const std::vector<uint8_t>& bytes = after ? change.second : change.first;
-        parts_[index]->Restore(bytes);
-        part_copies_[index] = bytes;
+        std::vector<uint8_t> image = after ? change.After(part_copies_[index]) : change.Before(part_copies_[index]);
+        parts_[index]->Restore(image);
+        part_copies_[index] = std::move(image);
     }
     const int room = after ? step.room_after : step.room_before;
     project_.current_room = copy_->current_room = uint8_t(room);

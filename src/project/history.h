@@ -5,7 +5,8 @@
 // and after. Commands need not know about it: whatever a command changed is found by comparing.
 //
 // Other parts of the document (the objects beside the rooms) join as HistoryPart: the history
-// takes their snapshot after every step and records a before/after pair when it changed.
+// takes their snapshot after every step and, when it changed, records the change between the
+// two images (ImageChange), not the images themselves.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -41,7 +42,27 @@ private:
     std::vector<uint8_t> before_, after_;
 };
 
-// A part of the document beside the project, kept by the history as whole snapshots.
+// The change between two byte images of any lengths, as one run of bytes taken out and put in at
+// one place and the bytes that differ before and after that place. One edit, one insertion or
+// one removal (with the counts that changed with it) keeps only what it touched.
+class ImageChange {
+public:
+    static ImageChange Between(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after);
+    bool empty() const { return removed_.empty() && inserted_.empty() && head_.empty() && tail_.empty(); }
+    // The other image, from the image after the change (Before) or before it (After).
+    std::vector<uint8_t> Before(const std::vector<uint8_t>& after) const { return Other(after, false); }
+    std::vector<uint8_t> After(const std::vector<uint8_t>& before) const { return Other(before, true); }
+    // Memory the change holds.
+    std::size_t Bytes() const;
+
+private:
+    std::vector<uint8_t> Other(const std::vector<uint8_t>& image, bool after) const;
+    std::size_t split_ = 0;                   // where the run taken out and put in lies
+    std::vector<uint8_t> removed_, inserted_;  // the run before and after
+    ByteDelta head_, tail_;                   // the bytes before the run and after it
+};
+
+// A part of the document beside the project, kept by the history as changes between snapshots.
 class HistoryPart {
 public:
     virtual ~HistoryPart() = default;
@@ -66,7 +87,7 @@ public:
         int room_before = 0;  // current_room before and after the step
         int room_after = 0;
         std::vector<std::pair<int, ByteDelta>> blocks;
-        std::vector<std::pair<std::size_t, std::pair<std::vector<uint8_t>, std::vector<uint8_t>>>> parts;
+        std::vector<std::pair<std::size_t, ImageChange>> parts;
         std::string merge_key;  // consecutive steps with the same key become one
         std::size_t bytes = 0;
     };

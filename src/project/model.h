@@ -21,6 +21,7 @@ constexpr int kMaxSectors = 1024;      // per room
 constexpr int kMaxPortalViews = 20;    // per room
 constexpr int kMaxGridSide = 31;       // what the room dialogs allow
 constexpr int kMaxRoomTop = 64;        // pos_y + height may not exceed this (blocks)
+constexpr int kHighestLevelBlock = 63; // a built room lies between blocks 1 and this one
 constexpr uint8_t kNoRoom = 255;       // room_below / room_above: no link
 
 // A length byte and N character bytes (Windows code page 1250). Only the first `length`

@@ -8,23 +8,52 @@
 #include "view_panel.h"
 #include "vm_version.h"
 
-int main(int argc, char** argv) {
-    // The 3D view draws in immediate mode: ask for a compatibility context before Qt makes any.
-    vm::shell::UseViewGLFormat();
+namespace {
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vaultmason"));
-    QApplication::setApplicationVersion(QString::fromLatin1(vm::kVersion));
-    QApplication::setDesktopFileName(QStringLiteral("org.vaultmason.Vaultmason"));
-    // The installed icon of the menu entry, where the icon theme has it.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vaultmason.Vaultmason")));
-
-    QCommandLineParser parser;
+void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral("Level editor for the classic Tomb Raider games."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE.vlt"), QStringLiteral("The project to open."),
                                  QStringLiteral("[FILE.vlt]"));
+}
+
+void SetNames() {
+    QCoreApplication::setApplicationName(QStringLiteral("vaultmason"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(vm::kVersion));
+}
+
+// --help and --version print and end before anything needs a display. A command line the parser
+// refuses here may hold the window toolkit's own options: the full start handles it.
+void PrintHelpOrVersion(int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    AddOptions(parser);
+    if (!parser.parse(args)) return;
+    const bool version = parser.isSet(QStringLiteral("version"));
+    if (!version && !parser.isSet(QStringLiteral("help"))) return;
+    QCoreApplication app(argc, argv);  // the program's name in the usage line
+    SetNames();
+    if (version) parser.showVersion();
+    parser.showHelp();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PrintHelpOrVersion(argc, argv);
+    // The 3D view draws in immediate mode: ask for a compatibility context before Qt makes any.
+    vm::shell::UseViewGLFormat();
+
+    QApplication app(argc, argv);
+    SetNames();
+    QApplication::setDesktopFileName(QStringLiteral("org.vaultmason.Vaultmason"));
+    // The installed icon of the menu entry, where the icon theme has it.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vaultmason.Vaultmason")));
+
+    QCommandLineParser parser;
+    AddOptions(parser);
     // An unknown option is refused with the usage rather than opened as a project.
     if (!parser.parse(QApplication::arguments())) {
         std::fprintf(stderr, "vaultmason: %s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));

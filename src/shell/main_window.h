@@ -301,8 +301,8 @@ private:
     // The status tips of "&Cofnij" and "&Ponów" say what the next undo and redo would do.
     void UpdateUndoItems();
     // The build of F10 and F5: with the build-file dialog when `ask` (else with the dialog's texts
-    // as they stand); shows the messages, and the report when show_report or the build did not
-    // end clean. True when the level was written without any message; its file into *output.
+    // as they stand); shows the messages, and the report when show_report or the build had any.
+    // True when the level was written with warnings at most; its file into *output.
     bool RunBuild(bool ask, bool show_report, const std::optional<LaraOverride>& lara, std::string* output);
     // F5's body: builds (with the dialog only when the output name or the base level is missing)
     // and starts the engine of the level's kind, asking for its profile when there is none.

@@ -76,18 +76,19 @@ bool TForm1::RunBuild(bool ask, bool show_report, const std::optional<LaraOverri
         return false;
     }
     // The build's messages (missing side files, the script's error) together in one box; a build
-    // that wrote nothing lists its reasons in the report alone.
-    if (result.written && !result.messages.empty()) {
+    // that wrote nothing lists its reasons in the report alone. Playing shows warnings in the
+    // report alone and plays on; only errors hold it back.
+    const bool playable = result.Playable();
+    if (result.written && !result.messages.empty() && (show_report || !playable)) {
         QStringList lines;
         for (const std::string& m : result.messages) lines << Utf8(m);
         CurrentPrompts().Message(this, windowTitle(), lines.join(QLatin1Char('\n')));
     }
-    const bool clean = result.written && result.messages.empty();
     const QString report = Utf8(BuildReportText(Level(), result, files.output));
-    if (show_report || !clean) tools.Report->ShowReport(report);
+    if (show_report || !result.messages.empty() || !playable) tools.Report->ShowReport(report);
     else tools.Report->Text->setPlainText(report);
     if (output) *output = files.output;
-    return clean;
+    return playable;
 }
 
 void TForm1::OpenBase1Click() {

@@ -7,6 +7,7 @@
 #include "objects/items_file.h"
 #include "objects/object_names.h"
 #include "objects/objects.h"
+#include "project/binio.h"
 #include "support/build_fixture.h"
 #include "support/temp_dir.h"
 
@@ -125,6 +126,30 @@ TEST_P(ObjectsBuild, MoreItemsThanTheGamesAllowIsAWarning) {
     ASSERT_TRUE(r.written) << Joined(r);
     EXPECT_NE(Joined(r).find("Warning: the level has 257 items, more than the 256 the original games allow"),
               std::string::npos);
+    EXPECT_FALSE(r.errors) << "a warning alone";
+    EXPECT_TRUE(r.Playable());
+}
+
+// A named items file that is missing, or is no items file, leaves the level built without the
+// user's objects: written, but an error that holds back playing it.
+TEST_P(ObjectsBuild, AMissingOrUnusableItemsFileIsAnError) {
+    Put(2, 2, 0);
+    SaveItemsFileObjects(files.items, objects, *project, GetParam());
+    const std::string items = files.items;
+    WriteFileReplacing(dir.file("not items.itm"), std::vector<uint8_t>(64, 'x'));
+    for (const std::string& named : {dir.file("gone.itm"), dir.file("not items.itm")}) {
+        SCOPED_TRACE(named);
+        files.items = named;
+        session = {};
+        const BuildResult r = BuildLevel(*project, *level, session, files, dir.path().string());
+        EXPECT_TRUE(r.written) << Joined(r);
+        EXPECT_TRUE(r.errors);
+        EXPECT_FALSE(r.Playable());
+        EXPECT_NE(Joined(r).find(named), std::string::npos) << Joined(r);
+    }
+    files.items = items;
+    session = {};
+    EXPECT_TRUE(BuildLevel(*project, *level, session, files, dir.path().string()).Playable());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "level/level.h"
+#include "objects/items_file.h"
+#include "objects/objects.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "support/build_fixture.h"
@@ -35,7 +37,7 @@ protected:
         test::SetStub(record);
         test::WriteFloorDat(dir.path().string());
         test::WriteBaseLevel(kKindTr2, dir.file("base.tr2"));
-        auto p = NewProject();
+        ProjectPtr& p = made;
         test::MakeBuildRoom(*p, 1, 4, 5);
         test::MakeBuildRoom(*p, 2, 3, 3);
         p->base_level_path.set(dir.file("base.tr2"));
@@ -57,6 +59,7 @@ protected:
     }
 
     test::TempDir dir;
+    ProjectPtr made = NewProject();
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
     const std::string out_dir = dir.file("levels; $(touch X) \"q\" żółw");
     const std::string output = out_dir + "/my level.tr2";
@@ -118,6 +121,31 @@ TEST_F(CliPlay, EngineFailuresExitWithThreeAndTheirMessage) {
             EXPECT_NE(o.err.find("log line 30\nstub: cannot find the game data\n"), std::string::npos);
         }
     }
+}
+
+// A warning (more items than the games allow) shows and the level plays; a named items file that
+// is missing is an error: the level is written but not played.
+TEST_F(CliPlay, WarningsPlayAndAMissingItemsFileDoesNot) {
+    Profile("[tr2]\nprogram=" + stub + "\n");
+    LevelObjects many;
+    many.kind = kKindTr2;
+    for (int i = 0; i < 257; ++i)
+        many.objects.push_back({ObjectKind::Item, 1, 1024 + 2 * i, 0, 1024 + 512, int16_t(test::kFixtureSprite)});
+    const std::string items = dir.file("many.itm");
+    SaveItemsFileObjects(items, many, *made, kKindTr2);
+    const Outcome warned = Build({"--items", items, "--play"});
+    EXPECT_EQ(warned.code, 0) << warned.err << warned.out;
+    EXPECT_NE(warned.out.find("more than the 256 the original games allow"), std::string::npos) << warned.out;
+    EXPECT_TRUE(test::WaitForStubRecord(record).found) << "the engine was started";
+
+    test::SetStub(record);
+    fs::remove(output);
+    const Outcome missing = Build({"--items", dir.file("gone.itm"), "--play"});
+    EXPECT_EQ(missing.code, 1) << missing.err;
+    EXPECT_NE(missing.out.find("Items file " + dir.file("gone.itm") + " not found"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.err.find("the level was not played"), std::string::npos) << missing.err;
+    EXPECT_TRUE(FileExists(output)) << "the level itself was written";
+    EXPECT_FALSE(fs::exists(record)) << "no engine was started";
 }
 
 TEST_F(CliPlay, AFailedBuildPlaysNothingAndUsageErrorsAreTwo) {

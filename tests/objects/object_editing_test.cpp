@@ -2,6 +2,8 @@
 // of a project with its items file, with failures injected into the renames.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -294,6 +296,51 @@ TEST_F(SaveWithItems, BothFilesWrittenAndReadBack) {
     EXPECT_EQ(ReadWholeFile(project_path), r.project);
     EXPECT_EQ(LoadItemsFileObjects(items_path, *project, kKindTr1).objects, objects.objects);
     EXPECT_EQ(FilesInDir(), 3);  // the base level, the project and the items file: no temporary file left
+}
+
+// A save keeps what the user set on the files: their permissions, and symbolic links written
+// through (the link stays a link, its target gets the new bytes).
+TEST_F(SaveWithItems, KeepsFileModesAndWritesThroughSymbolicLinks) {
+    namespace fs = std::filesystem;
+    SaveOldPair();
+    ::chmod(project_path.c_str(), 0600);
+    ::chmod(items_path.c_str(), 0640);
+    ProjectSaveResult r = SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path);
+    ASSERT_TRUE(r.saved) << r.message;
+    auto mode = [](const std::string& path) {
+        struct stat st{};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(project_path), 0600u);
+    EXPECT_EQ(mode(items_path), 0640u);
+
+    // Both files as links into another folder (one relative, one absolute).
+    fs::create_directories(dir.file("real"));
+    fs::rename(project_path, dir.file("real/level.vlt"));
+    fs::rename(items_path, dir.file("real/level.itm"));
+    fs::create_symlink("real/level.vlt", project_path);
+    fs::create_symlink(dir.file("real/level.itm"), items_path);
+    project->room(1).pos_x += 1;
+    ASSERT_TRUE(TurnSelectedObject(objects, state, 90).changed);
+    r = SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path);
+    ASSERT_TRUE(r.saved) << r.message;
+    EXPECT_TRUE(fs::is_symlink(project_path));
+    EXPECT_TRUE(fs::is_symlink(items_path));
+    EXPECT_EQ(ReadWholeFile(dir.file("real/level.vlt")), r.project);
+    EXPECT_EQ(LoadItemsFileObjects(dir.file("real/level.itm"), *project, kKindTr1).objects, objects.objects);
+    EXPECT_EQ(mode(dir.file("real/level.vlt")), 0600u);
+    EXPECT_EQ(mode(dir.file("real/level.itm")), 0640u);
+    int in_real = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.file("real"))) ++in_real;
+    EXPECT_EQ(in_real, 2) << "no temporary file left";
+
+    // The project saved alone goes through its link too.
+    project->room(1).pos_x += 1;
+    const std::vector<uint8_t> alone = SaveProject(*project, project_path);
+    EXPECT_TRUE(fs::is_symlink(project_path));
+    EXPECT_EQ(ReadWholeFile(dir.file("real/level.vlt")), alone);
+    EXPECT_EQ(mode(dir.file("real/level.vlt")), 0600u);
 }
 
 TEST_F(SaveWithItems, AFailedItemsRenameChangesNeitherFile) {

@@ -2,6 +2,8 @@
 // that carry objects.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "objects/object_room_commands.h"
 #include "objects/objects.h"
 #include "objects/objects_history.h"
@@ -175,14 +177,22 @@ TEST_F(ObjectsTest, DeleteCloneCopyPasteCarryObjects) {
     level().links = {{2, 3, 0}, {1, 4, 1}};
 
     e.MakeCurrent(2);
-    CloneRoom(e.p(), objects);
+    const CommandResult cloned = CloneRoom(e.p(), objects);
     ASSERT_EQ(e.p().room_count, 3);
     const RoomObjects two = TakeRoomObjects(level(), 2), three = TakeRoomObjects(level(), 3);
     EXPECT_EQ(three.objects.size(), 1u);
     EXPECT_EQ(three.objects[0].room, 3);
-    EXPECT_EQ(three.block, two.block);
-    ASSERT_EQ(three.links.size(), 1u);
-    EXPECT_EQ(three.links[0].sector, 3);
+    // The clone's block without the alternate room, and no floor-data link: both stay room 2's.
+    ASSERT_TRUE(three.block.has_value());
+    EXPECT_EQ(three.block->sprites, two.block->sprites);
+    EXPECT_EQ(three.block->flags, two.block->flags);
+    EXPECT_EQ(three.block->alternate_room, -1);
+    EXPECT_EQ(two.block->alternate_room, 5);
+    EXPECT_TRUE(three.links.empty());
+    ASSERT_EQ(two.links.size(), 1u);
+    EXPECT_EQ(cloned.message,
+              "Room 3 did not take room 2's alternate room (room 6): a room has one alternate\n"
+              "Room 3 did not take room 2's 1 floor-data link: they lead to room 2's own floor data");
 
     e.MakeCurrent(1);
     Copy(e.p(), e.b(), objects);
@@ -199,6 +209,80 @@ TEST_F(ObjectsTest, DeleteCloneCopyPasteCarryObjects) {
     EXPECT_EQ(CountLights(level(), 3), 0);
     EXPECT_EQ(level().rooms.size(), 2u);
     EXPECT_EQ(level().links.size(), 2u);
+}
+
+// Paste into another room leaves the source's alternate room and floor-data links out; into the
+// room copied from, it keeps them.
+TEST_F(ObjectsTest, PasteLeavesAnotherRoomsAlternateAndLinksOut) {
+    level().rooms.resize(2);
+    level().rooms[1] = RoomBlock{{}, {}, 5, 0};
+    level().links = {{2, 3, 0}, {1, 4, 1}};
+    e.MakeCurrent(2);
+    Copy(e.p(), e.b(), objects);
+    const CommandResult same = Paste(e.p(), e.b(), objects);
+    EXPECT_TRUE(same.message.empty()) << same.message;
+    EXPECT_EQ(level().rooms[1]->alternate_room, 5);
+    EXPECT_EQ(TakeRoomObjects(level(), 2).links.size(), 1u);
+
+    e.MakeCurrent(1);
+    const CommandResult other = Paste(e.p(), e.b(), objects);
+    EXPECT_NE(other.message.find("Room 1 did not take room 2's alternate room (room 6)"), std::string::npos)
+        << other.message;
+    EXPECT_NE(other.message.find("room 2's 1 floor-data link"), std::string::npos) << other.message;
+    ASSERT_TRUE(level().rooms[0].has_value());
+    EXPECT_EQ(level().rooms[0]->alternate_room, -1);
+    EXPECT_TRUE(TakeRoomObjects(level(), 1).links.empty());
+    EXPECT_EQ(TakeRoomObjects(level(), 2).links.size(), 1u);
+}
+
+// Deleting the last room clears the alternate room that named it and keeps the numbers of rooms
+// past the project (a camera read with a room the project lacks).
+TEST_F(ObjectsTest, DeletingARoomClearsAlternatesNamingItAndKeepsNumbersPastTheProject) {
+    e.GridRoom(3, 4, 4);
+    level().rooms.resize(3);
+    level().rooms[0] = RoomBlock{{}, {}, 2, 0};   // room 3
+    level().rooms[1] = RoomBlock{{}, {}, 0, 0};   // room 1
+    level().rooms[2] = RoomBlock{{}, {}, 1, 0};   // room 2
+    LevelObject camera;
+    camera.kind = ObjectKind::Camera;
+    camera.room = 70;
+    level().objects.push_back(camera);
+    e.MakeCurrent(3);
+    const CommandResult r = DeleteLastRoom(e.p(), e.scene, e.b(), objects);
+    ASSERT_EQ(e.p().room_count, 2);
+    EXPECT_EQ(r.message, "Room 3 was the alternate room of room 1, which now has none");
+    ASSERT_EQ(level().rooms.size(), 2u);
+    EXPECT_EQ(level().rooms[0]->alternate_room, -1);
+    EXPECT_EQ(level().rooms[1]->alternate_room, 0);
+    ASSERT_EQ(level().objects.size(), 1u);
+    EXPECT_EQ(level().objects[0].room, 70) << "a room past the project keeps its number";
+}
+
+// The one-room Undo gives back a grid only with the objects taken beside it: after a rebuild
+// gave them up, it leaves the rebuilt room and the objects placed since as they are.
+TEST_F(ObjectsTest, OneRoomUndoNeverBringsBackAGridWithoutItsObjects) {
+    e.MakeCurrent(2);
+    Copy(e.p(), e.b(), objects);
+    Paste(e.p(), e.b(), objects);  // takes the room's snapshot
+    ASSERT_TRUE(e.b().undo_valid);
+    const auto shown = *RoomDialogFromCurrent(e.p());
+    RoomDialogValues wider = shown;
+    wider.num_x = 7;
+    EditRoomProperties(e.p(), shown, wider, [] { return true; }, objects);
+    ASSERT_EQ(e.p().room(2).num_x_sectors, 7);
+    Place(ObjectKind::Item, 2, 6, 2, 3);
+    Undo(e.p(), e.b(), objects);
+    EXPECT_EQ(e.p().room(2).num_x_sectors, 7);
+    ASSERT_EQ(level().objects.size(), 1u);
+    EXPECT_LT(level().objects[0].x, 7 * 1024) << "the object stays inside its room";
+
+    // Taken together, the grid and the objects come back together.
+    Copy(e.p(), e.b(), objects);
+    Paste(e.p(), e.b(), objects);
+    Place(ObjectKind::Item, 2, 3, 2, 3);
+    ASSERT_EQ(level().objects.size(), 2u);
+    Undo(e.p(), e.b(), objects);
+    EXPECT_EQ(level().objects.size(), 1u);
 }
 
 TEST_F(ObjectsTest, RebuildToASmallerGridDropsWhatLiesOutsideAfterTheWarning) {
@@ -274,6 +358,79 @@ TEST_F(ObjectsTest, TheHistoryUndoesObjectEditsWithTheirRooms) {
     history.Redo();
     EXPECT_EQ(level(), end);
     EXPECT_EQ(e.p().room_count, 3);
+}
+
+// Random sequences of object and room commands recorded by the history, with undo, redo and new
+// steps between them: every state comes back exactly, objects and rooms together.
+TEST_F(ObjectsTest, RandomCommandSequencesUndoAndRedoToTheStatesRecorded) {
+    std::mt19937 random(3305);
+    for (int sequence = 0; sequence < 20; ++sequence) {
+        test::Editing ed;
+        ed.GridRoom(1, 6, 8);
+        ed.GridRoom(2, 4, 4);
+        ed.MakeCurrent(1);
+        ProjectObjects objs;
+        objs.level.kind = 3;
+        for (int k = 0; k < 300; ++k) objs.level.links.push_back({1 + k % 2, 1 + k % 16, uint16_t(k)});
+        ObjectsHistoryPart part(objs.level);
+        History history(ed.p());
+        history.AddPart(&part);
+        history.Reset();
+        struct State {
+            LevelObjects level;
+            int rooms;
+        };
+        std::vector<State> states{{objs.level, ed.p().room_count}};
+        std::size_t at = 0;
+        for (int command = 0; command < 120; ++command) {
+            const int what = int(random() % 12);
+            const int room = 1 + int(random() % ed.p().room_count);
+            const int count = int(objs.level.objects.size());
+            if (what < 2 && history.CanUndo()) {
+                history.Undo();
+                --at;
+            } else if (what < 4 && history.CanRedo()) {
+                history.Redo();
+                ++at;
+            } else {
+                switch (what) {
+                    case 4:
+                    case 5:
+                        PlaceObject(objs.level, ed.p(),
+                                    ObjectOnSector(objs.level, ed.p(), ObjectKind(random() % 3), room, 2, 2,
+                                                   int16_t(1 + random() % 50)));
+                        break;
+                    case 6:
+                        if (count) MoveObjectToSector(objs.level, ed.p(), int(random() % count), 3, 2);
+                        break;
+                    case 7:
+                        if (count) DeleteObject(objs.level, int(random() % count));
+                        break;
+                    case 8:
+                        if (count) TurnObject(objs.level, int(random() % count), 90);
+                        break;
+                    case 9:
+                        ed.MakeCurrent(room);
+                        if (ed.p().room_count < 6) CloneRoom(ed.p(), objs);
+                        break;
+                    case 10:
+                        if (ed.p().room_count > 1) DeleteLastRoom(ed.p(), ed.scene, ed.b(), objs);
+                        break;
+                    default:
+                        objs.level.links.insert(
+                            objs.level.links.begin() + std::ptrdiff_t(random() % (objs.level.links.size() + 1)),
+                            {room, 3, uint16_t(random())});
+                }
+                if (history.Commit()) {
+                    states.resize(at + 1);
+                    states.push_back({objs.level, ed.p().room_count});
+                    ++at;
+                }
+            }
+            ASSERT_EQ(objs.level, states[at].level) << "sequence " << sequence << " command " << command;
+            ASSERT_EQ(ed.p().room_count, states[at].rooms) << "sequence " << sequence << " command " << command;
+        }
+    }
 }
 
 }  // namespace

@@ -292,6 +292,34 @@ TEST_F(EngineLaunch, AnEngineStillRunningAfterTwoSecondsIsLeftToItself) {
     kill(pid_t(r.pid), SIGTERM);
 }
 
+// A program named relative to the current folder (or found through a relative PATH entry) runs
+// although the engine changes into another working folder first.
+TEST_F(EngineLaunch, ARelativeProgramRunsInAnotherWorkingFolder) {
+    fs::create_directories(dir.file("sub"));
+    fs::create_directories(dir.file("work"));
+    fs::copy_file(VM_STUB_ENGINE, dir.file("sub/stub.sh"));
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    struct Case {
+        const char* program;
+        const char* path_env;
+    } cases[] = {{"sub/stub.sh", nullptr}, {"./sub/stub.sh", nullptr}, {"stub.sh", "sub:/usr/bin:/bin"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.program);
+        std::optional<EnvVar> path;
+        if (k.path_env) path.emplace("PATH", k.path_env);
+        test::SetStub(record);
+        const EngineOutcome o = LaunchEngine({k.program, {"x"}, dir.file("work")}, ProfileLabel(kKindTr1), log);
+        path.reset();
+        EXPECT_TRUE(o.ok) << o.message;
+        const test::StubRecord r = test::WaitForStubRecord(record);
+        EXPECT_TRUE(r.found);
+        EXPECT_EQ(r.cwd, fs::canonical(dir.file("work")).string());
+        EXPECT_EQ(r.args, std::vector<std::string>{"x"});
+    }
+    fs::current_path(before);
+}
+
 TEST_F(EngineLaunch, FailuresNameTheProgramAndTheProfile) {
     const std::string plain = dir.file("plain.txt");
     WriteText(plain, "not a program");

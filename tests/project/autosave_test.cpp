@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <atomic>
+#include <barrier>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "project/autosave.h"
@@ -115,6 +122,47 @@ TEST(AutosaveStore, KeepsTheNewestTenButNotAnotherRunningEditorsCopies) {
     EXPECT_FALSE(fs::exists(written[4]));
 }
 
+// A disk that fills while a copy is written: the copy's side file goes with it, and side files
+// left without their copy (an editor killed while writing) are pruned unless their editor runs.
+TEST(AutosaveStore, AnUnfinishedCopyLeavesNoSideFileAndLeftoversArePruned) {
+    test::TempDir dir;
+    const std::string root = dir.file("auto");
+    const std::string project = dir.file("level.vlt");
+    AutosaveStore store(root, 4500);
+    const std::string folder = store.FolderFor(project);
+    auto names = [&] {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(folder)) n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    };
+    {
+        // Files past 16 KiB cannot be written, as on a full disk: the side file fits, the copy not.
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 16384;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        EXPECT_THROW(store.Write(project, std::vector<uint8_t>(65536, 7), {{".itm", Bytes("items")}}), FileError);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, old_handler);
+    }
+    EXPECT_EQ(names(), std::vector<std::string>{"source.txt"});
+
+    SessionLock running(root, 4502);
+    ASSERT_TRUE(running.Held());
+    const std::string dead = folder + "/20200101-000000-4501-0.itm";
+    const std::string alive = folder + "/20200101-000000-4502-0.itm";
+    std::ofstream(dead) << "x";
+    std::ofstream(alive) << "x";
+    const std::string copy = store.Write(project, Bytes("p"), {{".itm", Bytes("i")}});
+    EXPECT_FALSE(fs::exists(dead)) << "a dead editor's lone side file is pruned";
+    EXPECT_TRUE(fs::exists(alive)) << "a running editor's may still get its copy";
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_TRUE(fs::exists(fs::path(copy).replace_extension(".itm")));
+}
+
 TEST(SessionLock, ALockNobodyHoldsIsACrashedSession) {
     test::TempDir dir;
     const std::string root = dir.file("auto");
@@ -134,6 +182,70 @@ TEST(SessionLock, ALockNobodyHoldsIsACrashedSession) {
     EXPECT_FALSE(SessionLock::Running(root, 4300));
     SessionLock::Forget(root, 4300);
     EXPECT_TRUE(SessionLock::CrashedSessions(root).empty());
+}
+
+// Two editors starting at the same moment each look at the other's lock while taking their own:
+// neither look may leave the other without its lock.
+TEST(SessionLock, TwoEditorsStartingTogetherBothHoldTheirLocks) {
+    test::TempDir dir;
+    const std::string root = dir.file("auto");
+    std::atomic<int> unlocked[2] = {0, 0};
+    std::barrier start(2);
+    auto editor = [&](int me, int other) {
+        for (int round = 0; round < 300; ++round) {
+            start.arrive_and_wait();
+            SessionLock lock(root, me);
+            if (!lock.Held()) ++unlocked[me - 7001];
+            for (int look = 0; look < 3; ++look) {
+                SessionLock::Running(root, other);
+                SessionLock::CrashedSessions(root);
+            }
+        }
+    };
+    std::thread a(editor, 7001, 7002), b(editor, 7002, 7001);
+    a.join();
+    b.join();
+    EXPECT_EQ(unlocked[0].load(), 0);
+    EXPECT_EQ(unlocked[1].load(), 0);
+
+    // An editor starting while another keeps looking at the lock file its pid already has (left
+    // by a crashed editor of the same pid): every start holds its lock.
+    std::atomic<bool> stop{false};
+    std::thread looker([&] {
+        while (!stop) {
+            SessionLock::Running(root, 7003);
+            SessionLock::CrashedSessions(root);
+        }
+    });
+    int starts_unlocked = 0;
+    for (int round = 0; round < 500; ++round) {
+        std::ofstream(dir.file("auto/sessions/7003.lock")) << "7003\n";
+        SessionLock lock(root, 7003);
+        if (!lock.Held()) ++starts_unlocked;
+    }
+    stop = true;
+    looker.join();
+    EXPECT_EQ(starts_unlocked, 0);
+
+    // The same start caught in the middle of a look that takes a shared lock for a moment (as
+    // looks were made before): the start still holds its lock.
+    std::ofstream(dir.file("auto/sessions/7004.lock")) << "7004\n";
+    const int look = ::open(dir.file("auto/sessions/7004.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(look, 0);
+    ASSERT_EQ(::flock(look, LOCK_SH | LOCK_NB), 0);
+    {
+        SessionLock caught(root, 7004);
+        EXPECT_TRUE(caught.Held());
+        EXPECT_TRUE(SessionLock::Running(root, 7004));
+    }
+    ::close(look);
+    // While one holds its lock, the other's look sees it running, and never as crashed.
+    SessionLock first(root, 7001);
+    ASSERT_TRUE(first.Held());
+    EXPECT_TRUE(SessionLock::Running(root, 7001));
+    EXPECT_TRUE(SessionLock::CrashedSessions(root).empty());
+    SessionLock::Forget(root, 7001);
+    EXPECT_TRUE(fs::exists(dir.file("auto/sessions/7001.lock"))) << "a running session's lock stays";
 }
 
 TEST(RecoverableCopies, OnlyACrashedSessionsCopyNewerThanItsProject) {

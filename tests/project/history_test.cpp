@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,106 @@ TEST(History, OtherPartsOfTheDocumentAreStepsToo) {
     h.Redo();
     EXPECT_EQ(objects.values, (std::vector<uint8_t>{9, 2, 3}));
     EXPECT_EQ(f.p().room(2).sectors[39].floor_shape, 2);
+}
+
+// Random edits of random images (changes in place, insertions, removals, several at once): the
+// change leads from either image to the other.
+TEST(ImageChange, RandomEditsLeadBothWays) {
+    std::mt19937 random(33);
+    auto below = [&](std::size_t n) { return n == 0 ? std::size_t(0) : std::size_t(random() % n); };
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> before(below(200));
+        for (uint8_t& b : before) b = uint8_t(random() % 4);  // few values: many chance matches
+        std::vector<uint8_t> after = before;
+        for (int edit = 0, edits = 1 + int(below(3)); edit < edits; ++edit) {
+            const std::size_t at = below(after.size() + 1), length = 1 + below(12);
+            switch (random() % 3) {
+                case 0:
+                    for (std::size_t k = at; k < after.size() && k < at + length; ++k) after[k] = uint8_t(random());
+                    break;
+                case 1: after.insert(after.begin() + std::ptrdiff_t(at), length, uint8_t(random())); break;
+                default:
+                    after.erase(after.begin() + std::ptrdiff_t(at),
+                                after.begin() + std::ptrdiff_t(std::min(after.size(), at + length)));
+            }
+        }
+        const ImageChange c = ImageChange::Between(before, after);
+        ASSERT_EQ(c.After(before), after) << "round " << round;
+        ASSERT_EQ(c.Before(after), before) << "round " << round;
+        EXPECT_EQ(c.empty(), before == after);
+    }
+}
+
+// One record put in among many, with the count before them changed: the change keeps the record
+// and the count, not the images.
+TEST(ImageChange, AnInsertionKeepsWhatItTouched) {
+    std::vector<uint8_t> before(200000);
+    for (std::size_t i = 0; i < before.size(); ++i) before[i] = uint8_t(i * 7 + i / 256);
+    std::vector<uint8_t> after = before;
+    after[4] += 1;
+    after.insert(after.begin() + 90000, 41, 0x5A);
+    const ImageChange c = ImageChange::Between(before, after);
+    EXPECT_LT(c.Bytes(), 400u);
+    EXPECT_EQ(c.After(before), after);
+    EXPECT_EQ(c.Before(after), before);
+    after.erase(after.begin() + 150000, after.begin() + 150041);
+    after[4] -= 1;
+    const ImageChange moved = ImageChange::Between(before, after);
+    EXPECT_EQ(moved.After(before), after);
+    EXPECT_EQ(moved.Before(after), before);
+}
+
+// Random sequences of steps of the rooms and of another part, undone, redone and branched: every
+// undo and redo brings back exactly the state recorded at that point.
+TEST(History, RandomStepsUndoAndRedoToTheStatesRecorded) {
+    std::mt19937 random(2033);
+    for (int sequence = 0; sequence < 4; ++sequence) {
+        Editing f;
+        f.GridRoom(1, 4, 4);
+        f.GridRoom(2, 5, 3);
+        f.MakeCurrent(2);
+        History h(f.p());
+        Numbers part;
+        part.values.assign(1000, 1);
+        h.AddPart(&part);
+        h.Reset();
+        struct State {
+            std::vector<uint8_t> values;
+            int pos_x;
+        };
+        std::vector<State> states{{part.values, f.p().room(2).pos_x}};
+        std::size_t at = 0;
+        for (int command = 0; command < 400; ++command) {
+            const int what = int(random() % 10);
+            if (what < 2 && h.CanUndo()) {
+                h.Undo();
+                --at;
+            } else if (what < 4 && h.CanRedo()) {
+                h.Redo();
+                ++at;
+            } else {
+                std::vector<uint8_t>& v = part.values;
+                const std::size_t place = random() % (v.size() + 1), length = 1 + random() % 50;
+                switch (random() % 4) {
+                    case 0: v.insert(v.begin() + std::ptrdiff_t(place), length, uint8_t(random())); break;
+                    case 1:
+                        v.erase(v.begin() + std::ptrdiff_t(place), v.begin() + std::ptrdiff_t(std::min(place + length, v.size())));
+                        break;
+                    case 2:
+                        if (place < v.size()) v[place] ^= uint8_t(1 + random() % 255);
+                        break;
+                    default: f.p().room(2).pos_x += 1;
+                }
+                if (h.Commit()) {
+                    states.resize(at + 1);
+                    states.push_back({part.values, f.p().room(2).pos_x});
+                    ++at;
+                }
+            }
+            ASSERT_EQ(part.values, states[at].values) << "sequence " << sequence << " command " << command;
+            ASSERT_EQ(f.p().room(2).pos_x, states[at].pos_x) << "sequence " << sequence << " command " << command;
+        }
+    }
 }
 
 TEST(ByteDelta, RunsPutBackBothSides) {

@@ -410,6 +410,22 @@ TEST(UndoCopyPaste, UndoRestoresTheRoomBeforeTheLastClickOnly) {
     EXPECT_EQ(r.pos_x, x);
 }
 
+// Poz.Y takes only bottoms a level room can have (blocks 1 to 63), also when a room is selected.
+TEST(SetRoomPosition, PozYTakesOnlyBottomsALevelCanHold) {
+    Editing e;
+    EditorRoom& r = e.GridRoom(1, 4, 4);
+    e.MakeCurrent(1);
+    for (const auto& [value, stored] : {std::pair{0, 1}, {1, 1}, {40, 40}, {63, 63}, {64, 63}, {255, 63}}) {
+        SetRoomPosition(e.p(), Axis::Y, value);
+        EXPECT_EQ(r.pos_y, stored) << value;
+    }
+    r.pos_y = 64;  // as a file may hold it
+    const CommandResult shown = SelectRoom(e.p(), e.scene, e.b(), 0);
+    ASSERT_TRUE(shown.refresh);
+    EXPECT_EQ(shown.refresh->pos_y, 63);
+    EXPECT_EQ(r.pos_y, 63);
+}
+
 TEST(UndoCopyPaste, PasteKeepsNameAndPositionAndCanBeUndone) {
     Editing e;
     EditorRoom& two = test::FillRoom(e.p(), 2, 6, 7, "Two");

@@ -20,8 +20,11 @@ std::string Text(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-Ran RunEditor(const test::TempDir& dir, const std::string& args) {
-    const std::string command = "cd '" + dir.path().string() + "' && QT_QPA_PLATFORM=offscreen VM_CONFIG_DIR='" +
+// Runs the editor on the offscreen platform, or with `display` false with no display at all.
+Ran RunEditor(const test::TempDir& dir, const std::string& args, bool display = true) {
+    const std::string platform =
+        display ? "QT_QPA_PLATFORM=offscreen" : "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+    const std::string command = "cd '" + dir.path().string() + "' && " + platform + " VM_CONFIG_DIR='" +
                                 dir.path().string() + "' '" VM_EDITOR "' " + args + " > out.txt 2> err.txt";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(dir.file("out.txt")), Text(dir.file("err.txt"))};
@@ -44,6 +47,20 @@ TEST(EditorCommandLine, VersionAndHelp) {
     Ran all = RunEditor(dir, "--help-all");
     EXPECT_EQ(all.code, 0) << all.err;
     EXPECT_TRUE(Has(all.out, "[FILE.vlt]") && Has(all.out, "-platform")) << all.out;
+}
+
+// --version and --help need no display: they print before any window system is asked for.
+TEST(EditorCommandLine, VersionAndHelpWithoutADisplay) {
+    test::TempDir dir;
+    Ran v = RunEditor(dir, "--version", false);
+    EXPECT_EQ(v.code, 0) << v.err;
+    EXPECT_EQ(v.out, std::string("vaultmason ") + kVersion + "\n");
+    for (const char* help : {"--help", "-h"}) {
+        Ran h = RunEditor(dir, help, false);
+        EXPECT_EQ(h.code, 0) << h.err;
+        EXPECT_TRUE(Has(h.out, "Usage: ") && Has(h.out, "vaultmason [options] [FILE.vlt]")) << help << "\n" << h.out;
+        EXPECT_TRUE(Has(h.out, "The project to open.")) << h.out;
+    }
 }
 
 TEST(EditorCommandLine, UnknownOptionIsAnErrorWithTheUsage) {

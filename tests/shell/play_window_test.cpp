@@ -14,6 +14,8 @@
 
 #include "gl_editor_fixture.h"
 #include "level/level_file.h"
+#include "objects/items_file.h"
+#include "objects/objects.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "project/shapes.h"
@@ -140,6 +142,25 @@ TEST_F(PlayWindow, ABuildWithAMessageShowsItsReportAndDoesNotPlay) {
     EXPECT_FALSE(Watching()) << "no engine was started";
     QCoreApplication::processEvents();
     EXPECT_FALSE(fs::exists(record));
+}
+
+// A build that only warns (more items than the games allow) shows its report and plays.
+TEST_F(PlayWindow, ABuildWithOnlyAWarningShowsItsReportAndPlays) {
+    Profile(StubProfile());
+    LevelObjects many;
+    many.kind = kKindTr1;
+    for (int i = 0; i < 257; ++i)
+        many.objects.push_back({ObjectKind::Item, 2, 2048 + 2 * i, 0, 2048 + 512, int16_t(vm::test::kFixtureSprite)});
+    const std::string items = dir.file("many.itm");
+    SaveItemsFileObjects(items, many, w->Project(), kKindTr1);
+    Dialog().Edit5->setText(QString::fromStdString(items));
+    Press();
+    ASSERT_TRUE(FileExists(output));
+    QTRY_VERIFY_WITH_TIMEOUT(vm::test::ReadStubRecord(record).found, 10000);
+    WaitForOutcome();
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('\n').toStdString();
+    EXPECT_TRUE(w->Build().Report->isVisible()) << "the warning is in the report";
+    EXPECT_TRUE(w->Build().Report->Text->toPlainText().contains(QStringLiteral("more than the 256")));
 }
 
 TEST_F(PlayWindow, WithoutAProfileTheSettingsComeFirstAndAreSaved) {

@@ -157,7 +157,7 @@ TEST_F(ToolWindow, EveryFieldHasItsRangeAndStartValue) {
     };
     TForm3* d = f->Form3;
     const Field fields[] = {
-        {"Poz.X", f->SpinEdit5, 0, 200, 0},          {"Poz.Y", f->SpinEdit6, 1, 64, 1},
+        {"Poz.X", f->SpinEdit5, 0, 200, 0},          {"Poz.Y", f->SpinEdit6, 1, 63, 1},
         {"Poz.Z", f->SpinEdit7, 0, 200, 0},          {"Sąsiednie", f->SpinEdit11, 0, 128, 0},
         {"Powtórz", f->SpinEdit12, 1, 1000, 1},      {"Podłoga", f->SpinEdit1, 0, 3500, 1},
         {"Ściana podłogi", f->SpinEdit2, 0, 3500, 1}, {"Sufit", f->SpinEdit3, 0, 3500, 1},
@@ -518,9 +518,9 @@ TEST_F(ToolWindow, PositionFieldsKeepToTheirRangesAndMoveTheRoom) {
     f->SpinEdit7->setValue(-4);
     const EditorRoom& room = P().room(1);
     EXPECT_EQ(room.pos_x, 150);
-    EXPECT_EQ(room.pos_y, 64);
+    EXPECT_EQ(room.pos_y, 63) << "the highest bottom a level room can have";
     EXPECT_EQ(room.pos_z, 0);
-    EXPECT_EQ(f->SpinEdit6->value(), 64);
+    EXPECT_EQ(f->SpinEdit6->value(), 63);
 
     // A room placed outside the ranges is brought into them when it becomes current.
     P().room(1).pos_x = 250;
