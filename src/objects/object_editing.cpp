@@ -75,7 +75,7 @@ ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& obje
         return Refused("The objects belong to another kind of level than the base level; they cannot be mixed.");
     if (state.chosen_kind != ObjectKind::Item) {
         if (!SectorOfCurrentRoom(p, sector)) return Refused("Click a sector of the current room first.");
-        const ColumnRow cr = SectorColumnRow(p.current(), sector);
+        const ColumnRow cr = SectorColumnRow(p.current().num_z_sectors, sector);
         // A wall sector leaves no room between floor and ceiling to hang a light or a camera in.
         if (IsWallSector(p.current(), sector - 1))
             return Refused("Room " + std::to_string(p.current_room) + ", sector column " + std::to_string(cr.column) +
