@@ -238,7 +238,7 @@ TEST(TriggerItems, FollowRoomDeleteCloneAndRebuild) {
     SectorTriggers b = a;
     b.room = 1;
     objects.triggers = {a, b};
-    const std::vector<std::string> dropped = RoomDeleted(objects, 1);
+    const std::vector<std::string> dropped = RoomDeleted(objects, 1, p->room_count);
     ASSERT_EQ(objects.triggers.size(), 1u);
     EXPECT_EQ(objects.triggers[0].room, 2);
     EXPECT_EQ(objects.triggers[0].triggers[0].actions, (std::vector<TriggerAction>{{kActionItem, 0, 0}}));
