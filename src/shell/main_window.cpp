@@ -297,7 +297,7 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
         return;
     }
     // With the objects page showing a click only chooses the sector "Połóż" places on.
-    if (!mods.alt && Form2->PageControl1->currentWidget() == Form2->Objects && picked != kPickedNeighbour) {
+    if (!mods.alt && Form2->PageControl1->currentWidget() == Form2->ObjectsTab && picked != kPickedNeighbour) {
         if (picked != kPickedNothing && HasCurrentRoom(*project_) && picked <= project_->current().sector_count()) {
             Form2->SetLastPickedSector(picked);
             CommandResult r;

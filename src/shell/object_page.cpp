@@ -49,12 +49,14 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     Types->setRootIsDecorated(true);
     Types->setIndentation(8);
     Types->setToolTip(U("Typy levelu bazowego; wybrany kładzie Insert i „Połóż”"));
+    Types->setFixedHeight(120);  // the page scrolls; the lists keep a height that leaves the fields in sight
     v->addWidget(Types, 3);
     ChosenType = new QLabel(U("Typ: -"));
     v->addWidget(ChosenType);
 
     ObjectList = new QListWidget;
     ObjectList->setToolTip(U("Obiekty aktualnego pomieszczenia"));
+    ObjectList->setFixedHeight(80);
     v->addWidget(ObjectList, 2);
 
     auto* angles = new QHBoxLayout;
@@ -130,7 +132,9 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     ShowLighting->setToolTip(U("Widoki bryłowy i teksturowany oświetlają pomieszczenie jego światłami; "
                                "bez zaznaczenia pokazują własne światło każdej ściany"));
     v->addWidget(ShowLighting);
-    v->addWidget(new QLabel(U("Wyzwalacze (T: sektor pod myszą wyzwala zaznaczony)")));
+    auto* triggers_caption = new QLabel(U("Wyzwalacze (T: sektor pod myszą wyzwala zaznaczony)"));
+    triggers_caption->setWordWrap(true);
+    v->addWidget(triggers_caption);
     Triggers = new QLabel;
     Triggers->setWordWrap(true);
     Triggers->setTextInteractionFlags(Qt::TextSelectableByMouse);

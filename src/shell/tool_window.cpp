@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -66,7 +67,14 @@ TForm2::TForm2(TForm1* main) : QWidget(main, Qt::Tool), main_(main) {
     PageControl1->addTab(BuildPortalPage(), U("Portale"));
     PageControl1->setTabToolTip(3, U("Widoki z portali"));
     Objects = new ObjectPage(main);
-    PageControl1->addTab(Objects, U("Obiekty"));
+    // The objects page holds more fields than the fixed window's height: it scrolls.
+    auto* objects_scroll = new QScrollArea;
+    objects_scroll->setWidget(Objects);
+    objects_scroll->setWidgetResizable(true);
+    objects_scroll->setFrameShape(QFrame::NoFrame);
+    objects_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ObjectsTab = objects_scroll;
+    PageControl1->addTab(objects_scroll, U("Obiekty"));
     PageControl1->setTabToolTip(4, U("Lara, stwory, przedmioty i światła"));
     // Five tabs in 200 pixels: the type gets smaller until their captions fit.
     for (qreal size = tab_font.pointSizeF(); size > 5.0 && PageControl1->tabBar()->sizeHint().width() > 198; size -= 0.25) {

@@ -103,6 +103,7 @@ public:
     QCheckBox* CheckBox5;
     // "Obiekty"
     ObjectPage* Objects;
+    QWidget* ObjectsTab = nullptr;  // the page "Obiekty" as the tabs hold it: Objects in a scroll area
 
     // The dialogs the room buttons and the Room menu open, created once.
     TForm3* Form3;
