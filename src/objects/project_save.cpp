@@ -108,7 +108,7 @@ namespace {
 
 // The project keeps the items file's name in 100 characters of code page 1250.
 bool FitsItemsField(const std::string& utf8) {
-    return Cp1250FitLoss(utf8, EditorProject{}.items_file_path.capacity).none();
+    return Cp1250FitLoss(utf8, decltype(EditorProject::items_file_path)::capacity).none();
 }
 
 ItemsSavePlan Plan(ItemsSaveStep step, std::string path, std::string message = {}) {
