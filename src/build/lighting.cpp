@@ -160,6 +160,23 @@ uint16_t VertexColour15(const LightColour& c) {
     return uint16_t(five(c.r) << 10 | five(c.g) << 5 | five(c.b));
 }
 
+// The fields of a light record after its place: colour (Tomb Raider 3), intensity and fade.
+// Every Tomb Raider 3 light is a point light here, whatever its type byte (as OpenLara reads
+// them); an intensity beyond the full value is a dark light, which the engines pass over (0).
+static void ReadLightFields(const uint8_t* rest, int kind, PointLight& l) {
+    if (kind == kKindTr3) {
+        l.r = rest[0] / 255.0;
+        l.g = rest[1] / 255.0;
+        l.b = rest[2] / 255.0;
+        l.intensity = std::min(1.0, LoadU32(rest + 4) / kFullIntensity);
+        l.fade = LoadU32(rest + 8);
+        return;
+    }
+    const uint16_t intensity = LoadU16(rest);
+    l.intensity = intensity > 8192 ? 0 : std::min(1.0, intensity / kFullIntensity);
+    l.fade = LoadU32(rest + (kind == kKindTr2 ? 4 : 2));
+}
+
 std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind) {
     std::vector<PointLight> lights;
     const int n = std::min<int>(room.num_lights, kMaxRoomLights);
@@ -169,21 +186,7 @@ std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind) {
         l.x = int32_t(LoadU32(rec));
         l.y = int32_t(LoadU32(rec + 4));
         l.z = int32_t(LoadU32(rec + 8));
-        const uint8_t* rest = rec + 12;
-        if (kind == kKindTr3) {
-            // Every light is a point light here, whatever its type byte (as OpenLara reads them).
-            l.r = rest[0] / 255.0;
-            l.g = rest[1] / 255.0;
-            l.b = rest[2] / 255.0;
-            l.intensity = std::min(1.0, LoadU32(rest + 4) / kFullIntensity);
-            l.fade = LoadU32(rest + 8);
-        } else {
-            // An intensity beyond the full value is a dark light, which the engines pass over.
-            const uint16_t intensity = LoadU16(rest);
-            if (intensity > 8192) continue;
-            l.intensity = std::min(1.0, intensity / kFullIntensity);
-            l.fade = LoadU32(rest + (kind == kKindTr2 ? 4 : 2));
-        }
+        ReadLightFields(rec + 12, kind, l);
         if (l.intensity > 0 && l.fade > 0) lights.push_back(l);
     }
     return lights;
@@ -194,18 +197,7 @@ PointLight LightOfObject(const LevelObject& o, int kind, const RoomOrigin& origi
     l.x = double(origin.x + o.x);
     l.y = double(origin.y + o.y);
     l.z = double(origin.z + o.z);
-    const uint8_t* rest = o.light.data();
-    if (kind == kKindTr3) {
-        l.r = rest[0] / 255.0;
-        l.g = rest[1] / 255.0;
-        l.b = rest[2] / 255.0;
-        l.intensity = std::min(1.0, LoadU32(rest + 4) / kFullIntensity);
-        l.fade = LoadU32(rest + 8);
-    } else {
-        const uint16_t intensity = LightIntensity(o);
-        l.intensity = intensity > 8192 ? 0 : std::min(1.0, intensity / kFullIntensity);
-        l.fade = LightFade(o, kind);
-    }
+    ReadLightFields(o.light.data(), kind, l);
     return l;
 }
 

@@ -29,6 +29,22 @@ bool SectorOfCurrentRoom(const EditorProject& p, int sector) {
     return HasCurrentRoom(p) && sector >= 1 && sector <= std::min(p.current().sector_count(), kMaxSectors);
 }
 
+// Places a new object of `kind` on a sector of the current room and selects it; new objects take
+// the level's layout, which stays as it was when the place is refused.
+ObjectCommandResult PlaceOnSector(const EditorProject& p, LevelObjects& objects, ObjectEditState& state,
+                                  const TrLevel& level, ObjectKind kind, const ColumnRow& cr, int16_t type) {
+    const int kind_before = objects.kind;
+    objects.kind = level.kind;
+    const LevelObject o = ObjectOnSector(objects, p, kind, p.current_room, cr.column, cr.row, type);
+    const ObjectResult placed = PlaceObject(objects, p, o);
+    if (!placed.done) {
+        objects.kind = kind_before;
+        return Refused(placed.message);
+    }
+    state.selected = placed.index;
+    return Changed();
+}
+
 }  // namespace
 
 PickTarget DecodePick(int picked_name, unsigned object_base, const LevelObjects& objects) {
@@ -81,16 +97,7 @@ ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& obje
             return Refused("Room " + std::to_string(p.current_room) + ", sector column " + std::to_string(cr.column) +
                            " row " + std::to_string(cr.row) + " is a wall: there is no room in it for a " +
                            (state.chosen_kind == ObjectKind::Light ? "light" : "camera"));
-        const int kind_before = objects.kind;
-        objects.kind = level.kind;
-        const LevelObject o = ObjectOnSector(objects, p, state.chosen_kind, p.current_room, cr.column, cr.row);
-        const ObjectResult placed = PlaceObject(objects, p, o);
-        if (!placed.done) {
-            objects.kind = kind_before;
-            return Refused(placed.message);
-        }
-        state.selected = placed.index;
-        return Changed();
+        return PlaceOnSector(p, objects, state, level, state.chosen_kind, cr, 0);
     }
     const int type = TypeToPlace(state, objects);
     if (type < 0) return Refused("Choose a type on the \"Obiekty\" page first.");
@@ -100,16 +107,7 @@ ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& obje
                        ") is not a model of the base level and cannot be placed.");
     if (!SectorOfCurrentRoom(p, sector)) return Refused("Click a sector of the current room first.");
     const ColumnRow cr = SectorColumnRow(p.current().num_z_sectors, sector);
-    const int kind_before = objects.kind;
-    objects.kind = level.kind;  // new objects take the level's layout
-    LevelObject o = ObjectOnSector(objects, p, ObjectKind::Item, p.current_room, cr.column, cr.row, int16_t(type));
-    const ObjectResult placed = PlaceObject(objects, p, o);
-    if (!placed.done) {
-        objects.kind = kind_before;
-        return Refused(placed.message);
-    }
-    state.selected = placed.index;
-    return Changed();
+    return PlaceOnSector(p, objects, state, level, ObjectKind::Item, cr, int16_t(type));
 }
 
 ObjectCommandResult SelectObject(ObjectEditState& state, const LevelObjects& objects, int index) {
