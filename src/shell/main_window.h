@@ -77,7 +77,7 @@ public:
     bool HasUnsavedChanges() const;
     // The build dialog's texts changed: they reach the project only on Save.
     void MarkChanged() { texts_changed_ = true; }
-    // Asks "Save changes to the project?" when there are unsaved changes. True when the caller
+    // Asks "Zapisać zmiany w projekcie?" when there are unsaved changes. True when the caller
     // may go on (saved, or the user chose not to save); false on Cancel or a failed save.
     bool ConfirmDiscard();
 

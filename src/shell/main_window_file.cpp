@@ -161,7 +161,7 @@ bool TForm1::Save1Click() {
 
 bool TForm1::SaveAs1Click() {
     const QString dir = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).absolutePath();
-    const QString path = CurrentPrompts().SaveFileNameWithSuffix(this, QStringLiteral("Save VLT file"), dir,
+    const QString path = CurrentPrompts().SaveFileNameWithSuffix(this, QString::fromUtf8("Zapisz plik VLT"), dir,
                                                                  kProjectFilter, QStringLiteral("vlt"));
     if (path.isEmpty()) return false;
     return SaveProjectFile(path);
@@ -222,7 +222,7 @@ bool TForm1::HasUnsavedChanges() const {
 
 bool TForm1::ConfirmDiscard() {
     if (!HasUnsavedChanges()) return true;
-    switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), QStringLiteral("Save changes to the project?"))) {
+    switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), QString::fromUtf8("Zapisać zmiany w projekcie?"))) {
         case Answer::Yes: return Save1Click();
         case Answer::No: return true;
         default: return false;

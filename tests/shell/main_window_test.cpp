@@ -264,7 +264,7 @@ TEST_F(MainWindowTest, AsksToSaveOnlyAfterAChange) {
     ASSERT_TRUE(w.HasUnsavedChanges());
     prompts.answer = Answer::Cancel;
     w.New1Click();  // cancelled: nothing is lost
-    EXPECT_EQ(prompts.questions, QStringList{"Save changes to the project?"});
+    EXPECT_EQ(prompts.questions, QStringList{QString::fromUtf8("Zapisać zmiany w projekcie?")});
     EXPECT_EQ(w.Project().room(1).pos_x, 7);
     EXPECT_FALSE(w.close());  // closing the window asks too
 
