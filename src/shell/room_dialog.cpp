@@ -125,6 +125,11 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 
 void TForm3::PrepareAdd(const std::string& name) { Edit1->setText(QString::fromStdString(Cp1250ToUtf8(name))); }
 
+void TForm3::SetNewRoomTexture(int n) {
+    if (n <= 0) return;
+    for (QSpinBox* spin : {SpinEdit6, SpinEdit7, SpinEdit8, SpinEdit9}) spin->setValue(n);
+}
+
 void TForm3::OfferBeside(bool room_exists, const BesidePlace& place) {
     CheckBox6->show();
     // Untick first, so the fields go back to what was typed before a new place is shown.

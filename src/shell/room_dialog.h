@@ -22,6 +22,8 @@ public:
 
     // Add: the name field gets `name` (code page 1250); every other control keeps its value.
     void PrepareAdd(const std::string& name);
+    // A new room's four texture fields start at texture n (as shown, 1-based); n = 0 leaves them.
+    void SetNewRoomTexture(int n);
     // Add: "Obok aktualnego" is enabled and ticked when a room exists (disabled otherwise); while
     // ticked the position fields show `place`. Without a place (X past 200) the box is cleared and
     // the note under it says why.

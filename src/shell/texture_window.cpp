@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "main_window.h"
+#include "textures/texture_pixels.h"
 #include "textures/texture_upload.h"
 #include "tool_window.h"
 #include "view/scene.h"
@@ -61,13 +62,101 @@ private:
     QString empty_text_;
 };
 
+// The pages at kPageScale, each object texture outlined, the one pointed at in another colour;
+// reports the mouse in atlas pixels.
+class PageView : public QWidget {
+public:
+    explicit PageView(TForm8* form, QWidget* parent) : QWidget(parent), form_(form) { setMouseTracking(true); }
+    void SetPages(QImage atlas) {
+        atlas_ = std::move(atlas);
+        if (atlas_.isNull()) setFixedSize(256 * TForm8::kPageScale, 72);
+        else setFixedSize(atlas_.width() * TForm8::kPageScale, atlas_.height() * TForm8::kPageScale);
+        update();
+    }
+    void SetHovered(int number) {
+        if (number == hovered_) return;
+        hovered_ = number;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter painter(this);
+        const QRect r = e->rect();
+        painter.fillRect(r, Qt::black);
+        if (atlas_.isNull()) {
+            painter.setPen(Qt::lightGray);
+            painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                             QStringLiteral("Brak stron textur"));
+            return;
+        }
+        constexpr int k = TForm8::kPageScale;
+        // Only the part in view: a level can hold 32 pages.
+        const QRect source(r.x() / k, r.y() / k, r.width() / k + 2, r.height() / k + 2);
+        painter.drawImage(QRect(source.topLeft() * k, source.size() * k), atlas_, source);
+        const QRectF view_atlas(r.x() / double(k) - 1, r.y() / double(k) - 1, r.width() / double(k) + 2,
+                                r.height() / double(k) + 2);
+        auto outline = [&](const textures::TextureArea& a) {
+            QPolygonF poly;
+            for (int v = 0; v < a.corner_count; ++v)
+                poly << QPointF(a.corners[std::size_t(v)][0] * k, a.corners[std::size_t(v)][1] * k);
+            painter.drawPolygon(poly);
+        };
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(255, 230, 0, 170), 1));
+        const textures::TextureArea* hovered = nullptr;
+        for (const textures::TextureArea& a : form_->areas) {
+            if (!view_atlas.intersects(QRectF(a.x, a.y, a.width, a.height))) continue;
+            if (a.number == hovered_) hovered = &a;
+            else outline(a);
+        }
+        // Page borders and numbers.
+        painter.setPen(QPen(QColor(80, 160, 255), 1));
+        for (int page = 0; page * 256 < atlas_.height(); ++page) {
+            const int top = page * 256 * k;
+            if (top > r.bottom() || top + 256 * k < r.top()) continue;
+            painter.drawLine(0, top, width(), top);
+            painter.drawText(QPoint(4, top + 14), QStringLiteral("Strona %1").arg(page));
+        }
+        if (hovered) {
+            painter.setPen(QPen(QColor(255, 40, 40), 2));
+            outline(*hovered);
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint() / TForm8::kPageScale;
+        form_->PagesMouseMove(p.x(), p.y());
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint() / TForm8::kPageScale;
+        form_->PagesClick(p.x(), p.y(), e->button());
+    }
+
+private:
+    TForm8* form_;
+    QImage atlas_;
+    int hovered_ = 0;
+};
+
+// The atlas as a picture: 15-bit colours, 256 wide.
+QImage AtlasImage(const TrLevel& level) {
+    textures::Atlas15 atlas;
+    textures::MakeAtlas15(level, atlas);
+    if (atlas.height <= 0) return {};
+    QImage image(256, atlas.height, QImage::Format_RGB555);
+    for (int y = 0; y < atlas.height; ++y)
+        std::memcpy(image.scanLine(y), atlas.texels.data() + std::size_t(y) * 256, 256 * sizeof(uint16_t));
+    return image;
+}
+
 constexpr int kTileHeights[3] = {64, 32, 16};
 const char* const kSizeCaptions[TForm8::kColumns] = {"64x64", "64x32", "64x16", "Inne"};
 }  // namespace
 
 TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
     setWindowTitle(QStringLiteral("TEXTURY"));
-    setFixedSize(8 + kColumns * 140, 442);
+    constexpr int pages_x = 8 + kColumns * 140, pages_width = 256 * kPageScale + 22;
+    setFixedSize(pages_x + pages_width + 8, 442);
     for (int c = 0; c < kColumns; ++c) {
         if (c < 3) {
             strips[c].tile_width = 64;
@@ -86,6 +175,19 @@ TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
         Image[c]->setFixedSize(96, 0);
         ScrollBox[c]->setWidget(Image[c]);
     }
+    PagesLabel = new QLabel(QStringLiteral("Strony"), this);
+    PagesLabel->setObjectName(QStringLiteral("PagesLabel"));
+    PagesLabel->setGeometry(pages_x, 4, pages_width, 18);
+    PagesBox = new QScrollArea(this);
+    PagesBox->setObjectName(QStringLiteral("PagesBox"));
+    PagesBox->setGeometry(pages_x, 24, pages_width, 442 - 32);
+    PagesBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PagesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PagesImage = new PageView(this, PagesBox);
+    PagesImage->setObjectName(QStringLiteral("PagesImage"));
+    static_cast<PageView*>(PagesImage)->SetPages({});
+    PagesBox->setWidget(PagesImage);
+    PagesBox->verticalScrollBar()->setSingleStep(16 * kPageScale);
 }
 
 TForm8::~TForm8() = default;
@@ -134,8 +236,48 @@ void TForm8::FillTextureWindow(const TrLevel& level) {
     QString caption = QString::fromLatin1(kSizeCaptions[kOtherColumn]);
     if (other.left_out > 0) caption += QStringLiteral(" (pominięto %1)").arg(other.left_out);
     SizeLabel[kOtherColumn]->setText(caption);
-    hovered_texture = textures::FirstTexture(strips[0], strips[1], strips[2]);
+    // "Strony": the pages as they are.
+    areas = textures::LayOutTextures(level);
+    auto* pages = static_cast<PageView*>(PagesImage);
+    pages->SetPages(AtlasImage(level));
+    pages->SetHovered(0);
+    PagesBox->verticalScrollBar()->setValue(0);
+    PagesLabel->setText(QStringLiteral("Strony"));
+    PagesImage->setToolTip(QString());
+    default_texture = textures::NeutralTexture(level);
+    hovered_texture = default_texture > 0 ? default_texture : 1;
     hovered_tile = 1;
+}
+
+void TForm8::PagesMouseMove(int x, int y) {
+    const int n = textures::PickTexture(areas, x, y);
+    if (n <= 0) return;  // between textures the last one pointed at stays, as in the columns
+    static_cast<PageView*>(PagesImage)->SetHovered(n);
+    const textures::TextureArea& a = areas[std::size_t(n - 1)];
+    hovered_texture = n;
+    hovered_tile_height = a.height;
+    hovered_column = kPagesColumn;
+    const QString text = QStringLiteral("Textura %1: %2×%3, strona %4%5")
+                             .arg(n)
+                             .arg(a.width)
+                             .arg(a.height)
+                             .arg(a.page)
+                             .arg(a.triangle ? QStringLiteral(", trójkąt") : QString());
+    PagesLabel->setText(text);
+    PagesImage->setToolTip(text);
+    setWindowTitle(QStringLiteral("TEXTURA# ") + QString::number(n));
+}
+
+void TForm8::PagesClick(int x, int y, Qt::MouseButton button) {
+    if (button != Qt::LeftButton && button != Qt::RightButton) return;
+    PagesMouseMove(x, y);
+    const int n = textures::PickTexture(areas, x, y);
+    if (n > 0) Choose(button == Qt::LeftButton ? 1 : 2, n);
+}
+
+void TForm8::Choose(int which, int number) {
+    if (main_ && main_->Form2) main_->Form2->SetTextureSpin(which, number);
+    emit textureChosen(which, number);
 }
 
 void TForm8::ImageMouseMove(int column, int y) {
@@ -165,13 +307,10 @@ void TForm8::ImageMouseMove(int column, int y) {
 void TForm8::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
     if (t.size() == 1 && t[0] >= QLatin1Char('1') && t[0] <= QLatin1Char('4')) {
-        // Any tile pointed at: the fixed columns' heights, or a tile of "Inne".
+        // Any tile pointed at: the fixed columns' heights, a tile of "Inne", or a texture of the pages.
         const bool fixed = hovered_tile_height == 16 || hovered_tile_height == 32 || hovered_tile_height == 64;
-        if (hovered_tile_height > 0 && (fixed || hovered_column == kOtherColumn)) {
-            const int which = t[0].unicode() - '0';
-            if (main_ && main_->Form2) main_->Form2->SetTextureSpin(which, hovered_texture);
-            emit textureChosen(which, hovered_texture);
-        }
+        if (hovered_tile_height > 0 && (fixed || hovered_column == kOtherColumn || hovered_column == kPagesColumn))
+            Choose(t[0].unicode() - '0', hovered_texture);
         return;
     }
     QWidget::keyPressEvent(e);

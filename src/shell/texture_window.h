@@ -3,12 +3,17 @@
 // 64 × 32, 64 × 16, and "Inne": every other texture at 64 wide and its own height), each tile
 // shown at one and a half times its size. Pointing at a
 // tile names it in the caption; keys 1-4 hand it to the tool window's four texture spin edits.
+// Beside the columns, "Strony": the base level's texture pages as they are, at twice their size,
+// each object texture outlined; pointing at one names it and its size, a left click hands it to
+// the first texture spin edit, a right click to the second, and keys 1-4 to any of the four.
 // Also the tool window's texture previews.
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 #include "level/level.h"
 #include "textures/other_strip.h"
+#include "textures/texture_pages.h"
 #include "textures/texture_strip.h"
 
 class QLabel;
@@ -24,15 +29,17 @@ public:
     explicit TForm8(TForm1* main);
     ~TForm8() override;
 
-    // Rebuilds the three columns from a base level just read, and makes the first choice:
-    // hovered_texture becomes the first tile of the 64 × 64 column (else of the 64 × 32 column,
-    // else of the 64 × 16 column, else texture 1) and the hovered tile 1.
+    // Rebuilds the columns and the pages from a base level just read, and makes the first choice:
+    // hovered_texture becomes the level's neutral texture (textures::NeutralTexture, kept in
+    // default_texture for new rooms) and the hovered tile 1.
     void FillTextureWindow(const TrLevel& level);
 
     // The columns: 64 × 64 (Image1), 64 × 32 (Image2), 64 × 16 (Image3), and the other sizes
     // (Image4, "Inne").
     static constexpr int kColumns = 4;
     static constexpr int kOtherColumn = 3;
+    static constexpr int kPagesColumn = 4;  // hovered_column while the mouse is over the pages
+    static constexpr int kPageScale = 2;    // screen pixels per atlas pixel in "Strony"
     textures::TextureStrip strips[3];
     textures::OtherStrip other;
     int hovered_texture = 0;
@@ -44,6 +51,18 @@ public:
     QScrollArea* ScrollBox[kColumns] = {};
     QWidget* Image[kColumns] = {};  // each paints its strip and reports the mouse
     QLabel* SizeLabel[kColumns] = {};
+
+    // "Strony": the pages one under the other and what lies where on them.
+    std::vector<textures::TextureArea> areas;
+    int default_texture = 0;  // the texture new rooms start with; 0 without a base level
+    QScrollArea* PagesBox = nullptr;
+    QWidget* PagesImage = nullptr;  // paints the pages and outlines, reports the mouse
+    QLabel* PagesLabel = nullptr;   // the texture pointed at: number, size, page
+
+    // The mouse over atlas pixel (x, y) of the pages.
+    void PagesMouseMove(int x, int y);
+    // A click there: the left button hands the texture to spin edit 1, the right one to 2.
+    void PagesClick(int x, int y, Qt::MouseButton button);
 
     // The mouse over column `column` (0..3) at y pixels from the top of its image.
     void ImageMouseMove(int column, int y);
@@ -57,6 +76,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Hands texture `number` to spin edit `which` (1..4).
+    void Choose(int which, int number);
     TForm1* main_;
 };
 

@@ -38,6 +38,7 @@ namespace vm::shell {
 
 void TForm2::AddRoomClick() {
     Form3->PrepareAdd(NextRoomName(main_->Project()));
+    Form3->SetNewRoomTexture(main_->Form8->default_texture);
     Form3->OfferBeside(HasCurrentRoom(main_->Project()), PlaceBesideCurrent(main_->Project()));
     if (Form3->exec() != QDialog::Accepted) return;
     Run(AddRoom(main_->Project(), main_->State(), main_->Buffers(), Form3->Values()));

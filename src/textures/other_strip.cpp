@@ -13,7 +13,7 @@ int TextureCount(const TrLevel& level) {
 
 bool InFixedStrip(const TrLevel& level, int n) {
     const ObjectTexture t = ReadObjectTexture(level, n - 1);
-    const int w = std::abs(t.x[1] - t.x[0]) + 1, h = std::abs(t.y[2] - t.y[1]) + 1;
+    const int w = RunWidth(t), h = RunHeight(t);
     return w == 64 && (h == 64 || h == 32 || h == 16);
 }
 

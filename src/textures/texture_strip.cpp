@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace vm::textures {
 
@@ -13,8 +14,29 @@ ObjectTexture ReadObjectTexture(const TrLevel& level, int index) {
     for (int v = 0; v < 4; ++v) {
         t.x[v] = b[4 + v * 4 + 1];
         t.y[v] = b[4 + v * 4 + 3];
+        t.x_sub[v] = b[4 + v * 4];
+        t.y_sub[v] = b[4 + v * 4 + 2];
     }
     return t;
+}
+
+int PixelRun(uint8_t p0, uint8_t sub0, uint8_t p1, uint8_t sub1) {
+    if (p0 > p1 || (p0 == p1 && sub0 > sub1)) {
+        std::swap(p0, p1);
+        std::swap(sub0, sub1);
+    }
+    return p1 - p0 + (sub1 >= 0x80 ? 1 : 0);
+}
+
+// A texture whose vertex 0 to 1 edge runs down the page is laid turned: its width runs along y
+// and its height along x.
+static bool Turned(const ObjectTexture& t) { return t.x[0] == t.x[1] && t.x_sub[0] == t.x_sub[1] && t.y[0] != t.y[1]; }
+
+int RunWidth(const ObjectTexture& t) {
+    return Turned(t) ? PixelRun(t.y[0], t.y_sub[0], t.y[1], t.y_sub[1]) : PixelRun(t.x[0], t.x_sub[0], t.x[1], t.x_sub[1]);
+}
+int RunHeight(const ObjectTexture& t) {
+    return Turned(t) ? PixelRun(t.x[1], t.x_sub[1], t.x[2], t.x_sub[2]) : PixelRun(t.y[1], t.y_sub[1], t.y[2], t.y_sub[2]);
 }
 
 AtlasRect TileRect(const ObjectTexture& t) {
@@ -46,7 +68,7 @@ void BuildTextureStrip(int a, int b, const TrLevel& level, TextureStrip& strip) 
     const int n_textures = ObjectTextureCount(level);
     for (int n = 1; n <= n_textures; ++n) {
         const ObjectTexture t = ReadObjectTexture(level, n - 1);
-        if (std::abs(t.x[1] - t.x[0]) + 1 != a || std::abs(t.y[2] - t.y[1]) + 1 != b) continue;
+        if (RunWidth(t) != a || RunHeight(t) != b) continue;
         if (strip.count < kMaxStripTiles)
             strip.texture_numbers[std::size_t(strip.count++)] = n;
         else

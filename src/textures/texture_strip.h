@@ -30,6 +30,11 @@ struct ObjectTexture {
     uint16_t page = 0;
     uint8_t x[4] = {};  // x pixel of vertex 0..3
     uint8_t y[4] = {};  // y pixel of vertex 0..3
+    // The byte below each pixel: where in the pixel the vertex lies. Levels of the original games
+    // write 0x01 on a texture's near side and 0xFF on its far side (up to the far pixel's edge);
+    // other tools write 0x00 (the pixel's near edge) or 0x7F (its middle) on every vertex.
+    uint8_t x_sub[4] = {};
+    uint8_t y_sub[4] = {};
     // Vertex 3 at pixel (0, 0) marks a triangle.
     bool triangle() const { return x[3] == 0 && y[3] == 0; }
 };
@@ -49,8 +54,17 @@ AtlasRect TileRect(const ObjectTexture& t);
 // pages as the level holds bytes for).
 void AttachAtlas(PalettedImage& atlas, const TrLevel& level);
 
+// Pixels a texture covers from vertex p0 to vertex p1 along one axis: from the smaller pixel to
+// the larger, which counts itself only when its sub byte lies in its far half (0x80 and above).
+int PixelRun(uint8_t p0, uint8_t sub0, uint8_t p1, uint8_t sub1);
+// The texture's vertex 0 to 1 run (its width as laid on a face) and vertex 1 to 2 run (its
+// height), in pixels, each along the axis the edge runs on: a picture turned on its side on the
+// page counts as it is laid, so a turned 64 × 32 texture is 32 wide and 64 high.
+int RunWidth(const ObjectTexture& t);
+int RunHeight(const ObjectTexture& t);
+
 // Fills the strip of tile size a × b from the level: every object texture whose vertex 0 to 1
-// run is a pixels wide and whose vertex 1 to 2 run is b pixels high, in the level's order, up
+// run is a pixels wide and whose vertex 1 to 2 run is b pixels high (PixelRun), in the level's order, up
 // to 999 tiles (the rest are counted in left_out). Each tile's last row, and a triangle's
 // diagonal, are drawn in colour 0. The image carries the level's palette.
 void BuildTextureStrip(int a, int b, const TrLevel& level, TextureStrip& strip);

@@ -40,8 +40,10 @@ inline void AddObjectTexture(TrLevel& level, int page, const int (&xy)[4][2]) {
     b[2] = uint8_t(page);
     b[3] = uint8_t(page >> 8);
     for (int v = 0; v < 4; ++v) {
-        b[4 + v * 4] = 0xFF;  // sub-positions are not used
+        // Each vertex at the far side of its pixel, so the largest pixel on each axis is covered.
+        b[4 + v * 4] = 0xFF;
         b[4 + v * 4 + 1] = uint8_t(xy[v][0]);
+        b[4 + v * 4 + 2] = 0xFF;
         b[4 + v * 4 + 3] = uint8_t(xy[v][1]);
     }
 }
