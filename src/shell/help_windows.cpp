@@ -33,6 +33,8 @@ QStringList KeyGuideLines() {
         " - KLIKNIĘCIE (przy sąsiednim pom.)         =    Czyni je aktualnym (nie tworzy przejścia: to robi P).",
         " W oknie textur najedź kursorem na wybraną i naciskając 1,2,3 lub 4",
         " wybierz teksture dla podłogi ścian i sufitu.",
+        " Pole „Strony” okna textur: strony textur poziomu bazowego, każda textura w ramce; najechanie",
+        " pokazuje jej numer i rozmiar, KLIKNIĘCIE daje ją podłodze, PRAWY KLIK ścianie podłogi, 1-4 jak wyżej.",
         "Najeź w oknie edycyjnym na jakiś sektor i wciśnij Spacje dla zamiany tekstury na zaznaczoną.",
         "",
         "Klawisze okna głównego (działają, gdy okno główne ma klawiaturę; mysz nad widokiem 3D):",

@@ -1,5 +1,7 @@
 #include "texture_window.h"
 
+#include <cmath>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -116,7 +118,10 @@ protected:
             const int top = page * 256 * k;
             if (top > r.bottom() || top + 256 * k < r.top()) continue;
             painter.drawLine(0, top, width(), top);
-            painter.drawText(QPoint(4, top + 14), QStringLiteral("Strona %1").arg(page));
+            const QString label = QStringLiteral("Strona %1").arg(page);
+            const QRect box = painter.fontMetrics().boundingRect(label).adjusted(-3, -1, 3, 1);
+            painter.fillRect(box.translated(4 - box.left(), top + 2 - box.top()), QColor(0, 0, 0, 190));
+            painter.drawText(QPoint(4 + 3, top + 2 - box.top() - 1), label);
         }
         if (hovered) {
             painter.setPen(QPen(QColor(255, 40, 40), 2));
@@ -124,15 +129,20 @@ protected:
         }
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        const QPoint p = e->position().toPoint() / TForm8::kPageScale;
+        const QPoint p = AtlasPixel(e);
         form_->PagesMouseMove(p.x(), p.y());
     }
     void mousePressEvent(QMouseEvent* e) override {
-        const QPoint p = e->position().toPoint() / TForm8::kPageScale;
+        const QPoint p = AtlasPixel(e);
         form_->PagesClick(p.x(), p.y(), e->button());
     }
 
 private:
+    // The atlas pixel under the mouse (whole pixels, never rounded to the next one).
+    static QPoint AtlasPixel(const QMouseEvent* e) {
+        const QPointF at = e->position() / TForm8::kPageScale;
+        return QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
+    }
     TForm8* form_;
     QImage atlas_;
     int hovered_ = 0;

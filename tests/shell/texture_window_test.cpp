@@ -5,16 +5,20 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <vector>
 
 #include "level/level_file.h"
 #include "shell/main_window.h"
 #include "shell/prompts.h"
+#include "shell/room_dialog.h"
+#include "shell/spin_edit.h"
 #include "shell/texture_window.h"
 #include "shell/tool_window.h"
 #include "shell/view_panel.h"
@@ -170,6 +174,106 @@ TEST(TextureWindow, SaysHowManyTexturesALongColumnLeavesOut) {
     EXPECT_EQ(w.Form8->SizeLabel[2]->text(), QStringLiteral("64x16 (pominięto 2)"));
     // No 64 × 64 and no 64 × 32 texture: the first of the 64 × 16 column.
     EXPECT_EQ(w.Form8->hovered_texture, 1);
+}
+
+// The mouse over atlas pixel (x, y) of the pages view, or a click there.
+void OverPage(TForm8& f, int x, int y) {
+    const QPointF at((x + 0.5) * TForm8::kPageScale, (y + 0.5) * TForm8::kPageScale);
+    QMouseEvent move(QEvent::MouseMove, at, f.PagesImage->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(f.PagesImage, &move);
+}
+void ClickPage(TForm8& f, int x, int y, Qt::MouseButton button) {
+    const QPointF at((x + 0.5) * TForm8::kPageScale, (y + 0.5) * TForm8::kPageScale);
+    QTest::mouseClick(f.PagesImage, button, Qt::NoModifier, at.toPoint());
+}
+
+TEST(TextureWindow, PagesViewNamesTheTextureUnderTheMouseAndHandsItOn) {
+    TForm1 w;
+    FillLevel(w.Level());
+    test::AddRectTexture(w.Level(), 0, 4, 4, 16, 16);  // 8: inside texture 1
+    w.AfterBaseLevelRead();
+    TForm8& f = *w.Form8;
+    // Two pages at twice their size, each texture's area known.
+    EXPECT_EQ(f.PagesImage->size(), QSize(256 * 2, 2 * 256 * 2));
+    ASSERT_EQ(f.areas.size(), 8u);
+    EXPECT_EQ(f.PagesLabel->text(), QStringLiteral("Strony"));
+    QSignalSpy chosen(&f, &TForm8::textureChosen);
+
+    OverPage(f, 10 + 39, 200 + 19);  // the last pixel of texture 7, 40 × 20
+    EXPECT_EQ(f.PagesLabel->text(), QStringLiteral("Textura 7: 40×20, strona 0"));
+    EXPECT_EQ(f.PagesImage->toolTip(), f.PagesLabel->text());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("TEXTURA# 7"));
+    EXPECT_EQ(f.hovered_column, TForm8::kPagesColumn);
+    QTest::keyClick(&f, Qt::Key_4);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(chosen.at(0).at(1).toInt(), 7);
+    EXPECT_EQ(w.Form2->TextureSpin(4), 7);
+
+    // Overlapping textures: the smaller one; beside it the larger one.
+    OverPage(f, 10, 10);
+    EXPECT_EQ(f.hovered_texture, 8);
+    EXPECT_EQ(f.PagesLabel->text(), QStringLiteral("Textura 8: 16×16, strona 0"));
+    OverPage(f, 30, 10);
+    EXPECT_EQ(f.hovered_texture, 1);
+    // Between textures the last one pointed at stays, as in the columns.
+    OverPage(f, 250, 250);
+    EXPECT_EQ(f.hovered_texture, 1);
+    QTest::keyClick(&f, Qt::Key_2);
+    EXPECT_EQ(w.Form2->TextureSpin(2), 1);
+
+    // A left click gives the floor, a right click the floor wall; the second page lies below the first.
+    ClickPage(f, 64 + 10, 256 + 64 + 10, Qt::LeftButton);
+    EXPECT_EQ(w.Form2->TextureSpin(1), 2);
+    EXPECT_EQ(w.Form2->Settings().floor_texture, 2);
+    EXPECT_EQ(f.PagesLabel->text(), QStringLiteral("Textura 2: 64×64, strona 1"));
+    ClickPage(f, 128 + 63, 15, Qt::RightButton);
+    EXPECT_EQ(w.Form2->TextureSpin(2), 6);
+    EXPECT_EQ(w.Form2->Settings().floor_wall_texture, 6);
+    const int spins_before = int(chosen.count());
+    ClickPage(f, 10, 10, Qt::MiddleButton);  // no slot of its own
+    ClickPage(f, 250, 250, Qt::LeftButton);  // no texture there
+    EXPECT_EQ(chosen.count(), spins_before);
+    EXPECT_EQ(w.Form2->TextureSpin(1), 2);
+
+    // A failed read (which leaves the record cleared) empties the view.
+    ClearLevel(w.Level());
+    w.AfterBaseLevelFailed();
+    EXPECT_TRUE(f.areas.empty());
+    EXPECT_EQ(f.default_texture, 0);
+}
+
+TEST(TextureWindow, NewRoomsStartWithTheNeutralTexture) {
+    TForm1 w;
+    FillLevel(w.Level());
+    test::AddRectTexture(w.Level(), 1, 0, 0, 32, 32);  // 8: square, used by the rooms
+    TrRoom& room = w.Level().rooms[w.Level().num_rooms++];
+    for (int i = 0; i < 3; ++i) room.rectangles[room.num_rectangles++].texture = 7;
+    room.rectangles[room.num_rectangles++].texture = 0;  // texture 1, not square
+    w.AfterBaseLevelRead();
+    EXPECT_EQ(w.Form8->default_texture, 8);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(w.Form2->TextureSpin(k), 8) << k;
+
+    // "Dodaj": the dialog offers texture 8 in its four fields, and the room takes it.
+    TForm3* d = w.Form2->Form3;
+    d->SpinEdit6->setValue(1);
+    int shown_floor = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!d->isVisible()) return;
+        poll.stop();
+        shown_floor = d->SpinEdit6->value();
+        d->Button1->click();
+    });
+    poll.start(10);
+    w.Form2->AddRoomClick();
+    EXPECT_EQ(shown_floor, 8);
+    ASSERT_EQ(w.Project().room_count, 1);
+    const EditorRoom& added = w.Project().room(1);
+    EXPECT_EQ(added.default_floor_texture, 7);
+    EXPECT_EQ(added.default_ceiling_texture, 7);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(added.default_floor_wall_texture[s], 7) << s;
 }
 
 TEST(TexturePreview, ClampsToTheCountAndShowsBlankForZero) {
