@@ -1,5 +1,5 @@
-// What Open Base costs for the textures: the GL texture set and the texture window's three
-// strips, for each shared real level, on the headless GL context (llvmpipe here). Counters give
+// What Open Base costs for the textures: the GL texture set, the texture window's three
+// strips, the pages view's areas with the neutral texture, and one pick under the mouse, for each shared real level, on the headless GL context (llvmpipe here). Counters give
 // the object textures, the bytes of the 15-bit atlas, the strips' pixels and the uploaded texels,
 // and the process's peak resident memory.
 #include <GL/gl.h>
@@ -8,9 +8,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "level/level_file.h"
 #include "textures/texture_level.h"
+#include "textures/texture_pages.h"
 #include "textures/texture_strip.h"
 #include "textures/texture_upload.h"
 #include "view/headless_surface.h"
@@ -74,6 +76,42 @@ void Run(benchmark::State& state, const std::string& name, bool strips, bool set
     state.counters["peak_rss_MiB"] = PeakRssMiB();
 }
 
+bool LoadNamed(benchmark::State& state, const std::string& name, vm::TrLevel& level) {
+    if (name == kFullLevel) {
+        vm::test::FillTextureLevel(level, 16);
+        for (int k = 0; k < vm::kMaxObjectTextures; ++k)
+            vm::test::AddRectTexture(level, k % 16, (k / 16) % 4 * 64, (k / 64) % 4 * 64, 64, 64 >> (k % 3));
+        return true;
+    }
+    const std::string path = std::string(VM_LEVELS_DIR) + "/" + name;
+    if (!std::filesystem::exists(path) || vm::LoadLevel(path, level) != vm::kLevelDone) {
+        state.SkipWithError(("cannot read " + path).c_str());
+        return false;
+    }
+    return true;
+}
+
+// The pages view after a read (areas and the neutral texture), or one pick at a time over the
+// whole atlas in steps of 7 pixels.
+void RunPages(benchmark::State& state, const std::string& name, bool pick) {
+    auto level = vm::NewLevel();
+    if (!LoadNamed(state, name, *level)) return;
+    std::vector<vm::textures::TextureArea> areas = vm::textures::LayOutTextures(*level);
+    const int rows = int(level->num_textiles) * 256;
+    int x = 0, y = 0, found = 0;
+    for (auto _ : state) {
+        if (pick) {
+            found += vm::textures::PickTexture(areas, x, y) > 0;
+            if ((x += 7) >= 256) x -= 256, y = (y + 7) % rows;
+        } else {
+            areas = vm::textures::LayOutTextures(*level);
+            benchmark::DoNotOptimize(vm::textures::NeutralTexture(*level));
+        }
+    }
+    state.counters["textures"] = double(areas.size());
+    if (pick) state.counters["hit_share"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
+}
+
 void RegisterAll() {
     for (const char* name : {"CUT1.PHD", "TR1_TEST1.PHD", "DEMO2.TUB", "TR2_TEST1.TR2", "TR3_TEST1.TR2", kFullLevel}) {
         benchmark::RegisterBenchmark((std::string("OpenBaseTextures/") + name).c_str(),
@@ -85,6 +123,12 @@ void RegisterAll() {
         benchmark::RegisterBenchmark((std::string("Strips/") + name).c_str(),
                                      [name](benchmark::State& s) { Run(s, name, true, false); })
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("PagesAndNeutral/") + name).c_str(),
+                                     [name](benchmark::State& s) { RunPages(s, name, false); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("PagesPick/") + name).c_str(),
+                                     [name](benchmark::State& s) { RunPages(s, name, true); })
+            ->Unit(benchmark::kMicrosecond);
     }
 }
 
