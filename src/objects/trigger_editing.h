@@ -34,6 +34,21 @@ ObjectCommandResult CopySectorTriggers(const EditorProject& p, const LevelObject
 // Each sector's triggers become the clipboard's.
 ObjectCommandResult PasteSectorTriggers(const EditorProject& p, LevelObjects& objects, int room,
                                         const std::vector<int>& sectors, const std::vector<Trigger>& clipboard);
+// The sectors of room `room` in the rectangle whose opposite corners are sectors `from` and `to`
+// (1-based numbers), column by column; empty when either is not a sector of the room.
+std::vector<int> SectorRectangle(const EditorProject& p, int room, int from, int to);
+// Trigger number `index` (from 0) of each sector whose trigger of that number is `before` becomes
+// `after`: an area given the same trigger is edited as one. Refused when no sector has it, or
+// `after` has no actions or an operand beyond what a word holds.
+ObjectCommandResult ReplaceTriggerInSectors(const EditorProject& p, LevelObjects& objects, int room,
+                                            const std::vector<int>& sectors, int index, const Trigger& before,
+                                            const Trigger& after);
+// Removes trigger number `index` from each sector whose trigger of that number is `before`.
+ObjectCommandResult DeleteTriggerInSectors(const EditorProject& p, LevelObjects& objects, int room,
+                                           const std::vector<int>& sectors, int index, const Trigger& before);
+// One line per sector of room `room` (0: every room) with more than one trigger: the games run only
+// a sector's first trigger.
+std::vector<std::string> SeveralTriggerWarnings(const LevelObjects& objects, int room = 0);
 // The selected object acts from the sectors: an item gets an activate-item action, a camera a
 // camera action, in each sector's first trigger, or in a new plain trigger (all five activation
 // bits) where the sector has none. A sector whose trigger already does it is left as it is.
