@@ -179,6 +179,38 @@ std::vector<int> SectorRectangle(const EditorProject& p, int room, int from, int
     return out;
 }
 
+void MarkSector(const EditorProject& p, SectorArea& area, int room, int sector, MarkMode mode) {
+    if (SectorRectangle(p, room, sector, sector).empty()) {
+        area = {};
+        return;
+    }
+    if (area.room != room || area.anchor == 0 || SectorRectangle(p, room, area.anchor, area.anchor).empty())
+        mode = MarkMode::kOnly;
+    switch (mode) {
+        case MarkMode::kOnly: area = {room, sector, {sector}}; return;
+        case MarkMode::kRectangle: {
+            std::vector<int> r = SectorRectangle(p, room, area.anchor, sector);
+            std::erase(r, area.anchor);
+            r.insert(r.begin(), area.anchor);
+            area.sectors = std::move(r);
+            return;
+        }
+        case MarkMode::kToggle: {
+            if (std::erase(area.sectors, sector) == 0) area.sectors.push_back(sector);
+            if (area.sectors.empty()) area = {};
+            else if (sector == area.anchor) area.anchor = area.sectors.front();
+            return;
+        }
+    }
+}
+
+std::vector<int> SectorsToEdit(const SectorArea& area, int room, int sector) {
+    if (sector <= 0) return {};
+    if (area.room == room && std::find(area.sectors.begin(), area.sectors.end(), sector) != area.sectors.end())
+        return area.sectors;
+    return {sector};
+}
+
 namespace {
 
 // Applies `edit` to the trigger `index` of each sector whose trigger there is `before`.

@@ -216,5 +216,46 @@ TEST_F(TriggerCommands, RefusalsChangeNothing) {
     }
 }
 
+// Marking an area: a click marks one sector, Shift the rectangle from the anchor, Ctrl toggles one;
+// T and the editor's commands take the whole area when the sector under the mouse is in it.
+TEST_F(TriggerCommands, MarkingAnAreaOfSectors) {
+    SectorArea area;
+    struct Step {
+        const char* name;
+        int room, column, row;
+        MarkMode mode;
+        std::vector<std::pair<int, int>> want;  // columns and rows, anchor first
+    };
+    const Step steps[] = {
+        {"a click", 2, 3, 2, MarkMode::kOnly, {{3, 2}}},
+        {"shift: the rectangle to (4, 3)", 2, 4, 3, MarkMode::kRectangle, {{3, 2}, {3, 3}, {4, 2}, {4, 3}}},
+        {"shift again: from the same anchor", 2, 2, 2, MarkMode::kRectangle, {{3, 2}, {2, 2}}},
+        {"ctrl adds one", 2, 6, 8, MarkMode::kToggle, {{3, 2}, {2, 2}, {6, 8}}},
+        {"ctrl takes the anchor away", 2, 3, 2, MarkMode::kToggle, {{2, 2}, {6, 8}}},
+        {"shift in another room starts anew", 1, 1, 1, MarkMode::kRectangle, {{1, 1}}},
+        {"a sector outside the room clears it", 1, 9, 1, MarkMode::kOnly, {}},
+        {"ctrl with nothing marked marks one", 1, 2, 2, MarkMode::kToggle, {{2, 2}}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        MarkSector(*p, area, s.room, s.column > 8 ? 49 : Sector(s.column, s.row), s.mode);
+        std::vector<int> want;
+        for (auto [c, r] : s.want) want.push_back(Sector(c, r));
+        EXPECT_EQ(area.sectors, want);
+        EXPECT_EQ(area.anchor, want.empty() ? 0 : want.front());
+        if (!want.empty()) EXPECT_EQ(area.room, s.room);
+    }
+    MarkSector(*p, area, 2, Sector(1, 1), MarkMode::kOnly);
+    MarkSector(*p, area, 2, Sector(2, 2), MarkMode::kRectangle);
+    EXPECT_EQ(SectorsToEdit(area, 2, Sector(2, 1)).size(), 4u);
+    EXPECT_EQ(SectorsToEdit(area, 2, Sector(5, 5)), std::vector<int>{Sector(5, 5)});
+    EXPECT_EQ(SectorsToEdit(area, 1, Sector(2, 1)), std::vector<int>{Sector(2, 1)});
+    EXPECT_TRUE(SectorsToEdit(area, 2, 0).empty());
+    // "Trigger the selected object" over the area is one change of the four sectors.
+    state.selected = 0;
+    EXPECT_TRUE(TriggerSelectedObject(*p, objects, state, 2, SectorsToEdit(area, 2, Sector(2, 2))).changed);
+    EXPECT_EQ(TriggersOfObject(objects, 0).size(), 4u);
+}
+
 }  // namespace
 }  // namespace vm
