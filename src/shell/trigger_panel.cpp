@@ -150,6 +150,7 @@ TriggerPanel::TriggerPanel(TForm1* main) : main_(main) {
         CameraOnce->setVisible(action == kActionCamera);
         Operand->setMinimum(Shown(action));
         Operand->setMaximum(int(kActionOperandMask) + Shown(action));
+        Operand->setValue(Shown(action));  // another kind's number means nothing here
         showing_ = was;
         ActionFieldsEdited();
     });
@@ -229,9 +230,12 @@ void TriggerPanel::Show(const TriggerPanelView& v) {
     ActionList->clear();
     for (const TriggerAction& a : trigger_.actions) ActionList->addItem(ActionLine(a, v.items));
     if (row >= 0 && row < ActionList->count()) ActionList->setCurrentRow(row);
+    // The action fields keep what they held for "+" and "Dodaj".
+    const TriggerAction typed = ActionFromFields();
     Action->clear();
     for (int a = 0; a < kTriggerActionCount; ++a)
         if (TriggerActionInKind(a, v.kind)) Action->addItem(QString::fromStdString(TriggerActionName(a)), a);
+    if (Action->findData(int(typed.action)) >= 0) Action->setCurrentIndex(Action->findData(int(typed.action)));
     Warnings->setText(v.warnings);
     Warnings->setVisible(!v.warnings.isEmpty());
     for (QWidget* w : {static_cast<QWidget*>(AddTrigger), static_cast<QWidget*>(PasteTriggers)}) w->setEnabled(v.can_edit);
