@@ -98,6 +98,31 @@ void BM_DecodeEncode2000Triggers(benchmark::State& state) {
     state.counters["bytes"] = double(bytes);
 }
 
+// The largest file again, its floor data all decoded triggers: 2,857 sectors of 7 words (a floor
+// slope and a plain trigger of three actions) fill the 20,001-word table.
+void BM_WriteLargestItemsFileWithTriggers(benchmark::State& state) {
+    auto p = FullProject();
+    vm::LevelObjects o = LargestObjects(*p);
+    o.floor_data.clear();
+    o.links.clear();
+    const int sectors = vm::kMaxFloorData / 7;
+    for (int i = 0; i < sectors; ++i) {
+        vm::SectorTriggers s;
+        s.room = 1 + i / 961;
+        s.column = 1 + (i % 961) / 31;
+        s.row = 1 + i % 31;
+        s.kept = {{0x0002, uint16_t(i & 0xFF)}};
+        vm::Trigger t;
+        t.actions = {{vm::kActionItem, uint16_t(i % 300), 0}, {vm::kActionTrack, 2, 0}, {vm::kActionEndLevel, 0, 0}};
+        s.triggers = {t};
+        o.triggers.push_back(s);
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = vm::WriteItemsFile(o, *p, vm::kKindTr2).size();
+    state.counters["bytes"] = double(bytes);
+    state.counters["triggers"] = double(sectors);
+}
+
 // 256 objects over room 1: items of every category and some lights and cameras.
 vm::LevelObjects RoomObjects(const vm::EditorProject& p) {
     vm::LevelObjects o;
@@ -171,6 +196,7 @@ void BM_Redraw256ObjectsAnd500TriggerSectorsSolid(benchmark::State& s) {
 BENCHMARK(BM_WriteLargestItemsFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLargestItemsFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeEncode2000Triggers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLargestItemsFileWithTriggers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickAndRedraw256ObjectsWireframe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickAndRedraw256ObjectsSolid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickAndRedrawNoObjectsSolid)->Unit(benchmark::kMillisecond);

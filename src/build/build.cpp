@@ -13,6 +13,7 @@
 #include "build/room_compiler.h"
 #include "build/side_files.h"
 #include "level/level_file.h"
+#include "objects/triggers.h"
 #include "project/binio.h"
 #include "project/shapes.h"
 #include "project/text.h"
@@ -304,6 +305,11 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         }
         result.written = true;
         result.warnings = PortalLinkWarnings(project);
+        // The games read a sector's first trigger only (its later ones are stepped over).
+        for (const LevelTriggerCount::Several& s : CountLevelTriggers(level).several)
+            result.warnings.push_back("room " + std::to_string(s.at.room) + " (" + std::to_string(s.at.column) + ", " +
+                                      std::to_string(s.at.row) + ") has " + std::to_string(s.triggers) +
+                                      " triggers: the games run only the first");
     } catch (const std::exception& e) {
         say(e.what());
     }

@@ -72,8 +72,12 @@ CommandResult Paste(EditorProject& p, EditBuffers& buffers, ProjectObjects& obje
     if (objects.clipboard_valid) {
         RoomObjects pasted = objects.clipboard;
         const std::string left_out = LeaveOutRoomLinks(pasted, objects.clipboard_room, n);
-        PutRoomObjects(objects.level, n, pasted);
+        const std::vector<std::string> dropped = PutRoomObjects(objects.level, n, pasted);
         if (!left_out.empty()) r.message += (r.message.empty() ? "" : "\n") + left_out;
+        if (!dropped.empty()) {
+            r.message += std::string(r.message.empty() ? "" : "\n") + "Trigger actions that named the room's replaced objects were dropped:";
+            for (const std::string& l : dropped) r.message += "\n" + l;
+        }
     }
     return r;
 }

@@ -350,55 +350,74 @@ RoomObjects TakeRoomObjects(const LevelObjects& objects, int room) {
         if (l.room == room) out.links.push_back(l);
     for (const SectorTriggers& t : objects.triggers)
         if (t.room == room) out.triggers.push_back(t);
-    int item = 0;
+    int item = 0, camera = 0;
     for (const LevelObject& o : objects.objects) {
-        if (o.kind != ObjectKind::Item) continue;
-        if (o.room == room) out.item_numbers.push_back(item);
-        ++item;
+        if (o.kind == ObjectKind::Item) {
+            if (o.room == room) out.item_numbers.push_back(item);
+            ++item;
+        } else if (o.kind == ObjectKind::Camera) {
+            if (o.room == room) out.camera_numbers.push_back(camera);
+            ++camera;
+        }
     }
     out.from_room = room;
     return out;
 }
 
-void PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects) {
-    // The room's old items, by their numbers before.
-    std::vector<int> old_items;
+std::vector<std::string> PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects) {
+    // The room's old items and cameras, by their numbers before.
+    std::vector<int> old_items, old_cameras;
     {
-        int item = 0;
+        int item = 0, camera = 0;
         for (const LevelObject& o : objects.objects) {
-            if (o.kind != ObjectKind::Item) continue;
-            if (o.room == room) old_items.push_back(item);
-            ++item;
+            if (o.kind == ObjectKind::Item) {
+                if (o.room == room) old_items.push_back(item);
+                ++item;
+            } else if (o.kind == ObjectKind::Camera) {
+                if (o.room == room) old_cameras.push_back(camera);
+                ++camera;
+            }
         }
     }
     Renumbering m = EraseObjects(objects, [&](const LevelObject& o) { return o.room == room; });
-    std::vector<int> new_items;
+    const int cameras_kept = CountObjects(objects, ObjectKind::Camera);
+    std::vector<int> new_items, new_cameras;
     for (LevelObject o : room_objects.objects) {
         o.room = room;
         const int at = Insert(objects, o);
         if (o.kind == ObjectKind::Item) new_items.push_back(at);  // items come first: index = number
+        // Cameras go behind the kept ones, in their order.
+        if (o.kind == ObjectKind::Camera) new_cameras.push_back(cameras_kept + int(new_cameras.size()));
     }
-    // Trigger actions naming items of the room follow the k-th item put in its place: for the
-    // triggers elsewhere when the objects come back to their own room (undo), for the room's new
-    // triggers always. Cameras are not room objects.
-    auto follow = [&](std::vector<int> map, const std::vector<int>& from) {
+    // Trigger actions naming items or cameras of the room follow the k-th one put in its place: for
+    // the triggers elsewhere when the objects come back to their own room (undo), for the room's new
+    // triggers always.
+    auto follow = [](std::vector<int> map, const std::vector<int>& from, const std::vector<int>& to) {
         for (std::size_t k = 0; k < from.size(); ++k) {
             if (from[k] < 0) continue;
             if (std::size_t(from[k]) >= map.size()) map.resize(std::size_t(from[k]) + 1, -2);
-            map[std::size_t(from[k])] = k < new_items.size() ? new_items[k] : -1;
+            map[std::size_t(from[k])] = k < to.size() ? to[k] : -1;
         }
         for (std::size_t i = 0; i < map.size(); ++i)
             if (map[i] == -2) map[i] = int(i);
         return map;
     };
     std::erase_if(objects.triggers, [&](const SectorTriggers& t) { return t.room == room; });
+    std::vector<std::string> dropped;
     if (m.changed) {
-        const std::vector<int> map = room_objects.from_room == room ? follow(m.items, old_items) : m.items;
-        RenumberTriggerItems(objects.triggers, map);
+        const bool back = room_objects.from_room == room;
+        for (std::string& l : RenumberTriggerItems(objects.triggers, back ? follow(m.items, old_items, new_items) : m.items))
+            dropped.push_back(std::move(l));
+        for (std::string& l :
+             RenumberTriggerCameras(objects.triggers, back ? follow(m.cameras, old_cameras, new_cameras) : m.cameras))
+            dropped.push_back(std::move(l));
     }
     std::vector<SectorTriggers> incoming = room_objects.triggers;
     for (SectorTriggers& t : incoming) t.room = room;
-    RenumberTriggerItems(incoming, follow(m.items, room_objects.item_numbers));
+    for (std::string& l : RenumberTriggerItems(incoming, follow(m.items, room_objects.item_numbers, new_items)))
+        dropped.push_back(std::move(l));
+    for (std::string& l : RenumberTriggerCameras(incoming, follow(m.cameras, room_objects.camera_numbers, new_cameras)))
+        dropped.push_back(std::move(l));
     for (SectorTriggers& t : incoming) objects.triggers.push_back(std::move(t));
     if (room >= 1) {
         if (room_objects.block) {
@@ -414,6 +433,7 @@ void PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_obj
         l.room = room;
         objects.links.push_back(l);
     }
+    return dropped;
 }
 
 std::vector<std::string> RoomDeleted(LevelObjects& objects, int room, int rooms) {
@@ -467,7 +487,7 @@ std::string LeaveOutRoomLinks(RoomObjects& room_objects, int from, int to) {
 std::string RoomCloned(LevelObjects& objects, int from, int to) {
     RoomObjects copy = TakeRoomObjects(objects, from);
     std::string message = LeaveOutRoomLinks(copy, from, to);
-    PutRoomObjects(objects, to, copy);
+    for (const std::string& l : PutRoomObjects(objects, to, copy)) message += (message.empty() ? "" : "\n") + l;
     return message;
 }
 

@@ -113,6 +113,7 @@ struct RoomObjects {
     // The 0-based level numbers of `objects`' items when taken: trigger actions naming them follow
     // the copies when the objects are put into a room.
     std::vector<int> item_numbers;
+    std::vector<int> camera_numbers;  // the same for the cameras
     int from_room = 0;
     bool operator==(const RoomObjects&) const = default;
 };
@@ -207,9 +208,10 @@ int ObjectOfItem(const LevelObjects& objects, int n);
 ObjectResult SetObjectFields(LevelObjects& objects, int index, const LevelObject& fields);
 
 // The objects, block and links of one room; PutRoomObjects replaces them (objects are given the
-// room's number).
+// room's number). Trigger actions naming the room's items and cameras follow the copies; those
+// left without one are dropped, a line each in what PutRoomObjects returns.
 RoomObjects TakeRoomObjects(const LevelObjects& objects, int room);
-void PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects);
+std::vector<std::string> PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects);
 
 // Room hooks.
 // Room `room` of `rooms` (the count before; -1: it was the last) is gone: its objects, block,

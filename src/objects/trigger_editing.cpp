@@ -73,6 +73,22 @@ void DropEmpty(LevelObjects& objects) {
                   [](const SectorTriggers& s) { return s.triggers.empty() && s.kept.empty() && s.verbatim.empty(); });
 }
 
+// Why a trigger cannot be written as the games read it, or "".
+std::string Unwritable(const Trigger& t) {
+    if (t.actions.empty()) return "A trigger needs at least one action.";
+    if (t.type > 0x7F) return "The trigger type " + std::to_string(t.type) + " is beyond what a function word holds.";
+    if (t.mask > 0x1F) return "The activation mask has five bits (0 to 31).";
+    if (TriggerHasItemWord(t.type) && t.item > kActionOperandMask)
+        return "The item " + std::to_string(t.item + 1) + " is beyond what a trigger can name.";
+    for (const TriggerAction& a : t.actions) {
+        if (a.action > 0x1F) return "The action " + std::to_string(a.action) + " is beyond what an action word holds.";
+        if (a.operand > kActionOperandMask)
+            return "The operand " + std::to_string(a.operand) + " of \"" + TriggerActionName(a.action) +
+                   "\" is beyond what a trigger can hold (0 to 1023).";
+    }
+    return {};
+}
+
 }  // namespace
 
 SectorTriggers* FindSectorTriggers(LevelObjects& objects, int room, int column, int row) {
@@ -90,7 +106,7 @@ ObjectCommandResult AddTriggerToSectors(const EditorProject& p, LevelObjects& ob
     std::vector<Place> places;
     std::string message;
     if (!Places(p, room, sectors, places, message)) return Refused(message);
-    if (trigger.actions.empty()) return Refused("A trigger needs at least one action.");
+    if (const std::string why = Unwritable(trigger); !why.empty()) return Refused(why);
     if (Verbatim(objects, room, places, message)) return Refused(message);
     for (const Place& at : places) Ensure(objects, room, at).triggers.push_back(trigger);
     return Changed(true);
@@ -148,6 +164,101 @@ ObjectCommandResult PasteSectorTriggers(const EditorProject& p, LevelObjects& ob
     if (Verbatim(objects, room, places, message)) return Refused(message);
     for (const Place& at : places) Ensure(objects, room, at).triggers = clipboard;
     return Changed(true);
+}
+
+std::vector<int> SectorRectangle(const EditorProject& p, int room, int from, int to) {
+    if (room < 1 || room > p.room_count) return {};
+    const EditorRoom& r = p.room(room);
+    const int count = std::min(r.sector_count(), kMaxSectors);
+    if (r.num_z_sectors < 1 || from < 1 || to < 1 || from > count || to > count) return {};
+    const ColumnRow a = SectorColumnRow(r.num_z_sectors, from), b = SectorColumnRow(r.num_z_sectors, to);
+    std::vector<int> out;
+    for (int c = std::min(a.column, b.column); c <= std::max(a.column, b.column); ++c)
+        for (int w = std::min(a.row, b.row); w <= std::max(a.row, b.row); ++w)
+            out.push_back(SectorOffset(r.num_z_sectors, c, w) + 1);
+    return out;
+}
+
+void MarkSector(const EditorProject& p, SectorArea& area, int room, int sector, MarkMode mode) {
+    if (SectorRectangle(p, room, sector, sector).empty()) {
+        area = {};
+        return;
+    }
+    if (area.room != room || area.anchor == 0 || SectorRectangle(p, room, area.anchor, area.anchor).empty())
+        mode = MarkMode::kOnly;
+    switch (mode) {
+        case MarkMode::kOnly: area = {room, sector, {sector}}; return;
+        case MarkMode::kRectangle: {
+            std::vector<int> r = SectorRectangle(p, room, area.anchor, sector);
+            std::erase(r, area.anchor);
+            r.insert(r.begin(), area.anchor);
+            area.sectors = std::move(r);
+            return;
+        }
+        case MarkMode::kToggle: {
+            if (std::erase(area.sectors, sector) == 0) area.sectors.push_back(sector);
+            if (area.sectors.empty()) area = {};
+            else if (sector == area.anchor) area.anchor = area.sectors.front();
+            return;
+        }
+    }
+}
+
+std::vector<int> SectorsToEdit(const SectorArea& area, int room, int sector) {
+    if (sector <= 0) return {};
+    if (area.room == room && std::find(area.sectors.begin(), area.sectors.end(), sector) != area.sectors.end())
+        return area.sectors;
+    return {sector};
+}
+
+namespace {
+
+// Applies `edit` to the trigger `index` of each sector whose trigger there is `before`.
+template <class Edit>
+ObjectCommandResult EditMatching(const EditorProject& p, LevelObjects& objects, int room, const std::vector<int>& sectors,
+                                 int index, const Trigger& before, Edit edit) {
+    std::vector<Place> places;
+    std::string message;
+    if (!Places(p, room, sectors, places, message)) return Refused(message);
+    if (Verbatim(objects, room, places, message)) return Refused(message);
+    bool found = false;
+    for (const Place& at : places) {
+        SectorTriggers* s = FindSectorTriggers(objects, room, at.column, at.row);
+        if (!s || index < 0 || std::size_t(index) >= s->triggers.size() || s->triggers[std::size_t(index)] != before)
+            continue;
+        found = true;
+        edit(*s);
+    }
+    if (!found) return Refused("The sectors do not have that trigger: pick a sector with triggers first.");
+    DropEmpty(objects);
+    return Changed(true);
+}
+
+}  // namespace
+
+ObjectCommandResult ReplaceTriggerInSectors(const EditorProject& p, LevelObjects& objects, int room,
+                                            const std::vector<int>& sectors, int index, const Trigger& before,
+                                            const Trigger& after) {
+    if (const std::string why = Unwritable(after); !why.empty()) return Refused(why);
+    if (before == after) return Changed(false);
+    return EditMatching(p, objects, room, sectors, index, before,
+                        [&](SectorTriggers& s) { s.triggers[std::size_t(index)] = after; });
+}
+
+ObjectCommandResult DeleteTriggerInSectors(const EditorProject& p, LevelObjects& objects, int room,
+                                           const std::vector<int>& sectors, int index, const Trigger& before) {
+    return EditMatching(p, objects, room, sectors, index, before,
+                        [&](SectorTriggers& s) { s.triggers.erase(s.triggers.begin() + index); });
+}
+
+std::vector<std::string> SeveralTriggerWarnings(const LevelObjects& objects, int room) {
+    std::vector<std::string> out;
+    for (const SectorTriggers& s : objects.triggers) {
+        if ((room != 0 && s.room != room) || s.triggers.size() < 2) continue;
+        out.push_back("Room " + std::to_string(s.room) + " (" + std::to_string(s.column) + ", " + std::to_string(s.row) +
+                      ") has " + std::to_string(s.triggers.size()) + " triggers: the games run only the first.");
+    }
+    return out;
 }
 
 ObjectCommandResult TriggerSelectedObject(const EditorProject& p, LevelObjects& objects,

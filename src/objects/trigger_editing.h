@@ -34,6 +34,37 @@ ObjectCommandResult CopySectorTriggers(const EditorProject& p, const LevelObject
 // Each sector's triggers become the clipboard's.
 ObjectCommandResult PasteSectorTriggers(const EditorProject& p, LevelObjects& objects, int room,
                                         const std::vector<int>& sectors, const std::vector<Trigger>& clipboard);
+// The sectors of room `room` in the rectangle whose opposite corners are sectors `from` and `to`
+// (1-based numbers), column by column; empty when either is not a sector of the room.
+std::vector<int> SectorRectangle(const EditorProject& p, int room, int from, int to);
+// The sectors marked for the trigger commands: one room's, the first one marked as the anchor
+// whose triggers the editor shows.
+struct SectorArea {
+    int room = 0;
+    int anchor = 0;            // 1-based sector number, 0 for none
+    std::vector<int> sectors;  // 1-based sector numbers, anchor first
+    bool operator==(const SectorArea&) const = default;
+};
+enum class MarkMode { kOnly, kRectangle, kToggle };
+// A click on sector `sector` of room `room`: kOnly marks it alone (the new anchor), kRectangle the
+// rectangle from the anchor to it (Shift), kToggle adds or removes it (Ctrl; the anchor stays
+// while marked). A click in another room, or with no anchor, marks the sector alone; a sector
+// that is not one of the room's clears the area.
+void MarkSector(const EditorProject& p, SectorArea& area, int room, int sector, MarkMode mode);
+// The area's sectors when it is room `room`'s and holds `sector`, else just `sector` (none for 0).
+std::vector<int> SectorsToEdit(const SectorArea& area, int room, int sector);
+// Trigger number `index` (from 0) of each sector whose trigger of that number is `before` becomes
+// `after`: an area given the same trigger is edited as one. Refused when no sector has it, or
+// `after` has no actions or an operand beyond what a word holds.
+ObjectCommandResult ReplaceTriggerInSectors(const EditorProject& p, LevelObjects& objects, int room,
+                                            const std::vector<int>& sectors, int index, const Trigger& before,
+                                            const Trigger& after);
+// Removes trigger number `index` from each sector whose trigger of that number is `before`.
+ObjectCommandResult DeleteTriggerInSectors(const EditorProject& p, LevelObjects& objects, int room,
+                                           const std::vector<int>& sectors, int index, const Trigger& before);
+// One line per sector of room `room` (0: every room) with more than one trigger: the games run only
+// a sector's first trigger.
+std::vector<std::string> SeveralTriggerWarnings(const LevelObjects& objects, int room = 0);
 // The selected object acts from the sectors: an item gets an activate-item action, a camera a
 // camera action, in each sector's first trigger, or in a new plain trigger (all five activation
 // bits) where the sector has none. A sector whose trigger already does it is left as it is.

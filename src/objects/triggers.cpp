@@ -42,6 +42,16 @@ bool TriggerHasItemWord(int type) {
     return type == kTriggerSwitch || type == kTriggerKey || type == kTriggerPickup;
 }
 
+bool TriggerTypeInKind(int type, int kind) {
+    if (type >= kTriggerPlain && type <= kTriggerDummy) return true;
+    return kind == kKindTr3 && type >= kTriggerAntitrigger && type <= kTriggerHeavyAntitrigger;
+}
+
+bool TriggerActionInKind(int action, int kind) {
+    if (action >= kActionItem && action <= kActionSecret) return true;
+    return action == kActionClearBodies && kind >= kKindTr2;
+}
+
 bool ActionNamesItem(int action) { return action == kActionItem || action == kActionLookAt; }
 
 bool ActionNamesCamera(int action) { return action == kActionCamera || action == kActionFlow; }
@@ -321,6 +331,8 @@ LevelTriggerCount CountLevelTriggers(const TrLevel& level) {
             }
             c.triggers += here;
             c.sectors += here > 0;
+            if (here > 1)
+                c.several.push_back({{r + 1, k / room.num_z_sectors + 1, k % room.num_z_sectors + 1}, here});
         }
     }
     return c;

@@ -87,6 +87,11 @@ bool TriggerHasItemWord(int type);
 bool ActionNamesItem(int action);
 // Whether an action's operand is a camera number (camera, underwater current).
 bool ActionNamesCamera(int action);
+// Whether the games of level kind `kind` read a trigger type or an action: types plain to dummy
+// and actions up to secret in every kind; clear bodies from Tomb Raider 2 on; antitrigger, heavy
+// switch and heavy antitrigger in Tomb Raider 3. Fly-by cameras belong to later games.
+bool TriggerTypeInKind(int type, int kind);
+bool TriggerActionInKind(int action, int kind);
 // Names shown to builders: "plain", "pad", ..., "type 13"; "activate item", "camera", ...
 std::string TriggerTypeName(int type);
 std::string TriggerActionName(int action);
@@ -153,8 +158,14 @@ LevelSectorPlace LowestSectorBelow(const TrLevel& level, LevelSectorPlace at);
 
 // The triggers of a built level: trigger entries in the lists its sectors point at, and the
 // sectors with at least one.
+// Sectors with more than one trigger are listed: the games run only a sector's first trigger.
 struct LevelTriggerCount {
     int triggers = 0, sectors = 0;
+    struct Several {
+        LevelSectorPlace at;
+        int triggers;
+    };
+    std::vector<Several> several;
 };
 LevelTriggerCount CountLevelTriggers(const TrLevel& level);
 

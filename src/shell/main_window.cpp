@@ -300,6 +300,7 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
     if (!mods.alt && Form2->PageControl1->currentWidget() == Form2->ObjectsTab && picked != kPickedNeighbour) {
         if (picked != kPickedNothing && HasCurrentRoom(*project_) && picked <= project_->current().sector_count()) {
             Form2->SetLastPickedSector(picked);
+            MarkTriggerSector(picked, mods.shift, mods.ctrl);  // the sectors the trigger part edits
             CommandResult r;
             r.status_text = SectorStatusText(project_->current().num_z_sectors, picked);
             const ColumnRow cr = SectorColumnRow(project_->current().num_z_sectors, picked);

@@ -13,6 +13,7 @@
 #include "objects/objects.h"
 #include "objects/objects_history.h"
 #include "objects/project_save.h"
+#include "objects/trigger_editing.h"
 #include "project/autosave.h"
 #include "project/editing.h"
 #include "project/history.h"
@@ -198,8 +199,22 @@ public:
     // "Pokaż oświetlenie": the solid and textured modes light the rooms from their lights, else
     // they show each face's own light value.
     void SetLightingShown(bool shown);
-    // Panel keys: Insert, Delete, M, R, Escape.
+    // Panel keys: Insert, Delete, M, R, T, Escape.
     void ObjectKey(int key);
+    // ---- Triggers (main_window_triggers.cpp) ----
+    // A click on a sector with the objects page showing marks it (Shift: the rectangle from the
+    // first marked, Ctrl: adds or removes it).
+    void MarkTriggerSector(int sector, bool shift, bool ctrl);
+    const SectorArea& MarkedSectors() const { return trigger_area_; }
+    void ShowTriggerPanel();  // part of ShowObjects
+    // The trigger part's controls: each edit is one step of the undo history.
+    void ChooseTrigger(int index);
+    void EditChosenTrigger(const Trigger& after);
+    void SetTriggerDraft(const Trigger& draft);
+    void AddTriggerClick(const Trigger& t);
+    void DeleteTriggerClick();
+    void CopyTriggersClick();
+    void PasteTriggersClick();
     // The items file the objects were read from or last written to (UTF-8) and the project file
     // it was read or written for; empty for none.
     const ItemsOwner& ItemsFileOwner() const { return items_owner_; }
@@ -329,6 +344,10 @@ private:
     bool panel_has_gl_ = false;
 
     ObjectEditState object_state_;
+    SectorArea trigger_area_;                // sectors marked for the trigger commands
+    int trigger_chosen_ = 0;                 // the anchor's trigger shown in the fields
+    Trigger trigger_draft_;                  // the fields of a trigger not yet added
+    std::vector<Trigger> trigger_clipboard_;
     LevelObject selected_was_;      // the selected object as last shown, to follow it
     bool objects_hidden_ = false;
     bool lighting_shown_ = true;

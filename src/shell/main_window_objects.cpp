@@ -54,13 +54,12 @@ void TForm1::ShowObjects() {
         Form2->Objects->ShowChosenKind(object_state_.chosen_kind == ObjectKind::Light);
     else
         Form2->Objects->ShowChosenType(type, type < 0 ? QString() : Utf8(ObjectTypeLabel(kind_of_names, type)));
-    const int picked = Form2->LastPickedSector();
-    Form2->Objects->ShowTriggers(Utf8(TriggerPageText(
-        *project_, level, object_state_, project_->current_room,
-        picked == view::kPickedNothing || picked == view::kPickedNeighbour ? 0 : picked, [&](int n) {
-            const int index = ObjectOfItem(level, n);
-            return index < 0 ? std::string() : ObjectName(level, level.objects[std::size_t(index)]);
-        })));
+    // The marked sectors' triggers are the trigger part's; the text lists those of the selection.
+    Form2->Objects->ShowTriggers(Utf8(TriggerPageText(*project_, level, object_state_, project_->current_room, 0, [&](int n) {
+        const int index = ObjectOfItem(level, n);
+        return index < 0 ? std::string() : ObjectName(level, level.objects[std::size_t(index)]);
+    })));
+    ShowTriggerPanel();
     StatusPanel2->setText(Utf8(ObjectStatusText(*project_, level, object_state_)));
     StatusPanel2->setToolTip(StatusPanel2->text());
     Scene().selected_object = selected;
@@ -126,10 +125,14 @@ void TForm1::ObjectKey(int key) {
     } else if (key == Qt::Key_M) {
         ApplyObjects(MoveSelectedObject(*project_, objects_.level, object_state_, sector));
     } else if (key == Qt::Key_T) {
-        // The selected object acts from the sector under the mouse.
-        const std::vector<int> sectors = sector > 0 ? std::vector<int>{sector} : std::vector<int>{};
-        if (sector > 0) Form2->SetLastPickedSector(sector);  // the page shows that sector's triggers
-        ApplyObjects(TriggerSelectedObject(*project_, objects_.level, object_state_, project_->current_room, sectors));
+        // The selected object acts from the marked area when the mouse is over it, else from the
+        // sector under the mouse (which becomes the marked one).
+        const int room = project_->current_room;
+        const std::vector<int> sectors = SectorsToEdit(trigger_area_, room, sector);
+        if (sectors.size() == 1) MarkTriggerSector(sector, false, false);
+        if (sector > 0) Form2->SetLastPickedSector(sector);
+        step_label_ = "wyzwalanie zaznaczonego obiektu";
+        ApplyObjects(TriggerSelectedObject(*project_, objects_.level, object_state_, room, sectors));
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "main_window.h"
 #include "spin_edit.h"
+#include "trigger_panel.h"
 
 namespace vm::shell {
 
@@ -132,9 +133,11 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     ShowLighting->setToolTip(U("Widoki bryłowy i teksturowany oświetlają pomieszczenie jego światłami; "
                                "bez zaznaczenia pokazują własne światło każdej ściany"));
     v->addWidget(ShowLighting);
-    auto* triggers_caption = new QLabel(U("Wyzwalacze (T: sektor pod myszą wyzwala zaznaczony)"));
+    auto* triggers_caption = new QLabel(U("Wyzwalacze (T: sektor pod myszą lub zaznaczony obszar wyzwala zaznaczony)"));
     triggers_caption->setWordWrap(true);
     v->addWidget(triggers_caption);
+    TriggerEditor = new TriggerPanel(main);
+    v->addWidget(TriggerEditor);
     Triggers = new QLabel;
     Triggers->setWordWrap(true);
     Triggers->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -21,6 +21,7 @@ namespace vm::shell {
 
 class SpinEdit;
 class TForm1;
+class TriggerPanel;
 
 class ObjectPage : public QWidget {
     Q_OBJECT
@@ -56,7 +57,8 @@ public:
     QPushButton *PlaceButton, *DeleteButton;
     QCheckBox* HideObjects;
     QCheckBox* ShowLighting;
-    QLabel* Triggers;
+    TriggerPanel* TriggerEditor;  // the marked sectors' triggers and their fields
+    QLabel* Triggers;             // the sectors that trigger the selected object
 
 private:
     void ApplyFilter();

@@ -570,8 +570,9 @@ void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
         DrawPortalViews(room);
     }
 
-    // 8. The room's objects.
+    // 8. The room's objects, and the sectors marked for the trigger commands.
     if (objects) DrawObjects(room, room_number);
+    DrawMarkedSectors(room);
 }
 
 void tr_scene::PrepareLights(uint8_t mode, const EditorRoom& room, int room_number) {

@@ -66,6 +66,8 @@ public:
     int objects_kind = 0;
     // The selected object (index into objects), drawn standing out; -1 for none.
     int selected_object = -1;
+    // Sectors of the current room marked for the trigger commands (1-based), framed in green.
+    std::vector<int> marked_sectors;
     // The base level whose models the textured mode draws for items of its model types (its
     // first animation's first frame, with the level's textures); null draws markers only.
     const TrLevel* models = nullptr;
@@ -95,6 +97,7 @@ private:
     // The neighbour room's objects (named false) go under the name loaded before them.
     void DrawObjects(const EditorRoom& room, int room_number, bool named = true);
     void DrawTriggerSectors(const EditorRoom& room, int room_number);
+    void DrawMarkedSectors(const EditorRoom& room);
     // The model of `type` at (x, y, z) turned by angle; false when the level has no such model
     // or its data does not hold together (nothing is drawn then).
     bool DrawModel(int type, int16_t angle, double x, double y, double z);

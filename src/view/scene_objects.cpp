@@ -129,6 +129,30 @@ void tr_scene::DrawTriggerSectors(const EditorRoom& room, int room_number) {
     if (textured) glEnable(GL_TEXTURE_2D);
 }
 
+// Marked sectors: a green frame just inside the trigger frame, never picked.
+void tr_scene::DrawMarkedSectors(const EditorRoom& room) {
+    if (picking_ || marked_sectors.empty() || room.num_z_sectors < 1) return;
+    const bool textured = glIsEnabled(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_2D);
+    glColor3ub(0, 255, 64);
+    glBegin(GL_LINES);
+    const int count = std::min(room.sector_count(), kMaxSectors);
+    for (int s : marked_sectors) {
+        if (s < 1 || s > count) continue;
+        const ColumnRow cr = SectorColumnRow(room.num_z_sectors, s);
+        const double y = room.pos_y - SectorFloorY(room, s - 1) / 1024.0 + 0.03;
+        const double x0 = room.pos_x + cr.column - 1 + 0.15, x1 = room.pos_x + cr.column - 0.15;
+        const double z0 = -(room.pos_z + cr.row - 1 + 0.15), z1 = -(room.pos_z + cr.row - 0.15);
+        const double corners[4][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}};
+        for (int i = 0; i < 4; ++i) {
+            glVertex3d(corners[i][0], y, corners[i][1]);
+            glVertex3d(corners[(i + 1) % 4][0], y, corners[(i + 1) % 4][1]);
+        }
+    }
+    glEnd();
+    if (textured) glEnable(GL_TEXTURE_2D);
+}
+
 void tr_scene::DrawObjects(const EditorRoom& room, int room_number, bool named) {
     CloseQuads();
     DrawTriggerSectors(room, room_number);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "build/side_files.h"
+#include "objects/triggers.h"
 #include "project/binio.h"
 #include "support/side_files_fixture.h"
 #include "support/small_level.h"
@@ -148,6 +149,26 @@ TEST(ItemsFile, TriggersGoOnTopOfTheCompiledListAndFollowFloorPortalsDown) {
             EXPECT_EQ(lv->floor_data[below + i], kill_and_trigger[i]) << i;
         EXPECT_EQ(lv->num_floor_data, base + 10);
     }
+}
+
+// The games run a sector's first trigger only: the count lists each sector that carries more.
+TEST(ItemsFile, SectorsWithTwoTriggersAreListed) {
+    auto lv = MakeSmallLevel(kKindTr1);
+    const LevelTriggerCount before = CountLevelTriggers(*lv);
+    ItemsSpec s;
+    // Room 2 (2, 2): a plain trigger waking item 2, then an end-level trigger; room 2 (3, 1): one.
+    s.words = {0x0004, 0x3E00, 0x8001, 0x8004, 0x3E00, 0x9C00, 0x8004, 0x3E00, 0x9C00};
+    s.links = {{2, 1 * 5 + 2, 0}, {2, 2 * 5 + 1, 6}};
+    ASSERT_EQ(ApplyItemsFile(MakeItemsFile(kKindTr1, s), "x.itm", *lv), kItemsDone);
+    const LevelTriggerCount after = CountLevelTriggers(*lv);
+    EXPECT_EQ(after.triggers - before.triggers, 3);
+    EXPECT_EQ(after.sectors - before.sectors, 2);
+    ASSERT_EQ(after.several.size(), before.several.size() + 1);
+    const LevelTriggerCount::Several& two = after.several.back();
+    EXPECT_EQ(two.at.room, 2);
+    EXPECT_EQ(two.at.column, 2);
+    EXPECT_EQ(two.at.row, 2);
+    EXPECT_EQ(two.triggers, 2);
 }
 
 TEST(ItemsFile, FilesThatDoNotFitAreRefusedNamingTheFileAndLeaveTheLevelAsItWas) {

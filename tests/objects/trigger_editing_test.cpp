@@ -91,6 +91,47 @@ TEST_F(TriggerCommands, EachCommandDoesItsPartAndUndoGivesTheObjectsBack) {
              EXPECT_EQ(FindSectorTriggers(objects, 2, 5, 5)->triggers, std::vector<Trigger>{end});
              EXPECT_EQ(FindSectorTriggers(objects, 2, 6, 8)->triggers, std::vector<Trigger>{end});
          }},
+        {"edit the area's shared trigger: a switch trigger with its item word and three actions",
+         [&] {
+             Trigger sw = end;
+             sw.type = kTriggerSwitch;
+             sw.item = 1;
+             sw.timer = 7;
+             sw.once = true;
+             sw.mask = 0x15;
+             sw.actions = {{kActionItem, 0, 0}, {kActionTrack, 12, 0}, {kActionEndLevel, 0, 0}};
+             // (5, 5) and (6, 8) hold the pasted end-level trigger; (1, 2) another one, left alone.
+             return ReplaceTriggerInSectors(*p, objects, 2, {Sector(5, 5), Sector(6, 8), Sector(1, 2)}, 0, end, sw);
+         },
+         [&] {
+             for (const SectorTriggers* s : {FindSectorTriggers(objects, 2, 5, 5), FindSectorTriggers(objects, 2, 6, 8)}) {
+                 ASSERT_TRUE(s);
+                 ASSERT_EQ(s->triggers.size(), 1u);
+                 EXPECT_EQ(s->triggers[0].type, kTriggerSwitch);
+                 EXPECT_EQ(s->triggers[0].item, 1);
+                 EXPECT_EQ(s->triggers[0].mask, 0x15);
+                 EXPECT_EQ(s->triggers[0].actions.size(), 3u);
+             }
+             EXPECT_EQ(FindSectorTriggers(objects, 2, 1, 2)->triggers[0].type, kTriggerPad);
+         }},
+        {"add a second trigger to a 2 x 2 area, then delete it from the area alone",
+         [&] {
+             const std::vector<int> area = SectorRectangle(*p, 2, Sector(1, 2), Sector(2, 1));
+             EXPECT_EQ(area, (std::vector<int>{Sector(1, 1), Sector(1, 2), Sector(2, 1), Sector(2, 2)}));
+             EXPECT_TRUE(AddTriggerToSectors(*p, objects, 2, area, end).changed);
+             EXPECT_EQ(SeveralTriggerWarnings(objects, 2).size(), 4u);  // each had one already
+             EXPECT_EQ(SeveralTriggerWarnings(objects, 1).size(), 0u);
+             return DeleteTriggerInSectors(*p, objects, 2, area, 1, end);
+         },
+         [&] {
+             EXPECT_TRUE(SeveralTriggerWarnings(objects).empty());
+             // Each keeps its first trigger: (1, 2) the pad trigger, the others their activate-item one.
+             EXPECT_EQ(FindSectorTriggers(objects, 2, 1, 2)->triggers[0].type, kTriggerPad);
+             for (const SectorTriggers* s : {FindSectorTriggers(objects, 2, 1, 1), FindSectorTriggers(objects, 2, 2, 2)}) {
+                 ASSERT_EQ(s->triggers.size(), 1u);
+                 EXPECT_EQ(s->triggers[0].actions[0].action, kActionItem);
+             }
+         }},
         {"delete triggers", [&] { return DeleteSectorTriggers(*p, objects, 2, {Sector(1, 1), Sector(5, 5)}); },
          [&] {
              EXPECT_EQ(FindSectorTriggers(objects, 2, 1, 1), nullptr);
@@ -123,6 +164,11 @@ TEST_F(TriggerCommands, RefusalsChangeNothing) {
     odd.verbatim = {0, 2};
     objects.triggers = {odd};
     std::vector<Trigger> clipboard;
+    auto end2 = [&] {
+        Trigger t = end;
+        t.timer = 3;
+        return t;
+    };
     struct Case {
         const char* name;
         std::function<ObjectCommandResult()> run;
@@ -138,6 +184,27 @@ TEST_F(TriggerCommands, RefusalsChangeNothing) {
         {"nothing to copy", [&] { return CopySectorTriggers(*p, objects, 1, 2, clipboard); }, "no triggers to copy"},
         {"empty clipboard", [&] { return PasteSectorTriggers(*p, objects, 1, {2}, clipboard); }, "Copy a sector"},
         {"nothing to delete", [&] { return DeleteSectorTriggers(*p, objects, 1, {2}); }, "no triggers"},
+        {"edit a trigger the sectors do not have",
+         [&] { return ReplaceTriggerInSectors(*p, objects, 1, {2, 3}, 0, end, end2()); }, "do not have that trigger"},
+        {"edit to no actions", [&] { return ReplaceTriggerInSectors(*p, objects, 1, {2}, 0, end, none); }, "at least one"},
+        {"operand past ten bits",
+         [&] {
+             Trigger big = end;
+             big.actions[0] = {kActionTrack, 1024, 0};
+             return AddTriggerToSectors(*p, objects, 1, {2}, big);
+         },
+         "0 to 1023"},
+        {"mask past five bits",
+         [&] {
+             Trigger big = end;
+             big.mask = 0x3F;
+             return AddTriggerToSectors(*p, objects, 1, {2}, big);
+         },
+         "five bits"},
+        {"delete a trigger the sectors do not have", [&] { return DeleteTriggerInSectors(*p, objects, 1, {2}, 0, end); },
+         "do not have that trigger"},
+        {"area corner outside the room", [&] { return AddTriggerToSectors(*p, objects, 1, SectorRectangle(*p, 1, 2, 49), end); },
+         "Choose the sectors"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,6 +214,47 @@ TEST_F(TriggerCommands, RefusalsChangeNothing) {
         EXPECT_NE(r.result.message.find(c.message), std::string::npos) << r.result.message;
         EXPECT_EQ(objects, was);
     }
+}
+
+// Marking an area: a click marks one sector, Shift the rectangle from the anchor, Ctrl toggles one;
+// T and the editor's commands take the whole area when the sector under the mouse is in it.
+TEST_F(TriggerCommands, MarkingAnAreaOfSectors) {
+    SectorArea area;
+    struct Step {
+        const char* name;
+        int room, column, row;
+        MarkMode mode;
+        std::vector<std::pair<int, int>> want;  // columns and rows, anchor first
+    };
+    const Step steps[] = {
+        {"a click", 2, 3, 2, MarkMode::kOnly, {{3, 2}}},
+        {"shift: the rectangle to (4, 3)", 2, 4, 3, MarkMode::kRectangle, {{3, 2}, {3, 3}, {4, 2}, {4, 3}}},
+        {"shift again: from the same anchor", 2, 2, 2, MarkMode::kRectangle, {{3, 2}, {2, 2}}},
+        {"ctrl adds one", 2, 6, 8, MarkMode::kToggle, {{3, 2}, {2, 2}, {6, 8}}},
+        {"ctrl takes the anchor away", 2, 3, 2, MarkMode::kToggle, {{2, 2}, {6, 8}}},
+        {"shift in another room starts anew", 1, 1, 1, MarkMode::kRectangle, {{1, 1}}},
+        {"a sector outside the room clears it", 1, 9, 1, MarkMode::kOnly, {}},
+        {"ctrl with nothing marked marks one", 1, 2, 2, MarkMode::kToggle, {{2, 2}}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        MarkSector(*p, area, s.room, s.column > 8 ? 49 : Sector(s.column, s.row), s.mode);
+        std::vector<int> want;
+        for (auto [c, r] : s.want) want.push_back(Sector(c, r));
+        EXPECT_EQ(area.sectors, want);
+        EXPECT_EQ(area.anchor, want.empty() ? 0 : want.front());
+        if (!want.empty()) EXPECT_EQ(area.room, s.room);
+    }
+    MarkSector(*p, area, 2, Sector(1, 1), MarkMode::kOnly);
+    MarkSector(*p, area, 2, Sector(2, 2), MarkMode::kRectangle);
+    EXPECT_EQ(SectorsToEdit(area, 2, Sector(2, 1)).size(), 4u);
+    EXPECT_EQ(SectorsToEdit(area, 2, Sector(5, 5)), std::vector<int>{Sector(5, 5)});
+    EXPECT_EQ(SectorsToEdit(area, 1, Sector(2, 1)), std::vector<int>{Sector(2, 1)});
+    EXPECT_TRUE(SectorsToEdit(area, 2, 0).empty());
+    // "Trigger the selected object" over the area is one change of the four sectors.
+    state.selected = 0;
+    EXPECT_TRUE(TriggerSelectedObject(*p, objects, state, 2, SectorsToEdit(area, 2, Sector(2, 2))).changed);
+    EXPECT_EQ(TriggersOfObject(objects, 0).size(), 4u);
 }
 
 }  // namespace

@@ -262,5 +262,48 @@ TEST(TriggerItems, FollowRoomDeleteCloneAndRebuild) {
     EXPECT_FALSE(outside.empty());
 }
 
+// A pasted room's camera actions follow its cameras as item actions follow its items; actions that
+// named a camera the paste replaced go, a line each.
+TEST(TriggerItems, PastedRoomsCarryTheirCameras) {
+    auto p = Project();
+    LevelObjects objects;
+    objects.kind = kKindTr1;
+    objects.objects = {{ObjectKind::Item, 1, 1536, -256, 1536},  {ObjectKind::Item, 2, 1536, -256, 1536},
+                       {ObjectKind::Camera, 1, 2048, -1024, 2048}, {ObjectKind::Camera, 2, 2048, -1024, 2048},
+                       {ObjectKind::Camera, 3, 2048, -1024, 2048}};
+    auto at = [](int room, std::vector<TriggerAction> actions) {
+        SectorTriggers s;
+        s.room = room, s.column = 2, s.row = 2;
+        s.triggers = {Plain(std::move(actions))};
+        return s;
+    };
+    // Room 1 triggers its item and camera; room 3 triggers room 2's camera and room 3's.
+    objects.triggers = {at(1, {{kActionItem, 0, 0}, {kActionCamera, 0, 3}}),
+                        at(3, {{kActionCamera, 1, 0}, {kActionFlow, 2, 0}, {kActionItem, 1, 0}})};
+    const RoomObjects copied = TakeRoomObjects(objects, 1);
+    EXPECT_EQ(copied.camera_numbers, std::vector<int>{0});
+
+    const std::vector<std::string> dropped = PutRoomObjects(objects, 2, copied);
+    // Cameras now: room 1's (0), room 3's (1), the copy in room 2 (2); items: room 1's (0), copy (1).
+    ASSERT_EQ(CountObjects(objects, ObjectKind::Camera), 3);
+    const SectorTriggers* pasted = nullptr;
+    const SectorTriggers* three = nullptr;
+    for (const SectorTriggers& s : objects.triggers) {
+        if (s.room == 2) pasted = &s;
+        if (s.room == 3) three = &s;
+    }
+    ASSERT_TRUE(pasted && three);
+    EXPECT_EQ(pasted->triggers[0].actions, (std::vector<TriggerAction>{{kActionItem, 1, 0}, {kActionCamera, 2, 3}}));
+    EXPECT_EQ(three->triggers[0].actions, (std::vector<TriggerAction>{{kActionFlow, 1, 0}}));
+    ASSERT_EQ(dropped.size(), 2u);
+    EXPECT_NE(dropped[0].find("room 3 (2, 2): activate item 2"), std::string::npos) << dropped[0];
+    EXPECT_NE(dropped[1].find("room 3 (2, 2): camera 2"), std::string::npos) << dropped[1];
+    // The room's own objects put back (one-room undo) bring their numbers back with them.
+    const RoomObjects back = TakeRoomObjects(objects, 2);
+    LevelObjects again = objects;
+    EXPECT_TRUE(PutRoomObjects(again, 2, back).empty());
+    EXPECT_EQ(again.triggers.size(), objects.triggers.size());
+}
+
 }  // namespace
 }  // namespace vm

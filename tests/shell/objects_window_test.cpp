@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include "shell/object_page.h"
 #include "shell/panel_keys.h"
 #include "shell/room_dialog.h"
+#include "shell/trigger_panel.h"
 #include "support/temp_dir.h"
 #include "view/scene.h"
 
@@ -212,6 +215,76 @@ TEST_F(ObjectsWindow, ARoomMoveCarriesItsObjectsAndHidingThemFreesTheSector) {
     vp.last_mouse_y = lara.y();
     vp.Pick();
     EXPECT_EQ(vp.picked_name, Sector(4, 4));
+}
+
+// The trigger part: a 2 x 2 area marked by a click and a Shift+click, T makes it wake the wolf,
+// an edit of the trigger reaches the whole area in one undo step, a second trigger is warned
+// about, and the file lists what the window made.
+TEST_F(ObjectsWindow, AMarkedAreaTriggersTheWolfAndItsTriggerIsEditedAsOne) {
+    f->PageControl1->setCurrentWidget(f->ObjectsTab);
+    KeyAt(Find(Sector(7, 7)), Qt::Key_Insert);  // Lara
+    QTreeWidgetItem* wolf = nullptr;
+    for (QTreeWidgetItem* item : f->Objects->Types->findItems(QStringLiteral("Wolf (7)"), Qt::MatchRecursive)) wolf = item;
+    ASSERT_NE(wolf, nullptr);
+    f->Objects->Types->setCurrentItem(wolf);
+    KeyAt(Find(Sector(3, 8)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 2u);
+    ASSERT_EQ(w->ObjectState().selected, 1);
+
+    auto click = [&](int column, int row, Qt::KeyboardModifiers mods) {
+        const QPoint at = Find(Sector(column, row));
+        QTest::mouseMove(panel, at + QPoint(3, 0));
+        QTest::mouseMove(panel, at);
+        QTest::mouseClick(panel, Qt::LeftButton, mods, at);
+    };
+    click(4, 4, Qt::NoModifier);
+    click(5, 5, Qt::ShiftModifier);
+    const std::vector<int> area = {Sector(4, 4), Sector(4, 5), Sector(5, 4), Sector(5, 5)};
+    EXPECT_EQ(w->MarkedSectors().sectors, area);
+    EXPECT_EQ(w->Scene().marked_sectors, area);
+    EXPECT_EQ(w->ObjectState().selected, 1);  // the clicks kept the wolf selected
+
+    KeyAt(Find(Sector(5, 4)), Qt::Key_T);
+    ASSERT_EQ(TriggersOfObject(w->Objects().level, 1).size(), 4u) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    TriggerPanel& panel_part = *f->Objects->TriggerEditor;
+    ASSERT_EQ(panel_part.TriggerList->count(), 1);
+    EXPECT_TRUE(panel_part.TriggerList->item(0)->text().contains(QStringLiteral("activate item 2 [Wolf]")));
+
+    // The type field edits the area's trigger: all four become pad triggers, one undo step.
+    panel_part.Type->setCurrentIndex(panel_part.Type->findData(int(kTriggerPad)));
+    for (const SectorTriggers& s : w->Objects().level.triggers) EXPECT_EQ(s.triggers[0].type, kTriggerPad);
+    w->Undo1Click();
+    for (const SectorTriggers& s : w->Objects().level.triggers) EXPECT_EQ(s.triggers[0].type, kTriggerPlain);
+    w->Redo1Click();
+
+    // A second trigger: end level, added to the area from the action fields, and warned about.
+    panel_part.Action->setCurrentIndex(panel_part.Action->findData(int(kActionEndLevel)));
+    panel_part.AddTrigger->click();
+    const SectorTriggers* s = FindSectorTriggers(w->Objects().level, 1, 5, 5);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->triggers.size(), 2u);
+    EXPECT_EQ(s->triggers[1].actions, (std::vector<TriggerAction>{{kActionEndLevel, 0, 0}}));
+    EXPECT_TRUE(panel_part.Warnings->text().contains(QStringLiteral("the games run only the first")));
+    EXPECT_FALSE(panel_part.Warnings->isHidden());
+    panel_part.DeleteTrigger->click();  // the chosen one: the new trigger
+    EXPECT_EQ(FindSectorTriggers(w->Objects().level, 1, 5, 5)->triggers.size(), 1u);
+    EXPECT_TRUE(panel_part.Warnings->isHidden());
+
+    const QString project = QString::fromStdString(dir.file("triggers.vlt"));
+    ASSERT_TRUE(SaveAs(project));
+    QProcess cli;
+    cli.start(QStringLiteral(VM_BIN_DIR "/vaultmason-cli"), {QStringLiteral("triggers"), project});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    const QString listed = QString::fromUtf8(cli.readAllStandardOutput());
+    EXPECT_EQ(listed.count(QStringLiteral("pad timer 0 mask 31: activate item 2 [Wolf]")), 4) << listed.toStdString();
+
+    // Deleting the wolf drops the actions and tells which.
+    prompts.messages.clear();
+    w->ObjectState().selected = 1;
+    f->Objects->DeleteButton->click();
+    EXPECT_TRUE(w->Objects().level.triggers.empty());
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("room 1 (4, 4): activate item 2"))) << prompts.messages[0].toStdString();
 }
 
 TEST_F(ObjectsWindow, ARefusedItemsFileIsToldAndNotWrittenOver) {

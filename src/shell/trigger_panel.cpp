@@ -1,0 +1,311 @@
+#include "trigger_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "main_window.h"
+#include "spin_edit.h"
+
+namespace vm::shell {
+
+namespace {
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QPushButton* SmallButton(const char* caption, const char* hint) {
+    auto* b = new QPushButton(U(caption));
+    b->setToolTip(U(hint));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// Camera and secret numbers are shown from 1, as the trigger lines and the script count them.
+int Shown(int action) { return action == kActionCamera || action == kActionSecret ? 1 : 0; }
+
+QString ActionLine(const TriggerAction& a, const std::vector<std::pair<int, QString>>& items) {
+    Trigger t;
+    t.actions = {a};
+    const std::string text = TriggerText(t, [&](int n) {
+        for (const auto& [number, label] : items)
+            if (number == n) return label.section(QStringLiteral(": "), 1).toStdString();  // the name of "N: name"
+        return std::string();
+    });
+    // "plain timer 0 mask 31: activate item 3 [Wolf]" -> "activate item 3 [Wolf]"
+    const std::size_t colon = text.find(": ");
+    return QString::fromStdString(colon == std::string::npos ? text : text.substr(colon + 2));
+}
+}  // namespace
+
+TriggerPanel::TriggerPanel(TForm1* main) : main_(main) {
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    Area = new QLabel(U("Obszar: -"));
+    Area->setWordWrap(true);
+    Area->setToolTip(U("Kliknięcie zaznacza sektor, SHIFT+kliknięcie prostokąt od pierwszego, CTRL+kliknięcie "
+                       "dodaje lub zdejmuje sektor"));
+    v->addWidget(Area);
+    TriggerList = new QListWidget;
+    TriggerList->setToolTip(U("Wyzwalacze pierwszego zaznaczonego sektora; gry wykonują tylko pierwszy"));
+    TriggerList->setFixedHeight(54);
+    v->addWidget(TriggerList);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(1);
+    AddTrigger = SmallButton("Dodaj", "Dodaje wyzwalacz z pól poniżej do zaznaczonych sektorów");
+    DeleteTrigger = SmallButton("Usuń", "Usuwa wybrany wyzwalacz z zaznaczonych sektorów");
+    CopyTriggers = SmallButton("Kopiuj", "Kopiuje wyzwalacze pierwszego zaznaczonego sektora");
+    PasteTriggers = SmallButton("Wklej", "Wkleja skopiowane wyzwalacze do zaznaczonych sektorów");
+    for (QPushButton* b : {AddTrigger, DeleteTrigger, CopyTriggers, PasteTriggers}) buttons->addWidget(b);
+    v->addLayout(buttons);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(1);
+    Type = new QComboBox;
+    Type->setToolTip(U("Typ wyzwalacza"));
+    grid->addWidget(new QLabel(U("Typ")), 0, 0);
+    grid->addWidget(Type, 0, 1, 1, 3);
+    SwitchItem = new QComboBox;
+    SwitchItem->setToolTip(U("Przełącznik, zamek lub przedmiot, na który czeka wyzwalacz"));
+    grid->addWidget(new QLabel(U("Obiekt")), 1, 0);
+    grid->addWidget(SwitchItem, 1, 1, 1, 3);
+    Timer = new SpinEdit(0, 255, 0);
+    Timer->setToolTip(U("Czas w sekundach (0: bez końca)"));
+    Once = new QCheckBox(U("Raz"));
+    Once->setToolTip(U("Wyzwalacz działa tylko raz"));
+    grid->addWidget(new QLabel(U("Czas")), 2, 0);
+    grid->addWidget(Timer, 2, 1);
+    grid->addWidget(Once, 2, 2, 1, 2);
+    auto* bits = new QHBoxLayout;
+    bits->setSpacing(0);
+    bits->addWidget(new QLabel(U("Maska")));
+    for (int i = 0; i < 5; ++i) {
+        Mask[i] = new QCheckBox;
+        Mask[i]->setToolTip(U("Bit maski aktywacji %1").arg(i + 1));
+        bits->addWidget(Mask[i]);
+    }
+    grid->addLayout(bits, 3, 0, 1, 4);
+    v->addLayout(grid);
+
+    ActionList = new QListWidget;
+    ActionList->setToolTip(U("Akcje wybranego wyzwalacza, po kolei"));
+    ActionList->setFixedHeight(54);
+    v->addWidget(ActionList);
+    auto* action = new QGridLayout;
+    action->setSpacing(1);
+    Action = new QComboBox;
+    Action->setToolTip(U("Rodzaj akcji"));
+    action->addWidget(Action, 0, 0, 1, 4);
+    OperandItem = new QComboBox;
+    OperandItem->setToolTip(U("Obiekt akcji (numer i nazwa)"));
+    action->addWidget(OperandItem, 1, 0, 1, 4);
+    Operand = new SpinEdit(0, 1024, 0);
+    Operand->setToolTip(U("Liczba akcji: kamera, efekt, ścieżka, sekret, mapa..."));
+    action->addWidget(Operand, 2, 0, 1, 2);
+    CameraTimer = new SpinEdit(0, 255, 0);
+    CameraTimer->setToolTip(U("Czas kamery w sekundach"));
+    CameraOnce = new QCheckBox(U("Raz"));
+    CameraOnce->setToolTip(U("Kamera tylko raz"));
+    action->addWidget(CameraTimer, 2, 2);
+    action->addWidget(CameraOnce, 2, 3);
+    v->addLayout(action);
+    auto* moves = new QHBoxLayout;
+    moves->setSpacing(1);
+    AddAction = SmallButton("+", "Dodaje akcję z pól powyżej na koniec listy");
+    RemoveAction = SmallButton("-", "Usuwa wybraną akcję");
+    ActionUp = SmallButton("W górę", "Przesuwa wybraną akcję wyżej");
+    ActionDown = SmallButton("W dół", "Przesuwa wybraną akcję niżej");
+    for (QPushButton* b : {AddAction, RemoveAction, ActionUp, ActionDown}) moves->addWidget(b);
+    v->addLayout(moves);
+    Warnings = new QLabel;
+    Warnings->setWordWrap(true);
+    Warnings->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
+    v->addWidget(Warnings);
+
+    connect(TriggerList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!showing_ && row >= 0) main_->ChooseTrigger(row);
+    });
+    connect(Type, &QComboBox::currentIndexChanged, this, [this] { TriggerFieldsEdited(); });
+    connect(SwitchItem, &QComboBox::currentIndexChanged, this, [this] { TriggerFieldsEdited(); });
+    connect(Timer, &SpinEdit::valueChanged, this, [this] { TriggerFieldsEdited(); });
+    for (QCheckBox* c : {Once, Mask[0], Mask[1], Mask[2], Mask[3], Mask[4]})
+        connect(c, &QCheckBox::toggled, this, [this] { TriggerFieldsEdited(); });
+    connect(ActionList, &QListWidget::currentRowChanged, this, [this] {
+        if (!showing_) ShowActionFields();
+    });
+    connect(Action, &QComboBox::currentIndexChanged, this, [this] {
+        if (showing_) return;
+        // Another kind: its own operand fields.
+        const bool was = showing_;
+        showing_ = true;
+        const int action = Action->currentData().toInt();
+        OperandItem->setVisible(ActionNamesItem(action));
+        Operand->setVisible(!ActionNamesItem(action));
+        CameraTimer->setVisible(action == kActionCamera);
+        CameraOnce->setVisible(action == kActionCamera);
+        Operand->setMinimum(Shown(action));
+        Operand->setMaximum(int(kActionOperandMask) + Shown(action));
+        Operand->setValue(Shown(action));  // another kind's number means nothing here
+        showing_ = was;
+        ActionFieldsEdited();
+    });
+    connect(OperandItem, &QComboBox::currentIndexChanged, this, [this] { ActionFieldsEdited(); });
+    connect(Operand, &SpinEdit::valueChanged, this, [this] { ActionFieldsEdited(); });
+    connect(CameraTimer, &SpinEdit::valueChanged, this, [this] { ActionFieldsEdited(); });
+    connect(CameraOnce, &QCheckBox::toggled, this, [this] { ActionFieldsEdited(); });
+
+    connect(AddTrigger, &QPushButton::clicked, this, [this] {
+        Trigger t = trigger_;
+        if (chosen_ >= 0 || t.actions.empty()) t.actions = {ActionFromFields()};
+        main_->AddTriggerClick(t);
+    });
+    connect(DeleteTrigger, &QPushButton::clicked, this, [this] { main_->DeleteTriggerClick(); });
+    connect(CopyTriggers, &QPushButton::clicked, this, [this] { main_->CopyTriggersClick(); });
+    connect(PasteTriggers, &QPushButton::clicked, this, [this] { main_->PasteTriggersClick(); });
+    connect(AddAction, &QPushButton::clicked, this, [this] {
+        Trigger t = trigger_;
+        t.actions.push_back(ActionFromFields());
+        Commit(t);
+    });
+    connect(RemoveAction, &QPushButton::clicked, this, [this] {
+        const int row = ActionList->currentRow();
+        if (row < 0 || std::size_t(row) >= trigger_.actions.size()) return;
+        Trigger t = trigger_;
+        t.actions.erase(t.actions.begin() + row);
+        Commit(t);
+    });
+    auto move = [this](int by) {
+        const int row = ActionList->currentRow(), to = row + by;
+        if (row < 0 || to < 0 || std::size_t(row) >= trigger_.actions.size() || std::size_t(to) >= trigger_.actions.size())
+            return;
+        Trigger t = trigger_;
+        std::swap(t.actions[std::size_t(row)], t.actions[std::size_t(to)]);
+        Commit(t);
+        ActionList->setCurrentRow(to);
+    };
+    connect(ActionUp, &QPushButton::clicked, this, [move] { move(-1); });
+    connect(ActionDown, &QPushButton::clicked, this, [move] { move(1); });
+}
+
+void TriggerPanel::FillItems(QComboBox* box, const std::vector<std::pair<int, QString>>& items, int current) {
+    box->clear();
+    bool found = false;
+    for (const auto& [number, label] : items) {
+        box->addItem(label, number);
+        found |= number == current;
+    }
+    // A number the project has no item for stays shown as it is.
+    if (!found) box->addItem(U("%1 (brak obiektu)").arg(current + 1), current);
+    box->setCurrentIndex(box->findData(current));
+}
+
+void TriggerPanel::Show(const TriggerPanelView& v) {
+    showing_ = true;
+    const QSignalBlocker b1(TriggerList), b2(ActionList), b3(Type), b4(Action), b5(SwitchItem), b6(OperandItem);
+    trigger_ = v.trigger;
+    chosen_ = v.chosen;
+    kind_ = v.kind;
+    items_ = v.items;
+    Area->setText(v.area);
+    TriggerList->clear();
+    for (const QString& line : v.triggers) TriggerList->addItem(line);
+    if (v.chosen >= 0 && v.chosen < TriggerList->count()) TriggerList->setCurrentRow(v.chosen);
+    Type->clear();
+    for (int t = 0; t < kTriggerTypeCount; ++t)
+        if (TriggerTypeInKind(t, v.kind) || t == trigger_.type) Type->addItem(QString::fromStdString(TriggerTypeName(t)), t);
+    if (Type->findData(int(trigger_.type)) < 0)
+        Type->addItem(QString::fromStdString(TriggerTypeName(trigger_.type)), int(trigger_.type));
+    Type->setCurrentIndex(Type->findData(int(trigger_.type)));
+    FillItems(SwitchItem, v.items, trigger_.item);
+    SwitchItem->setEnabled(TriggerHasItemWord(trigger_.type));
+    Timer->setValue(trigger_.timer);
+    Once->setChecked(trigger_.once);
+    for (int i = 0; i < 5; ++i) Mask[i]->setChecked(trigger_.mask & (1 << i));
+    const int row = ActionList->currentRow();
+    ActionList->clear();
+    for (const TriggerAction& a : trigger_.actions) ActionList->addItem(ActionLine(a, v.items));
+    if (row >= 0 && row < ActionList->count()) ActionList->setCurrentRow(row);
+    // The action fields keep what they held for "+" and "Dodaj".
+    const TriggerAction typed = ActionFromFields();
+    Action->clear();
+    for (int a = 0; a < kTriggerActionCount; ++a)
+        if (TriggerActionInKind(a, v.kind)) Action->addItem(QString::fromStdString(TriggerActionName(a)), a);
+    if (Action->findData(int(typed.action)) >= 0) Action->setCurrentIndex(Action->findData(int(typed.action)));
+    Warnings->setText(v.warnings);
+    Warnings->setVisible(!v.warnings.isEmpty());
+    for (QWidget* w : {static_cast<QWidget*>(AddTrigger), static_cast<QWidget*>(PasteTriggers)}) w->setEnabled(v.can_edit);
+    DeleteTrigger->setEnabled(v.can_edit && v.chosen >= 0);
+    CopyTriggers->setEnabled(!v.triggers.empty());
+    showing_ = false;
+    ShowActionFields();
+}
+
+void TriggerPanel::ShowActionFields() {
+    const bool was = showing_;
+    showing_ = true;
+    const QSignalBlocker b1(Action), b2(OperandItem);
+    const int row = ActionList->currentRow();
+    TriggerAction a;
+    if (row >= 0 && std::size_t(row) < trigger_.actions.size()) a = trigger_.actions[std::size_t(row)];
+    else a = ActionFromFields();
+    if (Action->findData(int(a.action)) < 0) Action->addItem(QString::fromStdString(TriggerActionName(a.action)), int(a.action));
+    Action->setCurrentIndex(Action->findData(int(a.action)));
+    OperandItem->setVisible(ActionNamesItem(a.action));
+    Operand->setVisible(!ActionNamesItem(a.action));
+    CameraTimer->setVisible(a.action == kActionCamera);
+    CameraOnce->setVisible(a.action == kActionCamera);
+    FillItems(OperandItem, items_, ActionNamesItem(a.action) ? a.operand : (items_.empty() ? 0 : items_.front().first));
+    Operand->setMinimum(Shown(a.action));
+    Operand->setMaximum(int(kActionOperandMask) + Shown(a.action));
+    if (!ActionNamesItem(a.action)) Operand->setValue(a.operand + Shown(a.action));
+    CameraTimer->setValue(a.camera_word & 0xFF);
+    CameraOnce->setChecked(a.camera_word & 0x100);
+    RemoveAction->setEnabled(row >= 0);
+    ActionUp->setEnabled(row > 0);
+    ActionDown->setEnabled(row >= 0 && row + 1 < ActionList->count());
+    showing_ = was;
+}
+
+TriggerAction TriggerPanel::ActionFromFields() const {
+    TriggerAction a;
+    a.action = uint8_t(Action->count() ? Action->currentData().toInt() : kActionItem);
+    if (ActionNamesItem(a.action)) a.operand = uint16_t(std::max(0, OperandItem->currentData().toInt()));
+    else a.operand = uint16_t(std::max(0, Operand->value() - Shown(a.action)));
+    if (a.action == kActionCamera) a.camera_word = uint16_t(CameraTimer->value() | (CameraOnce->isChecked() ? 0x100 : 0));
+    return a;
+}
+
+void TriggerPanel::TriggerFieldsEdited() {
+    if (showing_) return;
+    Trigger t = trigger_;
+    t.type = uint8_t(Type->currentData().toInt());
+    if (TriggerHasItemWord(t.type)) t.item = uint16_t(std::max(0, SwitchItem->currentData().toInt()));
+    t.timer = uint8_t(Timer->value());
+    t.once = Once->isChecked();
+    t.mask = 0;
+    for (int i = 0; i < 5; ++i)
+        if (Mask[i]->isChecked()) t.mask |= uint8_t(1 << i);
+    Commit(t);
+}
+
+void TriggerPanel::ActionFieldsEdited() {
+    if (showing_) return;
+    const int row = ActionList->currentRow();
+    if (row < 0 || std::size_t(row) >= trigger_.actions.size()) return;  // fields for "+" and "Dodaj"
+    Trigger t = trigger_;
+    t.actions[std::size_t(row)] = ActionFromFields();
+    Commit(t);
+}
+
+void TriggerPanel::Commit(const Trigger& t) {
+    if (t == trigger_) return;
+    if (chosen_ >= 0) main_->EditChosenTrigger(t);
+    else main_->SetTriggerDraft(t);
+}
+
+}  // namespace vm::shell
