@@ -74,6 +74,7 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
     const BuildResult r =
         BuildLevel(*project, *level, session, files, FindDataDir(data_dir, kFloorTableFile), hooks);
     for (const std::string& m : r.messages) out << m << "\n";
+    for (const std::string& w : r.warnings) out << "warning: " << w << "\n";  // as the editor's report
     if (!r.written) {
         err << "nothing was written\n";
         return 1;

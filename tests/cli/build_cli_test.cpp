@@ -106,6 +106,16 @@ TEST(CliBuild, AppliesTheItemsFileAndTheScript) {
     std::vector<uint16_t> list(back->floor_data.begin() + at, back->floor_data.begin() + at + 3);
     EXPECT_EQ(list, (std::vector<uint16_t>{0x8004, 0x3E00, 0x8000}));
 
+    // Two triggers on one sector: the report warns that the games run only the first.
+    const std::string twice =
+        "Start_Trigger(1,3,3)\r\nDo_with_Activate(62,0,0)\r\nItem(1)\r\nEnd()\r\nEnd_Trigger()\r\n"
+        "Start_Trigger(1,3,3)\r\nDo_with_Activate(62,0,0)\r\nEnd_Level()\r\nEnd()\r\nEnd_Trigger()\r\n";
+    WriteFileReplacing(s.dir.file("twice.scp"), std::vector<uint8_t>(twice.begin(), twice.end()));
+    o = RunCli({"build", s.project_path, "-o", s.dir.file("twice.tr2"), "--script", s.dir.file("twice.scp"),
+                "--data-dir", s.data()});
+    ASSERT_EQ(o.code, 0) << o.err << o.out;
+    EXPECT_TRUE(Has(o.out, "warning: room 1 (3, 3) has 2 triggers: the games run only the first\n")) << o.out;
+
     // A parameter that is not a number ends the build with nothing written.
     const std::string bad = "Put_Item(1,2,2,0,abc,0,0)\n";
     WriteFileReplacing(s.dir.file("bad.scp"), std::vector<uint8_t>(bad.begin(), bad.end()));
