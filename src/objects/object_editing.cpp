@@ -234,7 +234,7 @@ std::string PlaceText(const EditorProject& p, const LevelObject& o) {
     const int k = SectorOfPlace(room, o.x, o.z);
     if (k < 0) return "poza";
     const int nz = room.num_z_sectors;
-    return "C" + std::to_string(k / nz + 1) + " R" + std::to_string(k % nz + 1);
+    return "K" + std::to_string(k / nz + 1) + " R" + std::to_string(k % nz + 1);  // kolumna, rząd
 }
 }  // namespace
 
@@ -254,13 +254,13 @@ std::string ObjectStatusText(const EditorProject& p, const LevelObjects& objects
     std::string text;
     if (Valid(objects, state.selected)) {
         const LevelObject& o = objects.objects[std::size_t(state.selected)];
-        text = ObjectName(objects, o) + ": room " + std::to_string(o.room) + " " + PlaceText(p, o);
+        text = ObjectName(objects, o) + ": pom. " + std::to_string(o.room) + " " + PlaceText(p, o);
         if (o.kind == ObjectKind::Item) text += " " + std::to_string(AngleDegrees(o.angle)) + "°";
     }
     const int laras = CountLaras(objects);
     if (laras != 1) {
         if (!text.empty()) text += " | ";
-        text += laras == 0 ? "No Lara" : std::to_string(laras) + " Laras: a level takes one";
+        text += laras == 0 ? "Brak Lary" : "Lara " + std::to_string(laras) + " razy: poziom ma mieć jedną";
     }
     return text;
 }

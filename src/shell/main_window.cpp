@@ -124,8 +124,8 @@ TForm1::TForm1(QWidget* parent)
     StatusPanel2 = new QLabel(this);
     StatusPanel2->setObjectName(QStringLiteral("StatusObjects"));
     StatusPanel2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    statusBar()->addWidget(StatusPanel2, 1);
-    statusBar()->addWidget(StatusMessage, 2);
+    statusBar()->addWidget(StatusPanel2, 2);
+    statusBar()->addWidget(StatusMessage, 3);
 
     CreateMenus();
     recent_.Load();
@@ -152,7 +152,7 @@ TForm1::TForm1(QWidget* parent)
 
     if (solid_bitmap_.isNull())
         CurrentPrompts().Message(this, windowTitle(),
-                                 solid_error + QStringLiteral(" The solid view uses plain white faces instead."));
+                                 solid_error + QString::fromUtf8(" Widok pełny pokaże zamiast niego białe ściany."));
 }
 
 TForm1::~TForm1() {

@@ -199,18 +199,18 @@ TEST_F(ObjectEditing, LightAndCameraFieldsOfEachKind) {
 }
 
 TEST_F(ObjectEditing, StatusTellsTheSelectionAndLaraMissingOrDoubled) {
-    EXPECT_EQ(ObjectStatusText(*project, objects, state), "No Lara");
+    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Brak Lary");
     ASSERT_TRUE(Place(3, 2).changed);
-    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Lara: room 1 C3 R2 0°");
+    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Lara: pom. 1 K3 R2 0°");
     state.chosen_type = 0;
     ASSERT_TRUE(Place(2, 4).changed);
-    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Lara: room 1 C2 R4 0° | 2 Laras: a level takes one");
+    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Lara: pom. 1 K2 R4 0° | Lara 2 razy: poziom ma mieć jedną");
     EndSelection(state);
-    EXPECT_EQ(ObjectStatusText(*project, objects, state), "2 Laras: a level takes one");
+    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Lara 2 razy: poziom ma mieć jedną");
 
     const std::vector<ObjectEntry> entries = RoomObjectEntries(*project, objects, 1);
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].text, "Lara  C3 R2  0°");
+    EXPECT_EQ(entries[0].text, "Lara  K3 R2  0°");
     EXPECT_TRUE(RoomObjectEntries(*project, objects, 2).empty());
 }
 
