@@ -348,7 +348,7 @@ TEST_F(SaveWithItems, AFailedItemsRenameChangesNeitherFile) {
     const ProjectSaveResult r =
         SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path, FailRename(1));
     EXPECT_FALSE(r.saved);
-    EXPECT_NE(r.message.find("The items file " + items_path), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("Nie udało się zapisać pliku obiektów " + items_path), std::string::npos) << r.message;
     EXPECT_EQ(ReadWholeFile(project_path), old_project);
     EXPECT_EQ(ReadWholeFile(items_path), old_items);
     EXPECT_EQ(FilesInDir(), 3);  // no temporary file left
@@ -359,8 +359,8 @@ TEST_F(SaveWithItems, AFailedProjectRenamePutsTheOldItemsFileBack) {
     const ProjectSaveResult r =
         SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path, FailRename(2));
     EXPECT_FALSE(r.saved);
-    EXPECT_NE(r.message.find("The project file " + project_path), std::string::npos) << r.message;
-    EXPECT_NE(r.message.find("put back"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("Nie udało się zapisać pliku projektu " + project_path), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("przywrócono"), std::string::npos) << r.message;
     EXPECT_EQ(ReadWholeFile(project_path), old_project);
     EXPECT_EQ(ReadWholeFile(items_path), old_items);
     EXPECT_EQ(FilesInDir(), 3);
@@ -370,7 +370,7 @@ TEST_F(SaveWithItems, AFailedProjectRenameRemovesAnItemsFileThatWasNotThere) {
     const ProjectSaveResult r =
         SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path, FailRename(2));
     EXPECT_FALSE(r.saved);
-    EXPECT_NE(r.message.find("The project file"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("Nie udało się zapisać pliku projektu"), std::string::npos) << r.message;
     EXPECT_FALSE(FileExists(items_path));
     EXPECT_FALSE(FileExists(project_path));
     EXPECT_EQ(FilesInDir(), 1);
@@ -382,7 +382,7 @@ TEST_F(SaveWithItems, ObjectsThatDoNotFitTheLayoutWriteNothing) {
     objects.objects.push_back(stray);
     const ProjectSaveResult r = SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path);
     EXPECT_FALSE(r.saved);
-    EXPECT_NE(r.message.find("Nothing was saved"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("Nic nie zapisano"), std::string::npos) << r.message;
     EXPECT_EQ(FilesInDir(), 1);
 }
 

@@ -226,7 +226,7 @@ TEST_F(ObjectsWindow, ARefusedItemsFileIsToldAndNotWrittenOver) {
     prompts.messages.clear();
     ASSERT_TRUE(w->OpenProjectFile(project));
     ASSERT_FALSE(prompts.messages.isEmpty());
-    EXPECT_TRUE(prompts.messages.join(QLatin1Char('\n')).contains(QStringLiteral("refused"))) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.messages.join(QLatin1Char('\n')).contains(QString::fromUtf8("odrzucono"))) << prompts.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(w->Objects().level.objects.empty());
     EXPECT_EQ(w->Project().room_count, 1);  // the project is open
 
@@ -254,7 +254,7 @@ TEST_F(ObjectsWindow, AnItemsFileNameLongerThanTheProjectKeepsIsAskedAgain) {
     prompts.saves = {project, QString(project).replace(QStringLiteral(".vlt"), QStringLiteral("x.itm")), shorter};
     ASSERT_TRUE(w->SaveAs1Click()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(prompts.messages.size(), 2);  // once for <project>.itm, once for the second long name
-    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("does not fit the project's 100 characters")));
+    EXPECT_TRUE(prompts.messages[0].contains(QString::fromUtf8("nie mieści się w 100 znakach projektu")));
     EXPECT_EQ(w->Build().Form7->Edit5->text(), shorter);
     EXPECT_EQ(Cp1250ToUtf8(w->Project().items_file_path.view()), shorter.toStdString());
     EXPECT_TRUE(CliItems(project).contains(QStringLiteral("type 0 Lara  room 1  column 4 row 4")));
@@ -355,8 +355,8 @@ TEST_F(ObjectsWindow, AFailedSaveSaysWhichFileFailedAndKeepsTheOldPair) {
         prompts.messages.clear();
         EXPECT_FALSE(w->Save1Click());
         ASSERT_EQ(prompts.messages.size(), 1);
-        EXPECT_TRUE(prompts.messages[0].startsWith(failing == 1 ? QStringLiteral("The items file")
-                                                                : QStringLiteral("The project file")))
+        EXPECT_TRUE(prompts.messages[0].startsWith(failing == 1 ? QString::fromUtf8("Nie udało się zapisać pliku obiektów")
+                                                                : QString::fromUtf8("Nie udało się zapisać pliku projektu")))
             << prompts.messages[0].toStdString();
         EXPECT_EQ(ReadWholeFile(project.toStdString()), old_project) << failing;
         EXPECT_EQ(ReadWholeFile(dir.file("pair.itm")), old_items) << failing;

@@ -366,7 +366,7 @@ TEST_F(ToolWindow, ANewRoomGoesBesideTheCurrentOneWhenTheBoxIsTicked) {
     AddRoom([](TForm3* d) {
         EXPECT_FALSE(d->CheckBox6->isChecked());
         EXPECT_TRUE(d->BesideNote->isVisibleTo(d));
-        EXPECT_EQ(d->BesideNote->text(), QStringLiteral("No room beside the current room: its X would be 203, past 200"));
+        EXPECT_EQ(d->BesideNote->text(), U("Brak miejsca obok aktualnego pomieszczenia: jego X wyniosłoby 203, więcej niż 200"));
         EXPECT_EQ(d->SpinEdit10->value(), 100);
         d->CheckBox6->setChecked(true);
         EXPECT_FALSE(d->CheckBox6->isChecked());
