@@ -62,10 +62,10 @@ TEST_F(ObjectEditing, FirstPlaceIsLaraThenTheChosenTypeAndRefusalsChangeNothing)
         const char* says;
     };
     const Refusal refusals[] = {
-        {-1, 3, 3, "Choose a type"},
-        {7, 3, 3, "not a model of the base level"},  // type 7 is not in the fixture level
-        {kSprite, 1, 1, "is a wall"},
-        {kSprite, 6, 6, "sector of the current room"},  // past the grid
+        {-1, 3, 3, "Najpierw wybierz typ"},
+        {7, 3, 3, "nie jest modelem poziomu bazowego"},  // type 7 is not in the fixture level
+        {kSprite, 1, 1, "to ściana"},
+        {kSprite, 6, 6, "sektor aktualnego pomieszczenia"},  // past the grid
     };
     for (const Refusal& f : refusals) {
         state.chosen_type = f.chosen;
@@ -132,8 +132,8 @@ TEST_F(ObjectEditing, LightsAndCamerasArePlacedUpToTheirLimits) {
         int limit;
         const char* says;
     };
-    const Case cases[] = {{kChooseLight, ObjectKind::Light, kMaxLightsPerRoom, "Too many lights"},
-                          {kChooseCamera, ObjectKind::Camera, kMaxLevelCameras, "Too many cameras"}};
+    const Case cases[] = {{kChooseLight, ObjectKind::Light, kMaxLightsPerRoom, "Za dużo świateł"},
+                          {kChooseCamera, ObjectKind::Camera, kMaxLevelCameras, "Za dużo kamer"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
         objects = {};
@@ -154,7 +154,7 @@ TEST_F(ObjectEditing, LightsAndCamerasArePlacedUpToTheirLimits) {
         EXPECT_EQ(objects, before);
         const ObjectCommandResult wall = Place(1, 1);  // the outer ring
         EXPECT_FALSE(wall.changed);
-        EXPECT_NE(wall.result.message.find("is a wall"), std::string::npos) << wall.result.message;
+        EXPECT_NE(wall.result.message.find("to ściana"), std::string::npos) << wall.result.message;
         EXPECT_EQ(objects, before);
     }
     // Choosing a type again places items.
