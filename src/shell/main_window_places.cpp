@@ -66,8 +66,13 @@ void TForm1::RestoreWindowPlaces(const WindowPlaces& places) {
 WindowPlaces TForm1::CurrentWindowPlaces() const {
     if (places_at_close_) return *places_at_close_;
     WindowPlaces places;
-    const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : QRect(pos(), size());
-    places.main = {true, ToPlace(normal.isValid() ? normal : QRect(pos(), size())), true};
+    QRect normal(pos(), size());
+    if ((isMaximized() || isFullScreen()) && normalGeometry().isValid()) {
+        // The normal place as move() takes it: the frame's corner, not the client area's.
+        normal = normalGeometry();
+        normal.translate(pos() - geometry().topLeft());
+    }
+    places.main = {true, ToPlace(normal), true};
     places.main_state = isFullScreen()  ? MainWindowState::kFullScreen
                         : isMaximized() ? MainWindowState::kMaximized
                                         : MainWindowState::kNormal;

@@ -78,8 +78,17 @@ TEST_F(WindowPlacesTest, StartMoveQuitStartAgainKeepsThePlaces) {
     w->ShowToolWindow();
     QTRY_VERIFY(w->Form2->isVisible());
     EXPECT_EQ(w->Form2->pos(), tool_was);
+    // Maximized: the state is kept, and the normal place under it.
+    w->showMaximized();
+    QTRY_VERIFY(w->isMaximized());
     Quit(std::move(w), file);
-    EXPECT_TRUE(ReadWindowPlaces(file).tool.shown);
+    const WindowPlaces saved = ReadWindowPlaces(file);
+    EXPECT_TRUE(saved.tool.shown);
+    EXPECT_EQ(saved.main_state, MainWindowState::kMaximized);
+    EXPECT_EQ(Global(saved.main.rect), QRect(40, 60, 640, 470));
+    w = Start(file);
+    QTRY_VERIFY(w->isMaximized());
+    Quit(std::move(w), file);
 }
 
 TEST_F(WindowPlacesTest, BrokenOrOffScreenPlacesOpenOnTheScreen) {
