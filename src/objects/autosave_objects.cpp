@@ -29,14 +29,14 @@ CopyObjects ReadCopyObjects(const AutosaveCopy& copy, const EditorProject& proje
     const std::string items = std::filesystem::path(copy.file).replace_extension(".itm").string();
     if (!FileExists(items)) return r;
     if (layout_kind < 1 || layout_kind > 4) {
-        r.message = "The copy's objects were not read: their layout follows the base level, which is not open.";
+        r.message = "Nie odczytano obiektów kopii: ich układ zależy od poziomu bazowego, który nie jest otwarty.";
         return r;
     }
     try {
         r.objects = LoadItemsFileObjects(items, project, layout_kind);
         r.carried = true;
     } catch (const FileError& e) {
-        r.message = "The copy's objects were not read: " + std::string(e.what());
+        r.message = "Nie odczytano obiektów kopii: " + std::string(e.what());
     }
     return r;
 }

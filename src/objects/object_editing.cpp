@@ -23,7 +23,7 @@ ObjectCommandResult Refused(std::string message) {
     return r;
 }
 
-constexpr char kNothingSelected[] = "No object is selected: click an object first.";
+constexpr char kNothingSelected[] = "Nie wybrano obiektu: najpierw kliknij obiekt.";
 
 bool SectorOfCurrentRoom(const EditorProject& p, int sector) {
     return HasCurrentRoom(p) && sector >= 1 && sector <= std::min(p.current().sector_count(), kMaxSectors);
@@ -86,26 +86,26 @@ int TypeToPlace(const ObjectEditState& state, const LevelObjects& objects) {
 ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& objects, ObjectEditState& state,
                                       const TrLevel& level, int sector) {
     if (level.kind < 1 || level.kind > 4)
-        return Refused("Open a base level first: the objects take their types from it.");
+        return Refused("Najpierw otwórz poziom bazowy: obiekty biorą z niego swoje typy.");
     if (objects.kind != 0 && objects.kind != level.kind && !objects.objects.empty())
-        return Refused("The objects belong to another kind of level than the base level; they cannot be mixed.");
+        return Refused("Obiekty należą do innego rodzaju poziomu niż poziom bazowy; nie można ich mieszać.");
     if (state.chosen_kind != ObjectKind::Item) {
-        if (!SectorOfCurrentRoom(p, sector)) return Refused("Click a sector of the current room first.");
+        if (!SectorOfCurrentRoom(p, sector)) return Refused("Najpierw kliknij sektor aktualnego pomieszczenia.");
         const ColumnRow cr = SectorColumnRow(p.current().num_z_sectors, sector);
         // A wall sector leaves no room between floor and ceiling to hang a light or a camera in.
         if (IsWallSector(p.current(), sector - 1))
-            return Refused("Room " + std::to_string(p.current_room) + ", sector column " + std::to_string(cr.column) +
-                           " row " + std::to_string(cr.row) + " is a wall: there is no room in it for a " +
-                           (state.chosen_kind == ObjectKind::Light ? "light" : "camera"));
+            return Refused("Pomieszczenie " + std::to_string(p.current_room) + ", sektor kolumna " +
+                           std::to_string(cr.column) + ", rząd " + std::to_string(cr.row) + ": to ściana, nie ma w niej miejsca na " +
+                           (state.chosen_kind == ObjectKind::Light ? "światło" : "kamerę"));
         return PlaceOnSector(p, objects, state, level, state.chosen_kind, cr, 0);
     }
     const int type = TypeToPlace(state, objects);
-    if (type < 0) return Refused("Choose a type on the \"Obiekty\" page first.");
+    if (type < 0) return Refused("Najpierw wybierz typ na stronie „Obiekty”.");
     const std::vector<PlaceableType> types = PlaceableTypes(level);
     if (std::none_of(types.begin(), types.end(), [&](const PlaceableType& t) { return t.type == type; }))
-        return Refused(ObjectTypeLabel(level.kind, type) + " (type " + std::to_string(type) +
-                       ") is not a model of the base level and cannot be placed.");
-    if (!SectorOfCurrentRoom(p, sector)) return Refused("Click a sector of the current room first.");
+        return Refused(ObjectTypeLabel(level.kind, type) + " (typ " + std::to_string(type) +
+                       ") nie jest modelem poziomu bazowego i nie można go położyć.");
+    if (!SectorOfCurrentRoom(p, sector)) return Refused("Najpierw kliknij sektor aktualnego pomieszczenia.");
     const ColumnRow cr = SectorColumnRow(p.current().num_z_sectors, sector);
     return PlaceOnSector(p, objects, state, level, ObjectKind::Item, cr, int16_t(type));
 }
@@ -129,7 +129,7 @@ ObjectCommandResult MoveSelectedObject(const EditorProject& p, LevelObjects& obj
     if (!Valid(objects, state.selected)) return Refused(kNothingSelected);
     const LevelObject& o = objects.objects[std::size_t(state.selected)];
     if (!SectorOfCurrentRoom(p, sector) || o.room != p.current_room)
-        return Refused("Point at a sector of the selected object's room (room " + std::to_string(o.room) + ").");
+        return Refused("Wskaż sektor pomieszczenia wybranego obiektu (pomieszczenie " + std::to_string(o.room) + ").");
     const ColumnRow cr = SectorColumnRow(p.current().num_z_sectors, sector);
     const ObjectResult moved = MoveObjectToSector(objects, p, state.selected, cr.column, cr.row);
     if (!moved.done) return Refused(moved.message);
@@ -139,7 +139,7 @@ ObjectCommandResult MoveSelectedObject(const EditorProject& p, LevelObjects& obj
 ObjectCommandResult TurnSelectedObject(LevelObjects& objects, const ObjectEditState& state, int degrees) {
     if (!Valid(objects, state.selected)) return Refused(kNothingSelected);
     if (objects.objects[std::size_t(state.selected)].kind != ObjectKind::Item)
-        return Refused("Only items face a direction.");
+        return Refused("Tylko przedmioty mają kierunek.");
     const ObjectResult turned = TurnObject(objects, state.selected, degrees * 65536 / 360);
     if (!turned.done) return Refused(turned.message);
     return Changed();
@@ -234,7 +234,7 @@ std::string PlaceText(const EditorProject& p, const LevelObject& o) {
     const int k = SectorOfPlace(room, o.x, o.z);
     if (k < 0) return "poza";
     const int nz = room.num_z_sectors;
-    return "C" + std::to_string(k / nz + 1) + " R" + std::to_string(k % nz + 1);
+    return "K" + std::to_string(k / nz + 1) + " R" + std::to_string(k % nz + 1);  // kolumna, rząd
 }
 }  // namespace
 
@@ -254,13 +254,13 @@ std::string ObjectStatusText(const EditorProject& p, const LevelObjects& objects
     std::string text;
     if (Valid(objects, state.selected)) {
         const LevelObject& o = objects.objects[std::size_t(state.selected)];
-        text = ObjectName(objects, o) + ": room " + std::to_string(o.room) + " " + PlaceText(p, o);
+        text = ObjectName(objects, o) + ": pom. " + std::to_string(o.room) + " " + PlaceText(p, o);
         if (o.kind == ObjectKind::Item) text += " " + std::to_string(AngleDegrees(o.angle)) + "°";
     }
     const int laras = CountLaras(objects);
     if (laras != 1) {
         if (!text.empty()) text += " | ";
-        text += laras == 0 ? "No Lara" : std::to_string(laras) + " Laras: a level takes one";
+        text += laras == 0 ? "Brak Lary" : "Lara " + std::to_string(laras) + " razy: poziom ma mieć jedną";
     }
     return text;
 }

@@ -89,7 +89,7 @@ ObjectFields FieldsOfSelected(const EditorProject& p, const LevelObjects& object
 ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,
                                       const ObjectFields& fields);
 
-// One line of the room's object list: the object's index and "name  C c R r  a°".
+// One line of the room's object list: the object's index and "name  K c R r  a°" (kolumna, rząd).
 struct ObjectEntry {
     int index;
     std::string text;

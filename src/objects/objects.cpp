@@ -92,6 +92,11 @@ std::string ColumnRowText(int column, int row) {
     return "column " + std::to_string(column) + " row " + std::to_string(row);
 }
 
+// "kolumna 3, rząd 5": a sector as the window's messages name it.
+std::string SectorText(int column, int row) {
+    return "kolumna " + std::to_string(column) + ", rząd " + std::to_string(row);
+}
+
 // Column and row (1-based) of a relative place, floor division so that places before the
 // grid's corner give columns below 1.
 ColumnRow PlaceColumnRow(int32_t x, int32_t z) {
@@ -224,38 +229,38 @@ LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, 
 ObjectResult PlaceObject(LevelObjects& objects, const EditorProject& p, const LevelObject& object) {
     ObjectResult r;
     if (object.room < 1 || object.room > p.room_count) {
-        r.message = "Room " + std::to_string(object.room) + " is not a room of the project";
+        r.message = "Pomieszczenie " + std::to_string(object.room) + " nie należy do projektu";
         return r;
     }
     const EditorRoom& room = p.room(object.room);
     const int k = SectorOfPlace(room, object.x, object.z);
     const ColumnRow cr = PlaceColumnRow(object.x, object.z);
     if (k < 0) {
-        r.message = "The place " + ColumnRowText(cr.column, cr.row) + " lies outside the floor plan of room " +
+        r.message = "Miejsce " + SectorText(cr.column, cr.row) + " leży poza podłogą pomieszczenia " +
                     std::to_string(object.room);
         return r;
     }
     if (object.kind == ObjectKind::Item && IsWallSector(room, k)) {
-        r.message = "Room " + std::to_string(object.room) + ", sector " + ColumnRowText(cr.column, cr.row) +
-                    " is a wall: an object cannot stand in it";
+        r.message = "Pomieszczenie " + std::to_string(object.room) + ", sektor " + SectorText(cr.column, cr.row) +
+                    ": to ściana, obiekt nie może w niej stać";
         return r;
     }
     switch (object.kind) {
         case ObjectKind::Item:
             if (CountObjects(objects, ObjectKind::Item) >= kMaxLevelItems) {
-                r.message = "Too many items! A level holds at most " + std::to_string(kMaxLevelItems) + " items.";
+                r.message = "Za dużo przedmiotów! Poziom mieści najwyżej " + std::to_string(kMaxLevelItems) + " przedmiotów.";
                 return r;
             }
             break;
         case ObjectKind::Light:
             if (CountLights(objects, object.room) >= kMaxLightsPerRoom) {
-                r.message = "Too many lights! A room holds at most " + std::to_string(kMaxLightsPerRoom) + " lights.";
+                r.message = "Za dużo świateł! Pomieszczenie mieści najwyżej " + std::to_string(kMaxLightsPerRoom) + " świateł.";
                 return r;
             }
             break;
         case ObjectKind::Camera:
             if (CountObjects(objects, ObjectKind::Camera) >= kMaxLevelCameras) {
-                r.message = "Too many cameras! A level holds at most " + std::to_string(kMaxLevelCameras) + " cameras.";
+                r.message = "Za dużo kamer! Poziom mieści najwyżej " + std::to_string(kMaxLevelCameras) + " kamer.";
                 return r;
             }
             break;
@@ -273,14 +278,14 @@ ObjectResult MoveObjectToSector(LevelObjects& objects, const EditorProject& p, i
     const EditorRoom& room = p.room(o.room);
     if (column < 1 || row < 1 || column > room.num_x_sectors || row > room.num_z_sectors ||
         SectorOffset(room.num_z_sectors, column, row) >= kMaxSectors) {
-        r.message = "The sector " + ColumnRowText(column, row) + " lies outside the floor plan of room " +
+        r.message = "Sektor " + SectorText(column, row) + " leży poza podłogą pomieszczenia " +
                     std::to_string(o.room);
         return r;
     }
     const int to = SectorOffset(room.num_z_sectors, column, row);
     if (o.kind == ObjectKind::Item && IsWallSector(room, to)) {
-        r.message = "Room " + std::to_string(o.room) + ", sector " + ColumnRowText(column, row) +
-                    " is a wall: an object cannot stand in it";
+        r.message = "Pomieszczenie " + std::to_string(o.room) + ", sektor " + SectorText(column, row) +
+                    ": to ściana, obiekt nie może w niej stać";
         return r;
     }
     const int32_t above = HeightAboveFloor(room, o);

@@ -56,7 +56,7 @@ ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::s
     } catch (const FileError& e) {
         std::remove(items_tmp.c_str());
         std::remove(project_tmp.c_str());
-        r.message = "Nothing was saved. " + std::string(e.what());
+        r.message = "Nic nie zapisano. " + std::string(e.what());
         r.project.clear();
         return r;
     }
@@ -65,7 +65,7 @@ ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::s
         const std::string reason = std::strerror(errno);
         std::remove(items_tmp.c_str());
         std::remove(project_tmp.c_str());
-        r.message = "The items file " + items_path + " could not be written (" + reason + "). Nothing was saved.";
+        r.message = "Nie udało się zapisać pliku obiektów " + items_path + " (" + reason + "). Nic nie zapisano.";
         r.project.clear();
         return r;
     }
@@ -77,11 +77,11 @@ ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::s
         try {
             if (had_items) WriteFileReplacing(items_path, old_items, WriteSync::kDurable);
             else if (std::remove(items_target.c_str()) != 0) throw FileError(items_path, std::strerror(errno));
-            put_back = had_items ? " The items file was put back as it was." : " The new items file was removed.";
+            put_back = had_items ? " Plik obiektów przywrócono do poprzedniej postaci." : " Nowy plik obiektów usunięto.";
         } catch (const FileError& e) {
-            put_back = " The items file could not be put back: " + std::string(e.what());
+            put_back = " Nie udało się przywrócić pliku obiektów: " + std::string(e.what());
         }
-        r.message = "The project file " + project_path + " could not be written (" + reason + ")." + put_back;
+        r.message = "Nie udało się zapisać pliku projektu " + project_path + " (" + reason + ")." + put_back;
         r.project.clear();
         return r;
     }
@@ -141,21 +141,21 @@ ItemsSavePlan PlanItemsSave(const ItemsSaveRequest& r) {
     if (name.empty()) name = fallback;
     if (SameFile(name, r.project_path))
         return Plan(ItemsSaveStep::kChooseName, {},
-                    "The items file cannot be the project file " + name + " itself. Choose another name.");
+                    "Plik obiektów nie może być samym plikiem projektu " + name + ". Wybierz inną nazwę.");
     if (!r.picked_in_dialog && !owned(name)) {
-        const std::string why = "The items file " + name +
-                                " is not this project's own (it was refused, not opened, or belongs to another "
-                                "project file), so Save does not write over it.";
+        const std::string why = "Plik obiektów " + name +
+                                " nie należy do tego projektu (odrzucony, nie otwarty albo należy do innego pliku "
+                                "projektu), więc Zapisz go nie nadpisze.";
         if (!SameFile(fallback, name) && owned(fallback))
-            return Plan(ItemsSaveStep::kAskFallback, fallback, why + "\nSave the objects to " + fallback + " instead?");
-        return Plan(ItemsSaveStep::kChooseName, {}, why + " Choose another name.");
+            return Plan(ItemsSaveStep::kAskFallback, fallback, why + "\nZapisać obiekty do " + fallback + "?");
+        return Plan(ItemsSaveStep::kChooseName, {}, why + " Wybierz inną nazwę.");
     }
     if (!FitsItemsField(name))
         return Plan(ItemsSaveStep::kChooseName, {},
-                    "The items file name " + name +
-                        " does not fit the project's 100 characters (code page 1250). Choose a shorter one.");
+                    "Nazwa pliku obiektów " + name +
+                        " nie mieści się w 100 znakach projektu (strona kodowa 1250). Wybierz krótszą.");
     if (r.layout_kind == 0)
-        return Plan(ItemsSaveStep::kRefuse, {}, "The items file's layout follows the base level: open one first.");
+        return Plan(ItemsSaveStep::kRefuse, {}, "Układ pliku obiektów zależy od poziomu bazowego: najpierw otwórz poziom bazowy.");
     return Plan(ItemsSaveStep::kWrite, name);
 }
 
@@ -165,19 +165,19 @@ ItemsOnOpen ReadItemsOnOpen(const EditorProject& project, int base_level_kind) {
     if (Blank(path)) return r;
     std::string why;
     if (base_level_kind < 1 || base_level_kind > 4) {
-        why = "The items file " + path + " was not read: its layout follows the base level, which is not open.";
+        why = "Nie odczytano pliku obiektów " + path + ": jego układ zależy od poziomu bazowego, który nie jest otwarty.";
     } else if (!FileExists(path)) {
-        why = "The items file " + path + " was not found.";
+        why = "Nie znaleziono pliku obiektów " + path + ".";
     } else {
         try {
             r.objects = LoadItemsFileObjects(path, project, base_level_kind);
             r.read_path = path;
             return r;
         } catch (const FileError& e) {
-            why = "The items file was refused: " + std::string(e.what());
+            why = "Plik obiektów odrzucono: " + std::string(e.what());
         }
     }
-    r.message = why + "\nThe project is open without its objects; Save does not write over that file.";
+    r.message = why + "\nProjekt jest otwarty bez obiektów; Zapisz nie nadpisze tego pliku.";
     return r;
 }
 

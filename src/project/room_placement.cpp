@@ -10,8 +10,8 @@ BesidePlace PlaceBesideCurrent(const EditorProject& p) {
     const EditorRoom& room = p.current();
     const int64_t x = ClampPosition(int64_t(room.pos_x) + room.num_x_sectors - 2);
     if (x > kMaxDialogPosition) {
-        place.message = "No room beside the current room: its X would be " + std::to_string(x) + ", past " +
-                        std::to_string(kMaxDialogPosition);
+        place.message = "Brak miejsca obok aktualnego pomieszczenia: jego X wyniosłoby " + std::to_string(x) +
+                        ", więcej niż " + std::to_string(kMaxDialogPosition);
         return place;
     }
     place.ok = true;

@@ -213,24 +213,24 @@ std::string PortalAttributeHint(const EditorProject& p, const std::string& messa
                         : message == kInvalidRoomBelowMessage ? "Pom. poni\xBF" "ej"
                                                               : nullptr;
     if (!field) return {};
-    std::string rooms = p.room_count <= 1 ? std::string("no other room exists")
-                                          : "a room 1.." + std::to_string(p.room_count) + " other than the current room " +
-                                                std::to_string(p.current_room);
-    return std::string("Change \"") + field + "\" (Edycja page): 0 for no link, or " + rooms;
+    const std::string rooms = p.room_count <= 1 ? Utf8ToCp1250("nie ma innego pomieszczenia")
+                                                : Utf8ToCp1250("pomieszczenie 1.." + std::to_string(p.room_count) +
+                                                               " inne niż aktualne " + std::to_string(p.current_room));
+    return Utf8ToCp1250("Zmień „") + field + Utf8ToCp1250("” (strona Edycja): 0 to brak łącza, albo ") + rooms;
 }
 
 std::string LinkLaidNotice(const ClickSettings& s, bool ceiling) {
     std::vector<std::string> links;
     if (ceiling) {
-        if (s.room_above > 0) links.push_back("room " + std::to_string(s.room_above) + " above");
+        if (s.room_above > 0) links.push_back("pomieszczenia " + std::to_string(s.room_above) + " powyżej");
     } else {
-        if (s.room_side > 0) links.push_back("room " + std::to_string(s.room_side) + " at the side");
-        if (s.room_below > 0) links.push_back("room " + std::to_string(s.room_below) + " below");
+        if (s.room_side > 0) links.push_back("pomieszczenia " + std::to_string(s.room_side) + " z boku");
+        if (s.room_below > 0) links.push_back("pomieszczenia " + std::to_string(s.room_below) + " poniżej");
     }
     if (links.empty()) return {};
-    std::string text = "Link laid to " + links[0];
-    for (std::size_t i = 1; i < links.size(); ++i) text += " and " + links[i];
-    return text;
+    std::string text = "Położono łącze do " + links[0];
+    for (std::size_t i = 1; i < links.size(); ++i) text += " i do " + links[i];
+    return Utf8ToCp1250(text);
 }
 
 namespace {

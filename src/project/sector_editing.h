@@ -78,8 +78,9 @@ std::string CheckPortalAttributes(const EditorProject& p, const ClickSettings& s
 // The status-bar hint for a message of CheckPortalAttributes: which field to change and the
 // values it takes (code page 1250); empty for any other message.
 std::string PortalAttributeHint(const EditorProject& p, const std::string& message);
-// The status-bar message after a click laid links: the rooms they lead to ("Link laid to room 3
-// at the side"); empty when the click laid none. `ceiling`: a Ctrl click, which lays the room above.
+// The status-bar message after a click laid links: the rooms they lead to ("Położono łącze do
+// pomieszczenia 3 z boku", code page 1250); empty when the click laid none. `ceiling`: a Ctrl
+// click, which lays the room above.
 std::string LinkLaidNotice(const ClickSettings& s, bool ceiling);
 void ApplyFloorPortalAttributes(const ClickSettings& s, EditorSector& e, TrSector& t);
 void ApplyCeilingPortalAttributes(const ClickSettings& s, EditorSector& e, TrSector& t);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "build/build_report.h"
+#include "cp1250_field.h"
 #include "level/level_file.h"
 #include "project/text.h"
 #include "prompts.h"
@@ -57,12 +58,12 @@ QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
 // What the project file would lose of one box's text, or nothing when it fits.
 QString LossText(int i, const Cp1250Loss& loss) {
-    QString text = QStringLiteral("\"%1\" does not fit the project file (%2 characters of code page 1250):")
+    QString text = QString::fromUtf8("„%1” nie mieści się w pliku projektu (%2 znaków strony kodowej 1250):")
                        .arg(QString::fromUtf8(kLabels[i]))
                        .arg(TextCapacity(i));
     if (!loss.unmapped.empty())
-        text += QStringLiteral(" the characters \"%1\" would be kept as \"?\";").arg(Utf8(loss.unmapped));
-    if (!loss.cut.empty()) text += QStringLiteral(" the end \"%1\" would be cut off;").arg(Utf8(loss.cut));
+        text += QString::fromUtf8(" znaki „%1” zostałyby zapisane jako „?”;").arg(Utf8(loss.unmapped));
+    if (!loss.cut.empty()) text += QString::fromUtf8(" koniec „%1” zostałby obcięty;").arg(Utf8(loss.cut));
     text.chop(1);
     return text + QLatin1Char('.');
 }
@@ -96,6 +97,13 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     }
     Edit1 = boxes_[kDescription];
     Edit2 = boxes_[kComment];
+    // The two free texts take only what their fields in the project file hold, and say how much.
+    for (int i : {int(kDescription), int(kComment)}) {
+        auto* note = new QLabel(group);
+        note->setObjectName(boxes_[i]->objectName() + QStringLiteral("Note"));
+        LimitToCp1250(boxes_[i], int(TextCapacity(i)), note);
+        grid->addWidget(note, i, 2);
+    }
     Edit3 = boxes_[kBase];
     Edit5 = boxes_[kItems];
     Edit6 = boxes_[kMeshes];
@@ -179,7 +187,7 @@ void TForm7::StoreTexts(EditorProject& project) {
         losses << LossText(i, loss);
     }
     if (losses.isEmpty()) return;
-    losses << QStringLiteral("The build uses the texts as typed; the project file keeps them as said above.");
+    losses << QString::fromUtf8("Budowa użyje tekstów tak, jak je wpisano; plik projektu zachowa je jak wyżej.");
     CurrentPrompts().Message(this, windowTitle(), losses.join(QLatin1Char('\n')));
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "main_window.h"
+#include "project/file_error.h"
+#include "project/window_places.h"
 #include "view_panel.h"
 #include "vm_version.h"
 
@@ -65,9 +67,18 @@ int main(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("help-all"))) parser.process(app);
 
     vm::shell::TForm1 window;
+    // The windows open where they were when the editor last ended.
+    const std::string places_file = vm::WindowPlacesFile();
+    window.RestoreWindowPlaces(vm::ReadWindowPlaces(places_file));
     window.show();
     // After an editor that did not end normally, its newest automatic copy is offered first;
     // otherwise a project named on the command line is opened at once.
     window.OpenAtStart(parser.positionalArguments());
-    return app.exec();
+    const int status = app.exec();
+    try {
+        vm::WriteWindowPlaces(places_file, window.CurrentWindowPlaces());
+    } catch (const vm::FileError& e) {
+        std::fprintf(stderr, "vaultmason: the window places were not kept: %s\n", e.what());
+    }
+    return status;
 }

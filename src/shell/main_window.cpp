@@ -64,7 +64,8 @@ QAction* Item(QMenu* menu, const char* caption, const QKeySequence& shortcut, TF
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), project_(NewProject()), buffers_(NewEditBuffers()), level_(NewLevel()) {
     setWindowTitle(QStringLiteral("Vorlund's Vaultmason v.PL"));
-    resize(418, 450);
+    // Wide enough for the status bar's four panels to show their usual texts whole.
+    resize(kDefaultWidth, kDefaultHeight);
     history_ = std::make_unique<History>(*project_);
     objects_part_ = std::make_unique<ObjectsHistoryPart>(objects_.level);
     history_->AddPart(objects_part_.get());
@@ -123,8 +124,8 @@ TForm1::TForm1(QWidget* parent)
     StatusPanel2 = new QLabel(this);
     StatusPanel2->setObjectName(QStringLiteral("StatusObjects"));
     StatusPanel2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    statusBar()->addWidget(StatusPanel2, 1);
-    statusBar()->addWidget(StatusMessage, 1);
+    statusBar()->addWidget(StatusPanel2, 2);
+    statusBar()->addWidget(StatusMessage, 3);
 
     CreateMenus();
     recent_.Load();
@@ -151,7 +152,7 @@ TForm1::TForm1(QWidget* parent)
 
     if (solid_bitmap_.isNull())
         CurrentPrompts().Message(this, windowTitle(),
-                                 solid_error + QStringLiteral(" The solid view uses plain white faces instead."));
+                                 solid_error + QString::fromUtf8(" Widok pełny pokaże zamiast niego białe ściany."));
 }
 
 TForm1::~TForm1() {
@@ -164,15 +165,16 @@ TForm1::~TForm1() {
 void TForm1::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     FitInfoBoxes();
-    if (!e->spontaneous() && Form2 && !Form2->isVisible()) {
-        Form2->PlaceBesideMain();
-        Form2->show();
-    }
+    if (!e->spontaneous() && Form2) ShowWindowsAtStart();
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
-    if (ConfirmDiscard()) e->accept();
-    else e->ignore();
+    if (ConfirmDiscard()) {
+        places_at_close_ = CurrentWindowPlaces();  // before the windows are hidden
+        e->accept();
+    } else {
+        e->ignore();
+    }
 }
 
 QString TForm1::ProgramDir(const char* file) {
@@ -219,20 +221,13 @@ void TForm1::CreateMenus() {
                            "Przesuń w P&rawo",   "Przesuń w D&ół",   "Przesuń w &Góre"};
     for (int d = 0; d < 6; ++d) Item(Rooms1, moves[d], {}, this, [this, d] { MoveCurrentRoom(d); });
     Rooms1->addSeparator();
-    Item(Rooms1, "&Pokaż listwę narzędziową", {}, this, [this] {
-        Form2->PlaceBesideMain();
-        Form2->show();
-        Form2->raise();
-    });
+    Item(Rooms1, "&Pokaż listwę narzędziową", {}, this, &TForm1::ShowToolWindow);
     Rooms1->addSeparator();
     Item(Rooms1, "R&ozpakuj pomeszczenie", {}, this, tool(&TForm2::ExtractClick));
     Item(Rooms1, "&Łącz pomieszczenia", {}, this, tool(&TForm2::MergeClick));
 
     Textures1 = bar->addMenu(QStringLiteral("&Textury"));
-    Item(Textures1, "&Pokaż textury", QKeySequence(Qt::CTRL | Qt::Key_T), this, [this] {
-        Form8->show();
-        Form8->raise();
-    });
+    Item(Textures1, "&Pokaż textury", QKeySequence(Qt::CTRL | Qt::Key_T), this, &TForm1::ShowTextureWindow);
 
     Help1 = bar->addMenu(QStringLiteral("Po&moc"));
     Item(Help1, "Opis &klawiszy", QKeySequence(Qt::Key_F1), this, &TForm1::KeyGuide1Click);
@@ -366,11 +361,13 @@ void TForm1::MoveCurrentRoom(int direction) {
 // ---- Help menu ----
 
 void TForm1::KeyGuide1Click() {
+    PlaceDialog(Form6);
     Form6->exec();
     view_->viewport.Repaint();
 }
 
 void TForm1::About1Click() {
+    PlaceDialog(Form5);
     Form5->exec();
     view_->viewport.Repaint();
 }

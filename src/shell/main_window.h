@@ -18,9 +18,11 @@
 #include "project/editing.h"
 #include "project/history.h"
 #include "project/model.h"
+#include "project/window_places.h"
 #include "recent_files.h"
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -51,6 +53,8 @@ class TForm8;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
+    // The size at the first start (later starts take the size the window had).
+    static constexpr int kDefaultWidth = 800, kDefaultHeight = 520;
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -224,6 +228,21 @@ public:
     // The keys of the 3D panel; they act only while the main window has the keyboard.
     PanelKeys* Keys() { return keys_; }
 
+    // ---- Window places (main_window_places.cpp) ----
+    // Before the first show: the main window takes the saved place (brought onto the screens
+    // there are now), state and view mode; the tool and texture windows take theirs when first
+    // shown. What was not saved keeps its default.
+    void RestoreWindowPlaces(const WindowPlaces& places);
+    // Where the windows are now; after an accepted close, where they were then.
+    WindowPlaces CurrentWindowPlaces() const;
+    // "Pokaż listwę narzędziową": beside the main window (the first time at its saved place).
+    void ShowToolWindow();
+    // "Pokaż textury": where it was, else at its saved place, else beside the tool window; never
+    // over the menu bar.
+    void ShowTextureWindow();
+    // The menu bar's place on the screen.
+    PlaceRect MenuBarPlace() const;
+
 signals:
     // A mouse press on the 3D panel, after the viewport has recorded a possible drag start:
     // the click editor's entry (button is a Qt::MouseButton, shift the view::ShiftFlag bits).
@@ -270,6 +289,10 @@ protected:
 private:
     // Sizes the two info boxes to their captions and labels, the second under the first.
     void FitInfoBoxes();
+    // A modal help window centred over the main window, below its menu bar.
+    void PlaceDialog(QDialog* dialog);
+    // The tool and texture windows at the first show of the main window.
+    void ShowWindowsAtStart();
     void CreateMenus();
     // Adds path to the recent list and brings the File menu's recent items in line.
     void AddRecentFile(const QString& path);
@@ -368,6 +391,9 @@ private:
     QTimer* autosave_timer_ = nullptr;
     uint64_t autosaved_fingerprint_ = 0;
     bool autosave_failure_shown_ = false;
+    WindowPlaces places_;                          // as saved at the last start
+    std::optional<WindowPlaces> places_at_close_;  // kept when a close was accepted
+    bool tool_placed_ = false, texture_placed_ = false, windows_shown_ = false;
 };
 
 }  // namespace vm::shell

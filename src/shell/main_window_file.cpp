@@ -95,7 +95,7 @@ void TForm1::New1Click() {
 void TForm1::Open1Click() {
     if (!ConfirmDiscard()) return;
     const QString dir = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).absolutePath();
-    const QString path = CurrentPrompts().OpenFileName(this, QStringLiteral("Open VLT file"), dir, kProjectFilter);
+    const QString path = CurrentPrompts().OpenFileName(this, QString::fromUtf8("Otwórz plik VLT"), dir, kProjectFilter);
     if (path.isEmpty()) return;
     OpenProjectFile(path);
 }
@@ -231,7 +231,7 @@ bool TForm1::ConfirmDiscard() {
 
 void TForm1::AddRecentFile(const QString& path) {
     if (!recent_.Add(path))
-        StatusPanel0->setText(QStringLiteral("Cannot write %1").arg(recent_.File()));
+        ShowStatusMessage(QString::fromUtf8("Nie zapisano listy ostatnich plików: %1").arg(recent_.File()));
     UpdateRecentMenu();
 }
 

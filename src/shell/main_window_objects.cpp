@@ -143,10 +143,10 @@ bool TForm1::ObjectsSavedForBuild() {
     const int kind = ItemsLayoutKind(objects_.level, int(level_->kind));
     const bool own = SameFile(items, items_owner_.items) && SameFile(project_path_.toStdString(), items_owner_.project);
     if (!ItemsFileStale(*project_, objects_.level, kind, items, own)) return true;
-    const QString text = QStringLiteral(
-        "The items file does not hold the objects as they stand now (an object or its room changed since it was "
-        "saved), and the build reads the items file.\n"
-        "Save the project and its items file first?");
+    const QString text = QString::fromUtf8(
+        "Plik obiektów nie zawiera obiektów takich, jakie są teraz (obiekt lub jego pomieszczenie zmieniło się od "
+        "zapisu), a budowa czyta plik obiektów.\n"
+        "Zapisać najpierw projekt i jego plik obiektów?");
     switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), text)) {
         case Answer::Yes: return Save1Click();
         case Answer::No: return true;

@@ -26,7 +26,9 @@ QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 // a failure in a message box, a start in the status bar. Deletes itself when done.
 class EngineWatcher : public QObject {
 public:
-    EngineWatcher(TForm1* window, EngineStart start) : QObject(window), window_(window), start_(std::move(start)) {
+    EngineWatcher(TForm1* window, EngineStart start, std::string program, std::string profile)
+        : QObject(window), window_(window), start_(std::move(start)), program_(std::move(program)),
+          profile_(std::move(profile)) {
         if (start_.Finished()) {
             Done();
             return;
@@ -41,13 +43,22 @@ public:
 private:
     void Done() {
         const EngineOutcome o = start_.Finish();
-        if (o.ok) window_->ShowStatusMessage(Utf8(o.message));
+        if (o.ok) window_->ShowStatusMessage(StartedText(o));
         else CurrentPrompts().Message(window_, window_->windowTitle(), Utf8(o.message));
         deleteLater();
     }
 
+    // The status bar's own words for a good start (the outcome's message is the command line's).
+    QString StartedText(const EngineOutcome& o) const {
+        const QString who = QString::fromUtf8("„%1” (profil %2)").arg(Utf8(program_), Utf8(profile_));
+        return o.ended ? QString::fromUtf8("%1 zakończył pracę od razu, bez błędu; jego wyjście jest w %2")
+                             .arg(who, Utf8(o.log_file))
+                       : QString::fromUtf8("Uruchomiono %1; jego wyjście trafia do %2").arg(who, Utf8(o.log_file));
+    }
+
     TForm1* window_;
     EngineStart start_;
+    std::string program_, profile_;
     QSocketNotifier* notifier_ = nullptr;
 };
 
@@ -94,7 +105,7 @@ void TForm1::PlayLevel(const std::optional<LaraOverride>& lara) {
         CurrentPrompts().Message(this, windowTitle(), Utf8(engine.message));
         return;
     }
-    new EngineWatcher(this, EngineStart::Begin(engine.command, engine.label));
+    new EngineWatcher(this, EngineStart::Begin(engine.command, engine.label), engine.command.program, engine.label);
 }
 
 }  // namespace vm::shell

@@ -66,7 +66,7 @@ void TForm1::AfterBaseLevelRead() {
     }
     ShowObjectTypes();
     const QString name = QFileInfo(QString::fromStdString(session_.last_base_level)).fileName();
-    ShowStatusMessage(QStringLiteral("Base level %1 read: %2 textures").arg(name).arg(level.num_object_textures & 0xFFFF));
+    ShowStatusMessage(QString::fromUtf8("Poziom bazowy %1: %2 textur").arg(name).arg(level.num_object_textures & 0xFFFF));
 }
 
 void TForm1::AfterBaseLevelFailed() {
@@ -85,7 +85,7 @@ void TForm1::AfterBaseLevelFailed() {
         uploaded_textures_ = 0;
     }
     Viewport().Redraw();
-    ShowStatusMessage(QStringLiteral("No base level loaded: no textures"));
+    ShowStatusMessage(QString::fromUtf8("Brak poziomu bazowego: brak textur"));
     ShowObjectTypes();
 }
 

@@ -80,7 +80,7 @@ QString TForm10::FileName() const { return ChosenFile(Edit1); }
 
 void TForm10::Browse() {
     const QString name = CurrentPrompts().OpenFileName(
-        this, U("Open VLT file"), FileName(), FileDialogFilter(U("Vaultmason's File  (*.VLT)"), U("*.vlt")));
+        this, U("Otwórz plik VLT"), FileName(), FileDialogFilter(U("Vaultmason's File  (*.VLT)"), U("*.vlt")));
     if (!name.isEmpty()) Edit1->setText(name);
 }
 

@@ -9,12 +9,12 @@ namespace vm::shell {
 
 QImage ReadSolidBitmap(const QString& path, QString* error) {
     if (!QFileInfo::exists(path)) {
-        *error = QStringLiteral("The file %1 does not exist.").arg(path);
+        *error = QString::fromUtf8("Nie ma pliku %1.").arg(path);
         return {};
     }
     QImageReader reader(path, "bmp");
     QImage image = reader.read();
-    if (image.isNull()) *error = QStringLiteral("The file %1 cannot be read: %2.").arg(path, reader.errorString());
+    if (image.isNull()) *error = QString::fromUtf8("Nie da się odczytać pliku %1: %2.").arg(path, reader.errorString());
     return image;
 }
 

@@ -175,14 +175,7 @@ void TForm2::WireControls() {
         });
 
     // "Portale"
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (const auto view = LoadPortalView(main_->Project(), row)) {
-            SpinEdit9->setValue(view->room);
-            SpinEdit8->setValue(view->width);
-            SpinEdit10->setValue(view->length);
-            ComboBox1->setCurrentIndex(view->side_index);
-        }
-    });
+    connect(ListBox1, &QListWidget::currentRowChanged, this, &TForm2::ShowPortalView);
     connect(Button1, &QPushButton::clicked, this, [this] { Run(AddPortalView(main_->Project(), PortalViews())); });
     connect(Button2, &QPushButton::clicked, this, [this] { Run(ReplacePortalView(main_->Project(), PortalViews())); });
     connect(Button3, &QPushButton::clicked, this, [this] { Run(DeleteLastPortalView(main_->Project())); });
@@ -281,7 +274,20 @@ void TForm2::PlaceViewClick() {
 void TForm2::DoorwayClick() { main_->MakeDoorwayFrom(last_picked_); }
 
 void TForm2::ApplyRoomList(const ListUpdate& u) { ApplyListUpdate(ListBox2, u); }
-void TForm2::ApplyPortalList(const ListUpdate& u) { ApplyListUpdate(ListBox1, u); }
+void TForm2::ApplyPortalList(const ListUpdate& u) {
+    ApplyListUpdate(ListBox1, u);
+    // A view selected by a command (added, or the one before a removed one) shows its fields.
+    if (u.select) ShowPortalView(ListBox1->currentRow());
+}
+
+void TForm2::ShowPortalView(int row) {
+    if (const auto view = LoadPortalView(main_->Project(), row)) {
+        SpinEdit9->setValue(view->room);
+        SpinEdit8->setValue(view->width);
+        SpinEdit10->setValue(view->length);
+        ComboBox1->setCurrentIndex(view->side_index);
+    }
+}
 
 void TForm2::ShowRoomPanel(const CurrentRoomPanel& panel) {
     // A sector number of the room shown before names nothing in this one.
@@ -292,6 +298,9 @@ void TForm2::ShowRoomPanel(const CurrentRoomPanel& panel) {
     SpinEdit6->setValue(panel.pos_y);
     SpinEdit7->setValue(panel.pos_z);
     FillList(ListBox1, panel.portal_views, panel.portal_views.empty() ? -1 : 0);
+    // A room without views has no record to show: the fields keep what the user set ("Szer." is
+    // also the doorway's width).
+    if (panel.portal_views.empty()) return;
     SpinEdit9->setValue(panel.view_room);
     SpinEdit8->setValue(panel.view_width);
     SpinEdit10->setValue(panel.view_length);

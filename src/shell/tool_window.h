@@ -54,6 +54,8 @@ public:
     void ApplyRoomList(const ListUpdate& u);
     void ApplyPortalList(const ListUpdate& u);
     void ShowRoomPanel(const CurrentRoomPanel& panel);
+    // The "Portale" page's fields from view `row` of the current room (nothing for no such view).
+    void ShowPortalView(int row);
     void SetNeighbourSpin(int value);
     // Sets texture spin edit 1..4 (the texture window's keys 1-4); clamped to its range.
     void SetTextureSpin(int which, int value);

@@ -62,10 +62,10 @@ TEST_F(ObjectEditing, FirstPlaceIsLaraThenTheChosenTypeAndRefusalsChangeNothing)
         const char* says;
     };
     const Refusal refusals[] = {
-        {-1, 3, 3, "Choose a type"},
-        {7, 3, 3, "not a model of the base level"},  // type 7 is not in the fixture level
-        {kSprite, 1, 1, "is a wall"},
-        {kSprite, 6, 6, "sector of the current room"},  // past the grid
+        {-1, 3, 3, "Najpierw wybierz typ"},
+        {7, 3, 3, "nie jest modelem poziomu bazowego"},  // type 7 is not in the fixture level
+        {kSprite, 1, 1, "to ściana"},
+        {kSprite, 6, 6, "sektor aktualnego pomieszczenia"},  // past the grid
     };
     for (const Refusal& f : refusals) {
         state.chosen_type = f.chosen;
@@ -132,8 +132,8 @@ TEST_F(ObjectEditing, LightsAndCamerasArePlacedUpToTheirLimits) {
         int limit;
         const char* says;
     };
-    const Case cases[] = {{kChooseLight, ObjectKind::Light, kMaxLightsPerRoom, "Too many lights"},
-                          {kChooseCamera, ObjectKind::Camera, kMaxLevelCameras, "Too many cameras"}};
+    const Case cases[] = {{kChooseLight, ObjectKind::Light, kMaxLightsPerRoom, "Za dużo świateł"},
+                          {kChooseCamera, ObjectKind::Camera, kMaxLevelCameras, "Za dużo kamer"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
         objects = {};
@@ -154,7 +154,7 @@ TEST_F(ObjectEditing, LightsAndCamerasArePlacedUpToTheirLimits) {
         EXPECT_EQ(objects, before);
         const ObjectCommandResult wall = Place(1, 1);  // the outer ring
         EXPECT_FALSE(wall.changed);
-        EXPECT_NE(wall.result.message.find("is a wall"), std::string::npos) << wall.result.message;
+        EXPECT_NE(wall.result.message.find("to ściana"), std::string::npos) << wall.result.message;
         EXPECT_EQ(objects, before);
     }
     // Choosing a type again places items.
@@ -199,18 +199,18 @@ TEST_F(ObjectEditing, LightAndCameraFieldsOfEachKind) {
 }
 
 TEST_F(ObjectEditing, StatusTellsTheSelectionAndLaraMissingOrDoubled) {
-    EXPECT_EQ(ObjectStatusText(*project, objects, state), "No Lara");
+    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Brak Lary");
     ASSERT_TRUE(Place(3, 2).changed);
-    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Lara: room 1 C3 R2 0°");
+    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Lara: pom. 1 K3 R2 0°");
     state.chosen_type = 0;
     ASSERT_TRUE(Place(2, 4).changed);
-    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Lara: room 1 C2 R4 0° | 2 Laras: a level takes one");
+    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Lara: pom. 1 K2 R4 0° | Lara 2 razy: poziom ma mieć jedną");
     EndSelection(state);
-    EXPECT_EQ(ObjectStatusText(*project, objects, state), "2 Laras: a level takes one");
+    EXPECT_EQ(ObjectStatusText(*project, objects, state), "Lara 2 razy: poziom ma mieć jedną");
 
     const std::vector<ObjectEntry> entries = RoomObjectEntries(*project, objects, 1);
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].text, "Lara  C3 R2  0°");
+    EXPECT_EQ(entries[0].text, "Lara  K3 R2  0°");
     EXPECT_TRUE(RoomObjectEntries(*project, objects, 2).empty());
 }
 
@@ -348,7 +348,7 @@ TEST_F(SaveWithItems, AFailedItemsRenameChangesNeitherFile) {
     const ProjectSaveResult r =
         SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path, FailRename(1));
     EXPECT_FALSE(r.saved);
-    EXPECT_NE(r.message.find("The items file " + items_path), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("Nie udało się zapisać pliku obiektów " + items_path), std::string::npos) << r.message;
     EXPECT_EQ(ReadWholeFile(project_path), old_project);
     EXPECT_EQ(ReadWholeFile(items_path), old_items);
     EXPECT_EQ(FilesInDir(), 3);  // no temporary file left
@@ -359,8 +359,8 @@ TEST_F(SaveWithItems, AFailedProjectRenamePutsTheOldItemsFileBack) {
     const ProjectSaveResult r =
         SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path, FailRename(2));
     EXPECT_FALSE(r.saved);
-    EXPECT_NE(r.message.find("The project file " + project_path), std::string::npos) << r.message;
-    EXPECT_NE(r.message.find("put back"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("Nie udało się zapisać pliku projektu " + project_path), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("przywrócono"), std::string::npos) << r.message;
     EXPECT_EQ(ReadWholeFile(project_path), old_project);
     EXPECT_EQ(ReadWholeFile(items_path), old_items);
     EXPECT_EQ(FilesInDir(), 3);
@@ -370,7 +370,7 @@ TEST_F(SaveWithItems, AFailedProjectRenameRemovesAnItemsFileThatWasNotThere) {
     const ProjectSaveResult r =
         SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path, FailRename(2));
     EXPECT_FALSE(r.saved);
-    EXPECT_NE(r.message.find("The project file"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("Nie udało się zapisać pliku projektu"), std::string::npos) << r.message;
     EXPECT_FALSE(FileExists(items_path));
     EXPECT_FALSE(FileExists(project_path));
     EXPECT_EQ(FilesInDir(), 1);
@@ -382,7 +382,7 @@ TEST_F(SaveWithItems, ObjectsThatDoNotFitTheLayoutWriteNothing) {
     objects.objects.push_back(stray);
     const ProjectSaveResult r = SaveProjectAndItems(*project, project_path, objects, kKindTr1, items_path);
     EXPECT_FALSE(r.saved);
-    EXPECT_NE(r.message.find("Nothing was saved"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("Nic nie zapisano"), std::string::npos) << r.message;
     EXPECT_EQ(FilesInDir(), 1);
 }
 

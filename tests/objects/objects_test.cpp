@@ -67,8 +67,8 @@ TEST_F(ObjectsTest, PlaceKeepsTheFileOrderAndRefusesWithoutChange) {
     outside.x = 8 * 1024;
     LevelObject wall = ObjectOnSector(level(), e.p(), ObjectKind::Item, 1, 1, 2);
     LevelObject no_room = ObjectOnSector(level(), e.p(), ObjectKind::Item, 3, 2, 2);
-    for (const Case& c : {Case{outside, "outside the floor plan of room 1"}, Case{wall, "sector column 1 row 2 is a wall"},
-                          Case{no_room, "Room 3 is not a room"}}) {
+    for (const Case& c : {Case{outside, "poza podłogą pomieszczenia 1"}, Case{wall, "sektor kolumna 1, rząd 2: to ściana"},
+                          Case{no_room, "Pomieszczenie 3 nie należy do projektu"}}) {
         const ObjectResult r = PlaceObject(level(), e.p(), c.o);
         EXPECT_FALSE(r.done);
         EXPECT_NE(r.message.find(c.words), std::string::npos) << r.message;
@@ -80,15 +80,15 @@ TEST_F(ObjectsTest, LimitsOfLightsAndCamerasAndItems) {
     for (int i = 0; i < kMaxLightsPerRoom; ++i) Place(ObjectKind::Light, 2, 2, 2);
     ObjectResult r = PlaceObject(level(), e.p(), ObjectOnSector(level(), e.p(), ObjectKind::Light, 2, 2, 2));
     EXPECT_FALSE(r.done);
-    EXPECT_EQ(r.message, "Too many lights! A room holds at most 15 lights.");
+    EXPECT_EQ(r.message, "Za dużo świateł! Pomieszczenie mieści najwyżej 15 świateł.");
     Place(ObjectKind::Light, 1, 2, 2);  // another room still takes one
 
     for (int i = 0; i < kMaxLevelCameras; ++i) level().objects.push_back({ObjectKind::Camera, 1});
     r = PlaceObject(level(), e.p(), ObjectOnSector(level(), e.p(), ObjectKind::Camera, 1, 2, 2));
-    EXPECT_EQ(r.message, "Too many cameras! A level holds at most 100 cameras.");
+    EXPECT_EQ(r.message, "Za dużo kamer! Poziom mieści najwyżej 100 kamer.");
     for (int i = 0; i < kMaxLevelItems; ++i) level().objects.push_back({ObjectKind::Item, 1});
     r = PlaceObject(level(), e.p(), ObjectOnSector(level(), e.p(), ObjectKind::Item, 1, 2, 2));
-    EXPECT_EQ(r.message, "Too many items! A level holds at most 300 items.");
+    EXPECT_EQ(r.message, "Za dużo przedmiotów! Poziom mieści najwyżej 300 przedmiotów.");
 }
 
 TEST_F(ObjectsTest, MoveTurnSetFieldsAndDelete) {

@@ -71,22 +71,22 @@ TEST_F(ItemsFileOfProject, SaveWritesOnlyTheProjectFilesOwnItemsFile) {
         {"Save As without objects: the deletions go into the copy's own file", u2, true, p1_itm, false, false, false,
          1, p1_pair, ItemsSaveStep::kWrite, u2_itm, ""},
         {"Save As with the original's file typed: not the copy's own", u2, true, p1_itm, true, false, true, 1, p1_pair,
-         ItemsSaveStep::kAskFallback, u2_itm, "belongs to another project file"},
+         ItemsSaveStep::kAskFallback, u2_itm, "należy do innego pliku projektu"},
         {"Save As with a new name typed", u2, true, dir.file("fresh.itm"), true, false, true, 1, p1_pair,
          ItemsSaveStep::kWrite, dir.file("fresh.itm"), ""},
         {"a blank field names <project>.itm", q, true, " ", false, false, true, 1, {}, ItemsSaveStep::kWrite,
          dir.file("q.itm"), ""},
         {"a file never read is not written over", q, false, other, false, false, true, 1, {},
-         ItemsSaveStep::kAskFallback, dir.file("q.itm"), "not this project's own"},
+         ItemsSaveStep::kAskFallback, dir.file("q.itm"), "nie należy do tego projektu"},
         {"nor when <project>.itm is not the project's either", p1, false, other, false, false, true, 1, {},
-         ItemsSaveStep::kChooseName, "", "Choose another name"},
+         ItemsSaveStep::kChooseName, "", "Wybierz inną nazwę"},
         {"a name picked in the save dialog is the user's call", q, false, other, true, true, true, 1, {},
          ItemsSaveStep::kWrite, other, ""},
         {"the project file itself", q, false, q, true, true, true, 1, {}, ItemsSaveStep::kChooseName, "",
-         "project file"},
+         "samym plikiem projektu"},
         {"a name past the project's 100 characters", q, false, dir.file(std::string(100, 'i') + ".itm"), true, false,
-         true, 1, {}, ItemsSaveStep::kChooseName, "", "does not fit the project's 100 characters"},
-        {"no layout", q, false, "", false, false, true, 0, {}, ItemsSaveStep::kRefuse, "", "open one first"},
+         true, 1, {}, ItemsSaveStep::kChooseName, "", "nie mieści się w 100 znakach projektu"},
+        {"no layout", q, false, "", false, false, true, 0, {}, ItemsSaveStep::kRefuse, "", "najpierw otwórz poziom bazowy"},
         {"no objects and no file of theirs", p1, false, "", false, false, false, 1, {}, ItemsSaveStep::kNone, "", ""},
         {"no objects and another name typed", p1, false, dir.file("x.itm"), true, false, false, 1, p1_pair,
          ItemsSaveStep::kNone, "", ""},
@@ -154,16 +154,16 @@ TEST_F(ItemsFileOfProject, OpenReadsTheNamedFileOrSaysWhyNot) {
     const Case cases[] = {
         {"", kKindTr1, ""},
         {dir.file("p1.itm"), kKindTr1, ""},
-        {dir.file("p1.itm"), kKindNone, "which is not open"},
-        {dir.file("gone.itm"), kKindTr1, "was not found"},
-        {dir.file("junk.itm"), kKindTr1, "was refused"},
+        {dir.file("p1.itm"), kKindNone, "który nie jest otwarty"},
+        {dir.file("gone.itm"), kKindTr1, "Nie znaleziono pliku obiektów"},
+        {dir.file("junk.itm"), kKindTr1, "odrzucono"},
     };
     for (const Case& c : cases) {
         project->items_file_path.set(Utf8ToCp1250(c.name));
         const ItemsOnOpen r = ReadItemsOnOpen(*project, c.base_kind);
         if (*c.says) {
             EXPECT_NE(r.message.find(c.says), std::string::npos) << c.name << ": " << r.message;
-            EXPECT_NE(r.message.find("open without its objects"), std::string::npos) << r.message;
+            EXPECT_NE(r.message.find("otwarty bez obiektów"), std::string::npos) << r.message;
             EXPECT_TRUE(r.read_path.empty());
             EXPECT_TRUE(r.objects.objects.empty());
         } else {
@@ -192,7 +192,7 @@ TEST_F(ItemsFileOfProject, ACopyCarriesItsObjectsEvenWhenThereAreNone) {
         // Without the base level's layout the copy's file is not read, and that is said.
         const CopyObjects unread = ReadCopyObjects(copy, *project, kKindNone);
         EXPECT_FALSE(unread.carried);
-        EXPECT_NE(unread.message.find("not read"), std::string::npos);
+        EXPECT_NE(unread.message.find("Nie odczytano"), std::string::npos);
     }
     // No layout: no objects were read or placed, and the copy carries no file.
     EXPECT_TRUE(AutosaveObjectExtras(*project, none, 0).empty());

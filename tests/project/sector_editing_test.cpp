@@ -256,15 +256,15 @@ TEST(PortalAttributes, InvalidRoomsStopTheClickBeforeAnyChange) {
     struct Case {
         int above, side, below;
         const char* message;
-        const char* field;  // the field the status-bar hint names (code page 1250)
+        const char* field;  // the field the status-bar hint names (as the window shows it)
     };
     const Case cases[] = {
-        {2, 0, 0, " Invalid Room Above number ", "\"Pom. powy\xBF" "ej\""},  // the current room, even for a floor click
-        {4, 0, 0, " Invalid Room Above number ", "\"Pom. powy\xBF" "ej\""},  // beyond room_count
-        {0, 4, 0, " Invalid Room Side number ", "\"Pom. z boku\""},
-        {0, 0, 2, " Invalid Room Below number ", "\"Pom. poni\xBF" "ej\""},
-        {2, 4, 4, " Invalid Room Above number ", "\"Pom. powy\xBF" "ej\""},  // the first failure wins
-        {1, 0, 9, " Invalid Room Below number ", "\"Pom. poni\xBF" "ej\""},
+        {2, 0, 0, " Invalid Room Above number ", "Pom. powyżej"},  // the current room, even for a floor click
+        {4, 0, 0, " Invalid Room Above number ", "Pom. powyżej"},  // beyond room_count
+        {0, 4, 0, " Invalid Room Side number ", "Pom. z boku"},
+        {0, 0, 2, " Invalid Room Below number ", "Pom. poniżej"},
+        {2, 4, 4, " Invalid Room Above number ", "Pom. powyżej"},  // the first failure wins
+        {1, 0, 9, " Invalid Room Below number ", "Pom. poniżej"},
     };
     for (const Case& c : cases) {
         Editing e;
@@ -280,8 +280,9 @@ TEST(PortalAttributes, InvalidRoomsStopTheClickBeforeAnyChange) {
         s.room_below = c.below;
         CommandResult res = Click(e, s, 6);
         EXPECT_EQ(res.message, c.message);
-        EXPECT_EQ(res.notice, std::string("Change ") + c.field +
-                                  " (Edycja page): 0 for no link, or a room 1..3 other than the current room 2");
+        EXPECT_EQ(Cp1250ToUtf8(res.notice), std::string("Zmień „") + c.field +
+                                                "” (strona Edycja): 0 to brak łącza, albo pomieszczenie 1..3 inne niż "
+                                                "aktualne 2");
         EXPECT_FALSE(res.redraw);
         EXPECT_FALSE(e.b().undo_valid);
         EXPECT_TRUE(test::SameRoom(r, before->undo_room));
@@ -301,10 +302,11 @@ TEST(PortalAttributes, AClickThatLaysLinksNamesTheirRooms) {
         const char* notice;
     };
     const Case cases[] = {
-        {0, 3, 0, false, "Link laid to room 3 at the side"},
-        {0, 0, 4, false, "Link laid to room 4 below"},
-        {5, 0, 4, false, "Link laid to room 4 below"},  // a floor click lays no room above
-        {5, 0, 4, true, "Link laid to room 5 above"},
+        {0, 3, 0, false, "Położono łącze do pomieszczenia 3 z boku"},
+        {0, 0, 4, false, "Położono łącze do pomieszczenia 4 poniżej"},
+        {5, 0, 4, false, "Położono łącze do pomieszczenia 4 poniżej"},  // a floor click lays no room above
+        {5, 0, 4, true, "Położono łącze do pomieszczenia 5 powyżej"},
+        {0, 3, 4, false, "Położono łącze do pomieszczenia 3 z boku i do pomieszczenia 4 poniżej"},
         {0, 0, 0, false, ""},
         {0, 0, 2, true, ""},
     };
@@ -318,7 +320,7 @@ TEST(PortalAttributes, AClickThatLaysLinksNamesTheirRooms) {
         mods.ctrl = c.ceiling;
         const CommandResult r = SectorClick(e.p(), e.scene, e.b(), s, {}, mods, 5);
         EXPECT_TRUE(r.message.empty()) << r.message;
-        EXPECT_EQ(r.notice, c.notice);
+        EXPECT_EQ(Cp1250ToUtf8(r.notice), c.notice);
         s.lay_portals = false;
         EXPECT_EQ(SectorClick(e.p(), e.scene, e.b(), s, {}, mods, 5).notice, "");
     }
@@ -386,7 +388,7 @@ TEST(PortalAttributes, SideLinksOnlyOnWallSectors) {
         const char* notice_part;
     };
     const Case cases[] = {
-        {2, 1, false, {2}, "Link laid to room 2 at the side"},
+        {2, 1, false, {2}, "Położono łącze do pomieszczenia 2 z boku"},
         {7, 1, false, {}, "nie leży w ścianie"},
         {2, 3, false, {2}, "2 z 3"},
         {1, 1, false, {}, "nie leży w ścianie"},  // a corner

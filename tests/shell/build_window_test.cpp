@@ -2,8 +2,10 @@
 // Base, and the build report, driven as a user would through the dialog's buttons.
 #include <gtest/gtest.h>
 
+
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -288,6 +290,38 @@ TEST_F(BuildWindow, AnOutputNameWithoutExtensionTakesTheBaseLevelsKind) {
     }
 }
 
+// The level's description and comment take only what their project-file fields hold (100 and 250
+// characters of code page 1250) and say how much; a pasted longer text is cut where it is typed.
+TEST_F(BuildWindow, DescriptionAndCommentTakeWhatTheFileHolds) {
+    struct Case {
+        const char* field;
+        int capacity;
+    };
+    for (const Case c : {Case{"Edit1", 100}, Case{"Edit2", 250}}) {
+        SCOPED_TRACE(c.field);
+        auto* edit = Dialog().findChild<QLineEdit*>(QLatin1String(c.field));
+        auto* note = Dialog().findChild<QLabel*>(QLatin1String(c.field) + QStringLiteral("Note"));
+        ASSERT_TRUE(edit && note);
+        edit->clear();
+        edit->insert(QString(c.capacity + 247, QLatin1Char('a')));
+        EXPECT_EQ(edit->text().size(), c.capacity);
+        EXPECT_TRUE(note->text().startsWith(QStringLiteral("%1 / %1").arg(c.capacity))) << note->text().toStdString();
+        edit->clear();
+        edit->insert(QString::fromUtf8("Grobowiec Łukasza"));
+        edit->insert(QString::fromUtf8("жук"));  // not in code page 1250: refused, and the note says why
+        EXPECT_EQ(edit->text(), QString::fromUtf8("Grobowiec Łukasza"));
+        EXPECT_TRUE(note->text().contains(QString::fromUtf8("stronie kodowej 1250"))) << note->text().toStdString();
+    }
+    // What the fields took is what the project keeps: no warning at the build.
+    F10([&](TForm7& d) {
+        d.Edit3->setText(Q(base));
+        d.Edit4->setText(Q(dir.file("out.phd")));
+    });
+    EXPECT_EQ(Cp1250ToUtf8(w.Project().level_description.view()), "Grobowiec Łukasza");
+    EXPECT_EQ(Cp1250ToUtf8(w.Project().level_comment.view()), "Grobowiec Łukasza");
+    for (const QString& m : prompts.messages) EXPECT_FALSE(m.contains(QString::fromUtf8("nie mieści się"))) << m.toStdString();
+}
+
 TEST_F(BuildWindow, TextsGoIntoTheProjectAndComeBackWithAnOpenedProject) {
     F10([&](TForm7& d) {
         d.Edit1->setText(QString::fromUtf8("Grobowiec Łukasza"));
@@ -340,15 +374,15 @@ TEST_F(BuildWindow, APathTheProjectCannotKeepIsReportedOnceAndBuiltAsTyped) {
     F10(fill);
     ASSERT_GE(prompts.messages.size(), 1u);
     const std::string warning = prompts.messages[0].toStdString();
-    EXPECT_TRUE(Has(warning, "\"Level bazowy\" does not fit the project file (100 characters")) << warning;
-    EXPECT_TRUE(Has(warning, "the end \"" + long_base.substr(100) + "\" would be cut off")) << warning;
-    EXPECT_TRUE(Has(warning, "\"Pliki skryptów\"")) << warning;
-    EXPECT_TRUE(Has(warning, "the characters \"\xD0\x96\" would be kept as \"?\"")) << warning;
+    EXPECT_TRUE(Has(warning, "„Level bazowy” nie mieści się w pliku projektu (100 znaków")) << warning;
+    EXPECT_TRUE(Has(warning, "koniec „" + long_base.substr(100) + "” zostałby obcięty")) << warning;
+    EXPECT_TRUE(Has(warning, "„Pliki skryptów”")) << warning;
+    EXPECT_TRUE(Has(warning, "znaki „\xD0\x96” zostałyby zapisane jako „?”")) << warning;
     EXPECT_TRUE(FileExists(out)) << "the build used the full name";
     EXPECT_EQ(w.Project().base_level_path.str(), long_base.substr(0, 100));
     prompts.messages.clear();
     F10(fill);
-    for (const QString& m : prompts.messages) EXPECT_FALSE(Has(m.toStdString(), "does not fit")) << "said once";
+    for (const QString& m : prompts.messages) EXPECT_FALSE(Has(m.toStdString(), "nie mieści się")) << "said once";
 }
 
 TEST_F(BuildWindow, SearchButtonsOfferTheirFiltersAndFillTheirBoxes) {

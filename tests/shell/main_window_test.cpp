@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, CaptionFollowsOpenSaveAndNew) {
     TForm1 w;
     prompts.file_names.push_back(a);
     w.Open1Click();
-    EXPECT_EQ(prompts.dialogs, QStringList{"Open VLT file | Vaultmason's File  (*.VLT)"});
+    EXPECT_EQ(prompts.dialogs, QStringList{"Otwórz plik VLT | Vaultmason's File  (*.VLT)"});
     EXPECT_EQ(w.windowTitle(), "Vorlund's Vaultmason - " + a);
     EXPECT_EQ(w.Label2->text(), "Room #1");
     EXPECT_EQ(w.StatusPanel1->text(), "Dimension:10x10x3");

@@ -119,12 +119,12 @@ protected:
 
 TEST_F(ObjectsWindow, InsertPlacesLaraUnderTheMouseAndSaveWritesTheItemsFile) {
     // The first Insert of a project places Lara, on the sector under the mouse.
-    EXPECT_EQ(w->StatusPanel2->text(), QStringLiteral("No Lara"));
+    EXPECT_EQ(w->StatusPanel2->text(), QStringLiteral("Brak Lary"));
     KeyAt(Find(Sector(4, 6)), Qt::Key_Insert);
     const LevelObjects& objects = w->Objects().level;
     ASSERT_EQ(objects.objects.size(), 1u) << prompts.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(objects.objects[0].type, 0);
-    EXPECT_EQ(w->StatusPanel2->text(), QStringLiteral("Lara: room 1 C4 R6 0°"));
+    EXPECT_EQ(w->StatusPanel2->text(), QStringLiteral("Lara: pom. 1 K4 R6 0°"));
     EXPECT_EQ(f->Objects->ObjectList->count(), 1);
     EXPECT_TRUE(w->HasUnsavedChanges());
     // Shift+Ins stays the Room menu's: it opens the room dialog and places nothing.
@@ -169,7 +169,7 @@ TEST_F(ObjectsWindow, SelectMoveTurnAndDeleteChangeTheFile) {
     QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, lara);
     EXPECT_EQ(w->ObjectState().selected, 0);
     EXPECT_EQ(std::memcmp(&before, &w->Project().current(), sizeof before), 0);
-    EXPECT_TRUE(w->StatusPanel2->text().startsWith(QStringLiteral("Lara: room 1 C3 R3"))) << w->StatusPanel2->text().toStdString();
+    EXPECT_TRUE(w->StatusPanel2->text().startsWith(QStringLiteral("Lara: pom. 1 K3 R3"))) << w->StatusPanel2->text().toStdString();
 
     // M to another sector, R twice.
     KeyAt(Find(Sector(5, 8)), Qt::Key_M);
@@ -299,7 +299,7 @@ TEST_F(ObjectsWindow, ARefusedItemsFileIsToldAndNotWrittenOver) {
     prompts.messages.clear();
     ASSERT_TRUE(w->OpenProjectFile(project));
     ASSERT_FALSE(prompts.messages.isEmpty());
-    EXPECT_TRUE(prompts.messages.join(QLatin1Char('\n')).contains(QStringLiteral("refused"))) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.messages.join(QLatin1Char('\n')).contains(QString::fromUtf8("odrzucono"))) << prompts.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(w->Objects().level.objects.empty());
     EXPECT_EQ(w->Project().room_count, 1);  // the project is open
 
@@ -327,7 +327,7 @@ TEST_F(ObjectsWindow, AnItemsFileNameLongerThanTheProjectKeepsIsAskedAgain) {
     prompts.saves = {project, QString(project).replace(QStringLiteral(".vlt"), QStringLiteral("x.itm")), shorter};
     ASSERT_TRUE(w->SaveAs1Click()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(prompts.messages.size(), 2);  // once for <project>.itm, once for the second long name
-    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("does not fit the project's 100 characters")));
+    EXPECT_TRUE(prompts.messages[0].contains(QString::fromUtf8("nie mieści się w 100 znakach projektu")));
     EXPECT_EQ(w->Build().Form7->Edit5->text(), shorter);
     EXPECT_EQ(Cp1250ToUtf8(w->Project().items_file_path.view()), shorter.toStdString());
     EXPECT_TRUE(CliItems(project).contains(QStringLiteral("type 0 Lara  room 1  column 4 row 4")));
@@ -348,7 +348,7 @@ TEST_F(ObjectsWindow, BuildAsksToSaveObjectChangesTheItemsFileDoesNotHold) {
     prompts.answer = Answer::Cancel;
     build();
     ASSERT_EQ(prompts.questions.size(), 1);
-    EXPECT_TRUE(prompts.questions[0].contains(QStringLiteral("the build reads the items file")));
+    EXPECT_TRUE(prompts.questions[0].contains(QString::fromUtf8("budowa czyta plik obiektów")));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.file("built.itm"))));
     // Yes saves first (Save As for a new project), then builds from the saved file.
     prompts.answer = Answer::Yes;
@@ -397,7 +397,7 @@ TEST_F(ObjectsWindow, ObjectEditsAreUndoSteps) {
     EXPECT_EQ(AngleDegrees(w->Objects().level.objects[0].angle), 0);
     w->Undo1Click();
     EXPECT_TRUE(w->Objects().level.objects.empty());
-    EXPECT_EQ(w->StatusPanel2->text(), QStringLiteral("No Lara"));
+    EXPECT_EQ(w->StatusPanel2->text(), QStringLiteral("Brak Lary"));
     EXPECT_EQ(f->Objects->ObjectList->count(), 0);
     w->Redo1Click();
     EXPECT_EQ(w->Objects().level.objects.size(), 1u);
@@ -428,8 +428,8 @@ TEST_F(ObjectsWindow, AFailedSaveSaysWhichFileFailedAndKeepsTheOldPair) {
         prompts.messages.clear();
         EXPECT_FALSE(w->Save1Click());
         ASSERT_EQ(prompts.messages.size(), 1);
-        EXPECT_TRUE(prompts.messages[0].startsWith(failing == 1 ? QStringLiteral("The items file")
-                                                                : QStringLiteral("The project file")))
+        EXPECT_TRUE(prompts.messages[0].startsWith(failing == 1 ? QString::fromUtf8("Nie udało się zapisać pliku obiektów")
+                                                                : QString::fromUtf8("Nie udało się zapisać pliku projektu")))
             << prompts.messages[0].toStdString();
         EXPECT_EQ(ReadWholeFile(project.toStdString()), old_project) << failing;
         EXPECT_EQ(ReadWholeFile(dir.file("pair.itm")), old_items) << failing;
@@ -495,7 +495,7 @@ TEST_F(ObjectsWindow, ABuildAfterARoomMoveAsksToSaveTheItemsFile) {
     prompts.answer = Answer::Yes;
     BuildLevel();
     ASSERT_EQ(prompts.questions.size(), 1);
-    EXPECT_TRUE(prompts.questions[0].contains(QStringLiteral("the build reads the items file")));
+    EXPECT_TRUE(prompts.questions[0].contains(QString::fromUtf8("budowa czyta plik obiektów")));
     EXPECT_NE(ReadWholeFile(items), before);
     EXPECT_EQ(ReadWholeFile(items), WriteItemsFile(w->Objects().level, w->Project(), 1));
     BuildLevel();

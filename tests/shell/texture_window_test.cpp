@@ -374,7 +374,7 @@ TEST(TextureWindow, AFailedBaseReadClearsTheWindowPreviewsAndSet) {
         EXPECT_TRUE(w.Scene().textures_loaded);
         EXPECT_EQ(w.Form8->strips[1].count, 4);
         EXPECT_FALSE(w.Form2->TexturePreview(1)->pixmap().isNull());
-        EXPECT_EQ(w.StatusMessage->text(), QStringLiteral("Base level good.phd read: 7 textures"));
+        EXPECT_EQ(w.StatusMessage->text(), QString::fromUtf8("Poziom bazowy good.phd: 7 textur"));
 
         prompts.file = QString::fromStdString(bad);
         w.OpenBase1Click();
@@ -388,7 +388,7 @@ TEST(TextureWindow, AFailedBaseReadClearsTheWindowPreviewsAndSet) {
         EXPECT_EQ(w.Form8->hovered_texture, 0);
         for (int k = 1; k <= 4; ++k) EXPECT_TRUE(w.Form2->TexturePreview(k)->pixmap().isNull()) << k;
         EXPECT_FALSE(w.Scene().textures_loaded);
-        EXPECT_EQ(w.StatusMessage->text(), QStringLiteral("No base level loaded: no textures"));
+        EXPECT_EQ(w.StatusMessage->text(), QString::fromUtf8("Brak poziomu bazowego: brak textur"));
         // A texture number typed now is kept as typed, not cut to the old level's count of 0.
         w.Form2->SetTextureSpin(1, 5);
         EXPECT_EQ(w.Form2->TextureSpin(1), 5);

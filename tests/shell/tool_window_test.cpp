@@ -366,7 +366,7 @@ TEST_F(ToolWindow, ANewRoomGoesBesideTheCurrentOneWhenTheBoxIsTicked) {
     AddRoom([](TForm3* d) {
         EXPECT_FALSE(d->CheckBox6->isChecked());
         EXPECT_TRUE(d->BesideNote->isVisibleTo(d));
-        EXPECT_EQ(d->BesideNote->text(), QStringLiteral("No room beside the current room: its X would be 203, past 200"));
+        EXPECT_EQ(d->BesideNote->text(), U("Brak miejsca obok aktualnego pomieszczenia: jego X wyniosłoby 203, więcej niż 200"));
         EXPECT_EQ(d->SpinEdit10->value(), 100);
         d->CheckBox6->setChecked(true);
         EXPECT_FALSE(d->CheckBox6->isChecked());
@@ -609,6 +609,11 @@ TEST_F(ToolWindow, TheDoorwayButtonLinksBothRoomsInOneUndoStep) {
     EXPECT_EQ(a.portal_views[0].width, 2);
     EXPECT_EQ(f->ListBox1->count(), 1);
     EXPECT_EQ(f->ListBox1->currentRow(), 0);
+    // The new view is selected with its own fields shown.
+    EXPECT_EQ(f->SpinEdit9->value(), a.portal_views[0].room);
+    EXPECT_EQ(f->SpinEdit8->value(), a.portal_views[0].width);
+    EXPECT_EQ(f->SpinEdit10->value(), a.portal_views[0].length);
+    EXPECT_EQ(f->ComboBox1->currentIndex(), a.portal_views[0].side - 1);
     EXPECT_TRUE(w->StatusMessage->text().contains(U("Przejście do pomieszczenia 2"))) << w->StatusMessage->text().toStdString();
     EXPECT_EQ(w->Steps().UndoCount(), steps + 1);
 
@@ -699,6 +704,43 @@ TEST_F(ToolWindow, PortalViewsAreAddedReplacedPlacedAndDeleted) {
     EXPECT_EQ(f->ListBox1->count(), 1);
 }
 
+// The "Portale" fields show the view a command selects, and keep what the user set where a room has
+// no view to show ("Szer." is also the doorway's width).
+TEST_F(ToolWindow, PortalFieldsFollowTheSelectedViewAndKeepTheirValuesOtherwise) {
+    AddRoom();
+    AddRoom();
+    f->ListBox2->setCurrentRow(0);  // room 1, no views yet
+    f->SpinEdit9->setValue(2);
+    f->SpinEdit8->setValue(3);
+    f->SpinEdit10->setValue(5);
+    f->ComboBox1->setCurrentIndex(2);
+    for (int room : {1, 0}) {
+        f->ListBox2->setCurrentRow(room);
+        EXPECT_EQ(f->SpinEdit9->value(), 2);
+        EXPECT_EQ(f->SpinEdit8->value(), 3);
+        EXPECT_EQ(f->SpinEdit10->value(), 5);
+        EXPECT_EQ(f->ComboBox1->currentIndex(), 2);
+    }
+    f->Button1->click();  // view 1: room 2, side 3, 3 x 5
+    f->SpinEdit8->setValue(7);
+    f->SpinEdit10->setValue(1);
+    f->ComboBox1->setCurrentIndex(0);
+    f->Button1->click();  // view 2
+    ASSERT_EQ(P().room(1).num_portal_views, 2);
+    EXPECT_EQ(f->ListBox1->currentRow(), 1);
+    // Removing the last view selects view 1 and shows its fields.
+    f->Button3->click();
+    EXPECT_EQ(f->ListBox1->currentRow(), 0);
+    EXPECT_EQ(f->SpinEdit8->value(), 3);
+    EXPECT_EQ(f->SpinEdit10->value(), 5);
+    EXPECT_EQ(f->ComboBox1->currentIndex(), 2);
+    // A room with views shows its first view when it becomes current.
+    f->ListBox2->setCurrentRow(1);
+    f->SpinEdit8->setValue(6);
+    f->ListBox2->setCurrentRow(0);
+    EXPECT_EQ(f->SpinEdit8->value(), 3);
+}
+
 TEST_F(ToolWindow, MergeAndExtractThroughTheirDialogs) {
     vm::test::TempDir dir;
     auto other = NewProject();
@@ -722,7 +764,7 @@ TEST_F(ToolWindow, MergeAndExtractThroughTheirDialogs) {
         m->Button2->click();
     });
     f->MergeClick();
-    EXPECT_EQ(prompts.dialogs.value(0), U("Open VLT file|Vaultmason's File  (*.VLT) (*.vlt)"));
+    EXPECT_EQ(prompts.dialogs.value(0), U("Otwórz plik VLT|Vaultmason's File  (*.VLT) (*.vlt)"));
     EXPECT_GE(prompts.waits, 1);
     ASSERT_EQ(P().room_count, 3);
     ASSERT_EQ(f->ListBox2->count(), 3);

@@ -1,0 +1,164 @@
+// The windows open where they were when the editor last ended, never over the main window's menu
+// bar, and the first window is wide enough for the status bar (run under xvfb-run).
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <memory>
+
+#include "gl_editor_fixture.h"
+#include "project/editing.h"
+#include "shell/help_windows.h"
+#include "shell/texture_window.h"
+#include "support/temp_dir.h"
+
+namespace vm::shell {
+namespace {
+
+QRect Global(const PlaceRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+class WindowPlacesTest : public test::GlEditorTest {
+protected:
+    void SetUp() override {
+        GlEditorTest::SetUp();
+        if (IsSkipped()) return;
+        screen = QGuiApplication::primaryScreen()->availableGeometry();
+    }
+    // An editor started as the program starts: the saved places first, then shown.
+    std::unique_ptr<TForm1> Start(const std::string& file) {
+        auto w = std::make_unique<TForm1>();
+        w->RestoreWindowPlaces(ReadWindowPlaces(file));
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return w;
+    }
+    // Ended as the program ends: closed, then the places written.
+    void Quit(std::unique_ptr<TForm1> w, const std::string& file) {
+        EXPECT_TRUE(w->close());
+        WriteWindowPlaces(file, w->CurrentWindowPlaces());
+    }
+    vm::test::TempDir dir;
+    QRect screen;
+};
+
+TEST_F(WindowPlacesTest, StartMoveQuitStartAgainKeepsThePlaces) {
+    const std::string file = dir.file("config/windows.cnf");
+    auto w = Start(file);
+    // First start: the defaults, the tool window shown beside the main window.
+    EXPECT_EQ(w->size(), QSize(TForm1::kDefaultWidth, TForm1::kDefaultHeight));
+    QTRY_VERIFY(w->Form2->isVisible());
+    EXPECT_FALSE(w->Form8->isVisible());
+    // The user moves and resizes them, opens the textures and the solid mode, hides the tool window.
+    w->move(40, 60);
+    w->resize(640, 470);
+    w->ShowTextureWindow();
+    w->Form8->move(300, 200);
+    w->Form2->RadioButton4->click();
+    w->Form2->hide();
+    QTRY_COMPARE(w->pos(), QPoint(40, 60));
+    QTRY_COMPARE(w->Form8->pos(), QPoint(300, 200));
+    Quit(std::move(w), file);
+
+    w = Start(file);
+    QTRY_COMPARE(w->pos(), QPoint(40, 60));
+    EXPECT_EQ(w->size(), QSize(640, 470));
+    QTRY_VERIFY(w->Form8->isVisible());
+    QTRY_COMPARE(w->Form8->pos(), QPoint(300, 200));
+    EXPECT_FALSE(w->Form2->isVisible());
+    EXPECT_TRUE(w->Form2->RadioButton4->isChecked());
+    // The hidden tool window comes back at its own place when asked for.
+    const QPoint tool_was = QPoint(ReadWindowPlaces(file).tool.rect.x, ReadWindowPlaces(file).tool.rect.y);
+    w->ShowToolWindow();
+    QTRY_VERIFY(w->Form2->isVisible());
+    EXPECT_EQ(w->Form2->pos(), tool_was);
+    // Maximized: the state is kept, and the normal place under it.
+    w->showMaximized();
+    QTRY_VERIFY(w->isMaximized());
+    Quit(std::move(w), file);
+    const WindowPlaces saved = ReadWindowPlaces(file);
+    EXPECT_TRUE(saved.tool.shown);
+    EXPECT_EQ(saved.main_state, MainWindowState::kMaximized);
+    EXPECT_EQ(Global(saved.main.rect), QRect(40, 60, 640, 470));
+    w = Start(file);
+    QTRY_VERIFY(w->isMaximized());
+    Quit(std::move(w), file);
+}
+
+TEST_F(WindowPlacesTest, BrokenOrOffScreenPlacesOpenOnTheScreen) {
+    const std::string file = dir.file("windows.cnf");
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"off every screen", "main=90000,-90000,700,480\ntool=-90000,5,204,429,shown\ntexture=90000,90000,568,442,shown\n"},
+        {"larger than the screen", "main=-10,-10,99999,99999\n"},
+        {"garbage", std::string("main=1,2\n\xff\xfe") + '\0' + "tool=,,,,\ntexture=a,b,c,d,shown\nview_mode=9\n"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+        auto w = Start(file);
+        QTRY_VERIFY(w->Form2->isVisible());
+        for (QWidget* window : {static_cast<QWidget*>(w.get()), static_cast<QWidget*>(w->Form2),
+                                static_cast<QWidget*>(w->Form8)}) {
+            if (!window->isVisible()) continue;
+            EXPECT_TRUE(screen.contains(QRect(window->pos(), window->size()))) << c.what << ": " << window->windowTitle().toStdString();
+        }
+        Quit(std::move(w), file);
+    }
+}
+
+TEST_F(WindowPlacesTest, TextureAndHelpWindowsNeverOverTheMenuBar) {
+    const std::string file = dir.file("windows.cnf");
+    // Saved over the menu bar, and with no place saved (beside the tool window, which does not fit).
+    for (const char* text : {"main=0,0,800,520\ntexture=0,0,568,442,shown\n", "main=0,0,800,520\n"}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        auto w = Start(file);
+        w->ShowTextureWindow();
+        QTRY_VERIFY(w->Form8->isVisible());
+        const QRect bar = Global(w->MenuBarPlace());
+        EXPECT_EQ(bar.topLeft(), w->mapToGlobal(w->menuBar()->geometry().topLeft()));
+        EXPECT_FALSE(QRect(w->Form8->pos(), w->Form8->size()).intersects(bar)) << text;
+        EXPECT_TRUE(screen.contains(QRect(w->Form8->pos(), w->Form8->size()))) << text;
+        EXPECT_FALSE(QRect(w->Form8->pos(), w->Form8->size()).intersects(w->Form2->frameGeometry())) << text;
+        // F1's key guide and the information window open centred over the main window, below its menu bar.
+        for (QDialog* d : {static_cast<QDialog*>(w->Form6), static_cast<QDialog*>(w->Form5)}) {
+            QRect shown;
+            QTimer::singleShot(0, d, [d, &shown] {
+                QTRY_VERIFY(d->isVisible());
+                shown = QRect(d->pos(), d->size());
+                d->accept();
+            });
+            if (d == w->Form6) w->KeyGuide1Click();
+            else w->About1Click();
+            EXPECT_FALSE(shown.isEmpty());
+            EXPECT_FALSE(shown.intersects(bar)) << d->windowTitle().toStdString();
+            EXPECT_LE(std::abs(shown.center().x() - w->frameGeometry().center().x()), 1);
+        }
+        Quit(std::move(w), file);
+    }
+}
+
+// At the default width the four status panels show their usual texts whole.
+TEST_F(WindowPlacesTest, DefaultWidthShowsTheStatusTextsWhole) {
+    auto w = Start(dir.file("none.cnf"));
+    w->StatusPanel0->setText(QString::fromStdString(SectorStatusText(20, 400)));
+    w->StatusPanel1->setText(QStringLiteral("Dimension:20x20x20"));
+    w->StatusPanel2->setText(QString::fromUtf8("Lara: pom. 12 K20 R20 315°"));
+    w->ShowStatusMessage(QString::fromUtf8("Poziom bazowy TR1_TEST1.PHD: 1234 textur"));
+    QCoreApplication::processEvents();
+    for (QLabel* panel : {w->StatusPanel0, w->StatusPanel1, w->StatusPanel2, w->StatusMessage}) {
+        const int needed = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->margin();
+        EXPECT_GE(panel->contentsRect().width(), needed) << panel->text().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace vm::shell
