@@ -165,19 +165,20 @@ const char* const kSizeCaptions[TForm8::kColumns] = {"64x64", "64x32", "64x16", 
 
 TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
     setWindowTitle(QStringLiteral("TEXTURY"));
-    constexpr int pages_x = 8 + kColumns * 140, pages_width = 256 * kPageScale + 22;
+    constexpr int column_step = 122;  // a 96-wide strip, its scroll bar and a gap
+    constexpr int pages_x = 8 + kColumns * column_step, pages_width = 256 * kPageScale + 22;
     setFixedSize(pages_x + pages_width + 8, 442);
     for (int c = 0; c < kColumns; ++c) {
         if (c < 3) {
             strips[c].tile_width = 64;
             strips[c].tile_height = uint8_t(kTileHeights[c]);
         }
-        const int x = 8 + c * 140;
+        const int x = 8 + c * column_step;
         SizeLabel[c] = new QLabel(QString::fromLatin1(kSizeCaptions[c]), this);
-        SizeLabel[c]->setGeometry(x, 4, 132, 18);
+        SizeLabel[c]->setGeometry(x, 4, column_step - 4, 18);
         ScrollBox[c] = new QScrollArea(this);
         ScrollBox[c]->setObjectName(QStringLiteral("ScrollBox%1").arg(c + 1));
-        ScrollBox[c]->setGeometry(x, 24, 132, 442 - 32);
+        ScrollBox[c]->setGeometry(x, 24, column_step - 6, 442 - 32);
         ScrollBox[c]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         ScrollBox[c]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         Image[c] = new StripView(this, c, ScrollBox[c]);

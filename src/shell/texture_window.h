@@ -3,7 +3,7 @@
 // 64 × 32, 64 × 16, and "Inne": every other texture at 64 wide and its own height), each tile
 // shown at one and a half times its size. Pointing at a
 // tile names it in the caption; keys 1-4 hand it to the tool window's four texture spin edits.
-// Beside the columns, "Strony": the base level's texture pages as they are, at twice their size,
+// Beside the columns, "Strony": the base level's texture pages as they are, at their own size (the window fits a 1024-pixel screen),
 // each object texture outlined; pointing at one names it and its size, a left click hands it to
 // the first texture spin edit, a right click to the second, and keys 1-4 to any of the four.
 // Also the tool window's texture previews.
@@ -39,7 +39,7 @@ public:
     static constexpr int kColumns = 4;
     static constexpr int kOtherColumn = 3;
     static constexpr int kPagesColumn = 4;  // hovered_column while the mouse is over the pages
-    static constexpr int kPageScale = 2;    // screen pixels per atlas pixel in "Strony"
+    static constexpr int kPageScale = 1;    // screen pixels per atlas pixel in "Strony"
     textures::TextureStrip strips[3];
     textures::OtherStrip other;
     int hovered_texture = 0;

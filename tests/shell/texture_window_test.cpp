@@ -184,8 +184,9 @@ void OverPage(TForm8& f, int x, int y) {
     QApplication::sendEvent(f.PagesImage, &move);
 }
 void ClickPage(TForm8& f, int x, int y, Qt::MouseButton button) {
-    const QPointF at((x + 0.5) * TForm8::kPageScale, (y + 0.5) * TForm8::kPageScale);
-    QTest::mouseClick(f.PagesImage, button, Qt::NoModifier, at.toPoint());
+    // Whole screen pixels inside atlas pixel (x, y), whatever the scale.
+    const int k = TForm8::kPageScale;
+    QTest::mouseClick(f.PagesImage, button, Qt::NoModifier, QPoint(x * k + k / 2, y * k + k / 2));
 }
 
 TEST(TextureWindow, PagesViewNamesTheTextureUnderTheMouseAndHandsItOn) {
@@ -194,8 +195,8 @@ TEST(TextureWindow, PagesViewNamesTheTextureUnderTheMouseAndHandsItOn) {
     test::AddRectTexture(w.Level(), 0, 4, 4, 16, 16);  // 8: inside texture 1
     w.AfterBaseLevelRead();
     TForm8& f = *w.Form8;
-    // Two pages at twice their size, each texture's area known.
-    EXPECT_EQ(f.PagesImage->size(), QSize(256 * 2, 2 * 256 * 2));
+    // Two pages one under the other at the view's scale, each texture's area known.
+    EXPECT_EQ(f.PagesImage->size(), QSize(256 * TForm8::kPageScale, 2 * 256 * TForm8::kPageScale));
     ASSERT_EQ(f.areas.size(), 8u);
     EXPECT_EQ(f.PagesLabel->text(), QStringLiteral("Strony"));
     QSignalSpy chosen(&f, &TForm8::textureChosen);
