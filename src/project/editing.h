@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model.h"
+#include "redraw_parts.h"
 
 namespace vm {
 
@@ -65,6 +66,8 @@ struct CommandResult {
     std::optional<std::string> dimension_text;  // new text of status-bar panel 1
     bool redraw = false;
     bool center_view = false;
+    // With redraw: what the command changed (kRedraw* bits); everything unless it says less.
+    unsigned redraw_parts = kRedrawAll;
 };
 
 inline constexpr char kTooManyRoomsMessage[] = "Too many rooms! A project holds at most 128 rooms.";
