@@ -168,7 +168,7 @@ CommandResult SetRoomPosition(EditorProject& p, Axis axis, int value) {
     EditorRoom& room = p.current();
     switch (axis) {
         case Axis::X: room.pos_x = std::clamp(value, 0, 200); break;
-        case Axis::Y: room.pos_y = uint8_t(std::clamp(value, 1, kHighestLevelBlock)); break;
+        case Axis::Y: room.pos_y = uint8_t(std::clamp(value, 1, HighestBottom(room.height))); break;
         case Axis::Z: room.pos_z = std::clamp(value, 0, 200); break;
     }
     r.redraw = true;
