@@ -180,6 +180,7 @@ CommandResult NeighbourSpinChanged(SceneState& scene, int value, bool current_on
     if (current_only) return r;
     scene.neighbour_room = std::clamp(value, 0, kMaxRooms);
     r.redraw = true;
+    r.redraw_parts = kRedrawNothing;  // a setting of the view: it draws the neighbour it names anew
     return r;
 }
 
@@ -187,6 +188,7 @@ CommandResult CurrentOnlyToggled(SceneState& scene, bool checked, int neighbour_
     CommandResult r;
     scene.neighbour_room = checked ? 0 : std::clamp(neighbour_spin, 0, kMaxRooms);
     r.redraw = true;
+    r.redraw_parts = kRedrawNothing;  // a setting of the view
     return r;
 }
 

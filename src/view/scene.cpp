@@ -176,6 +176,7 @@ SceneLayer tr_scene::LayerOf(int segment) {
         case kSegMarkers: return kLayerObjects;
         case kSegNeighbourSelection:
         case kSegSelection: return kLayerSelection;
+        case kSegNeighbour: return kLayerNeighbour;
         default: return kLayerRooms;
     }
 }
@@ -187,7 +188,7 @@ void tr_scene::InvalidateParts(unsigned parts) {
         // change moves them all. The overlay's colours and the frame follow the objects' order
         // and places, and the overlay's colours the selection.
         bool stale = parts & kRedrawRooms;
-        if (parts & kRedrawObjects) stale |= layer != kLayerRooms;
+        if (parts & kRedrawObjects) stale |= layer != kLayerRooms && layer != kLayerNeighbour;
         if (parts & kRedrawTriggers) stale |= layer == kLayerTriggers;
         if (parts & kRedrawSelection) stale |= layer == kLayerTriggers || layer == kLayerSelection;
         if (stale) stale_[std::size_t(s)] = true;
@@ -220,24 +221,35 @@ struct KeyHash {
 }  // namespace
 
 uint64_t tr_scene::SegmentKey(int segment) {
+    auto id = [](const void* p) { return int64_t(reinterpret_cast<std::uintptr_t>(p)); };
     KeyHash k;
-    k << int64_t(reinterpret_cast<std::uintptr_t>(project)) << int64_t(current_room) << int64_t(neighbour_room)
-      << int64_t(draw_mode) << int64_t(solid_texture) << int64_t(textures_loaded) << int64_t(hide_portal_views)
-      << int64_t(first_column) << int64_t(first_row) << int64_t(reinterpret_cast<std::uintptr_t>(objects))
-      << int64_t(objects_kind) << int64_t(reinterpret_cast<std::uintptr_t>(models)) << int64_t(lighting)
-      << int64_t(reinterpret_cast<std::uintptr_t>(light_objects));
-    const SceneLayer layer = LayerOf(segment);
-    if (layer == kLayerTriggers || layer == kLayerSelection) k << int64_t(selected_object);
-    if (segment == kSegRoom || segment == kSegNeighbour) {
-        // The lights that light the room's faces, as the faces take them.
-        const int n = segment == kSegRoom ? current_room : neighbour_room;
-        if (n > 0 && n <= kMaxRooms && n <= project->room_count) {
-            PrepareLights(draw_mode, project->room(n), n);
-            k << int64_t(lit_);
-            for (const PointLight& l : lights_) k << l.x << l.y << l.z << l.intensity << l.fade << l.r << l.g << l.b;
-            lights_.clear();
-            lit_ = kLightingNone;
+    // Every part: the room shown and how the frame draws.
+    k << id(project) << int64_t(current_room) << int64_t(draw_mode) << int64_t(textures_loaded);
+    switch (segment) {
+        case kSegRoom:
+        case kSegNeighbour: {
+            k << int64_t(solid_texture) << int64_t(lighting) << id(light_objects) << int64_t(objects_kind);
+            if (segment == kSegRoom) k << int64_t(first_column) << int64_t(first_row);
+            else k << int64_t(neighbour_room);
+            // The lights that light the room's faces, as the faces take them.
+            const int n = segment == kSegRoom ? current_room : neighbour_room;
+            if (n > 0 && n <= kMaxRooms && n <= project->room_count) {
+                PrepareLights(draw_mode, project->room(n), n);
+                k << int64_t(lit_);
+                for (const PointLight& l : lights_) k << l.x << l.y << l.z << l.intensity << l.fade << l.r << l.g << l.b;
+                lights_.clear();
+                lit_ = kLightingNone;
+            }
+            break;
         }
+        case kSegPortalViews: k << int64_t(hide_portal_views); break;
+        default:
+            k << id(objects) << int64_t(objects_kind) << id(models);
+            if (segment <= kSegNeighbourSelection) k << int64_t(neighbour_room);
+            // The texturing the current room's trigger overlay leaves follows the portal views.
+            if (segment == kSegTriggers) k << int64_t(hide_portal_views);
+            if (LayerOf(segment) != kLayerObjects) k << int64_t(selected_object);
+            break;
     }
     return k.h;
 }

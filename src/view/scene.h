@@ -49,7 +49,9 @@ struct SectorBox {
 };
 
 // The parts of the picture whose list compilations tr_scene::rebuilds counts.
-enum SceneLayer { kLayerRooms = 0, kLayerObjects, kLayerTriggers, kLayerSelection, kSceneLayerCount };
+// kLayerRooms: the current room's faces, grid, outlines and portal views; kLayerNeighbour: the
+// neighbour room's faces; the objects' markers, the trigger overlay and the selection frame of both.
+enum SceneLayer { kLayerRooms = 0, kLayerNeighbour, kLayerObjects, kLayerTriggers, kLayerSelection, kSceneLayerCount };
 
 class tr_scene : public tglfigure, public PartLists {
 public:

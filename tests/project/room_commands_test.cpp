@@ -307,6 +307,11 @@ TEST(NeighbourControls, CurrentOnlySuppressesTheNeighbour) {
     EXPECT_EQ(s.neighbour_room, 0);
     CurrentOnlyToggled(s, false, 6);
     EXPECT_EQ(s.neighbour_room, 6);
+    // Only the view's setting changed: no room or object is drawn anew for it.
+    const CommandResult shown = NeighbourSpinChanged(s, 3, false);
+    EXPECT_TRUE(shown.redraw);
+    EXPECT_EQ(shown.redraw_parts, kRedrawNothing);
+    EXPECT_EQ(CurrentOnlyToggled(s, true, 3).redraw_parts, kRedrawNothing);
 }
 
 struct MoveCase {

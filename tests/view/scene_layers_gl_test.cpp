@@ -97,7 +97,7 @@ TEST_F(SceneLayersGl, EachChangeRedrawsWhatItNamesAndThePictureMatchesAFullRedra
         const char* what;
         std::function<void(SceneLayersGl&)> change;
         unsigned parts;
-        bool rooms_rebuilt;    // the room faces compiled anew
+        bool rooms_rebuilt;    // the current room's faces compiled anew
         bool objects_rebuilt;  // the markers compiled anew
     };
     const Case cases[] = {
@@ -118,11 +118,11 @@ TEST_F(SceneLayersGl, EachChangeRedrawsWhatItNamesAndThePictureMatchesAFullRedra
         {"a sector's floor raised", [](SceneLayersGl& t) { t.project->room(1).tr_sectors[SectorOffset(10, 5, 5)].floor = 3; },
          kRedrawRooms, true, true},
         {"the room moved", [](SceneLayersGl& t) { t.project->room(1).pos_x += 1; }, kRedrawRooms, true, true},
-        {"the neighbour room shown", [](SceneLayersGl& t) { t.view->scene.neighbour_room = 0; }, kRedrawNothing, true,
+        {"the neighbour room hidden", [](SceneLayersGl& t) { t.view->scene.neighbour_room = 0; }, kRedrawNothing, false,
          true},
         {"the draw mode", [](SceneLayersGl& t) { t.view->scene.draw_mode = kDrawWireframe; }, kRedrawNothing, true, true},
         {"the portal views hidden", [](SceneLayersGl& t) { t.view->scene.hide_portal_views = true; }, kRedrawNothing,
-         true, true},
+         true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
