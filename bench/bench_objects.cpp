@@ -1,5 +1,6 @@
 // The objects of a level: reading and writing an items file of the largest size the tables allow,
-// and picking plus a full redraw of a 31 × 31 sloped room with 256 objects in it (llvmpipe here).
+// and picking plus a full redraw of a 31 × 31 sloped room with 256 objects in it (llvmpipe here),
+// or plus the redraw of an object move or a selection, which leaves the room's lists as they are.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -29,7 +30,7 @@ vm::ProjectPtr FullProject() {
 
 // Every table at its capacity: 300 items, 100 cameras, all floor-data words, 128 room blocks of
 // 50 sprites, 15 lights and 50 static meshes, and a sector link for every sector.
-vm::LevelObjects LargestObjects(const vm::EditorProject& p) {
+vm::LevelObjects LargestObjects(const vm::EditorProject&) {
     vm::LevelObjects o;
     o.kind = vm::kKindTr2;
     for (int i = 0; i < vm::kMaxEntities; ++i)
@@ -140,7 +141,9 @@ vm::LevelObjects RoomObjects(const vm::EditorProject& p) {
     return o;
 }
 
-enum class Step { PickAndRedraw, Pick, Redraw };
+// PickAndRedraw redraws everything; PickAndMove moves an object one sector and back and redraws
+// what that changed (the editor's M key); PickAndSelect selects another object (a click on it).
+enum class Step { PickAndRedraw, Pick, Redraw, PickAndMove, PickAndSelect };
 
 void RunView(benchmark::State& state, uint8_t mode, Step step, bool with_objects, int trigger_sectors = 0) {
     std::string why;
@@ -172,9 +175,19 @@ void RunView(benchmark::State& state, uint8_t mode, Step step, bool with_objects
     view.viewport.rotation_x = 35;
     view.viewport.rotation_y = 20;
     view.viewport.Drag(0, 209, 190);
+    int turn = 0;
     for (auto _ : state) {
         if (step != Step::Redraw) view.viewport.Pick();
-        if (step != Step::Pick) view.viewport.Redraw();
+        ++turn;
+        if (step == Step::PickAndMove) {
+            objects.objects[0].x += turn % 2 ? 1024 : -1024;
+            view.viewport.Redraw(vm::kRedrawObjects);
+        } else if (step == Step::PickAndSelect) {
+            view.scene.selected_object = turn % 2 ? 7 : 8;
+            view.viewport.Redraw(vm::kRedrawSelection);
+        } else if (step != Step::Pick) {
+            view.viewport.Redraw();
+        }
         benchmark::DoNotOptimize(view.viewport.picked_name);
     }
     state.counters["picked"] = view.viewport.picked_name;
@@ -184,6 +197,11 @@ void BM_PickAndRedraw256ObjectsWireframe(benchmark::State& s) {
     RunView(s, vm::view::kDrawWireframe, Step::PickAndRedraw, true);
 }
 void BM_PickAndRedraw256ObjectsSolid(benchmark::State& s) { RunView(s, vm::view::kDrawSolid, Step::PickAndRedraw, true); }
+void BM_PickAndMoveObject256ObjectsWireframe(benchmark::State& s) {
+    RunView(s, vm::view::kDrawWireframe, Step::PickAndMove, true);
+}
+void BM_PickAndMoveObject256ObjectsSolid(benchmark::State& s) { RunView(s, vm::view::kDrawSolid, Step::PickAndMove, true); }
+void BM_PickAndSelect256ObjectsSolid(benchmark::State& s) { RunView(s, vm::view::kDrawSolid, Step::PickAndSelect, true); }
 void BM_PickAndRedrawNoObjectsSolid(benchmark::State& s) { RunView(s, vm::view::kDrawSolid, Step::PickAndRedraw, false); }
 void BM_Pick256ObjectsSolid(benchmark::State& s) { RunView(s, vm::view::kDrawSolid, Step::Pick, true); }
 void BM_Redraw256ObjectsSolid(benchmark::State& s) { RunView(s, vm::view::kDrawSolid, Step::Redraw, true); }
@@ -199,6 +217,9 @@ BENCHMARK(BM_DecodeEncode2000Triggers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLargestItemsFileWithTriggers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickAndRedraw256ObjectsWireframe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickAndRedraw256ObjectsSolid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickAndMoveObject256ObjectsWireframe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickAndMoveObject256ObjectsSolid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickAndSelect256ObjectsSolid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickAndRedrawNoObjectsSolid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pick256ObjectsSolid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Redraw256ObjectsAnd500TriggerSectorsSolid)->Unit(benchmark::kMillisecond);

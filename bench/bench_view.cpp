@@ -25,7 +25,7 @@ vm::ProjectPtr SlopedProject() {
     return p;
 }
 
-enum class Step { PickAndRedraw, Pick, Redraw, Repaint };
+enum class Step { PickAndRedraw, Pick, Redraw, Repaint, PickAndUnchanged };
 
 void Run(benchmark::State& state, uint8_t mode, Step step) {
     std::string why;
@@ -52,6 +52,10 @@ void Run(benchmark::State& state, uint8_t mode, Step step) {
             case Step::Pick: view.viewport.Pick(); break;
             case Step::Redraw: view.viewport.Redraw(); break;
             case Step::Repaint: view.viewport.Repaint(); break;
+            case Step::PickAndUnchanged:
+                view.viewport.Pick();
+                view.viewport.Redraw(vm::kRedrawNothing);
+                break;
         }
         benchmark::DoNotOptimize(view.viewport.picked_name);
     }
@@ -61,6 +65,12 @@ void Run(benchmark::State& state, uint8_t mode, Step step) {
 // The editor's click: a pick, then the redraw that follows the edit.
 void BM_PickAndRedrawWireframe(benchmark::State& state) { Run(state, vm::view::kDrawWireframe, Step::PickAndRedraw); }
 void BM_PickAndRedrawSolid(benchmark::State& state) { Run(state, vm::view::kDrawSolid, Step::PickAndRedraw); }
+// A click that changes no room (a pick for the objects page, Space): the pick and the frame's
+// list anew, the room's lists kept.
+void BM_PickAndRedrawNothingWireframe(benchmark::State& state) {
+    Run(state, vm::view::kDrawWireframe, Step::PickAndUnchanged);
+}
+void BM_PickAndRedrawNothingSolid(benchmark::State& state) { Run(state, vm::view::kDrawSolid, Step::PickAndUnchanged); }
 // The parts: the pick alone, a redraw (walk and compile), and a repaint (replay of the list).
 void BM_PickWireframe(benchmark::State& state) { Run(state, vm::view::kDrawWireframe, Step::Pick); }
 void BM_RedrawWireframe(benchmark::State& state) { Run(state, vm::view::kDrawWireframe, Step::Redraw); }
@@ -69,6 +79,8 @@ void BM_RedrawSolid(benchmark::State& state) { Run(state, vm::view::kDrawSolid, 
 void BM_RepaintSolid(benchmark::State& state) { Run(state, vm::view::kDrawSolid, Step::Repaint); }
 BENCHMARK(BM_PickAndRedrawWireframe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickAndRedrawSolid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickAndRedrawNothingWireframe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickAndRedrawNothingSolid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickWireframe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWireframe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintWireframe)->Unit(benchmark::kMillisecond);

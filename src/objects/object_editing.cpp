@@ -14,6 +14,7 @@ ObjectCommandResult Changed() {
     ObjectCommandResult r;
     r.changed = true;
     r.result.redraw = true;
+    r.result.redraw_parts = kRedrawObjects;
     return r;
 }
 
@@ -114,12 +115,14 @@ ObjectCommandResult SelectObject(ObjectEditState& state, const LevelObjects& obj
     ObjectCommandResult r;
     state.selected = Valid(objects, index) ? index : -1;
     r.result.redraw = true;
+    r.result.redraw_parts = kRedrawSelection;
     return r;
 }
 
 ObjectCommandResult EndSelection(ObjectEditState& state) {
     ObjectCommandResult r;
     r.result.redraw = state.selected >= 0;
+    r.result.redraw_parts = kRedrawSelection;
     state.selected = -1;
     return r;
 }

@@ -15,6 +15,7 @@ ObjectCommandResult Changed(bool changed) {
     ObjectCommandResult r;
     r.changed = changed;
     r.result.redraw = changed;
+    r.result.redraw_parts = kRedrawTriggers;
     return r;
 }
 

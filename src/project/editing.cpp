@@ -39,6 +39,8 @@ std::optional<CurrentRoomPanel> RefreshCurrentRoom(EditorProject& p, EditBuffers
     panel.pos_x = room.pos_x;
     panel.pos_y = room.pos_y;
     panel.pos_z = room.pos_z;
+    panel.pos_y_max = HighestBottom(room.height);
+    panel.room_count = p.room_count;
     panel.dimension_text = DimensionText(room);
     panel.portal_views = PortalViewEntries(room);
     const PortalView& first = room.portal_views[0];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model.h"
+#include "redraw_parts.h"
 
 namespace vm {
 
@@ -51,7 +52,13 @@ struct CurrentRoomPanel {
     std::vector<std::string> portal_views;  // "Door #1" ...; entry 0 selected when not empty
     int view_room = 0, view_width = 0, view_length = 0;  // from the first view record
     std::optional<int> view_side_index;     // side list entry of the first view, when there is one
+    int pos_y_max = kHighestLevelBlock - 1;  // the highest "Poz.Y" that keeps the room's top in the level
+    int room_count = 0;                     // the highest room a link or a portal view may name
 };
+
+// The highest bottom a room of `height` blocks can have and still build (its top at block 63 or
+// below); 1 for a room too high to fit at all.
+inline int HighestBottom(int height) { return std::max(1, kHighestLevelBlock - height); }
 
 struct CommandResult {
     std::string message;       // message box text; empty when there is none
@@ -65,6 +72,8 @@ struct CommandResult {
     std::optional<std::string> dimension_text;  // new text of status-bar panel 1
     bool redraw = false;
     bool center_view = false;
+    // With redraw: what the command changed (kRedraw* bits); everything unless it says less.
+    unsigned redraw_parts = kRedrawAll;
 };
 
 inline constexpr char kTooManyRoomsMessage[] = "Too many rooms! A project holds at most 128 rooms.";
@@ -83,7 +92,8 @@ std::string DimensionText(const EditorRoom& room);
 std::vector<std::string> PortalViewEntries(const EditorRoom& room);
 
 // The model side of bringing the windows in line with the current room: the room's position is
-// brought into the ranges of the position controls (X and Z 0..200, Y 1..64) and the undo
+// brought into the ranges of the position controls (X and Z 0..200, Y 1..63; the Y field then
+// keeps the room's top within the level by pos_y_max) and the undo
 // snapshot is dropped. Returns what the windows show, or nothing when current_room is 0.
 std::optional<CurrentRoomPanel> RefreshCurrentRoom(EditorProject& p, EditBuffers& buffers);
 

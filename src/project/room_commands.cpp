@@ -168,7 +168,7 @@ CommandResult SetRoomPosition(EditorProject& p, Axis axis, int value) {
     EditorRoom& room = p.current();
     switch (axis) {
         case Axis::X: room.pos_x = std::clamp(value, 0, 200); break;
-        case Axis::Y: room.pos_y = uint8_t(std::clamp(value, 1, kHighestLevelBlock)); break;
+        case Axis::Y: room.pos_y = uint8_t(std::clamp(value, 1, HighestBottom(room.height))); break;
         case Axis::Z: room.pos_z = std::clamp(value, 0, 200); break;
     }
     r.redraw = true;
@@ -180,6 +180,7 @@ CommandResult NeighbourSpinChanged(SceneState& scene, int value, bool current_on
     if (current_only) return r;
     scene.neighbour_room = std::clamp(value, 0, kMaxRooms);
     r.redraw = true;
+    r.redraw_parts = kRedrawNothing;  // a setting of the view: it draws the neighbour it names anew
     return r;
 }
 
@@ -187,6 +188,7 @@ CommandResult CurrentOnlyToggled(SceneState& scene, bool checked, int neighbour_
     CommandResult r;
     scene.neighbour_room = checked ? 0 : std::clamp(neighbour_spin, 0, kMaxRooms);
     r.redraw = true;
+    r.redraw_parts = kRedrawNothing;  // a setting of the view
     return r;
 }
 

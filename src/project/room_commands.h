@@ -16,9 +16,9 @@ struct RoomDialogValues {
     int num_x = 10;            // "Szerokość", 1..31
     std::string name;          // "Nazwa pomieszczenia", code page 1250; 40 characters are kept
     int pos_x = 100;           // 0..200
-    int pos_y = 32;            // 1..63
+    int pos_y = 32;            // 1..63 (the dialog's field: 1..HighestBottom(height))
     int pos_z = 100;           // 0..200
-    int height = 3;            // "Wys. pom. ", 1..63
+    int height = 3;            // "Wys. pom. ", 1..63 (the dialog's field keeps pos_y + height <= 63)
     bool water = false, sky = false, wind = false, swamp = false;
     int ambient_light = 16;    // 0..31
     // Texture numbers as shown: stored value + 1.

@@ -78,6 +78,11 @@ TForm1::TForm1(QWidget* parent)
         view_->scene.Render();
         state_.selected_height = view_->scene.selected_height;
     };
+    // The scene's stale parts are compiled from the same state before the frame's list.
+    view_->viewport.prepare_procedure = [this] {
+        SyncScene();
+        view_->scene.CompileLists();
+    };
     const QString solid_path = ProgramDir("solid.bmp") + QStringLiteral("/solid.bmp");
     QString solid_error;
     solid_bitmap_ = ReadSolidBitmap(solid_path, &solid_error);
@@ -262,7 +267,7 @@ void TForm1::CenterView() {
     view_->CenterOnRoom();
 }
 
-void TForm1::Redraw() { view_->viewport.Redraw(); }
+void TForm1::Redraw(unsigned parts) { view_->viewport.Redraw(parts); }
 
 int TForm1::Pick() {
     view::TGLViewport& vp = view_->viewport;
@@ -303,10 +308,12 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
                                     std::to_string(cr.row) + " (sektor bez zmian)");
             Apply(r);
         }
-        Redraw();  // the pick left an empty frame
+        Redraw(kRedrawNothing);  // the pick left an empty frame; nothing changed
         return;
     }
-    Apply(SectorClick(*project_, state_, *buffers_, Form2->Settings(), views, mods, picked, objects_));
+    const CommandResult r = SectorClick(*project_, state_, *buffers_, Form2->Settings(), views, mods, picked, objects_);
+    Apply(r);
+    if (!r.redraw && !r.center_view) Redraw();  // the pick left an empty frame
     Form2->SetLastPickedSector(picked);
 }
 
@@ -323,7 +330,7 @@ void TForm1::FormKeyPress(QChar key) {
     const CommandResult r = PickUpSector(*project_, picked, Form2->Settings());
     Form2->ShowSettings();
     Apply(r);
-    Redraw();  // the pick left an empty frame
+    Redraw(kRedrawNothing);  // the pick left an empty frame; picking a sector up changes no room
 }
 
 // ---- Edit and Room menus ----

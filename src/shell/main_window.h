@@ -299,8 +299,8 @@ private:
     void UpdateRecentMenu();
     // The scene's copy of the editing state, from State().
     void SyncScene();
-    // Redraws the view when the result asks for it.
-    void Redraw();
+    // Redraws the view when the result asks for it: what `parts` (kRedraw* bits) names is drawn anew.
+    void Redraw(unsigned parts = kRedrawAll);
     // Picks at the last mouse position the viewport saw; the sector number, 0 or 999.
     int Pick();
     // Reads the project's base level into Level() when that file exists.

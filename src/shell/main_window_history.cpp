@@ -75,7 +75,7 @@ void TForm1::Apply(const CommandResult& r) {
     if (!r.status_text.empty()) StatusPanel0->setText(FromCp1250(r.status_text));
     if (!r.notice.empty()) ShowStatusMessage(FromCp1250(r.notice));
     if (r.center_view) CenterView();
-    else if (r.redraw) Redraw();
+    else if (r.redraw) Redraw(r.redraw_parts);
     if (apply_depth_ == 1 && !showing_step_) {
         history_->Commit(step_label_, step_merges_);
         UpdateUndoItems();

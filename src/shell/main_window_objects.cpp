@@ -105,7 +105,7 @@ void TForm1::SetLightingShown(bool shown) {
 
 int TForm1::PickAndRedraw() {
     const int picked = Pick();
-    Redraw();  // the pick left an empty frame
+    Redraw(kRedrawNothing);  // the pick left an empty frame; the command after it says what it changed
     return picked;
 }
 

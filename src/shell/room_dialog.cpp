@@ -41,9 +41,12 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     SpinEdit2 = Spin(1, kMaxGridSide, 10, this);
     Edit1 = new QLineEdit(this);
     SpinEdit10 = Spin(0, 200, 100, this);
-    SpinEdit3 = Spin(1, 63, 32, this);
+    SpinEdit3 = Spin(1, kHighestLevelBlock - 1, 32, this);
     SpinEdit11 = Spin(0, 200, 100, this);
-    SpinEdit4 = Spin(1, 63, 3, this);
+    SpinEdit4 = Spin(1, kHighestLevelBlock - 1, 3, this);
+    LimitBottomAndHeight();
+    connect(SpinEdit3, &SpinEdit::valueChanged, this, &TForm3::LimitBottomAndHeight);
+    connect(SpinEdit4, &SpinEdit::valueChanged, this, &TForm3::LimitBottomAndHeight);
     CheckBox1 = new QCheckBox(U("Woda"), this);
     CheckBox2 = new QCheckBox(U("Niebo"), this);
     CheckBox3 = new QCheckBox(U("Wiatr/Deszcz"), this);
@@ -123,6 +126,11 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void TForm3::LimitBottomAndHeight() {
+    SpinEdit3->setMaximum(HighestBottom(SpinEdit4->value()));
+    SpinEdit4->setMaximum(HighestBottom(SpinEdit3->value()));
+}
+
 void TForm3::PrepareAdd(const std::string& name) { Edit1->setText(QString::fromStdString(Cp1250ToUtf8(name))); }
 
 void TForm3::SetNewRoomTexture(int n) {
@@ -175,8 +183,15 @@ void TForm3::PrepareEdit(const RoomDialogValues& v) {
     SpinEdit10->setValue(v.pos_x);
     SpinEdit11->setValue(v.pos_z);
     Edit1->setText(QString::fromStdString(Cp1250ToUtf8(v.name)));
-    SpinEdit3->setValue(v.pos_y);
-    SpinEdit4->setValue(v.height);
+    {
+        // The room's own bottom and height, each limited by the other only once both are in.
+        const QSignalBlocker quiet_bottom(SpinEdit3), quiet_height(SpinEdit4);
+        SpinEdit3->setMaximum(kHighestLevelBlock - 1);
+        SpinEdit4->setMaximum(kHighestLevelBlock - 1);
+        SpinEdit3->setValue(v.pos_y);
+        SpinEdit4->setValue(v.height);
+    }
+    LimitBottomAndHeight();
     SpinEdit5->setValue(v.ambient_light);
     CheckBox1->setChecked(v.water);
     CheckBox2->setChecked(v.sky);

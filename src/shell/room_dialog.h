@@ -60,6 +60,8 @@ public:
 
 private:
     void BesideToggled(bool on);
+    // "Pozycja-Y" and "Wys. pom. " together keep the room's top within the level.
+    void LimitBottomAndHeight();
 
     BesidePlace beside_;
     int typed_x_ = 100, typed_y_ = 32, typed_z_ = 100;  // the fields before the box was ticked

@@ -293,9 +293,20 @@ void TForm2::ShowRoomPanel(const CurrentRoomPanel& panel) {
     // A sector number of the room shown before names nothing in this one.
     last_picked_ = kPickedNothing;
     // Each position field stores what it shows into the room, so a position outside its range
-    // is brought into it here.
+    // is brought into it here; "Poz.Y" keeps the room's top within the level.
     SpinEdit5->setValue(panel.pos_x);
+    SpinEdit6->setMaximum(panel.pos_y_max);
     SpinEdit6->setValue(panel.pos_y);
+    // The field stores only a value it changes to: a room too high for the number it already
+    // showed comes down to it here.
+    EditorProject& p = main_->Project();
+    if (HasCurrentRoom(p) && p.current().pos_y != SpinEdit6->value()) {
+        main_->NextStepIsPositionField();
+        Run(SetRoomPosition(p, Axis::Y, SpinEdit6->value()));
+    }
+    // Links and portal views name rooms of the project only.
+    for (SpinEdit* link : {SpinEdit13, SpinEdit14, SpinEdit15}) link->setMaximum(panel.room_count);
+    SpinEdit9->setMaximum(std::max(1, panel.room_count));
     SpinEdit7->setValue(panel.pos_z);
     FillList(ListBox1, panel.portal_views, panel.portal_views.empty() ? -1 : 0);
     // A room without views has no record to show: the fields keep what the user set ("Szer." is

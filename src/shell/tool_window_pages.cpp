@@ -118,7 +118,7 @@ QWidget* TForm2::BuildRoomPage() {
     v->addWidget(rooms, 1);
 
     SpinEdit5 = Spin(0, 200, 0, "Pozycja X pomieszczenia");
-    SpinEdit6 = Spin(1, kHighestLevelBlock, 1, "Pozycja Y pomieszczenia");
+    SpinEdit6 = Spin(1, kHighestLevelBlock - 1, 1, "Pozycja Y pomieszczenia");
     SpinEdit7 = Spin(0, 200, 0, "Pozycja Z pomieszczenia");
     SpinEdit11 = Spin(0, kMaxRooms, 0, "Pokaż sąsiednie pomieszczenie.");
     auto* pos = new QGridLayout;

@@ -6,6 +6,9 @@ namespace vm::view {
 
 EditorView::EditorView(const EditorProject* project) {
     viewport.draw_procedure = [this] { scene.Render(); };
+    // The scene keeps its parts in lists of its own; the frame's list calls them.
+    viewport.prepare_procedure = [this] { scene.CompileLists(); };
+    viewport.part_lists = &scene;
     scene.draw_mode = kDrawWireframe;
     viewport.SetCamera(&camera);
     viewport.click_pick_disabled = true;
@@ -15,6 +18,11 @@ EditorView::EditorView(const EditorProject* project) {
     scene.current_room = 1;
     scene.neighbour_room = 0;
     scene.selected_height = 0;
+}
+
+EditorView::~EditorView() {
+    if (viewport.context_ready) viewport.ReleaseContext();
+    viewport.part_lists = nullptr;
 }
 
 void EditorView::CenterOnRoom() {

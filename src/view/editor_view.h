@@ -15,8 +15,11 @@ namespace vm::view {
 class EditorView {
 public:
     // The scene draws `project` (current room 1, no neighbour, the solid texture 4000); the
-    // viewport compiles the scene's Render into its list and leaves click picking off.
+    // viewport compiles the scene's stale part lists and the scene's Render into its list, and
+    // leaves click picking off.
     explicit EditorView(const EditorProject* project);
+    // Lets go of the context while the scene whose lists it holds still exists.
+    ~EditorView();
     EditorView(const EditorView&) = delete;
     EditorView& operator=(const EditorView&) = delete;
 

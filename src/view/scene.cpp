@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "project/shapes.h"
 
@@ -125,6 +126,12 @@ void tr_scene::PolygonMode(unsigned mode) {
     glPolygonMode(GL_FRONT_AND_BACK, picking_ ? GL_FILL : GLenum(mode));
 }
 
+bool tr_scene::Drawable() const {
+    if (!project || current_room <= 0 || current_room > kMaxRooms || project->room_count < current_room) return false;
+    if (draw_mode == kDrawTextured) return textures_loaded;
+    return draw_mode == kDrawWireframe || draw_mode == kDrawSolid;
+}
+
 void tr_scene::Draw() {
     if (!project || current_room <= 0 || current_room > kMaxRooms || project->room_count < current_room) return;
     GLint render_mode = GL_RENDER;
@@ -143,13 +150,140 @@ void tr_scene::Draw() {
             }
     }
     loaded_name_ = spec_name_ = 0;  // the pick pushes name 0 before drawing
-    switch (draw_mode) {
-        case kDrawWireframe: DrawWireframe(current_room, neighbour_room); break;
-        case kDrawSolid: DrawSolid(current_room, neighbour_room); break;
-        case kDrawTextured: DrawTextured(current_room, neighbour_room); break;
-        default: break;
+    if (picking_ || !list_base_) {
+        DrawFrame(draw_mode, current_room, neighbour_room);
+    } else if (Drawable()) {
+        KeepSelectedHeightInRoom();
+        for (int s = 0; s < kSegmentCount; ++s) {
+            if (ListCurrent(s)) glCallList(list_base_ + unsigned(s));
+            else DrawSegment(s, draw_mode, current_room, neighbour_room);
+        }
     }
     picking_ = false;
+}
+
+void tr_scene::KeepSelectedHeightInRoom() {
+    const EditorRoom& room = project->room(current_room);
+    if (selected_height > room.height - 1) selected_height = room.height - 1;
+    if (selected_height < 0) selected_height = 0;
+}
+
+SceneLayer tr_scene::LayerOf(int segment) {
+    switch (segment) {
+        case kSegNeighbourTriggers:
+        case kSegTriggers: return kLayerTriggers;
+        case kSegNeighbourMarkers:
+        case kSegMarkers: return kLayerObjects;
+        case kSegNeighbourSelection:
+        case kSegSelection: return kLayerSelection;
+        case kSegNeighbour: return kLayerNeighbour;
+        default: return kLayerRooms;
+    }
+}
+
+void tr_scene::InvalidateParts(unsigned parts) {
+    for (int s = 0; s < kSegmentCount; ++s) {
+        const SceneLayer layer = LayerOf(s);
+        // The objects stand in their rooms and the trigger overlay lies on the floors: a room
+        // change moves them all. The overlay's colours and the frame follow the objects' order
+        // and places, and the overlay's colours the selection.
+        bool stale = parts & kRedrawRooms;
+        if (parts & kRedrawObjects) stale |= layer != kLayerRooms && layer != kLayerNeighbour;
+        if (parts & kRedrawTriggers) stale |= layer == kLayerTriggers;
+        if (parts & kRedrawSelection) stale |= layer == kLayerTriggers || layer == kLayerSelection;
+        if (stale) stale_[std::size_t(s)] = true;
+    }
+}
+
+void tr_scene::ForgetLists(bool delete_them) {
+    if (list_base_ && delete_them) glDeleteLists(list_base_, kSegmentCount);
+    list_base_ = 0;
+    stale_.fill(true);
+}
+
+namespace {
+// FNV-1a over the values a part's picture depends on.
+struct KeyHash {
+    uint64_t h = 1469598103934665603ull;
+    KeyHash& operator<<(int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= uint8_t(uint64_t(v) >> (8 * i));
+            h *= 1099511628211ull;
+        }
+        return *this;
+    }
+    KeyHash& operator<<(double v) {
+        int64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return *this << bits;
+    }
+};
+}  // namespace
+
+uint64_t tr_scene::SegmentKey(int segment) {
+    auto id = [](const void* p) { return int64_t(reinterpret_cast<std::uintptr_t>(p)); };
+    KeyHash k;
+    // Every part: the room shown and how the frame draws.
+    k << id(project) << int64_t(current_room) << int64_t(draw_mode) << int64_t(textures_loaded);
+    switch (segment) {
+        case kSegRoom:
+        case kSegNeighbour: {
+            k << int64_t(solid_texture) << int64_t(lighting) << id(light_objects) << int64_t(objects_kind);
+            if (segment == kSegRoom) k << int64_t(first_column) << int64_t(first_row);
+            else k << int64_t(neighbour_room);
+            // The lights that light the room's faces, as the faces take them.
+            const int n = segment == kSegRoom ? current_room : neighbour_room;
+            if (n > 0 && n <= kMaxRooms && n <= project->room_count) {
+                PrepareLights(draw_mode, project->room(n), n);
+                k << int64_t(lit_);
+                for (const PointLight& l : lights_) k << l.x << l.y << l.z << l.intensity << l.fade << l.r << l.g << l.b;
+                lights_.clear();
+                lit_ = kLightingNone;
+            }
+            break;
+        }
+        case kSegPortalViews: k << int64_t(hide_portal_views); break;
+        default:
+            k << id(objects) << int64_t(objects_kind) << id(models);
+            if (segment <= kSegNeighbourSelection) k << int64_t(neighbour_room);
+            // The texturing the current room's trigger overlay leaves follows the portal views.
+            if (segment == kSegTriggers) k << int64_t(hide_portal_views);
+            if (LayerOf(segment) != kLayerObjects) k << int64_t(selected_object);
+            if (segment == kSegSelection) {
+                k << int64_t(marked_sectors.size());
+                for (int m : marked_sectors) k << int64_t(m);
+            }
+            break;
+    }
+    return k.h;
+}
+
+bool tr_scene::ListCurrent(int segment) {
+    return list_base_ && !stale_[std::size_t(segment)] && keys_[std::size_t(segment)] == SegmentKey(segment);
+}
+
+void tr_scene::CompileLists() {
+    if (!Drawable()) {
+        // Nothing is drawn; whatever comes next is compiled from the model as it is then.
+        stale_.fill(true);
+        return;
+    }
+    if (!list_base_) {
+        list_base_ = glGenLists(kSegmentCount);
+        if (!list_base_) return;  // no lists: the parts are drawn straight
+        stale_.fill(true);
+    }
+    picking_ = false;
+    for (int s = 0; s < kSegmentCount; ++s) {
+        const uint64_t key = SegmentKey(s);
+        if (!stale_[std::size_t(s)] && keys_[std::size_t(s)] == key) continue;
+        glNewList(list_base_ + unsigned(s), GL_COMPILE);
+        DrawSegment(s, draw_mode, current_room, neighbour_room);
+        glEndList();
+        keys_[std::size_t(s)] = key;
+        stale_[std::size_t(s)] = false;
+        ++rebuilds[std::size_t(LayerOf(s))];
+    }
 }
 
 namespace {
@@ -458,121 +592,155 @@ void tr_scene::DrawLinkOutlines(const EditorRoom& m) {
 }
 
 void tr_scene::DrawFrame(uint8_t mode, int room_number, int neighbour) {
+    if (mode != kDrawWireframe && mode != kDrawSolid && mode != kDrawTextured) return;
+    if (mode == kDrawTextured && !textures_loaded) return;
+    for (int s = 0; s < kSegmentCount; ++s) DrawSegment(s, mode, room_number, neighbour);
+}
+
+void tr_scene::DrawSegment(int segment, uint8_t mode, int room_number, int neighbour) {
     const EditorRoom& room = project->room(room_number);
     const bool wire = mode == kDrawWireframe;
-
-    // 1. Mode set-up.
-    if (mode == kDrawTextured && !textures_loaded) return;
-    // Texture coordinates come with every vertex, from the face's object-linear planes.
-    glDisable(GL_TEXTURE_GEN_S);
-    glDisable(GL_TEXTURE_GEN_T);
+    const bool has_neighbour =
+        neighbour != room_number && neighbour > 0 && neighbour <= kMaxRooms && neighbour <= project->room_count;
+    // Each part starts from nothing bound and no run open: compiled on its own, it draws as it
+    // does after the parts before it.
+    CloseQuads();
     bound_texture_ = -1;
     texturing_ = !wire;
-    if (wire) {
-        PolygonMode(GL_LINE);
-        glDisable(GL_TEXTURE_2D);
-        glShadeModel(GL_FLAT);
-    } else {
-        PolygonMode(GL_FILL);
-        glEnable(GL_TEXTURE_2D);
-        glShadeModel(GL_FLAT);
-        if (mode == kDrawSolid) {
-            glBindTexture(GL_TEXTURE_2D, GLuint(solid_texture));
-            bound_texture_ = solid_texture;
-        }
-    }
-
-    // 2. The sectors of the current room, each under its own name.
-    PrepareLights(mode, room, room_number);
-    if (lit_ == kLightingComputed) glShadeModel(GL_SMOOTH);
-    DrawPasses(mode, room, true);
-    CloseQuads();
-
-    glShadeModel(GL_FLAT);
     lit_ = kLightingNone;
-
-    // 3. Axis marker at the room's first corner.
-    if (!wire) {
-        PolygonMode(GL_LINE);
-        glDisable(GL_TEXTURE_2D);
-        LoadName(0);
-    }
-    SyncName();
-    const double ox = room.pos_x - 0.1, oy = room.pos_y, oz = -double(room.pos_z) + 0.1;
-    glBegin(GL_LINES);
-    glColor3f(1, 0, 0);
-    V(ox, oy, oz), V(ox, oy, oz - 1);
-    glColor3f(1, 0, 1);
-    V(ox, oy, oz), V(ox + 1, oy, oz);
-    glColor3f(0, 1, 1);
-    V(ox, oy, oz), V(ox, oy + 1, oz);
-    glEnd();
-
-    // 4. Keep the selected height inside the room.
-    if (wire) {
-        PolygonMode(GL_LINE);
-        glDisable(GL_TEXTURE_2D);
-    }
-    if (selected_height > room.height - 1) selected_height = room.height - 1;
-    if (selected_height < 0) selected_height = 0;
-
-    // 5. Floor grid, one cell per sector under its sector's name, wound both ways so that it
-    // is hit from above and from below.
-    glColor3f(0, 0, 255);
-    const int nz = room.num_z_sectors, nx = room.num_x_sectors;
-    const double y = room.pos_y;
-    const int grid_columns = room.sector_count() <= kMaxSectors ? nx : 0;  // a grid beyond the tables is not drawn
-    for (int c = 1; c <= grid_columns; ++c) {
-        for (int r = 1; r <= nz; ++r) {
-            const int n = SectorIndex(nz, c, r);
-            if (n < 1 || n > kMaxSectors) continue;
-            const double x0 = double(room.pos_x) + c - 1;
-            const double z0 = -(double(room.pos_z) + r - 1);
-            if (OutsidePick(x0, x0 + 1, y, y, z0 - 1, z0)) {
-                spec_name_ = n;
-                continue;
+    switch (segment) {
+        case kSegRoom: {
+            // 1. Mode set-up. Texture coordinates come with every vertex, from the face's
+            // object-linear planes.
+            glDisable(GL_TEXTURE_GEN_S);
+            glDisable(GL_TEXTURE_GEN_T);
+            if (wire) {
+                PolygonMode(GL_LINE);
+                glDisable(GL_TEXTURE_2D);
+                glShadeModel(GL_FLAT);
+            } else {
+                PolygonMode(GL_FILL);
+                glEnable(GL_TEXTURE_2D);
+                glShadeModel(GL_FLAT);
+                if (mode == kDrawSolid) {
+                    glBindTexture(GL_TEXTURE_2D, GLuint(solid_texture));
+                    bound_texture_ = solid_texture;
+                }
             }
-            LoadName(n);
-            OpenQuads();
-            V(x0, y, z0 - 1), V(x0 + 1, y, z0 - 1), V(x0 + 1, y, z0), V(x0, y, z0);
-            V(x0, y, z0), V(x0 + 1, y, z0), V(x0 + 1, y, z0 - 1), V(x0, y, z0 - 1);
+
+            // 2. The sectors of the current room, each under its own name.
+            PrepareLights(mode, room, room_number);
+            if (lit_ == kLightingComputed) glShadeModel(GL_SMOOTH);
+            DrawPasses(mode, room, true);
+            CloseQuads();
+
+            glShadeModel(GL_FLAT);
+            lit_ = kLightingNone;
+
+            // 3. Axis marker at the room's first corner.
+            if (!wire) {
+                PolygonMode(GL_LINE);
+                glDisable(GL_TEXTURE_2D);
+                LoadName(0);
+            }
+            SyncName();
+            const double ox = room.pos_x - 0.1, oy = room.pos_y, oz = -double(room.pos_z) + 0.1;
+            glBegin(GL_LINES);
+            glColor3f(1, 0, 0);
+            V(ox, oy, oz), V(ox, oy, oz - 1);
+            glColor3f(1, 0, 1);
+            V(ox, oy, oz), V(ox + 1, oy, oz);
+            glColor3f(0, 1, 1);
+            V(ox, oy, oz), V(ox, oy + 1, oz);
+            glEnd();
+
+            // 4. Keep the selected height inside the room.
+            if (wire) {
+                PolygonMode(GL_LINE);
+                glDisable(GL_TEXTURE_2D);
+            }
+            KeepSelectedHeightInRoom();
+
+            // 5. Floor grid, one cell per sector under its sector's name, wound both ways so that
+            // it is hit from above and from below.
+            glColor3f(0, 0, 255);
+            const int nz = room.num_z_sectors, nx = room.num_x_sectors;
+            const double y = room.pos_y;
+            // A grid beyond the tables is not drawn.
+            const int grid_columns = room.sector_count() <= kMaxSectors ? nx : 0;
+            for (int c = 1; c <= grid_columns; ++c) {
+                for (int r = 1; r <= nz; ++r) {
+                    const int n = SectorIndex(nz, c, r);
+                    if (n < 1 || n > kMaxSectors) continue;
+                    const double x0 = double(room.pos_x) + c - 1;
+                    const double z0 = -(double(room.pos_z) + r - 1);
+                    if (OutsidePick(x0, x0 + 1, y, y, z0 - 1, z0)) {
+                        spec_name_ = n;
+                        continue;
+                    }
+                    LoadName(n);
+                    OpenQuads();
+                    V(x0, y, z0 - 1), V(x0 + 1, y, z0 - 1), V(x0 + 1, y, z0), V(x0, y, z0);
+                    V(x0, y, z0), V(x0 + 1, y, z0), V(x0 + 1, y, z0 - 1), V(x0, y, z0 - 1);
+                }
+            }
+            CloseQuads();
+
+            // The sectors that lead to other rooms, outlined in every mode.
+            DrawLinkOutlines(room);
+
+            // The neighbour room's state, whether there is one or not.
+            if (!wire) {
+                PolygonMode(GL_FILL);
+                glEnable(GL_TEXTURE_2D);
+                glShadeModel(GL_FLAT);
+            }
+            break;
         }
+        case kSegNeighbour:
+            // 6. Neighbour room.
+            if (!has_neighbour) break;
+            LoadName(999);
+            PrepareLights(mode, project->room(neighbour), neighbour);
+            if (lit_ == kLightingComputed) glShadeModel(GL_SMOOTH);
+            DrawPasses(mode, project->room(neighbour), false);
+            CloseQuads();
+            glShadeModel(GL_FLAT);
+            lit_ = kLightingNone;
+            break;
+        case kSegNeighbourTriggers:
+            // Texturing is on after the neighbour's faces in the filled modes.
+            if (has_neighbour && objects) DrawTriggerSectors(project->room(neighbour), neighbour, !wire);
+            break;
+        case kSegNeighbourMarkers:
+            if (has_neighbour && objects) DrawMarkers(project->room(neighbour), neighbour, false);
+            break;
+        case kSegNeighbourSelection:
+            if (has_neighbour && objects) DrawSelection(project->room(neighbour), neighbour);
+            break;
+        case kSegPortalViews:
+            // 7. Portal views, under the name loaded last.
+            if (hide_portal_views) break;
+            PolygonMode(GL_FILL);
+            glDisable(GL_TEXTURE_2D);
+            glShadeModel(GL_FLAT);
+            glColor3f(255, 255, 0);
+            SyncName();
+            DrawPortalViews(room);
+            break;
+        case kSegTriggers:
+            // 8. The room's objects. Texturing is off after the portal views.
+            if (objects) DrawTriggerSectors(room, room_number, !wire && hide_portal_views);
+            break;
+        case kSegMarkers:
+            if (objects) DrawMarkers(room, room_number);
+            break;
+        case kSegSelection:
+            if (objects) DrawSelection(room, room_number);
+            DrawMarkedSectors(room);
+            break;
+        default: break;
     }
-    CloseQuads();
-
-    // The sectors that lead to other rooms, outlined in every mode.
-    DrawLinkOutlines(room);
-
-    // 6. Neighbour room.
-    if (!wire) {
-        PolygonMode(GL_FILL);
-        glEnable(GL_TEXTURE_2D);
-        glShadeModel(GL_FLAT);
-    }
-    if (neighbour != room_number && neighbour > 0 && neighbour <= kMaxRooms && neighbour <= project->room_count) {
-        LoadName(999);
-        PrepareLights(mode, project->room(neighbour), neighbour);
-        if (lit_ == kLightingComputed) glShadeModel(GL_SMOOTH);
-        DrawPasses(mode, project->room(neighbour), false);
-        CloseQuads();
-        glShadeModel(GL_FLAT);
-        lit_ = kLightingNone;
-        if (objects) DrawObjects(project->room(neighbour), neighbour, false);
-    }
-
-    // 7. Portal views, under the name loaded last.
-    if (!hide_portal_views) {
-        PolygonMode(GL_FILL);
-        glDisable(GL_TEXTURE_2D);
-        glShadeModel(GL_FLAT);
-        glColor3f(255, 255, 0);
-        SyncName();
-        DrawPortalViews(room);
-    }
-
-    // 8. The room's objects, and the sectors marked for the trigger commands.
-    if (objects) DrawObjects(room, room_number);
-    DrawMarkedSectors(room);
 }
 
 void tr_scene::PrepareLights(uint8_t mode, const EditorRoom& room, int room_number) {

@@ -1,6 +1,9 @@
 #pragma once
 // The room scene: draws the current room of the project sector by sector (each sector under its
 // own selection name), the floor grid, the axis marker, the neighbour room and the portal views.
+// The picture is kept in display lists by part (the rooms, the objects, the triggers, the
+// selection), each compiled anew only when a change marked it stale or a setting it shows changed.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "figure.h"
 #include "objects/objects.h"
 #include "project/model.h"
+#include "viewport.h"
 
 namespace vm {
 struct TrLevel;
@@ -44,11 +48,29 @@ struct SectorBox {
     uint8_t lights[5] = {};
 };
 
-class tr_scene : public tglfigure {
+// The parts of the picture whose list compilations tr_scene::rebuilds counts.
+// kLayerRooms: the current room's faces, grid, outlines and portal views; kLayerNeighbour: the
+// neighbour room's faces; the objects' markers, the trigger overlay and the selection frame of both.
+enum SceneLayer { kLayerRooms = 0, kLayerNeighbour, kLayerObjects, kLayerTriggers, kLayerSelection, kSceneLayerCount };
+
+class tr_scene : public tglfigure, public PartLists {
 public:
     tr_scene() { Reset(); }
+    ~tr_scene() override = default;
+    tr_scene(const tr_scene&) = delete;
+    tr_scene& operator=(const tr_scene&) = delete;
     void Reset() override;
+    // In a pick the whole scene is drawn straight; otherwise each part's list is called, or
+    // the part drawn straight where its list is missing or stale.
     void Draw() override;
+
+    // Compiles the lists of the parts that are stale; the context is current and no list is
+    // being compiled (the viewport's prepare_procedure).
+    void CompileLists();
+    void InvalidateParts(unsigned parts) override;
+    void ForgetLists(bool delete_them) override;
+    // How many times each layer's lists were compiled (for tests of what a change rebuilds).
+    std::array<int, kSceneLayerCount> rebuilds{};
 
     const EditorProject* project = nullptr;
     int current_room = 1;
@@ -89,14 +111,41 @@ public:
     void CenterOnRoom();
 
 private:
+    // The parts of a frame in drawing order; each has a list of its own.
+    enum Segment {
+        kSegRoom,                // the current room's faces, axis marker, grid and link outlines
+        kSegNeighbour,           // the neighbour room's faces
+        kSegNeighbourTriggers,   // the neighbour room's objects: trigger sectors, markers, selection
+        kSegNeighbourMarkers,
+        kSegNeighbourSelection,
+        kSegPortalViews,
+        kSegTriggers,            // the current room's objects
+        kSegMarkers,
+        kSegSelection,
+        kSegmentCount
+    };
+    static SceneLayer LayerOf(int segment);
+    // True when the scene has a room to draw in a mode it can draw.
+    bool Drawable() const;
     void DrawFrame(uint8_t mode, int room, int neighbour);
+    // Draws one part as the frame of `mode` for `room` and `neighbour` draws it.
+    void DrawSegment(int segment, uint8_t mode, int room, int neighbour);
+    void KeepSelectedHeightInRoom();
+    // What the segment's picture depends on besides the model's contents: the scene's settings,
+    // and the lights lighting its room.
+    uint64_t SegmentKey(int segment);
+    bool ListCurrent(int segment);
     void DrawPasses(uint8_t mode, const EditorRoom& room, bool is_current);
     void DrawPortalViews(const EditorRoom& room);
     // Markers of the current room's objects, each under its own name: an upright box coloured by
     // category with a line showing its facing for items, a diamond for lights and cameras.
     // The neighbour room's objects (named false) go under the name loaded before them.
-    void DrawObjects(const EditorRoom& room, int room_number, bool named = true);
-    void DrawTriggerSectors(const EditorRoom& room, int room_number);
+    void DrawMarkers(const EditorRoom& room, int room_number, bool named = true);
+    // The frame round the selected object when it lies in the room; never picked.
+    void DrawSelection(const EditorRoom& room, int room_number);
+    // `texture_after`: whether texturing is on where the overlay is drawn, and so after it.
+    void DrawTriggerSectors(const EditorRoom& room, int room_number, bool texture_after);
+    // Sectors marked for the trigger commands: green frames, never picked; leaves texturing off.
     void DrawMarkedSectors(const EditorRoom& room);
     // The model of `type` at (x, y, z) turned by angle; false when the level has no such model
     // or its data does not hold together (nothing is drawn then).
@@ -129,6 +178,10 @@ private:
     unsigned spec_name_ = 0, loaded_name_ = 0;
     bool texturing_ = false;    // the boxes of this frame are textured
     long bound_texture_ = -1;   // texture name bound last in this frame
+
+    unsigned list_base_ = 0;  // kSegmentCount lists from here; 0 before they were made
+    std::array<bool, kSegmentCount> stale_{};
+    std::array<uint64_t, kSegmentCount> keys_{};
 };
 
 }  // namespace vm::view

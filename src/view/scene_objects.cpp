@@ -82,7 +82,7 @@ struct Marker {
 
 // Sectors with triggers: a magenta frame and cross just above the floor, in every mode and never
 // picked; those whose triggers act on the selected object in yellow.
-void tr_scene::DrawTriggerSectors(const EditorRoom& room, int room_number) {
+void tr_scene::DrawTriggerSectors(const EditorRoom& room, int room_number, bool texture_after) {
     if (picking_ || room.num_z_sectors < 1) return;
     int selected_number = -1;
     ObjectKind selected_kind = ObjectKind::Light;
@@ -94,7 +94,6 @@ void tr_scene::DrawTriggerSectors(const EditorRoom& room, int room_number) {
     bool any = false;
     for (const SectorTriggers& s : objects->triggers) any |= s.room == room_number && !s.triggers.empty();
     if (!any) return;
-    const bool textured = glIsEnabled(GL_TEXTURE_2D);
     glDisable(GL_TEXTURE_2D);
     glBegin(GL_LINES);
     for (const SectorTriggers& s : objects->triggers) {
@@ -126,36 +125,11 @@ void tr_scene::DrawTriggerSectors(const EditorRoom& room, int room_number) {
         glVertex3d(x0, y, z1);
     }
     glEnd();
-    if (textured) glEnable(GL_TEXTURE_2D);
+    if (texture_after) glEnable(GL_TEXTURE_2D);
 }
 
-// Marked sectors: a green frame just inside the trigger frame, never picked.
-void tr_scene::DrawMarkedSectors(const EditorRoom& room) {
-    if (picking_ || marked_sectors.empty() || room.num_z_sectors < 1) return;
-    const bool textured = glIsEnabled(GL_TEXTURE_2D);
-    glDisable(GL_TEXTURE_2D);
-    glColor3ub(0, 255, 64);
-    glBegin(GL_LINES);
-    const int count = std::min(room.sector_count(), kMaxSectors);
-    for (int s : marked_sectors) {
-        if (s < 1 || s > count) continue;
-        const ColumnRow cr = SectorColumnRow(room.num_z_sectors, s);
-        const double y = room.pos_y - SectorFloorY(room, s - 1) / 1024.0 + 0.03;
-        const double x0 = room.pos_x + cr.column - 1 + 0.15, x1 = room.pos_x + cr.column - 0.15;
-        const double z0 = -(room.pos_z + cr.row - 1 + 0.15), z1 = -(room.pos_z + cr.row - 0.15);
-        const double corners[4][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}};
-        for (int i = 0; i < 4; ++i) {
-            glVertex3d(corners[i][0], y, corners[i][1]);
-            glVertex3d(corners[(i + 1) % 4][0], y, corners[(i + 1) % 4][1]);
-        }
-    }
-    glEnd();
-    if (textured) glEnable(GL_TEXTURE_2D);
-}
-
-void tr_scene::DrawObjects(const EditorRoom& room, int room_number, bool named) {
+void tr_scene::DrawMarkers(const EditorRoom& room, int room_number, bool named) {
     CloseQuads();
-    DrawTriggerSectors(room, room_number);
     std::vector<Marker> markers;
     for (std::size_t i = 0; i < objects->objects.size(); ++i) {
         const LevelObject& o = objects->objects[i];
@@ -172,7 +146,6 @@ void tr_scene::DrawObjects(const EditorRoom& room, int room_number, bool named) 
     }
     if (markers.empty()) return;
     // Markers are seen from every side and filled in every mode.
-    const bool culled = glIsEnabled(GL_CULL_FACE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
     PolygonMode(GL_FILL);
@@ -221,11 +194,41 @@ void tr_scene::DrawObjects(const EditorRoom& room, int room_number, bool named) 
         }
         glEnd();
     }
-    if (!picking_)
-        for (const Marker& m : markers)
-            if (int(m.name - kObjectNameBase) == selected_object)
-                SelectionFrame(m.x, m.y, m.z, m.object->kind == ObjectKind::Item);
-    if (culled) glEnable(GL_CULL_FACE);
+    // The scene culls back faces everywhere else (the viewport turns culling on).
+    glEnable(GL_CULL_FACE);
+}
+
+// Marked sectors: a green frame just inside the trigger frame, never picked. Drawn last of the
+// room's parts, so texturing stays off after it.
+void tr_scene::DrawMarkedSectors(const EditorRoom& room) {
+    if (picking_ || marked_sectors.empty() || room.num_z_sectors < 1) return;
+    glDisable(GL_TEXTURE_2D);
+    glColor3ub(0, 255, 64);
+    glBegin(GL_LINES);
+    const int count = std::min(room.sector_count(), kMaxSectors);
+    for (int s : marked_sectors) {
+        if (s < 1 || s > count) continue;
+        const ColumnRow cr = SectorColumnRow(room.num_z_sectors, s);
+        const double y = room.pos_y - SectorFloorY(room, s - 1) / 1024.0 + 0.03;
+        const double x0 = room.pos_x + cr.column - 1 + 0.15, x1 = room.pos_x + cr.column - 0.15;
+        const double z0 = -(room.pos_z + cr.row - 1 + 0.15), z1 = -(room.pos_z + cr.row - 0.15);
+        const double corners[4][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}};
+        for (int i = 0; i < 4; ++i) {
+            glVertex3d(corners[i][0], y, corners[i][1]);
+            glVertex3d(corners[(i + 1) % 4][0], y, corners[(i + 1) % 4][1]);
+        }
+    }
+    glEnd();
+}
+
+void tr_scene::DrawSelection(const EditorRoom& room, int room_number) {
+    if (picking_ || selected_object < 0 || std::size_t(selected_object) >= objects->objects.size()) return;
+    const LevelObject& o = objects->objects[std::size_t(selected_object)];
+    if (o.room != room_number) return;
+    // Drawn over the markers, whose pass left texturing off; off again in a list of its own.
+    glDisable(GL_TEXTURE_2D);
+    SelectionFrame(room.pos_x + o.x / 1024.0, room.pos_y - o.y / 1024.0, -(room.pos_z + o.z / 1024.0),
+                   o.kind == ObjectKind::Item);
 }
 
 }  // namespace vm::view

@@ -13,7 +13,6 @@
 namespace vm::view {
 
 namespace {
-constexpr GLuint kSceneList = 1;
 // Every drawn sector of the current room and every grid cell loads its own name, besides 0 and
 // 999, and so does every object the room can hold: room for one hit record (4 values) per name,
 // so the buffer never overflows.
@@ -36,13 +35,22 @@ void TGLViewport::AttachSurface(ViewSurface* surface) {
     glCullFace(GL_BACK);
     glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     glFrontFace(GL_CW);
+    // A new context holds none of the lists made in another.
+    if (part_lists) part_lists->ForgetLists(false);
+    scene_list_ = glGenLists(1);
     context_ready = true;
     list_valid = false;
     SetupProjection();
 }
 
 void TGLViewport::ReleaseContext() {
-    if (context_ready && surface_ && surface_->MakeCurrent()) glDeleteLists(kSceneList, 1);
+    if (context_ready && surface_ && surface_->MakeCurrent()) {
+        if (scene_list_) glDeleteLists(scene_list_, 1);
+        if (part_lists) part_lists->ForgetLists(true);
+    } else if (part_lists) {
+        part_lists->ForgetLists(false);
+    }
+    scene_list_ = 0;
     surface_ = nullptr;
     context_ready = false;
     list_valid = false;
@@ -96,20 +104,22 @@ void TGLViewport::PaintFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     PushFrameTransforms();
     if (!list_valid) {
+        if (prepare_procedure) prepare_procedure();
         // Compiling first and replaying the list draws the same primitives as compiling and
         // executing at once, but Mesa then runs the scene through its fast list path only.
-        glNewList(kSceneList, GL_COMPILE);
+        glNewList(scene_list_, GL_COMPILE);
         draw_procedure();
         glEndList();
         list_valid = true;
     }
-    glCallList(kSceneList);
+    glCallList(scene_list_);
     PopFrameTransforms();
     glFlush();
     surface_->Present();
 }
 
-void TGLViewport::Redraw() {
+void TGLViewport::Redraw(unsigned parts) {
+    if (part_lists) part_lists->InvalidateParts(parts);
     list_valid = false;
     Repaint();
 }
@@ -286,7 +296,8 @@ void TGLViewport::Pick() {
     const GLint hits = glRenderMode(GL_RENDER);
     picked_name = NearestHit(buffer.data(), hits, first_preferred_name);
     SetupProjection();
-    // The list is rebuilt from the project as it is now with the next frame.
+    // The frame's list takes the scene's settings anew with the next frame; the part lists stay
+    // (the caller redraws what its command changed).
     list_valid = false;
     if (surface_->SchedulesFrames()) surface_->ScheduleFrame();
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The 3D view: projection, the user's turn and zoom, the display list that holds the scene,
 // mouse control and selection-mode picking. It draws on a ViewSurface, not on a window.
+// A scene may keep parts of itself in display lists of its own (PartLists): the frame's list
+// then calls them, and a change rebuilds only the parts it left stale.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "figure.h"
+#include "project/redraw_parts.h"
 #include "surface.h"
 
 namespace vm::view {
@@ -34,6 +37,18 @@ constexpr double kWheelZoomStep = 1.25;
 constexpr int kPickedNothing = 0;
 constexpr int kPickedNeighbour = 999;
 
+// A drawing that keeps its parts in display lists of its own, compiled before the frame's list
+// (which may only call them: lists do not nest while they are compiled).
+class PartLists {
+public:
+    virtual ~PartLists() = default;
+    // Marks the parts (kRedraw* bits) stale: they are compiled anew before the next frame.
+    virtual void InvalidateParts(unsigned parts) = 0;
+    // The lists of the context are gone: deleted now when `delete_them` (the context is current),
+    // or lost with a context that was replaced.
+    virtual void ForgetLists(bool delete_them) = 0;
+};
+
 class TGLViewport {
 public:
     TGLViewport() = default;
@@ -55,10 +70,12 @@ public:
     void SetupProjection();
     // Shows one frame: drawn at once, or asked of the surface's paint cycle.
     void Repaint();
-    // Draws one frame now, replaying display list 1 or compiling it when it is stale.
+    // Draws one frame now, replaying the frame's display list or compiling it when it is stale
+    // (after prepare_procedure, which compiles the stale parts of a scene that keeps lists).
     void PaintFrame();
-    // The scene changed: compile the list anew with the next frame.
-    void Redraw();
+    // The scene changed: compile the list anew with the next frame, and the parts of `parts`
+    // (kRedraw* bits) of the part lists; kRedrawNothing still takes the scene's settings anew.
+    void Redraw(unsigned parts = kRedrawAll);
 
     // Takes the figure's box, moved by the figure's position, as the box FitView frames.
     void FitToFigure(const tglfigure& figure);
@@ -120,6 +137,10 @@ public:
     // The scale FitView chose for the framed room; 0 before a room was framed.
     double fit_scale = 0;
     std::function<void()> draw_procedure = [] {};
+    // Runs before draw_procedure is compiled into the frame's list, outside any list.
+    std::function<void()> prepare_procedure;
+    // The scene's own lists, told what changed and dropped with the context; null for none.
+    PartLists* part_lists = nullptr;
 
     // Picks the nearest of n hit records (count, min depth, max depth, name): the smallest
     // upper 16 bits of the minimum depth wins, the earlier record on a tie; 0 when n is 0.
@@ -135,6 +156,7 @@ private:
 
     ViewSurface* surface_ = nullptr;
     TGLCamera* camera_ = nullptr;
+    unsigned scene_list_ = 0;  // the frame's display list; 0 before one was made
     std::vector<uint32_t> select_buffer_;
 };
 

@@ -6,12 +6,14 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "level/level_file.h"
 #include "objects/items_file.h"
 #include "objects/object_editing.h"
 #include "objects/objects.h"
+#include "objects/trigger_editing.h"
 #include "objects/project_save.h"
 #include "project/binio.h"
 #include "project/project_file.h"
@@ -82,6 +84,32 @@ TEST_F(ObjectEditing, FirstPlaceIsLaraThenTheChosenTypeAndRefusalsChangeNothing)
     // No base level: nothing is placed.
     LevelPtr none = NewLevel();
     EXPECT_FALSE(PlaceChosenObject(*project, objects, state, *none, Sector(2, 2)).changed);
+}
+
+TEST_F(ObjectEditing, EachCommandTellsTheViewWhatItChanged) {
+    // The view compiles anew only what the result names: the rooms' faces stay for these.
+    struct Step {
+        const char* what;
+        std::function<ObjectCommandResult()> run;
+        unsigned parts;
+    };
+    const Step steps[] = {
+        {"place", [&] { return Place(2, 2); }, kRedrawObjects},
+        {"select", [&] { return SelectObject(state, objects, 0); }, kRedrawSelection},
+        {"move", [&] { return MoveSelectedObject(*project, objects, state, Sector(3, 3)); }, kRedrawObjects},
+        {"turn", [&] { return TurnSelectedObject(objects, state, 90); }, kRedrawObjects},
+        {"trigger", [&] { return TriggerSelectedObject(*project, objects, state, 1, {Sector(4, 4)}); }, kRedrawTriggers},
+        {"end selection", [&] { return EndSelection(state); }, kRedrawSelection},
+        {"select again", [&] { return SelectObject(state, objects, 0); }, kRedrawSelection},
+        {"delete", [&] { return DeleteSelectedObject(objects, state); }, kRedrawObjects},
+    };
+    for (const Step& s : steps) {
+        const ObjectCommandResult r = s.run();
+        EXPECT_TRUE(r.result.redraw) << s.what << ": " << r.result.message;
+        EXPECT_EQ(r.result.redraw_parts, s.parts) << s.what;
+    }
+    // A command that knows nothing of the view redraws everything.
+    EXPECT_EQ(CommandResult{}.redraw_parts, kRedrawAll);
 }
 
 TEST_F(ObjectEditing, MoveTurnFieldsAndDeleteTheSelectedObject) {

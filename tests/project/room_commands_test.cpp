@@ -307,6 +307,11 @@ TEST(NeighbourControls, CurrentOnlySuppressesTheNeighbour) {
     EXPECT_EQ(s.neighbour_room, 0);
     CurrentOnlyToggled(s, false, 6);
     EXPECT_EQ(s.neighbour_room, 6);
+    // Only the view's setting changed: no room or object is drawn anew for it.
+    const CommandResult shown = NeighbourSpinChanged(s, 3, false);
+    EXPECT_TRUE(shown.redraw);
+    EXPECT_EQ(shown.redraw_parts, kRedrawNothing);
+    EXPECT_EQ(CurrentOnlyToggled(s, true, 3).redraw_parts, kRedrawNothing);
 }
 
 struct MoveCase {
@@ -410,20 +415,33 @@ TEST(UndoCopyPaste, UndoRestoresTheRoomBeforeTheLastClickOnly) {
     EXPECT_EQ(r.pos_x, x);
 }
 
-// Poz.Y takes only bottoms a level room can have (blocks 1 to 63), also when a room is selected.
+// Poz.Y takes only bottoms a level room can have: from block 1 up to where the room's top reaches
+// block 63. A room selected is brought to blocks 1 to 63, and the panel gives the field its highest
+// bottom (the field then brings the room below it) and the room count.
 TEST(SetRoomPosition, PozYTakesOnlyBottomsALevelCanHold) {
-    Editing e;
-    EditorRoom& r = e.GridRoom(1, 4, 4);
-    e.MakeCurrent(1);
-    for (const auto& [value, stored] : {std::pair{0, 1}, {1, 1}, {40, 40}, {63, 63}, {64, 63}, {255, 63}}) {
-        SetRoomPosition(e.p(), Axis::Y, value);
-        EXPECT_EQ(r.pos_y, stored) << value;
+    struct Case {
+        int height, value, stored;
+    };
+    const Case cases[] = {
+        {3, 0, 1},  {3, 1, 1},  {3, 40, 40}, {3, 60, 60}, {3, 61, 60}, {3, 63, 60}, {3, 255, 60},
+        {1, 62, 62}, {1, 63, 62}, {20, 43, 43}, {20, 44, 43}, {62, 5, 1}, {70, 5, 1},  // too high for any bottom
+    };
+    for (const Case& c : cases) {
+        Editing e;
+        EditorRoom& r = e.GridRoom(1, 4, 4);
+        e.GridRoom(2, 4, 4);
+        r.height = uint8_t(c.height);
+        e.MakeCurrent(1);
+        SetRoomPosition(e.p(), Axis::Y, c.value);
+        EXPECT_EQ(r.pos_y, c.stored) << "height " << c.height << ", value " << c.value;
+        r.pos_y = uint8_t(c.value);  // as a file may hold it
+        const CommandResult shown = SelectRoom(e.p(), e.scene, e.b(), 0);
+        ASSERT_TRUE(shown.refresh);
+        EXPECT_EQ(shown.refresh->pos_y, std::clamp(c.value, 1, kHighestLevelBlock));
+        EXPECT_EQ(r.pos_y, shown.refresh->pos_y);
+        EXPECT_EQ(shown.refresh->pos_y_max, HighestBottom(c.height));
+        EXPECT_EQ(shown.refresh->room_count, 2);
     }
-    r.pos_y = 64;  // as a file may hold it
-    const CommandResult shown = SelectRoom(e.p(), e.scene, e.b(), 0);
-    ASSERT_TRUE(shown.refresh);
-    EXPECT_EQ(shown.refresh->pos_y, 63);
-    EXPECT_EQ(r.pos_y, 63);
 }
 
 TEST(UndoCopyPaste, PasteKeepsNameAndPositionAndCanBeUndone) {

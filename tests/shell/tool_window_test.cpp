@@ -157,7 +157,7 @@ TEST_F(ToolWindow, EveryFieldHasItsRangeAndStartValue) {
     };
     TForm3* d = f->Form3;
     const Field fields[] = {
-        {"Poz.X", f->SpinEdit5, 0, 200, 0},          {"Poz.Y", f->SpinEdit6, 1, 63, 1},
+        {"Poz.X", f->SpinEdit5, 0, 200, 0},          {"Poz.Y", f->SpinEdit6, 1, 62, 1},
         {"Poz.Z", f->SpinEdit7, 0, 200, 0},          {"Sąsiednie", f->SpinEdit11, 0, 128, 0},
         {"Powtórz", f->SpinEdit12, 1, 1000, 1},      {"Podłoga", f->SpinEdit1, 0, 3500, 1},
         {"Ściana podłogi", f->SpinEdit2, 0, 3500, 1}, {"Sufit", f->SpinEdit3, 0, 3500, 1},
@@ -167,8 +167,8 @@ TEST_F(ToolWindow, EveryFieldHasItsRangeAndStartValue) {
         {"Pom. #", f->SpinEdit9, 1, 128, 1},         {"Szer.", f->SpinEdit8, 1, 32, 1},
         {"Wys.", f->SpinEdit10, 1, 32, 1},           {"Długość", d->SpinEdit1, 1, 31, 10},
         {"Szerokość", d->SpinEdit2, 1, 31, 10},      {"Pozycja-X", d->SpinEdit10, 0, 200, 100},
-        {"Pozycja-Y", d->SpinEdit3, 1, 63, 32},      {"Pozycja-Z", d->SpinEdit11, 0, 200, 100},
-        {"Wys. pom. ", d->SpinEdit4, 1, 63, 3},      {"Oświetlenie otoczenia", d->SpinEdit5, 0, 31, 16},
+        {"Pozycja-Y", d->SpinEdit3, 1, 60, 32},      {"Pozycja-Z", d->SpinEdit11, 0, 200, 100},
+        {"Wys. pom. ", d->SpinEdit4, 1, 31, 3},      {"Oświetlenie otoczenia", d->SpinEdit5, 0, 31, 16},
         {"Z pom.", f->Form11->SpinEdit1, 1, 255, 1}, {"Do pom.", f->Form11->SpinEdit2, 1, 255, 1},
     };
     for (const Field& x : fields) {
@@ -518,9 +518,9 @@ TEST_F(ToolWindow, PositionFieldsKeepToTheirRangesAndMoveTheRoom) {
     f->SpinEdit7->setValue(-4);
     const EditorRoom& room = P().room(1);
     EXPECT_EQ(room.pos_x, 150);
-    EXPECT_EQ(room.pos_y, 63) << "the highest bottom a level room can have";
+    EXPECT_EQ(room.pos_y, 60) << "the highest bottom a room 3 blocks high can have";
     EXPECT_EQ(room.pos_z, 0);
-    EXPECT_EQ(f->SpinEdit6->value(), 63);
+    EXPECT_EQ(f->SpinEdit6->value(), 60);
 
     // A room placed outside the ranges is brought into them when it becomes current.
     P().room(1).pos_x = 250;
@@ -528,6 +528,68 @@ TEST_F(ToolWindow, PositionFieldsKeepToTheirRangesAndMoveTheRoom) {
     f->ListBox2->setCurrentRow(1);
     EXPECT_EQ(P().room(2).pos_x, 200);
     EXPECT_EQ(f->SpinEdit5->value(), 200);
+}
+
+// Fields take only what builds: the room's top (bottom plus height) at block 63 or below, links
+// and portal views naming rooms of the project.
+TEST_F(ToolWindow, BottomHeightLinksAndViewRoomTakeOnlyWhatBuilds) {
+    TForm3* d = f->Form3;
+    AddRoom([](TForm3* d) {
+        d->SpinEdit4->setValue(20);  // height: the bottom may reach 43
+        EXPECT_EQ(d->SpinEdit3->maximum(), 43);
+        d->SpinEdit3->setValue(50);
+        EXPECT_EQ(d->SpinEdit3->value(), 43);
+        EXPECT_EQ(d->SpinEdit4->maximum(), 20);
+        d->SpinEdit4->setValue(30);
+        EXPECT_EQ(d->SpinEdit4->value(), 20);
+        d->SpinEdit3->setValue(10);
+        d->SpinEdit4->setValue(50);
+        EXPECT_EQ(d->SpinEdit4->value(), 50);
+    });
+    const EditorRoom& room = P().room(1);
+    EXPECT_EQ(room.pos_y, 10);
+    EXPECT_EQ(room.height, 50);
+    // "Poz.Y" of a room 50 blocks high reaches 13.
+    EXPECT_EQ(f->SpinEdit6->maximum(), 13);
+    f->SpinEdit6->setValue(40);
+    EXPECT_EQ(room.pos_y, 13);
+
+    // The dialog shows a room as it is, whatever the fields held before.
+    AddRoom([](TForm3* d) {
+        d->SpinEdit4->setValue(3);
+        d->SpinEdit3->setValue(60);
+    });
+    EXPECT_EQ(P().room(2).pos_y, 60);
+    EXPECT_EQ(f->SpinEdit6->maximum(), 60);
+    f->ListBox2->setCurrentRow(0);
+    EXPECT_EQ(f->SpinEdit6->maximum(), 13);
+    EXPECT_EQ(f->SpinEdit6->value(), 13);
+    WhenShown(d, [&] {
+        EXPECT_EQ(d->SpinEdit3->value(), 13);
+        EXPECT_EQ(d->SpinEdit4->value(), 50);
+        EXPECT_EQ(d->SpinEdit4->maximum(), 50);
+        d->Button2->click();
+    });
+    f->SpeedButton20->click();
+
+    // Two rooms: links and the portal view's room name room 2 at most.
+    for (SpinEdit* spin : {f->SpinEdit13, f->SpinEdit14, f->SpinEdit15, f->SpinEdit9}) {
+        EXPECT_EQ(spin->maximum(), 2);
+        spin->setValue(7);
+        EXPECT_EQ(spin->value(), 2);
+    }
+    AddRoom();
+    EXPECT_EQ(f->SpinEdit13->maximum(), 3);
+    EXPECT_EQ(f->SpinEdit9->maximum(), 3);
+
+    // A room whose top lies at block 64 (moved up against a high neighbour): shown, it is brought
+    // down to 63, also when the field showed that bottom already.
+    P().room(3).height = 3;
+    P().room(3).pos_y = 61;
+    f->ListBox2->setCurrentRow(1);
+    f->ListBox2->setCurrentRow(2);
+    EXPECT_EQ(P().room(3).pos_y, 60);
+    EXPECT_EQ(f->SpinEdit6->value(), 60);
 }
 
 TEST_F(ToolWindow, ViewOptionsReachTheScene) {
