@@ -256,8 +256,9 @@ std::vector<std::string> SeveralTriggerWarnings(const LevelObjects& objects, int
     std::vector<std::string> out;
     for (const SectorTriggers& s : objects.triggers) {
         if ((room != 0 && s.room != room) || s.triggers.size() < 2) continue;
-        out.push_back("Room " + std::to_string(s.room) + " (" + std::to_string(s.column) + ", " + std::to_string(s.row) +
-                      ") has " + std::to_string(s.triggers.size()) + " triggers: the games run only the first.");
+        out.push_back("Pom. " + std::to_string(s.room) + " K" + std::to_string(s.column) + " R" + std::to_string(s.row) +
+                      ": wyzwalaczy na sektorze " + std::to_string(s.triggers.size()) +
+                      ", a gry wykonują tylko pierwszy.");
     }
     return out;
 }

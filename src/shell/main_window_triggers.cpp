@@ -63,7 +63,7 @@ void TForm1::ShowTriggerPanel() {
     for (const std::string& w : SeveralTriggerWarnings(level, room)) warnings += (warnings.empty() ? "" : "\n") + w;
     if (s && !s->verbatim.empty())
         warnings += std::string(warnings.empty() ? "" : "\n") +
-                    "The first marked sector holds floor data the editor cannot read; it is kept as it is.";
+                    "Pierwszy zaznaczony sektor ma dane podłogi, których edytor nie odczytuje; zostają bez zmian.";
     v.warnings = Utf8(warnings);
     v.can_edit = !trigger_area_.sectors.empty();
     Form2->Objects->TriggerEditor->Show(v);
@@ -120,7 +120,7 @@ void TForm1::CopyTriggersClick() {
     ObjectCommandResult r =
         CopySectorTriggers(*project_, objects_.level, project_->current_room, trigger_area_.anchor, trigger_clipboard_);
     if (r.result.message.empty())
-        r.result.notice = "Copied " + std::to_string(trigger_clipboard_.size()) + " trigger(s) for \"Wklej\"";
+        r.result.notice = "Skopiowano wyzwalaczy: " + std::to_string(trigger_clipboard_.size()) + " (do \"Wklej\")";
     ApplyObjects(r);
 }
 

@@ -67,6 +67,16 @@ TForm2::TForm2(TForm1* main) : QWidget(main, Qt::Tool), main_(main) {
     PageControl1->addTab(BuildPortalPage(), U("Portale"));
     PageControl1->setTabToolTip(3, U("Widoki z portali"));
     Objects = new ObjectPage(main);
+    // The page's rows share the window's width: buttons and lists shrink to it instead of
+    // taking their usual widths and running off the right edge.
+    for (QPushButton* b : Objects->findChildren<QPushButton*>()) {
+        b->setMinimumWidth(24);
+        b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
+    }
+    for (QComboBox* c : Objects->findChildren<QComboBox*>()) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(6);
+    }
     // The objects page holds more fields than the fixed window's height: it scrolls.
     auto* objects_scroll = new QScrollArea;
     objects_scroll->setWidget(Objects);

@@ -264,7 +264,7 @@ TEST_F(ObjectsWindow, AMarkedAreaTriggersTheWolfAndItsTriggerIsEditedAsOne) {
     ASSERT_TRUE(s);
     ASSERT_EQ(s->triggers.size(), 2u);
     EXPECT_EQ(s->triggers[1].actions, (std::vector<TriggerAction>{{kActionEndLevel, 0, 0}}));
-    EXPECT_TRUE(panel_part.Warnings->text().contains(QStringLiteral("the games run only the first")));
+    EXPECT_TRUE(panel_part.Warnings->text().contains(QString::fromUtf8("gry wykonują tylko pierwszy")));
     EXPECT_FALSE(panel_part.Warnings->isHidden());
     panel_part.DeleteTrigger->click();  // the chosen one: the new trigger
     EXPECT_EQ(FindSectorTriggers(w->Objects().level, 1, 5, 5)->triggers.size(), 1u);

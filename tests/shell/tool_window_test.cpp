@@ -1,6 +1,8 @@
 // The tool window, its dialogs and its controls driven as a user drives them (offscreen).
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,6 +149,30 @@ TEST_F(ToolWindow, IsAToolWindowOfTheMainWindowPlacedBesideIt) {
         EXPECT_FALSE(f->PageControl1->tabToolTip(i).isEmpty());
     }
     EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+}
+
+// Every control of every page, the scrolling objects page too, lies whole inside the window's
+// 204 pixels: a control cut at the right edge cannot be reached.
+TEST_F(ToolWindow, EveryControlOfEveryPageFitsTheWindowsWidth) {
+    w->show();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    for (int page = 0; page < f->PageControl1->count(); ++page) {
+        f->PageControl1->setCurrentIndex(page);
+        QApplication::processEvents();
+        QWidget* shown = f->PageControl1->currentWidget();
+        for (QWidget* c : shown->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(shown) || !(qobject_cast<QAbstractButton*>(c) || qobject_cast<QAbstractSpinBox*>(c) ||
+                                            qobject_cast<QComboBox*>(c) || qobject_cast<QLineEdit*>(c)))
+                continue;
+            if (qobject_cast<QAbstractSpinBox*>(c->parentWidget()) || qobject_cast<QComboBox*>(c->parentWidget())) continue;
+            const QRect r(c->mapTo(f, QPoint(0, 0)), c->size());
+            EXPECT_LE(r.right(), f->width() - 1)
+                << f->PageControl1->tabText(page).toStdString() << ": " << c->metaObject()->className() << " \""
+                << (qobject_cast<QAbstractButton*>(c) ? qobject_cast<QAbstractButton*>(c)->text().toStdString() : "")
+                << "\" at " << r.left() << ".." << r.right();
+        }
+    }
 }
 
 TEST_F(ToolWindow, EveryFieldHasItsRangeAndStartValue) {
