@@ -304,8 +304,9 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
             CommandResult r;
             r.status_text = SectorStatusText(project_->current().num_z_sectors, picked);
             const ColumnRow cr = SectorColumnRow(project_->current().num_z_sectors, picked);
-            r.notice = Utf8ToCp1250("Miejsce dla „Połóż”: kolumna " + std::to_string(cr.column) + ", rząd " +
-                                    std::to_string(cr.row) + " (sektor bez zmian)");
+            // Short enough for the message panel at the window's first width.
+            r.notice = Utf8ToCp1250("„Połóż” tu: K" + std::to_string(cr.column) + " R" + std::to_string(cr.row) +
+                                    ", sektor bez zmian");
             Apply(r);
         }
         Redraw(kRedrawNothing);  // the pick left an empty frame; nothing changed
