@@ -2,14 +2,23 @@
 
 #include <algorithm>
 
+#include "project/text.h"
+
 namespace vm {
+namespace {
+
+// The room commands' messages are in the project's code page; the objects' lines are UTF-8.
+void AddLine(std::string& message, const std::string& utf8) {
+    message += (message.empty() ? "" : "\n") + Utf8ToCp1250(utf8);
+}
+
+}  // namespace
 
 CommandResult DeleteLastRoom(EditorProject& p, SceneState& scene, EditBuffers& buffers, ProjectObjects& objects) {
     const int last = p.room_count;
     CommandResult r = DeleteLastRoom(p, scene, buffers);
     if (p.room_count < last) {
-        for (const std::string& lost : RoomDeleted(objects.level, last, last))
-            r.message += (r.message.empty() ? "" : "\n") + lost;
+        for (const std::string& lost : RoomDeleted(objects.level, last, last)) AddLine(r.message, lost);
         objects.undo_room = 0;
         if (objects.clipboard_room == last) objects.clipboard_room = 0;
     }
@@ -21,7 +30,7 @@ CommandResult CloneRoom(EditorProject& p, ProjectObjects& objects) {
     CommandResult r = CloneRoom(p);
     if (p.room_count > rooms) {
         const std::string left_out = RoomCloned(objects.level, p.current_room, p.room_count);
-        if (!left_out.empty()) r.message += (r.message.empty() ? "" : "\n") + left_out;
+        if (!left_out.empty()) AddLine(r.message, left_out);
     }
     return r;
 }
@@ -46,8 +55,8 @@ CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown
     RoomRebuilt(objects.level, n, old_nz, p.current());
     if (objects.undo_room == n) objects.undo_room = 0;
     if (!outside.empty()) {
-        r.message = "The rebuilt grid of room " + std::to_string(n) + " left out and removed:";
-        for (const std::string& line : outside) r.message += "\n" + line;
+        AddLine(r.message, "Po przebudowie siatki pomieszczenia " + std::to_string(n) + " usunięto to, co zostało poza nią:");
+        for (const std::string& line : outside) AddLine(r.message, line);
     }
     return r;
 }
@@ -73,10 +82,10 @@ CommandResult Paste(EditorProject& p, EditBuffers& buffers, ProjectObjects& obje
         RoomObjects pasted = objects.clipboard;
         const std::string left_out = LeaveOutRoomLinks(pasted, objects.clipboard_room, n);
         const std::vector<std::string> dropped = PutRoomObjects(objects.level, n, pasted);
-        if (!left_out.empty()) r.message += (r.message.empty() ? "" : "\n") + left_out;
+        if (!left_out.empty()) AddLine(r.message, left_out);
         if (!dropped.empty()) {
-            r.message += std::string(r.message.empty() ? "" : "\n") + "Trigger actions that named the room's replaced objects were dropped:";
-            for (const std::string& l : dropped) r.message += "\n" + l;
+            AddLine(r.message, "Usunięto akcje wyzwalaczy wskazujące zastąpione obiekty pomieszczenia:");
+            for (const std::string& l : dropped) AddLine(r.message, l);
         }
     }
     return r;

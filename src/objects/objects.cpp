@@ -63,7 +63,7 @@ std::vector<std::string> Renumber(LevelObjects& objects, const Renumbering& m) {
 
 std::string DroppedMessage(const std::vector<std::string>& lines) {
     if (lines.empty()) return {};
-    std::string m = "Trigger actions naming the deleted object were dropped:";
+    std::string m = "Usunięto akcje wyzwalaczy wskazujące usunięty obiekt:";
     for (const std::string& l : lines) m += "\n" + l;
     return m;
 }

@@ -27,18 +27,18 @@ struct Place {
 bool Places(const EditorProject& p, int room, const std::vector<int>& sectors, std::vector<Place>& out,
             std::string& message) {
     if (room < 1 || room > p.room_count) {
-        message = "Room " + std::to_string(room) + " is not a room of the project.";
+        message = "Pomieszczenie " + std::to_string(room) + " nie należy do projektu.";
         return false;
     }
     if (sectors.empty()) {
-        message = "Choose the sectors first: point at a sector of the current room.";
+        message = "Najpierw zaznacz sektory: wskaż sektor aktualnego pomieszczenia.";
         return false;
     }
     const EditorRoom& r = p.room(room);
     const int count = std::min(r.sector_count(), kMaxSectors);
     for (int s : sectors) {
         if (s < 1 || s > count || r.num_z_sectors < 1) {
-            message = "Sector " + std::to_string(s) + " is not a sector of room " + std::to_string(room) + ".";
+            message = "Sektor " + std::to_string(s) + " nie należy do pomieszczenia " + std::to_string(room) + ".";
             return false;
         }
         const ColumnRow cr = SectorColumnRow(r.num_z_sectors, s);
@@ -61,8 +61,8 @@ bool Verbatim(const LevelObjects& objects, int room, const std::vector<Place>& p
     for (const Place& at : places) {
         const SectorTriggers* s = FindSectorTriggers(objects, room, at.column, at.row);
         if (s && !s->verbatim.empty()) {
-            message = "Room " + std::to_string(room) + " (" + std::to_string(at.column) + ", " + std::to_string(at.row) +
-                      ") holds floor data the editor cannot read; its triggers are kept as they are.";
+            message = "Pom. " + std::to_string(room) + " K" + std::to_string(at.column) + " R" + std::to_string(at.row) +
+                      " ma dane podłogi, których edytor nie odczytuje; jego wyzwalacze zostają bez zmian.";
             return true;
         }
     }
@@ -76,16 +76,16 @@ void DropEmpty(LevelObjects& objects) {
 
 // Why a trigger cannot be written as the games read it, or "".
 std::string Unwritable(const Trigger& t) {
-    if (t.actions.empty()) return "A trigger needs at least one action.";
-    if (t.type > 0x7F) return "The trigger type " + std::to_string(t.type) + " is beyond what a function word holds.";
-    if (t.mask > 0x1F) return "The activation mask has five bits (0 to 31).";
+    if (t.actions.empty()) return "Wyzwalacz potrzebuje co najmniej jednej akcji.";
+    if (t.type > 0x7F) return "Typ wyzwalacza " + std::to_string(t.type) + " nie mieści się w słowie funkcji.";
+    if (t.mask > 0x1F) return "Maska aktywacji ma pięć bitów (0 do 31).";
     if (TriggerHasItemWord(t.type) && t.item > kActionOperandMask)
-        return "The item " + std::to_string(t.item + 1) + " is beyond what a trigger can name.";
+        return "Obiektu " + std::to_string(t.item + 1) + " wyzwalacz nie może wskazać (numery 0 do 1023).";
     for (const TriggerAction& a : t.actions) {
-        if (a.action > 0x1F) return "The action " + std::to_string(a.action) + " is beyond what an action word holds.";
+        if (a.action > 0x1F) return "Akcja " + std::to_string(a.action) + " nie mieści się w słowie akcji.";
         if (a.operand > kActionOperandMask)
-            return "The operand " + std::to_string(a.operand) + " of \"" + TriggerActionName(a.action) +
-                   "\" is beyond what a trigger can hold (0 to 1023).";
+            return "Liczba " + std::to_string(a.operand) + " akcji „" + TriggerActionName(a.action) +
+                   "” nie mieści się w wyzwalaczu (0 do 1023).";
     }
     return {};
 }
@@ -119,7 +119,7 @@ ObjectCommandResult SetSectorTriggers(const EditorProject& p, LevelObjects& obje
     std::string message;
     if (!Places(p, room, {sector}, places, message)) return Refused(message);
     if (std::any_of(triggers.begin(), triggers.end(), [](const Trigger& t) { return t.actions.empty(); }))
-        return Refused("A trigger needs at least one action.");
+        return Refused("Wyzwalacz potrzebuje co najmniej jednej akcji.");
     if (Verbatim(objects, room, places, message)) return Refused(message);
     SectorTriggers* s = FindSectorTriggers(objects, room, places[0].column, places[0].row);
     if ((s ? s->triggers : std::vector<Trigger>{}) == triggers) return Changed(false);
@@ -140,7 +140,7 @@ ObjectCommandResult DeleteSectorTriggers(const EditorProject& p, LevelObjects& o
         s->triggers.clear();
         changed = true;
     }
-    if (!changed) return Refused("The sectors have no triggers.");
+    if (!changed) return Refused("Zaznaczone sektory nie mają wyzwalaczy.");
     DropEmpty(objects);
     return Changed(true);
 }
@@ -151,14 +151,14 @@ ObjectCommandResult CopySectorTriggers(const EditorProject& p, const LevelObject
     std::string message;
     if (!Places(p, room, {sector}, places, message)) return Refused(message);
     const SectorTriggers* s = FindSectorTriggers(objects, room, places[0].column, places[0].row);
-    if (!s || s->triggers.empty()) return Refused("The sector has no triggers to copy.");
+    if (!s || s->triggers.empty()) return Refused("Sektor nie ma wyzwalaczy do skopiowania.");
     clipboard = s->triggers;
     return Changed(false);
 }
 
 ObjectCommandResult PasteSectorTriggers(const EditorProject& p, LevelObjects& objects, int room,
                                         const std::vector<int>& sectors, const std::vector<Trigger>& clipboard) {
-    if (clipboard.empty()) return Refused("Copy a sector's triggers first.");
+    if (clipboard.empty()) return Refused("Najpierw skopiuj wyzwalacze sektora.");
     std::vector<Place> places;
     std::string message;
     if (!Places(p, room, sectors, places, message)) return Refused(message);
@@ -230,7 +230,7 @@ ObjectCommandResult EditMatching(const EditorProject& p, LevelObjects& objects, 
         found = true;
         edit(*s);
     }
-    if (!found) return Refused("The sectors do not have that trigger: pick a sector with triggers first.");
+    if (!found) return Refused("Zaznaczone sektory nie mają tego wyzwalacza: najpierw wskaż sektor z wyzwalaczami.");
     DropEmpty(objects);
     return Changed(true);
 }
@@ -266,7 +266,7 @@ std::vector<std::string> SeveralTriggerWarnings(const LevelObjects& objects, int
 ObjectCommandResult TriggerSelectedObject(const EditorProject& p, LevelObjects& objects,
                                           const ObjectEditState& state, int room, const std::vector<int>& sectors) {
     if (state.selected < 0 || std::size_t(state.selected) >= objects.objects.size())
-        return Refused("No object is selected: click an object first.");
+        return Refused("Nie zaznaczono obiektu: najpierw kliknij obiekt.");
     const LevelObject& o = objects.objects[std::size_t(state.selected)];
     TriggerAction action;
     if (o.kind == ObjectKind::Item) {
@@ -278,9 +278,9 @@ ObjectCommandResult TriggerSelectedObject(const EditorProject& p, LevelObjects& 
         action.action = kActionCamera;
         action.operand = uint16_t(n);
     } else {
-        return Refused("A light cannot be triggered: select an item or a camera.");
+        return Refused("Światła nie da się wyzwolić: zaznacz przedmiot, stwora lub kamerę.");
     }
-    if (action.operand > kActionOperandMask) return Refused("The object's number is beyond what a trigger can name.");
+    if (action.operand > kActionOperandMask) return Refused("Numeru tego obiektu wyzwalacz nie może wskazać (0 do 1023).");
     std::vector<Place> places;
     std::string message;
     if (!Places(p, room, sectors, places, message)) return Refused(message);
@@ -297,7 +297,7 @@ ObjectCommandResult TriggerSelectedObject(const EditorProject& p, LevelObjects& 
         t.actions.push_back(action);
         changed = true;
     }
-    if (!changed) return Refused("The sectors trigger the object already.");
+    if (!changed) return Refused("Zaznaczone sektory już wyzwalają ten obiekt.");
     return Changed(true);
 }
 

@@ -229,14 +229,14 @@ std::vector<std::string> RenumberTriggerRefs(std::vector<SectorTriggers>& sector
     std::vector<std::string> dropped;
     auto mapped = [&](int n) { return n >= 0 && std::size_t(n) < map.size() ? map[std::size_t(n)] : n; };
     for (SectorTriggers& s : sectors) {
-        const std::string at = "room " + std::to_string(s.room) + " (" + std::to_string(s.column) + ", " +
-                               std::to_string(s.row) + "): ";
+        const std::string at =
+            "pom. " + std::to_string(s.room) + " K" + std::to_string(s.column) + " R" + std::to_string(s.row) + ": ";
         std::vector<Trigger> kept;
         for (Trigger& t : s.triggers) {
             if (!cameras && TriggerHasItemWord(t.type)) {
                 const int to = mapped(t.item);
                 if (to < 0) {
-                    dropped.push_back(at + TriggerTypeName(t.type) + " trigger of item " + std::to_string(t.item + 1));
+                    dropped.push_back(at + "wyzwalacz " + TriggerTypeName(t.type) + " obiektu " + std::to_string(t.item + 1));
                     continue;
                 }
                 t.item = uint16_t(to);
@@ -254,7 +254,7 @@ std::vector<std::string> RenumberTriggerRefs(std::vector<SectorTriggers>& sector
                 actions.push_back(a);
             }
             if (actions.empty()) {
-                if (!t.actions.empty()) dropped.push_back(at + TriggerTypeName(t.type) + " trigger left without actions");
+                if (!t.actions.empty()) dropped.push_back(at + "wyzwalacz " + TriggerTypeName(t.type) + " bez akcji");
                 continue;
             }
             t.actions = std::move(actions);

@@ -31,7 +31,11 @@ void TForm1::ApplyObjects(const ObjectCommandResult& r) {
     const int selected = object_state_.selected;
     if (selected >= 0 && std::size_t(selected) < objects_.level.objects.size())
         selected_was_ = objects_.level.objects[std::size_t(selected)];
-    Apply(r.result);
+    // The object commands speak UTF-8; Apply shows the project's code page.
+    CommandResult shown = r.result;
+    shown.message = Utf8ToCp1250(shown.message);
+    shown.notice = Utf8ToCp1250(shown.notice);
+    Apply(shown);
 }
 
 void TForm1::ShowObjects() {

@@ -175,36 +175,36 @@ TEST_F(TriggerCommands, RefusalsChangeNothing) {
         const char* message;
     };
     const Case cases[] = {
-        {"no actions", [&] { return AddTriggerToSectors(*p, objects, 1, {2}, none); }, "at least one action"},
-        {"no sectors", [&] { return AddTriggerToSectors(*p, objects, 1, {}, end); }, "Choose the sectors"},
-        {"sector outside", [&] { return AddTriggerToSectors(*p, objects, 1, {49}, end); }, "Sector 49 is not"},
-        {"room outside", [&] { return AddTriggerToSectors(*p, objects, 3, {1}, end); }, "Room 3 is not"},
-        {"unreadable list", [&] { return AddTriggerToSectors(*p, objects, 1, {1}, end); }, "cannot read"},
-        {"nothing selected", [&] { state.selected = -1; return TriggerSelectedObject(*p, objects, state, 1, {2}); }, "No object"},
-        {"nothing to copy", [&] { return CopySectorTriggers(*p, objects, 1, 2, clipboard); }, "no triggers to copy"},
-        {"empty clipboard", [&] { return PasteSectorTriggers(*p, objects, 1, {2}, clipboard); }, "Copy a sector"},
-        {"nothing to delete", [&] { return DeleteSectorTriggers(*p, objects, 1, {2}); }, "no triggers"},
+        {"no actions", [&] { return AddTriggerToSectors(*p, objects, 1, {2}, none); }, "co najmniej jednej akcji"},
+        {"no sectors", [&] { return AddTriggerToSectors(*p, objects, 1, {}, end); }, "Najpierw zaznacz sektory"},
+        {"sector outside", [&] { return AddTriggerToSectors(*p, objects, 1, {49}, end); }, "Sektor 49 nie należy"},
+        {"room outside", [&] { return AddTriggerToSectors(*p, objects, 3, {1}, end); }, "Pomieszczenie 3 nie należy"},
+        {"unreadable list", [&] { return AddTriggerToSectors(*p, objects, 1, {1}, end); }, "nie odczytuje"},
+        {"nothing selected", [&] { state.selected = -1; return TriggerSelectedObject(*p, objects, state, 1, {2}); }, "Nie zaznaczono obiektu"},
+        {"nothing to copy", [&] { return CopySectorTriggers(*p, objects, 1, 2, clipboard); }, "nie ma wyzwalaczy do skopiowania"},
+        {"empty clipboard", [&] { return PasteSectorTriggers(*p, objects, 1, {2}, clipboard); }, "Najpierw skopiuj"},
+        {"nothing to delete", [&] { return DeleteSectorTriggers(*p, objects, 1, {2}); }, "nie mają wyzwalaczy"},
         {"edit a trigger the sectors do not have",
-         [&] { return ReplaceTriggerInSectors(*p, objects, 1, {2, 3}, 0, end, end2()); }, "do not have that trigger"},
-        {"edit to no actions", [&] { return ReplaceTriggerInSectors(*p, objects, 1, {2}, 0, end, none); }, "at least one"},
+         [&] { return ReplaceTriggerInSectors(*p, objects, 1, {2, 3}, 0, end, end2()); }, "nie mają tego wyzwalacza"},
+        {"edit to no actions", [&] { return ReplaceTriggerInSectors(*p, objects, 1, {2}, 0, end, none); }, "co najmniej jednej"},
         {"operand past ten bits",
          [&] {
              Trigger big = end;
              big.actions[0] = {kActionTrack, 1024, 0};
              return AddTriggerToSectors(*p, objects, 1, {2}, big);
          },
-         "0 to 1023"},
+         "0 do 1023"},
         {"mask past five bits",
          [&] {
              Trigger big = end;
              big.mask = 0x3F;
              return AddTriggerToSectors(*p, objects, 1, {2}, big);
          },
-         "five bits"},
+         "pięć bitów"},
         {"delete a trigger the sectors do not have", [&] { return DeleteTriggerInSectors(*p, objects, 1, {2}, 0, end); },
-         "do not have that trigger"},
+         "nie mają tego wyzwalacza"},
         {"area corner outside the room", [&] { return AddTriggerToSectors(*p, objects, 1, SectorRectangle(*p, 1, 2, 49), end); },
-         "Choose the sectors"},
+         "Najpierw zaznacz sektory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -216,8 +216,8 @@ TEST(TriggerItems, FollowTheItemsWhenOneIsDeleted) {
     ASSERT_EQ(objects.triggers.size(), 1u);
     const std::vector<TriggerAction> want = {{kActionItem, 0, 0}, {kActionLookAt, 1, 0}};
     EXPECT_EQ(objects.triggers[0].triggers[0].actions, want);
-    EXPECT_NE(r.message.find("room 1 (2, 2): activate item 2"), std::string::npos) << r.message;
-    EXPECT_NE(r.message.find("room 2 (1, 1): switch trigger of item 2"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("pom. 1 K2 R2: activate item 2"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("pom. 2 K1 R1: wyzwalacz switch obiektu 2"), std::string::npos) << r.message;
 
     // Deleting a camera leaves item actions alone.
     const int camera = CountObjects(objects, ObjectKind::Item);
@@ -296,8 +296,8 @@ TEST(TriggerItems, PastedRoomsCarryTheirCameras) {
     EXPECT_EQ(pasted->triggers[0].actions, (std::vector<TriggerAction>{{kActionItem, 1, 0}, {kActionCamera, 2, 3}}));
     EXPECT_EQ(three->triggers[0].actions, (std::vector<TriggerAction>{{kActionFlow, 1, 0}}));
     ASSERT_EQ(dropped.size(), 2u);
-    EXPECT_NE(dropped[0].find("room 3 (2, 2): activate item 2"), std::string::npos) << dropped[0];
-    EXPECT_NE(dropped[1].find("room 3 (2, 2): camera 2"), std::string::npos) << dropped[1];
+    EXPECT_NE(dropped[0].find("pom. 3 K2 R2: activate item 2"), std::string::npos) << dropped[0];
+    EXPECT_NE(dropped[1].find("pom. 3 K2 R2: camera 2"), std::string::npos) << dropped[1];
     // The room's own objects put back (one-room undo) bring their numbers back with them.
     const RoomObjects back = TakeRoomObjects(objects, 2);
     LevelObjects again = objects;

@@ -284,7 +284,17 @@ TEST_F(ObjectsWindow, AMarkedAreaTriggersTheWolfAndItsTriggerIsEditedAsOne) {
     f->Objects->DeleteButton->click();
     EXPECT_TRUE(w->Objects().level.triggers.empty());
     ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("room 1 (4, 4): activate item 2"))) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("pom. 1 K4 R4: activate item 2"))) << prompts.messages[0].toStdString();
+    // Polish letters reach the message whole, not as their UTF-8 bytes read in another code page.
+    EXPECT_TRUE(prompts.messages[0].startsWith(QString::fromUtf8("Usunięto akcje wyzwalaczy wskazujące usunięty obiekt:")))
+        << prompts.messages[0].toStdString();
+
+    // A refusal in Polish, as the window shows it.
+    prompts.messages.clear();
+    w->ObjectState().selected = -1;
+    KeyAt(Find(Sector(4, 4)), Qt::Key_T);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0], QString::fromUtf8("Nie zaznaczono obiektu: najpierw kliknij obiekt."));
 }
 
 TEST_F(ObjectsWindow, ARefusedItemsFileIsToldAndNotWrittenOver) {
