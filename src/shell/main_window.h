@@ -282,6 +282,9 @@ public slots:
     void FormKeyDown(int key);
     void FormKeyPress(QChar key);
 
+    // A modal window (help, the room dialogs) centred over the main window, below its menu bar.
+    void PlaceDialog(QDialog* dialog);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -289,8 +292,6 @@ protected:
 private:
     // Sizes the two info boxes to their captions and labels, the second under the first.
     void FitInfoBoxes();
-    // A modal help window centred over the main window, below its menu bar.
-    void PlaceDialog(QDialog* dialog);
     // The tool and texture windows at the first show of the main window.
     void ShowWindowsAtStart();
     void CreateMenus();

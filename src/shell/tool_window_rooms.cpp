@@ -40,6 +40,7 @@ void TForm2::AddRoomClick() {
     Form3->PrepareAdd(NextRoomName(main_->Project()));
     Form3->SetNewRoomTexture(main_->Form8->default_texture);
     Form3->OfferBeside(HasCurrentRoom(main_->Project()), PlaceBesideCurrent(main_->Project()));
+    main_->PlaceDialog(Form3);
     if (Form3->exec() != QDialog::Accepted) return;
     Run(AddRoom(main_->Project(), main_->State(), main_->Buffers(), Form3->Values()));
 }
@@ -47,10 +48,14 @@ void TForm2::AddRoomClick() {
 void TForm2::EditRoomClick() {
     if (const auto shown = RoomDialogFromCurrent(main_->Project())) {
         Form3->PrepareEdit(*shown);
+        main_->PlaceDialog(Form3);
         if (Form3->exec() == QDialog::Accepted) {
             const RoomDialogValues values = Form3->Values();
             Run(EditRoomProperties(main_->Project(), *shown, values,
-                                   [this] { return Form4->exec() == QDialog::Accepted; }, main_->Objects()));
+                                   [this] {
+                                       main_->PlaceDialog(Form4);
+                                       return Form4->exec() == QDialog::Accepted;
+                                   }, main_->Objects()));
         }
     }
     Form3->EndEdit();
@@ -61,6 +66,7 @@ void TForm2::DeleteRoomClick() { Run(DeleteLastRoom(main_->Project(), main_->Sta
 void TForm2::CloneRoomClick() { Run(CloneRoom(main_->Project(), main_->Objects())); }
 
 void TForm2::ExtractClick() {
+    main_->PlaceDialog(Form11);
     if (Form11->exec() != QDialog::Accepted) return;
     CommandResult r;
     {
@@ -78,6 +84,7 @@ void TForm2::ExtractClick() {
 }
 
 void TForm2::MergeClick() {
+    main_->PlaceDialog(Form10);
     if (Form10->exec() != QDialog::Accepted) return;
     CommandResult r;
     {

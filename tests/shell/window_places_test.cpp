@@ -11,12 +11,16 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "gl_editor_fixture.h"
 #include "project/editing.h"
 #include "shell/help_windows.h"
 #include "shell/texture_window.h"
+#include "shell/merge_extract_dialogs.h"
+#include "shell/room_dialog.h"
+#include "shell/tool_window.h"
 #include "support/temp_dir.h"
 
 namespace vm::shell {
@@ -142,6 +146,24 @@ TEST_F(WindowPlacesTest, TextureAndHelpWindowsNeverOverTheMenuBar) {
             EXPECT_FALSE(shown.intersects(bar)) << d->windowTitle().toStdString();
             EXPECT_LE(std::abs(shown.center().x() - w->frameGeometry().center().x()), 1);
         }
+        // So do the room dialogs of the tool window ("Dodaj", "Wydziel", "Dołącz"), left unanswered.
+        const std::pair<QDialog*, std::function<void()>> rooms[] = {
+            {w->Form2->Form3, [&] { w->Form2->AddRoomClick(); }},
+            {w->Form2->Form11, [&] { w->Form2->ExtractClick(); }},
+            {w->Form2->Form10, [&] { w->Form2->MergeClick(); }},
+        };
+        for (const auto& [d, open] : rooms) {
+            QRect shown;
+            QTimer::singleShot(0, d, [d, &shown] {
+                QTRY_VERIFY(d->isVisible());
+                shown = QRect(d->pos(), d->size());
+                d->reject();
+            });
+            open();
+            EXPECT_FALSE(shown.isEmpty());
+            EXPECT_FALSE(shown.intersects(bar)) << d->windowTitle().toStdString();
+        }
+        EXPECT_EQ(w->Project().room_count, 0);
         Quit(std::move(w), file);
     }
 }
