@@ -58,12 +58,12 @@ std::string FindProgram(const std::string& program) {
     return {};
 }
 
+}  // namespace
+
 std::string SignalName(int sig) {
     const char* d = ::strsignal(sig);
     return std::to_string(sig) + (d ? std::string(" (") + d + ")" : std::string());
 }
-
-}  // namespace
 
 std::string DefaultEngineLog() { return UserCacheDir() + "/engine.log"; }
 
@@ -126,11 +126,14 @@ EngineStart EngineStart::Begin(const EngineCommand& command, const std::string& 
     s.profile_ = profile;
     s.outcome_.log_file = log_file;
     const std::string named = "The engine program \"" + command.program + "\" of the profile " + profile;
-    auto fail = [&](const std::string& why) {
+    auto fail = [&](EngineFailure failure, const std::string& why, const std::string& detail = {}) {
+        s.outcome_.failure = failure;
+        s.outcome_.detail = detail;
         s.outcome_.message = why;
         return std::move(s);
     };
-    if (command.program.empty()) return fail("The profile " + profile + " names no engine program");
+    if (command.program.empty())
+        return fail(EngineFailure::kNoProgram, "The profile " + profile + " names no engine program");
     std::string path = FindProgram(command.program);
     std::error_code ec;
     // The engine changes into its working folder before it runs: a program named relative to
@@ -139,22 +142,27 @@ EngineStart EngineStart::Begin(const EngineCommand& command, const std::string& 
         const fs::path absolute = fs::absolute(path, ec);
         if (!ec) path = absolute.string();
     }
-    if (path.empty() || !fs::exists(path, ec)) return fail(named + " does not exist");
-    if (!Executable(path)) return fail(named + " is not an executable file");
+    if (path.empty() || !fs::exists(path, ec)) return fail(EngineFailure::kNotFound, named + " does not exist");
+    if (!Executable(path)) return fail(EngineFailure::kNotExecutable, named + " is not an executable file");
     if (!command.workdir.empty() && !fs::is_directory(command.workdir, ec))
-        return fail("The working folder \"" + command.workdir + "\" of the profile " + profile + " does not exist");
+        return fail(EngineFailure::kNoWorkingFolder,
+                    "The working folder \"" + command.workdir + "\" of the profile " + profile + " does not exist",
+                    command.workdir);
 
     const fs::path log(log_file);
     if (log.has_parent_path()) fs::create_directories(log.parent_path(), ec);
     const int log_fd = ::open(log_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (log_fd < 0) return fail("Cannot write the engine's log " + log_file + ": " + std::strerror(errno));
+    if (log_fd < 0) {
+        const std::string why = std::strerror(errno);
+        return fail(EngineFailure::kLogNotWritable, "Cannot write the engine's log " + log_file + ": " + why, why);
+    }
     const int null_fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     int pipe_fds[2];
     if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
         const int e = errno;
         ::close(log_fd);
         if (null_fd >= 0) ::close(null_fd);
-        return fail(named + " cannot be started: " + std::strerror(e));
+        return fail(EngineFailure::kCannotStart, named + " cannot be started: " + std::strerror(e), std::strerror(e));
     }
 
     // Everything the child processes use is made before the fork: after it, only calls that are
@@ -215,7 +223,8 @@ EngineStart EngineStart::Begin(const EngineCommand& command, const std::string& 
     if (null_fd >= 0) ::close(null_fd);
     if (helper < 0) {
         ::close(pipe_fds[0]);
-        return fail(named + " cannot be started: " + std::strerror(fork_error));
+        return fail(EngineFailure::kCannotStart, named + " cannot be started: " + std::strerror(fork_error),
+                    std::strerror(fork_error));
     }
     s.fd_ = pipe_fds[0];
     s.helper_ = helper;
@@ -243,10 +252,16 @@ EngineOutcome EngineStart::Finish() {
     for (const Record& r : records) {
         switch (r.report) {
             case kChdirFailed:
-                o.message = named + " cannot run in its working folder: " + std::strerror(r.value);
+                o.failure = EngineFailure::kCannotEnterFolder;
+                o.detail = std::strerror(r.value);
+                o.message = named + " cannot run in its working folder: " + o.detail;
                 return o;
             case kExecFailed:
-            case kForkFailed: o.message = named + " cannot be started: " + std::strerror(r.value); return o;
+            case kForkFailed:
+                o.failure = EngineFailure::kCannotStart;
+                o.detail = std::strerror(r.value);
+                o.message = named + " cannot be started: " + o.detail;
+                return o;
             default: break;
         }
     }
@@ -269,11 +284,13 @@ EngineOutcome EngineStart::Finish() {
         }
         const std::string how = o.signal ? "was ended by signal " + SignalName(o.signal)
                                          : "ended with exit status " + std::to_string(o.exit_status);
+        o.failure = EngineFailure::kEndedBadly;
+        o.detail = LastLines(o.log_file, kEngineLogLines);
         o.message = "The engine \"" + program_ + "\" of the profile " + profile_ + " " + how +
-                    " within its first two seconds. The last lines of its log " + o.log_file + ":\n" +
-                    LastLines(o.log_file, kEngineLogLines);
+                    " within its first two seconds. The last lines of its log " + o.log_file + ":\n" + o.detail;
         return o;
     }
+    o.failure = EngineFailure::kNotWatched;
     o.message = named + " could not be watched while it started";
     return o;
 }

@@ -18,7 +18,23 @@ namespace vm {
 inline constexpr int kEngineWatchMilliseconds = 2000;
 inline constexpr int kEngineLogLines = 20;
 
+// Why a start failed, for a window that words it in its own language.
+enum class EngineFailure {
+    kNone,
+    kNoProgram,        // the profile names no program
+    kNotFound,         // the program does not exist
+    kNotExecutable,
+    kNoWorkingFolder,  // detail: the folder
+    kLogNotWritable,   // detail: the system's reason
+    kCannotStart,      // detail: the system's reason
+    kCannotEnterFolder,  // detail: the system's reason
+    kEndedBadly,       // exit_status or signal; detail: the last lines of its log
+    kNotWatched,
+};
+
 struct EngineOutcome {
+    EngineFailure failure = EngineFailure::kNone;
+    std::string detail;       // what the failure names besides the program and the profile
     bool ok = false;          // started, and still running or ended well in its first two seconds
     bool ended = false;       // ended within the watch (ok says whether well)
     int exit_status = -1;     // when it ended by exiting
@@ -26,6 +42,9 @@ struct EngineOutcome {
     std::string message;      // what the user reads: the failure, or where the engine's log is
     std::string log_file;
 };
+
+// "9 (Killed)": a signal's number and the system's name for it.
+std::string SignalName(int sig);
 
 // The engine's log: engine.log in UserCacheDir().
 std::string DefaultEngineLog();

@@ -44,7 +44,7 @@ private:
     void Done() {
         const EngineOutcome o = start_.Finish();
         if (o.ok) window_->ShowStatusMessage(StartedText(o));
-        else CurrentPrompts().Message(window_, window_->windowTitle(), Utf8(o.message));
+        else CurrentPrompts().Message(window_, window_->windowTitle(), FailureText(o));
         deleteLater();
     }
 
@@ -54,6 +54,36 @@ private:
         return o.ended ? QString::fromUtf8("%1 zakończył pracę od razu, bez błędu; jego wyjście jest w %2")
                              .arg(who, Utf8(o.log_file))
                        : QString::fromUtf8("Uruchomiono %1; jego wyjście trafia do %2").arg(who, Utf8(o.log_file));
+    }
+
+    // The window's own words for a failed start (the outcome's message is the command line's).
+    QString FailureText(const EngineOutcome& o) const {
+        const QString who = QString::fromUtf8("„%1” (profil %2)").arg(Utf8(program_), Utf8(profile_));
+        const QString detail = Utf8(o.detail);
+        switch (o.failure) {
+            case EngineFailure::kNoProgram: return QString::fromUtf8("Profil %1 nie podaje programu silnika.").arg(Utf8(profile_));
+            case EngineFailure::kNotFound: return QString::fromUtf8("Program silnika %1 nie istnieje.").arg(who);
+            case EngineFailure::kNotExecutable:
+                return QString::fromUtf8("Program silnika %1 nie jest plikiem wykonywalnym.").arg(who);
+            case EngineFailure::kNoWorkingFolder:
+                return QString::fromUtf8("Folder roboczy „%1” profilu %2 nie istnieje.").arg(detail, Utf8(profile_));
+            case EngineFailure::kLogNotWritable:
+                return QString::fromUtf8("Nie można zapisać dziennika silnika %1: %2").arg(Utf8(o.log_file), detail);
+            case EngineFailure::kCannotStart:
+                return QString::fromUtf8("Nie można uruchomić programu silnika %1: %2").arg(who, detail);
+            case EngineFailure::kCannotEnterFolder:
+                return QString::fromUtf8("Program silnika %1 nie może pracować w swoim folderze roboczym: %2").arg(who, detail);
+            case EngineFailure::kEndedBadly: {
+                const QString how = o.signal ? QString::fromUtf8("został zakończony sygnałem %1").arg(Utf8(SignalName(o.signal)))
+                                             : QString::fromUtf8("zakończył pracę ze stanem %1").arg(o.exit_status);
+                return QString::fromUtf8("Silnik %1 %2 w pierwszych dwóch sekundach. Ostatnie wiersze jego dziennika %3:\n%4")
+                    .arg(who, how, Utf8(o.log_file), detail);
+            }
+            case EngineFailure::kNotWatched:
+                return QString::fromUtf8("Nie można było śledzić startu programu silnika %1.").arg(who);
+            case EngineFailure::kNone: break;
+        }
+        return Utf8(o.message);
     }
 
     TForm1* window_;

@@ -329,22 +329,29 @@ TEST_F(EngineLaunch, FailuresNameTheProgramAndTheProfile) {
         std::string mode;
         std::string message;
         bool ended;
+        EngineFailure failure;
     } cases[] = {
         {"missing", {dir.file("no such engine"), {}, ""}, "",
-         "The engine program \"" + dir.file("no such engine") + "\" of the profile Tomb Raider 3 [tr3] does not exist", false},
+         "The engine program \"" + dir.file("no such engine") + "\" of the profile Tomb Raider 3 [tr3] does not exist", false,
+         EngineFailure::kNotFound},
         {"not on PATH", {"vm-no-such-engine-anywhere", {}, ""}, "",
-         "The engine program \"vm-no-such-engine-anywhere\" of the profile Tomb Raider 3 [tr3] does not exist", false},
+         "The engine program \"vm-no-such-engine-anywhere\" of the profile Tomb Raider 3 [tr3] does not exist", false,
+         EngineFailure::kNotFound},
         {"not executable", {plain, {}, ""}, "",
-         "The engine program \"" + plain + "\" of the profile Tomb Raider 3 [tr3] is not an executable file", false},
-        {"no program", {"", {}, ""}, "", "The profile Tomb Raider 3 [tr3] names no engine program", false},
+         "The engine program \"" + plain + "\" of the profile Tomb Raider 3 [tr3] is not an executable file", false,
+         EngineFailure::kNotExecutable},
+        {"no program", {"", {}, ""}, "", "The profile Tomb Raider 3 [tr3] names no engine program", false,
+         EngineFailure::kNoProgram},
         {"missing folder", {stub, {}, dir.file("gone")}, "",
-         "The working folder \"" + dir.file("gone") + "\" of the profile Tomb Raider 3 [tr3] does not exist", false},
+         "The working folder \"" + dir.file("gone") + "\" of the profile Tomb Raider 3 [tr3] does not exist", false,
+         EngineFailure::kNoWorkingFolder},
         {"error exit", {stub, {}, ""}, "fail",
          "The engine \"" + stub + "\" of the profile Tomb Raider 3 [tr3] ended with exit status 7 within its first two "
          "seconds. The last lines of its log " + log + ":\n",
-         true},
+         true, EngineFailure::kEndedBadly},
         {"signal", {stub, {}, ""}, "kill",
-         "The engine \"" + stub + "\" of the profile Tomb Raider 3 [tr3] was ended by signal 9", true},
+         "The engine \"" + stub + "\" of the profile Tomb Raider 3 [tr3] was ended by signal 9", true,
+         EngineFailure::kEndedBadly},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -353,11 +360,13 @@ TEST_F(EngineLaunch, FailuresNameTheProgramAndTheProfile) {
         EXPECT_FALSE(o.ok);
         EXPECT_EQ(o.ended, c.ended);
         EXPECT_EQ(o.message.substr(0, c.message.size()), c.message);
+        EXPECT_EQ(o.failure, c.failure);
         if (c.mode == "fail") {
             std::string tail;
             for (int i = 12; i <= 30; ++i) tail += "log line " + std::to_string(i) + "\n";
             tail += "stub: cannot find the game data\n";
             EXPECT_EQ(o.message.substr(c.message.size()), tail) << "the last 20 lines of its log";
+            EXPECT_EQ(o.detail, tail);
             EXPECT_EQ(o.exit_status, 7);
         }
         if (c.mode == "kill") {

@@ -198,9 +198,9 @@ TEST_F(PlayWindow, EnginesThatCannotStartOrEndWithAnErrorAreReported) {
     Profile("[tr1]\nprogram=" + dir.file("no engine") + "\n");
     Press();
     WaitForOutcome();
-    EXPECT_EQ(prompts.messages, QStringList{QString::fromStdString(
-                                    "The engine program \"" + dir.file("no engine") +
-                                    "\" of the profile Tomb Raider 1 [tr1] does not exist")});
+    // In the window's language; the command line says the same in English.
+    EXPECT_EQ(prompts.messages, QStringList{QString::fromUtf8("Program silnika „" + dir.file("no engine") +
+                                                              "” (profil Tomb Raider 1 [tr1]) nie istnieje.")});
 
     prompts.messages.clear();
     Profile(StubProfile());
@@ -209,7 +209,7 @@ TEST_F(PlayWindow, EnginesThatCannotStartOrEndWithAnErrorAreReported) {
     WaitForOutcome();
     ASSERT_EQ(prompts.messages.size(), 1);
     const std::string m = prompts.messages[0].toStdString();
-    EXPECT_EQ(m.rfind("The engine \"" + stub + "\" of the profile Tomb Raider 1 [tr1] ended with exit status 7", 0), 0u)
+    EXPECT_EQ(m.rfind("Silnik „" + stub + "” (profil Tomb Raider 1 [tr1]) zakończył pracę ze stanem 7 w pierwszych dwóch sekundach", 0), 0u)
         << m;
     EXPECT_NE(m.find("log line 30\nstub: cannot find the game data\n"), std::string::npos) << m;
     EXPECT_EQ(m.find("log line 11\n"), std::string::npos) << "the last 20 lines only";
