@@ -130,17 +130,24 @@ BENCHMARK(BM_EncodeLevel)->Unit(benchmark::kMillisecond);
 // Every well-formed shared level, one of each kind and the cut scene.
 constexpr const char* kEveryKind[] = {"TR1_TEST1.PHD", "CUT1.PHD", "DEMO2.TUB", "TR2_TEST1.TR2", "TR3_TEST1.TR2"};
 
-// One level read from bytes in memory and cleared again, over and over in one record: what reading
-// a level costs once the record has been used.
-void BM_ReadAndClearLevel(benchmark::State& state) {
-    const std::string path = std::string(VM_LEVELS_DIR) + "/" + kEveryKind[state.range(0)];
+// The bytes of the level the benchmark's argument names, labelled; empty (and skipped) without it.
+std::vector<uint8_t> KindBytes(benchmark::State& state, std::string& path) {
+    path = std::string(VM_LEVELS_DIR) + "/" + kEveryKind[state.range(0)];
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         state.SkipWithError("no real level files in " VM_LEVELS_DIR);
-        return;
+        return {};
     }
     state.SetLabel(kEveryKind[state.range(0)]);
-    const std::vector<uint8_t> bytes = vm::ReadWholeFile(path);
+    return vm::ReadWholeFile(path);
+}
+
+// One level read from bytes in memory and cleared again, over and over in one record: what reading
+// a level costs once the record has been used.
+void BM_ReadAndClearLevel(benchmark::State& state) {
+    std::string path;
+    const std::vector<uint8_t> bytes = KindBytes(state, path);
+    if (bytes.empty()) return;
     for (auto _ : state) {
         if (vm::ReadLevel(bytes, path, Level()) != vm::kLevelDone) state.SkipWithError("level not read");
         vm::ClearLevel(Level());
@@ -153,14 +160,9 @@ BENCHMARK(BM_ReadAndClearLevel)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)
 // The same read into a fresh record each time, as a program that reads one level and ends does;
 // faults counts the pages the record and its blocks took per read.
 void BM_ReadLevelIntoFreshRecord(benchmark::State& state) {
-    const std::string path = std::string(VM_LEVELS_DIR) + "/" + kEveryKind[state.range(0)];
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        state.SkipWithError("no real level files in " VM_LEVELS_DIR);
-        return;
-    }
-    state.SetLabel(kEveryKind[state.range(0)]);
-    const std::vector<uint8_t> bytes = vm::ReadWholeFile(path);
+    std::string path;
+    const std::vector<uint8_t> bytes = KindBytes(state, path);
+    if (bytes.empty()) return;
     const auto faults = [] {
         rusage u{};
         getrusage(RUSAGE_SELF, &u);

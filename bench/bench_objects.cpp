@@ -67,21 +67,26 @@ void BM_ReadLargestItemsFile(benchmark::State& state) {
 }
 
 // 2,000 sectors of rooms 1 to 3 with a floor slope and a plain trigger of three actions.
+// Sector i of three full 31 × 31 rooms: a floor slope kept as read and one trigger.
+vm::SectorTriggers TriggerSector(int i, const vm::Trigger& t) {
+    vm::SectorTriggers s;
+    s.room = 1 + i / 961;
+    s.column = 1 + (i % 961) / 31;
+    s.row = 1 + i % 31;
+    s.kept = {{0x0002, uint16_t(i & 0xFF)}};
+    s.triggers = {t};
+    return s;
+}
+
 vm::LevelObjects TriggerObjects() {
     vm::LevelObjects o;
     o.kind = vm::kKindTr2;
     for (int i = 0; i < 300; ++i) o.objects.push_back({vm::ObjectKind::Item, 1, 1024 * (1 + i % 29) + 512, -256, 1536});
     for (int i = 0; i < 2000; ++i) {
-        vm::SectorTriggers s;
-        s.room = 1 + i / 961;
-        s.column = 1 + (i % 961) / 31;
-        s.row = 1 + i % 31;
-        s.kept = {{0x0002, uint16_t(i & 0xFF)}};
         vm::Trigger t;
         t.timer = uint8_t(i);
         t.actions = {{vm::kActionItem, uint16_t(i % 300), 0}, {vm::kActionCamera, 0, 5}, {vm::kActionTrack, 2, 0}};
-        s.triggers = {t};
-        o.triggers.push_back(s);
+        o.triggers.push_back(TriggerSector(i, t));
     }
     return o;
 }
@@ -108,15 +113,9 @@ void BM_WriteLargestItemsFileWithTriggers(benchmark::State& state) {
     o.links.clear();
     const int sectors = vm::kMaxFloorData / 7;
     for (int i = 0; i < sectors; ++i) {
-        vm::SectorTriggers s;
-        s.room = 1 + i / 961;
-        s.column = 1 + (i % 961) / 31;
-        s.row = 1 + i % 31;
-        s.kept = {{0x0002, uint16_t(i & 0xFF)}};
         vm::Trigger t;
         t.actions = {{vm::kActionItem, uint16_t(i % 300), 0}, {vm::kActionTrack, 2, 0}, {vm::kActionEndLevel, 0, 0}};
-        s.triggers = {t};
-        o.triggers.push_back(s);
+        o.triggers.push_back(TriggerSector(i, t));
     }
     std::size_t bytes = 0;
     for (auto _ : state) bytes = vm::WriteItemsFile(o, *p, vm::kKindTr2).size();

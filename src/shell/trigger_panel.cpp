@@ -42,6 +42,13 @@ QString ActionLine(const TriggerAction& a, const std::vector<std::pair<int, QStr
     const std::size_t colon = text.find(": ");
     return QString::fromStdString(colon == std::string::npos ? text : text.substr(colon + 2));
 }
+// A row of buttons sharing the panel's width.
+void AddButtonRow(QVBoxLayout* v, std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(1);
+    for (QPushButton* b : buttons) row->addWidget(b);
+    v->addLayout(row);
+}
 }  // namespace
 
 TriggerPanel::TriggerPanel(TForm1* main) : main_(main) {
@@ -57,14 +64,11 @@ TriggerPanel::TriggerPanel(TForm1* main) : main_(main) {
     TriggerList->setToolTip(U("Wyzwalacze pierwszego zaznaczonego sektora; gry wykonują tylko pierwszy"));
     TriggerList->setFixedHeight(54);
     v->addWidget(TriggerList);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(1);
     AddTrigger = SmallButton("Dodaj", "Dodaje wyzwalacz z pól poniżej do zaznaczonych sektorów");
     DeleteTrigger = SmallButton("Usuń", "Usuwa wybrany wyzwalacz z zaznaczonych sektorów");
     CopyTriggers = SmallButton("Kopiuj", "Kopiuje wyzwalacze pierwszego zaznaczonego sektora");
     PasteTriggers = SmallButton("Wklej", "Wkleja skopiowane wyzwalacze do zaznaczonych sektorów");
-    for (QPushButton* b : {AddTrigger, DeleteTrigger, CopyTriggers, PasteTriggers}) buttons->addWidget(b);
-    v->addLayout(buttons);
+    AddButtonRow(v, {AddTrigger, DeleteTrigger, CopyTriggers, PasteTriggers});
 
     auto* grid = new QGridLayout;
     grid->setSpacing(1);
@@ -116,14 +120,11 @@ TriggerPanel::TriggerPanel(TForm1* main) : main_(main) {
     action->addWidget(CameraTimer, 2, 2);
     action->addWidget(CameraOnce, 2, 3);
     v->addLayout(action);
-    auto* moves = new QHBoxLayout;
-    moves->setSpacing(1);
     AddAction = SmallButton("+", "Dodaje akcję z pól powyżej na koniec listy");
     RemoveAction = SmallButton("-", "Usuwa wybraną akcję");
     ActionUp = SmallButton("W górę", "Przesuwa wybraną akcję wyżej");
     ActionDown = SmallButton("W dół", "Przesuwa wybraną akcję niżej");
-    for (QPushButton* b : {AddAction, RemoveAction, ActionUp, ActionDown}) moves->addWidget(b);
-    v->addLayout(moves);
+    AddButtonRow(v, {AddAction, RemoveAction, ActionUp, ActionDown});
     Warnings = new QLabel;
     Warnings->setWordWrap(true);
     Warnings->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
