@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "build/floor_boxes.h"
-#include "build/pathfinding.h"
+#include "compile/floor_boxes.h"
+#include "compile/pathfinding.h"
 #include "level/box_rules.h"
 
 namespace {

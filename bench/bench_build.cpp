@@ -9,10 +9,10 @@
 #include <memory>
 #include <random>
 
-#include "build/build.h"
-#include "build/build_error.h"
-#include "build/lighting.h"
-#include "build/room_compiler.h"
+#include "compile/build.h"
+#include "compile/build_error.h"
+#include "compile/lighting.h"
+#include "compile/room_compiler.h"
 #include "project/shapes.h"
 #include "support/build_fixture.h"
 #include "support/linear_split.h"

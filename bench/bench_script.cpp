@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "build/side_files.h"
+#include "compile/side_files.h"
 #include "script/commands.h"
 #include "support/side_files_fixture.h"
 

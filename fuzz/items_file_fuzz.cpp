@@ -3,7 +3,7 @@
 #include "objects/objects.h"
 #include "side_file_fuzz.h"
 #include "objects/items_file.h"
-#include "build/side_files.h"
+#include "compile/side_files.h"
 
 namespace {
 

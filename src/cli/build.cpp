@@ -1,9 +1,9 @@
 // build: the level build from the command line.
 #include <ostream>
 
-#include "build/build.h"
-#include "build/build_report.h"
-#include "build/floor_boxes.h"
+#include "compile/build.h"
+#include "compile/build_report.h"
+#include "compile/floor_boxes.h"
 #include "commands.h"
 #include "level/level.h"
 #include "project/data_dir.h"

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "build/build.h"
+#include "compile/build.h"
 #include "level/level.h"
 #include "objects/triggers.h"
 #include "script/script.h"

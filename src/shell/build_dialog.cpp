@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "build/build_report.h"
+#include "compile/build_report.h"
 #include "cp1250_field.h"
 #include "level/level_file.h"
 #include "project/text.h"

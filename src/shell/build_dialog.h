@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "build/build.h"
+#include "compile/build.h"
 #include "project/model.h"
 #include "script/commands.h"
 

@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "build/build.h"
+#include "compile/build.h"
 #include "level/level.h"
 #include "objects/object_editing.h"
 #include "objects/objects.h"

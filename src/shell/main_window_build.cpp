@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "build/build_report.h"
+#include "compile/build_report.h"
 #include "build_dialog.h"
 #include "level/level_file.h"
 #include "main_window.h"

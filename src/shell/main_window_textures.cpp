@@ -2,7 +2,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "build/base_level.h"
+#include "compile/base_level.h"
 #include "main_window.h"
 #include "texture_window.h"
 #include "textures/texture_upload.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "build/lighting.h"
+#include "compile/lighting.h"
 #include "figure.h"
 #include "objects/objects.h"
 #include "project/model.h"

@@ -2,7 +2,7 @@
 // read from a file of each kind, then written and read back: what they put in survives the file.
 #include <gtest/gtest.h>
 
-#include "build/side_files.h"
+#include "compile/side_files.h"
 #include "level/level_file.h"
 #include "project/binio.h"
 #include "script/commands.h"

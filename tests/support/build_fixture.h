@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "build/room_compiler.h"
+#include "compile/room_compiler.h"
 #include "level/level.h"
 #include "project/binio.h"
 #include "project/floor_table.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Turning faces into vertex and face tables with a plain linear search for equal vertices: the
 // reference the hashed search of the room compiler must match.
-#include "build/room_compiler.h"
+#include "compile/room_compiler.h"
 
 namespace vm::test {
 

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "build/build_error.h"
-#include "build/room_compiler.h"
+#include "compile/build_error.h"
+#include "compile/room_compiler.h"
 #include "project/shapes.h"
 #include "support/build_fixture.h"
 #include "support/linear_split.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "build/build.h"
+#include "compile/build.h"
 
 namespace vm {
 

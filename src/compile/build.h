@@ -1,5 +1,5 @@
 #pragma once
-// src/build: from project to level — room compiler, floor data, boxes and zones, side files, Lara's
+// src/compile: from project to level — room compiler, floor data, boxes and zones, side files, Lara's
 // rules, the build pipeline and its report.
 //
 // The level build: from the project and a base level to a written level file. Reads the base
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "build/lara_override.h"
+#include "compile/lara_override.h"
 #include "level/level.h"
 #include "level/level_check.h"
 #include "project/model.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "build/build.h"
+#include "compile/build.h"
 #include "level/level_file.h"
 #include "project/binio.h"
 #include "project/shapes.h"

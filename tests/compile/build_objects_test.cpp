@@ -1,9 +1,9 @@
 // The build with the objects of an items file: Lara's rules, item places and the limits.
 #include <gtest/gtest.h>
 
-#include "build/build.h"
-#include "build/build_objects.h"
-#include "build/build_report.h"
+#include "compile/build.h"
+#include "compile/build_objects.h"
+#include "compile/build_report.h"
 #include "objects/items_file.h"
 #include "objects/object_names.h"
 #include "objects/objects.h"

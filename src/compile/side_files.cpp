@@ -1,4 +1,4 @@
-#include "build/side_files.h"
+#include "compile/side_files.h"
 
 #include <algorithm>
 #include <cstring>

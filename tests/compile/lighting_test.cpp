@@ -1,11 +1,11 @@
-#include "build/lighting.h"
+#include "compile/lighting.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "build/floor_boxes.h"
+#include "compile/floor_boxes.h"
 #include "project/binio.h"
 #include "support/build_fixture.h"
 

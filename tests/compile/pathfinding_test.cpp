@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "build/build_error.h"
-#include "build/floor_boxes.h"
-#include "build/pathfinding.h"
-#include "build/room_compiler.h"
+#include "compile/build_error.h"
+#include "compile/floor_boxes.h"
+#include "compile/pathfinding.h"
+#include "compile/room_compiler.h"
 #include "level/box_rules.h"
 #include "level/level_check.h"
 #include "project/floor_table.h"

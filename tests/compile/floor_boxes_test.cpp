@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "build/build_error.h"
-#include "build/floor_boxes.h"
-#include "build/room_compiler.h"
+#include "compile/build_error.h"
+#include "compile/floor_boxes.h"
+#include "compile/room_compiler.h"
 #include "project/floor_table.h"
 #include "project/shapes.h"
 #include "support/build_fixture.h"

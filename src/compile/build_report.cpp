@@ -1,4 +1,4 @@
-#include "build/build_report.h"
+#include "compile/build_report.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,10 +6,10 @@
 #include <sstream>
 #include <vector>
 
-#include "build/build_objects.h"
-#include "build/floor_boxes.h"
-#include "build/pathfinding.h"
-#include "build/room_compiler.h"
+#include "compile/build_objects.h"
+#include "compile/floor_boxes.h"
+#include "compile/pathfinding.h"
+#include "compile/room_compiler.h"
 #include "objects/triggers.h"
 #include "project/doorway.h"
 

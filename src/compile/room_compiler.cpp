@@ -1,10 +1,10 @@
-#include "build/room_compiler.h"
+#include "compile/room_compiler.h"
 
 #include <algorithm>
 #include <memory>
 #include <unordered_set>
 
-#include "build/build_error.h"
+#include "compile/build_error.h"
 #include "project/shapes.h"
 #include "project/text.h"
 

@@ -1,17 +1,17 @@
-#include "build/build.h"
+#include "compile/build.h"
 
 #include <algorithm>
 #include <exception>
 #include <memory>
 
-#include "build/base_level.h"
-#include "build/build_error.h"
-#include "build/build_objects.h"
-#include "build/build_report.h"
-#include "build/floor_boxes.h"
-#include "build/lighting.h"
-#include "build/room_compiler.h"
-#include "build/side_files.h"
+#include "compile/base_level.h"
+#include "compile/build_error.h"
+#include "compile/build_objects.h"
+#include "compile/build_report.h"
+#include "compile/floor_boxes.h"
+#include "compile/lighting.h"
+#include "compile/room_compiler.h"
+#include "compile/side_files.h"
 #include "level/level_file.h"
 #include "objects/triggers.h"
 #include "project/binio.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "build/build_report.h"
-#include "build/room_compiler.h"
+#include "compile/build_report.h"
+#include "compile/room_compiler.h"
 #include "project/doorway.h"
 #include "project/room_grid.h"
 #include "support/project_fixture.h"

@@ -1,9 +1,9 @@
-#include "build/build_objects.h"
+#include "compile/build_objects.h"
 
 #include <algorithm>
 #include <array>
 
-#include "build/room_compiler.h"
+#include "compile/room_compiler.h"
 #include "objects/object_names.h"
 #include "objects/objects.h"
 

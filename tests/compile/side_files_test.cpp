@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "build/side_files.h"
+#include "compile/side_files.h"
 #include "objects/triggers.h"
 #include "project/binio.h"
 #include "support/side_files_fixture.h"

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "build/build.h"
-#include "build/floor_boxes.h"
-#include "build/pathfinding.h"
+#include "compile/build.h"
+#include "compile/floor_boxes.h"
+#include "compile/pathfinding.h"
 #include "level/level_check.h"
 #include "level/level_file.h"
 #include "project/shapes.h"

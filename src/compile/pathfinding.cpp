@@ -1,13 +1,13 @@
-#include "build/pathfinding.h"
+#include "compile/pathfinding.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
 #include <string_view>
 
-#include "build/build_error.h"
-#include "build/build_objects.h"
-#include "build/floor_boxes.h"
+#include "compile/build_error.h"
+#include "compile/build_objects.h"
+#include "compile/floor_boxes.h"
 #include "objects/object_names.h"
 
 namespace vm {

@@ -1,8 +1,8 @@
-#include "build/lara_override.h"
+#include "compile/lara_override.h"
 
 #include <algorithm>
 
-#include "build/room_compiler.h"
+#include "compile/room_compiler.h"
 
 namespace vm {
 

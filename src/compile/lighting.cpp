@@ -1,4 +1,4 @@
-#include "build/lighting.h"
+#include "compile/lighting.h"
 
 #include <algorithm>
 #include <chrono>

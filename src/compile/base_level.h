@@ -3,7 +3,7 @@
 // level), "Open Base" and the build.
 #include <string>
 
-#include "build/build.h"
+#include "compile/build.h"
 #include "level/level.h"
 
 namespace vm {

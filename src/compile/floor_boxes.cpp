@@ -1,10 +1,10 @@
-#include "build/floor_boxes.h"
+#include "compile/floor_boxes.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "build/build_error.h"
-#include "build/room_compiler.h"
+#include "compile/build_error.h"
+#include "compile/room_compiler.h"
 #include "project/binio.h"
 
 namespace vm {

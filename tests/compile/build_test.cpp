@@ -3,8 +3,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "build/base_level.h"
-#include "build/build.h"
+#include "compile/base_level.h"
+#include "compile/build.h"
 #include "level/boxes.h"
 #include "level/level_check.h"
 #include "level/level_file.h"

@@ -1,4 +1,4 @@
-#include "build/base_level.h"
+#include "compile/base_level.h"
 
 #include "level/level_file.h"
 #include "project/file_error.h"
