@@ -160,7 +160,7 @@ TEST_F(ItemsFileOfProject, OpenReadsTheNamedFileOrSaysWhyNot) {
     };
     for (const Case& c : cases) {
         project->items_file_path.set(Utf8ToCp1250(c.name));
-        const ItemsOnOpen r = ReadItemsOnOpen(*project, c.base_kind);
+        const ItemsOnOpen r = ReadItemsOnOpen(*project, dir.file("p1.vlt"), c.base_kind);
         if (*c.says) {
             EXPECT_NE(r.message.find(c.says), std::string::npos) << c.name << ": " << r.message;
             EXPECT_NE(r.message.find("otwarty bez obiektów"), std::string::npos) << r.message;

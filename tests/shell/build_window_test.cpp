@@ -354,10 +354,15 @@ TEST_F(BuildWindow, TextsGoIntoTheProjectAndComeBackWithAnOpenedProject) {
     EXPECT_EQ(Dialog().Edit7->text().toStdString(), dir.file("skrypt ż.scp"));
     EXPECT_EQ(Dialog().Edit2->text().toStdString(), "");
     EXPECT_EQ(Dialog().Edit4->text().toStdString(), "");
-    // New keeps the dialog's texts for the next build, as it keeps the base level.
+    // New starts with empty build settings; its base level is the one still in memory, whose
+    // textures the new rooms are painted with.
     prompts.answer = Answer::No;
     w.New1Click();
-    EXPECT_EQ(Dialog().Edit3->text().toStdString(), dir.file("elsewhere.phd"));
+    EXPECT_EQ(Dialog().Edit3->text().toStdString(), base);
+    EXPECT_EQ(w.Project().base_level_path.str(), base);
+    for (QLineEdit* box : {Dialog().Edit1, Dialog().Edit2, Dialog().Edit4, Dialog().Edit5, Dialog().Edit6, Dialog().Edit7})
+        EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+    EXPECT_FALSE(w.HasUnsavedChanges());
 }
 
 TEST_F(BuildWindow, APathTheProjectCannotKeepIsReportedOnceAndBuiltAsTyped) {
