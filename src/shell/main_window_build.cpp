@@ -121,10 +121,17 @@ bool TForm1::OutputAccepted(const BuildFiles& files) {
 
 void TForm1::NoteBuild(const std::string& output) {
     const std::string record = BuiltLevelsFile();
-    std::string why = RecordBuild(record, output, project_path_.toStdString());
+    if (record.empty()) {
+        ShowStatusMessage(QString::fromUtf8("Nie zapisano, który projekt zbudował level: brak folderu danych użytkownika."));
+        return;
+    }
+    const std::string why = RecordBuild(record, output, project_path_.toStdString());
+    if (!why.empty()) {
+        ShowStatusMessage(QString::fromUtf8("Nie zapisano, który projekt zbudował level (%1).").arg(Utf8(why)));
+        return;
+    }
     // A project without a name takes its builds along when it gets one.
-    if (project_path_.isEmpty() && why.empty()) unnamed_builds_.push_back(output);
-    if (!why.empty()) ShowStatusMessage(QString::fromUtf8("Nie zapisano, który projekt zbudował level: %1").arg(Utf8(why)));
+    if (project_path_.isEmpty()) unnamed_builds_.push_back(output);
 }
 
 void TForm1::OpenBase1Click() {
