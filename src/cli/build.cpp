@@ -2,10 +2,12 @@
 #include <ostream>
 
 #include "compile/build.h"
+#include "compile/build_output.h"
 #include "compile/build_report.h"
 #include "compile/floor_boxes.h"
 #include "commands.h"
 #include "level/level.h"
+#include "objects/project_save.h"
 #include "project/data_dir.h"
 #include "project/project_file.h"
 #include "project/text.h"
@@ -16,7 +18,7 @@ namespace {
 
 constexpr char kBuildUsage[] =
     "usage: vaultmason-cli build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] "
-    "[--data-dir DIR] [--shadows] [--play | --engine 'PROGRAM ARGS...']\n";
+    "[--data-dir DIR] [--shadows] [--force] [--play | --engine 'PROGRAM ARGS...']\n";
 
 }  // namespace
 
@@ -26,7 +28,7 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
     bool output_given = false, base_given = false, items_given = false, meshes_given = false, script_given = false;
     std::string data_dir;
     PlayOptions play;
-    bool shadows = false;
+    bool shadows = false, force = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into, bool* given) {
@@ -44,6 +46,7 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
         else if (a == "--data-dir") ok = value(data_dir, nullptr);
         else if (a == "--play") play.play = true;
         else if (a == "--shadows") shadows = true;
+        else if (a == "--force") force = true;
         else if (a == "--engine") ok = value(play.engine, &play.play);
         else if (project_path.empty() && !a.empty() && a[0] != '-') project_path = a;
         else ok = false;
@@ -61,9 +64,22 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
     // The project's own texts where no option names the file.
     if (!output_given) files.output = Cp1250ToUtf8(project->output_level_path.view());
     if (!base_given) files.base_level = Cp1250ToUtf8(project->base_level_path.view());
-    if (!items_given) files.items = Cp1250ToUtf8(project->items_file_path.view());
+    if (!items_given) files.items = ItemsFileOfProject(Cp1250ToUtf8(project->items_file_path.view()), project_path);
     if (!meshes_given) files.meshes = Cp1250ToUtf8(project->meshes_file_path.view());
     if (!script_given) files.script = Cp1250ToUtf8(project->script_file_path.view());
+
+    // A name that does not fit the base level's kind, or a level another project's build wrote
+    // last, is not written over unless --force says so.
+    const std::string record = BuiltLevelsFile();
+    if (!force) {
+        const std::vector<std::string> concerns =
+            BuildOutputConcerns(CheckBuildOutput(files.output, files.base_level, project_path, record), files.output);
+        if (!concerns.empty()) {
+            for (const std::string& c : concerns) err << c << "\n";
+            err << "nothing was written (--force builds it all the same)\n";
+            return 1;
+        }
+    }
 
     auto level = NewLevel();
     BuildSession session;
@@ -80,6 +96,8 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
         return 1;
     }
     out << BuildCountsText(*level, r) << BuildWrittenLine(*level, files.output) << "\n";
+    if (const std::string why = RecordBuild(record, files.output, project_path); !why.empty())
+        err << "note: " << why << "\n";
     if (!play.play) return 0;
     // Warnings still play; an error (a named side file missing, a script error) does not.
     if (!r.Playable()) {

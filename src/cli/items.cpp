@@ -7,6 +7,7 @@
 #include "objects/items_file.h"
 #include "objects/object_names.h"
 #include "objects/objects.h"
+#include "objects/project_save.h"
 #include "project/text.h"
 
 namespace vm::cli {
@@ -72,7 +73,8 @@ int LoadCliObjects(const Args& args, const char* usage, std::ostream& err, CliOb
     loaded.project = ReadProject(positional[0], err);
     if (!loaded.project) return 1;
     const EditorProject& project = *loaded.project;
-    loaded.path = positional.size() == 2 ? positional[1] : Cp1250ToUtf8(project.items_file_path.view());
+    loaded.path = positional.size() == 2 ? positional[1]
+                                         : ItemsFileOfProject(Cp1250ToUtf8(project.items_file_path.view()), positional[0]);
     if (!base_given) base = Cp1250ToUtf8(project.base_level_path.view());
     if (loaded.path.empty()) {
         err << positional[0] << ": the project names no items file (give FILE.itm)\n";

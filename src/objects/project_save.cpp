@@ -32,6 +32,42 @@ std::string DefaultItemsPath(const std::string& project_path) {
     return (has_extension ? project_path.substr(0, dot) : project_path) + ".itm";
 }
 
+std::string ItemsFileOfProject(const std::string& name, const std::string& project_path) {
+    if (Blank(name) || name[0] == '/') return name;
+    const std::size_t slash = project_path.find_last_of('/');
+    if (slash == std::string::npos) return name;  // the project lies in the current folder
+    const std::string beside = project_path.substr(0, slash + 1) + name;
+    return !FileExists(beside) && FileExists(name) ? name : beside;
+}
+
+ProjectSaveResult SaveProjectFiles(const EditorProject& project, const std::string& project_path,
+                                   const LevelObjects& objects, int kind, const ItemsSavePlan& plan,
+                                   const ProjectSaveHooks& hooks) {
+    if (plan.step == ItemsSaveStep::kWrite) {
+        ProjectSaveResult r = SaveProjectAndItems(project, project_path, objects, kind, plan.items_path, hooks);
+        if (r.saved) {
+            r.items_written = plan.items_path;
+            r.objects_saved = true;
+        }
+        return r;
+    }
+    ProjectSaveResult r;
+    if (plan.step != ItemsSaveStep::kNone) {
+        r.message = "Nic nie zapisano. " + plan.message;
+        return r;
+    }
+    try {
+        r.project = SaveProject(project, project_path);
+    } catch (const FileError& e) {
+        r.message = e.what();
+        return r;
+    }
+    r.saved = true;
+    // The project alone: objects there were stay unsaved.
+    r.objects_saved = objects.objects.empty();
+    return r;
+}
+
 ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::string& project_path,
                                       const LevelObjects& objects, int kind, const std::string& items_path,
                                       const ProjectSaveHooks& hooks) {
@@ -111,11 +147,27 @@ bool FitsItemsField(const std::string& utf8) {
     return Cp1250FitLoss(utf8, decltype(EditorProject::items_file_path)::capacity).none();
 }
 
-ItemsSavePlan Plan(ItemsSaveStep step, std::string path, std::string message = {}) {
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The name the project keeps for the items file at path: the path itself when it fits the field,
+// else its bare file name when the file lies beside the project (names are read from there) and
+// that fits; empty when neither does.
+std::string StoredItemsName(const std::string& path, const std::string& project_path) {
+    if (FitsItemsField(path)) return path;
+    const std::string bare = path.substr(path.find_last_of('/') + 1);
+    if (SameFile(FolderOf(path), FolderOf(project_path)) && FitsItemsField(bare)) return bare;
+    return {};
+}
+
+ItemsSavePlan Plan(ItemsSaveStep step, std::string path, std::string message = {}, std::string stored = {}) {
     ItemsSavePlan p;
     p.step = step;
     p.items_path = std::move(path);
     p.message = std::move(message);
+    p.stored_name = std::move(stored);
     return p;
 }
 
@@ -128,14 +180,21 @@ ItemsSavePlan PlanItemsSave(const ItemsSaveRequest& r) {
     auto owned = [&](const std::string& path) {
         return !FileExists(path) || SameFile(path, own_items);
     };
-    std::string name = Blank(r.field) ? std::string() : r.field;
+    const std::string typed = Blank(r.field) ? std::string() : ItemsFileOfProject(r.field, r.project_path);
+    std::string name = typed;
     // Save As: a name Open or Save filled in belongs to the other project file.
-    if (r.new_project_file && !r.field_typed && !r.picked_in_dialog) name.clear();
+    const bool filled_for_original = r.new_project_file && !r.field_typed && !r.picked_in_dialog;
+    if (filled_for_original) name.clear();
+    // Writing no items file, the project keeps the field, except that a copy keeps no name of the
+    // original's file: opened later, it would take that file for its own.
+    const bool names_original = filled_for_original || (r.new_project_file && !own_pair && SameFile(typed, r.owner.items));
+    const ItemsSavePlan none = Plan(ItemsSaveStep::kNone, {}, {}, names_original ? std::string() : r.field);
+    if (r.fallback_declined) return none;
     // Without objects a file is written only where the objects came from one: the deletions are
     // saved there, or in the copy's own file on Save As.
     if (!r.has_objects) {
-        if (r.owner.items.empty()) return Plan(ItemsSaveStep::kNone, {});
-        if (!name.empty() && !SameFile(name, r.owner.items)) return Plan(ItemsSaveStep::kNone, {});
+        if (r.owner.items.empty()) return none;
+        if (!name.empty() && !SameFile(name, r.owner.items)) return none;
     }
     const std::string fallback = DefaultItemsPath(r.project_path);
     if (name.empty()) name = fallback;
@@ -150,18 +209,19 @@ ItemsSavePlan PlanItemsSave(const ItemsSaveRequest& r) {
             return Plan(ItemsSaveStep::kAskFallback, fallback, why + "\nZapisać obiekty do " + fallback + "?");
         return Plan(ItemsSaveStep::kChooseName, {}, why + " Wybierz inną nazwę.");
     }
-    if (!FitsItemsField(name))
+    const std::string stored = StoredItemsName(name, r.project_path);
+    if (stored.empty())
         return Plan(ItemsSaveStep::kChooseName, {},
                     "Nazwa pliku obiektów " + name +
                         " nie mieści się w 100 znakach projektu (strona kodowa 1250). Wybierz krótszą.");
     if (r.layout_kind == 0)
         return Plan(ItemsSaveStep::kRefuse, {}, "Układ pliku obiektów zależy od poziomu bazowego: najpierw otwórz poziom bazowy.");
-    return Plan(ItemsSaveStep::kWrite, name);
+    return Plan(ItemsSaveStep::kWrite, name, {}, stored);
 }
 
-ItemsOnOpen ReadItemsOnOpen(const EditorProject& project, int base_level_kind) {
+ItemsOnOpen ReadItemsOnOpen(const EditorProject& project, const std::string& project_path, int base_level_kind) {
     ItemsOnOpen r;
-    const std::string path = Cp1250ToUtf8(project.items_file_path.view());
+    const std::string path = ItemsFileOfProject(Cp1250ToUtf8(project.items_file_path.view()), project_path);
     if (Blank(path)) return r;
     std::string why;
     if (base_level_kind < 1 || base_level_kind > 4) {

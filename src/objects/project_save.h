@@ -20,8 +20,12 @@ struct ProjectSaveHooks {
 };
 
 struct ProjectSaveResult {
-    bool saved = false;            // both files are in place
+    bool saved = false;            // the project file is in place, and the items file when one was written
     std::vector<uint8_t> project;  // the project bytes written
+    std::string items_written;     // the items file written with the project; empty for none
+    // The files now hold the objects as they are: written, or there were none to write. False when
+    // the project was saved without its objects, which then stay unsaved.
+    bool objects_saved = false;
     std::string message;           // why not, naming the file that failed
 };
 
@@ -34,6 +38,11 @@ ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::s
 
 // "<project without its extension>.itm" beside the project.
 std::string DefaultItemsPath(const std::string& project_path);
+
+// The file a project's items file name stands for. A relative name lies beside the project file;
+// where no file of that name is there but one is in the current folder, that one (older projects
+// kept names relative to the folder the editor ran in). A blank or absolute name is itself.
+std::string ItemsFileOfProject(const std::string& name, const std::string& project_path);
 
 // The items-file layout the objects are written in: their own kind once they have one, else the
 // base level's; 0 when neither is a level kind (1..4).
@@ -62,6 +71,8 @@ struct ItemsSaveRequest {
     bool has_objects = false;
     int layout_kind = 0;             // ItemsLayoutKind
     ItemsOwner owner;
+    // The user answered No to kAskFallback: the project is saved alone, its objects stay unsaved.
+    bool fallback_declined = false;
 };
 
 enum class ItemsSaveStep {
@@ -76,6 +87,10 @@ struct ItemsSavePlan {
     ItemsSaveStep step = ItemsSaveStep::kNone;
     std::string items_path;
     std::string message;
+    // kNone and kWrite: the items file name the saved project keeps (the field after the save).
+    // A copy made by Save As never keeps a name of the file it was copied from, so that opened
+    // later it does not take the original's items file for its own.
+    std::string stored_name;
 };
 
 // The decision of Save, Save As and the build's save about the items file: a blank field, and
@@ -84,6 +99,13 @@ struct ItemsSavePlan {
 // one (so deleting every object is saved too); the name must be the project file's own and fit
 // the project's 100 characters (code page 1250); a layout must be known.
 ItemsSavePlan PlanItemsSave(const ItemsSaveRequest& request);
+
+// The save of Save, Save As and the build's save, as planned: the project, and its items file
+// when the plan writes one (kWrite), else the project alone. What the result says was written is
+// what the editor counts as saved. `project` must already keep the plan's stored_name.
+ProjectSaveResult SaveProjectFiles(const EditorProject& project, const std::string& project_path,
+                                   const LevelObjects& objects, int kind, const ItemsSavePlan& plan,
+                                   const ProjectSaveHooks& hooks = {});
 
 // True when the two names are one file (as absolute, normalised paths, links followed).
 bool SameFile(const std::string& a, const std::string& b);
@@ -95,10 +117,11 @@ struct ItemsOnOpen {
     std::string read_path;  // the file the objects were read from; empty when none was read
     std::string message;    // why a named file was not read (for the user); empty otherwise
 };
-// Reads the items file the project names, in the layout of the base level read for it
-// (base_level_kind 0 when none is open). A blank name reads nothing and says nothing; a file not
-// found, refused, or without a base level to give its layout is told and nothing is read.
-ItemsOnOpen ReadItemsOnOpen(const EditorProject& project, int base_level_kind);
+// Reads the items file the project at project_path names (ItemsFileOfProject), in the layout of
+// the base level read for it (base_level_kind 0 when none is open). A blank name reads nothing and
+// says nothing; a file not found, refused, or without a base level to give its layout is told and
+// nothing is read.
+ItemsOnOpen ReadItemsOnOpen(const EditorProject& project, const std::string& project_path, int base_level_kind);
 
 // ---- The build reads the items file ----
 

@@ -309,9 +309,10 @@ private:
     // Reads the project's items file after its base level; a missing or refused file is told
     // and the project stays open without objects.
     void ReadProjectItems();
-    // Save's items-file part: the name to write the objects to (empty: write no items file),
-    // asking the user where PlanItemsSave asks. False when the save must not go on.
-    bool ItemsFileForSave(const QString& project_path, std::string& items_path);
+    // Save's items-file part: the plan of what to write (kWrite: the items file too, kNone: the
+    // project alone), asking the user where PlanItemsSave asks; the items field then holds the
+    // name the project keeps. False when the save must not go on.
+    bool ItemsFileForSave(const QString& project_path, ItemsSavePlan& plan);
     // The build reads the items file: when it differs from what saving would write now (an
     // object or a room changed since), asks to save first. False when the user cancelled (or the
     // save failed).
@@ -321,10 +322,11 @@ private:
     // The build dialog's seven texts into the project (before Save) and back (after Open).
     void StoreBuildTexts();
     void ShowBuildTexts();
-    // Remembers the project as saved: what HasUnsavedChanges compares against.
+    // Remembers the project and its objects as saved: what HasUnsavedChanges compares against.
     void MarkSaved();
-    // The same with the bytes just written, so a save encodes the project once.
-    void MarkSaved(const std::vector<uint8_t>& saved);
+    // The same after a save, from what it wrote: the project bytes, and the objects only when
+    // the save wrote them (else they stay unsaved).
+    void MarkSaved(const ProjectSaveResult& saved);
     void SetCaption(const QString& caption);
     // The scene state, the tool window's lists and the labels as a freshly loaded project has
     // them, with the given current room.
@@ -343,6 +345,12 @@ private:
     // as they stand); shows the messages, and the report when show_report or the build had any.
     // True when the level was written with warnings at most; its file into *output.
     bool RunBuild(bool ask, bool show_report, const std::optional<LaraOverride>& lara, std::string* output);
+    // Before a build writes its level: when the output name does not fit the base level's kind, or
+    // the file there was last written by a build of another project, asks whether to build all
+    // the same. True when the build may go on.
+    bool OutputAccepted(const BuildFiles& files);
+    // After a build wrote `output`: notes in the record of builds that this project wrote it.
+    void NoteBuild(const std::string& output);
     // F5's body: builds (with the dialog only when the output name or the base level is missing)
     // and starts the engine of the level's kind, asking for its profile when there is none.
     void PlayLevel(const std::optional<LaraOverride>& lara);
@@ -375,10 +383,12 @@ private:
     LevelObject selected_was_;      // the selected object as last shown, to follow it
     bool objects_hidden_ = false;
     bool lighting_shown_ = true;
-    LevelObjects saved_objects_;    // what HasUnsavedChanges compares the objects against
+    // What HasUnsavedChanges compares the objects against; none when the last save left them unsaved.
+    std::optional<LevelObjects> saved_objects_;
     ItemsOwner items_owner_;        // the items file the objects belong to, and its project file
     std::string items_field_given_; // the items file field as Open or Save filled it
     ProjectSaveHooks save_hooks_;
+    std::vector<std::string> unnamed_builds_;  // levels built while the project had no name
     int uploaded_textures_ = 0;  // GL textures 1 .. this hold the base level's set
     std::unique_ptr<History> history_;
     std::unique_ptr<ObjectsHistoryPart> objects_part_;  // object edits are steps too

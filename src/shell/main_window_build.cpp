@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "compile/build_output.h"
 #include "compile/build_report.h"
 #include "build_dialog.h"
 #include "level/level_file.h"
@@ -48,7 +49,6 @@ bool TForm1::RunBuild(bool ask, bool show_report, const std::optional<LaraOverri
 
     BuildFiles files = tools.Form7->Files();
     QString refusal;
-    BuildResult result;
     {
         WaitCursor wait;
         if (Blank(files.base_level)) {
@@ -57,24 +57,31 @@ bool TForm1::RunBuild(bool ask, bool show_report, const std::optional<LaraOverri
             refusal = Utf8(BaseLevelNotFoundMessage(files.base_level));
         } else {
             // A name typed without an extension gets the base level's, so the level is of its kind.
-            const std::string output = WithLevelExtension(files.output, LevelFileKind(files.base_level));
-            if (output != files.output) {
-                files.output = output;
-                tools.Form7->Edit4->setText(Utf8(output));
+            const std::string named = WithLevelExtension(files.output, LevelFileKind(files.base_level));
+            if (named != files.output) {
+                files.output = named;
+                tools.Form7->Edit4->setText(Utf8(named));
                 tools.Form7->StoreTexts(Project());
             }
-            BuildHooks hooks;
-            hooks.base_level_read = [this](const TrLevel&) { AfterBaseLevelRead(); };
-            hooks.base_level_failed = [this](const std::string&) { AfterBaseLevelFailed(); };
-            hooks.run_script = script::ScriptBuildStep(tools.script);
-            hooks.lara_override = lara;
-            result = vm::BuildLevel(Project(), Level(), Session(), files, tools.data_dir, hooks);
         }
     }
     if (!refusal.isEmpty()) {
         CurrentPrompts().Message(this, windowTitle(), refusal);
         return false;
     }
+    if (!OutputAccepted(files)) return false;
+    files.items = ItemsFileOfProject(files.items, project_path_.toStdString());
+    BuildResult result;
+    {
+        WaitCursor wait;
+        BuildHooks hooks;
+        hooks.base_level_read = [this](const TrLevel&) { AfterBaseLevelRead(); };
+        hooks.base_level_failed = [this](const std::string&) { AfterBaseLevelFailed(); };
+        hooks.run_script = script::ScriptBuildStep(tools.script);
+        hooks.lara_override = lara;
+        result = vm::BuildLevel(Project(), Level(), Session(), files, tools.data_dir, hooks);
+    }
+    if (result.written) NoteBuild(files.output);
     // The build's messages (missing side files, the script's error) together in one box; a build
     // that wrote nothing lists its reasons in the report alone. Playing shows warnings in the
     // report alone and plays on; only errors hold it back.
@@ -89,6 +96,42 @@ bool TForm1::RunBuild(bool ask, bool show_report, const std::optional<LaraOverri
     else tools.Report->Text->setPlainText(report);
     if (output) *output = files.output;
     return playable;
+}
+
+bool TForm1::OutputAccepted(const BuildFiles& files) {
+    const BuildOutputCheck check =
+        CheckBuildOutput(files.output, files.base_level, project_path_.toStdString(), BuiltLevelsFile());
+    if (check.Fits()) return true;
+    QStringList lines;
+    const QString output = Utf8(files.output);
+    if (!check.extension_fits) {
+        QStringList extensions;
+        for (const std::string& e : FittingExtensions(check.base_kind)) extensions << Utf8(e);
+        lines << QString::fromUtf8("Nazwa pliku levelu %1 nie kończy się na %2, jak level rodzaju poziomu bazowego (%3).")
+                     .arg(output, extensions.join(QString::fromUtf8(" lub ")), QString::fromLatin1(LevelKindName(check.base_kind)));
+    }
+    if (check.other_project)
+        lines << (check.last_project.empty()
+                      ? QString::fromUtf8("Plik %1 zapisała ostatnio budowa innego projektu, bez nazwy.").arg(output)
+                      : QString::fromUtf8("Plik %1 zapisała ostatnio budowa innego projektu: %2.")
+                            .arg(output, Utf8(check.last_project)));
+    lines << QString::fromUtf8("Zbudować level mimo to?");
+    return CurrentPrompts().AskYesNo(this, windowTitle(), lines.join(QLatin1Char('\n'))) == Answer::Yes;
+}
+
+void TForm1::NoteBuild(const std::string& output) {
+    const std::string record = BuiltLevelsFile();
+    if (record.empty()) {
+        ShowStatusMessage(QString::fromUtf8("Nie zapisano, który projekt zbudował level: brak folderu danych użytkownika."));
+        return;
+    }
+    const std::string why = RecordBuild(record, output, project_path_.toStdString());
+    if (!why.empty()) {
+        ShowStatusMessage(QString::fromUtf8("Nie zapisano, który projekt zbudował level (%1).").arg(Utf8(why)));
+        return;
+    }
+    // A project without a name takes its builds along when it gets one.
+    if (project_path_.isEmpty()) unnamed_builds_.push_back(output);
 }
 
 void TForm1::OpenBase1Click() {

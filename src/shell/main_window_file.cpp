@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "field_undo_keys.h"
+#include "compile/build_output.h"
 #include "help_windows.h"
 #include "level/level_file.h"
 #include "objects/object_room_commands.h"
@@ -54,8 +55,13 @@ void TForm1::ClearProject() {
     object_state_ = ObjectEditState{};
     items_owner_ = {};
     items_field_given_.clear();
+    unnamed_builds_.clear();
     history_->Reset();  // the windows' refresh below is no step
     project_path_.clear();
+    // A new project starts with empty build settings, but for the base level still in memory,
+    // whose textures its rooms are painted with.
+    if (level_->kind >= 1 && level_->kind <= 4) project_->base_level_path.set(Utf8ToCp1250(session_.last_base_level));
+    ShowBuildTexts();
     ResetWindows(1);
     ShowObjects();
     SetCaption(kCaption + QLatin1Char(' '));
@@ -125,20 +131,24 @@ bool TForm1::OpenProjectFile(const QString& path, const QString& read_from) {
     }
 
     history_->Reset();  // the windows' refresh below is no step
-    project_path_ = path;
+    // The project's own name stays the same file whatever folder the editor runs in, and so does
+    // the items file named after it.
+    const QString opened = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    project_path_ = opened;
     ResetWindows(project_->current_room);
     RefreshCurrentRoom();
-    SetCaption(path.isEmpty() ? kCaption + QLatin1Char(' ') : kCaptionWithPath + path);
+    SetCaption(opened.isEmpty() ? kCaption + QLatin1Char(' ') : kCaptionWithPath + opened);
     ShowBuildTexts();
     objects_.level = LevelObjects{};
     objects_.undo_room = 0;
     object_state_ = ObjectEditState{};
     items_owner_ = {};
+    unnamed_builds_.clear();
     items_field_given_ = Cp1250ToUtf8(project_->items_file_path.view());
     ReadProjectBaseLevel();
     ReadProjectItems();
     ShowObjects();
-    if (!path.isEmpty()) AddRecentFile(path);
+    if (!opened.isEmpty()) AddRecentFile(opened);
     // What Open itself brings into range is not the user's change.
     history_->Reset();
     UpdateUndoItems();
@@ -167,56 +177,56 @@ bool TForm1::SaveAs1Click() {
     return SaveProjectFile(path);
 }
 
-bool TForm1::SaveProjectFile(const QString& path) {
+bool TForm1::SaveProjectFile(const QString& name) {
+    const QString path = QFileInfo(name).absoluteFilePath();
     WaitCursor wait;
     StoreBuildTexts();
-    std::string items_path;
-    if (!ItemsFileForSave(path, items_path)) return false;
+    ItemsSavePlan plan;
+    if (!ItemsFileForSave(path, plan)) return false;
     // The texts Save fills in itself (the items file's name) belong to the saved state: they are
     // no step of their own, else the first undo after a save would only take them back.
     history_->Absorb();
-    std::vector<uint8_t> saved;
-    if (!items_path.empty()) {
-        const int kind = ItemsLayoutKind(objects_.level, int(level_->kind));
-        ProjectSaveResult r =
-            SaveProjectAndItems(*project_, path.toStdString(), objects_.level, kind, items_path, save_hooks_);
-        if (!r.saved) {
-            CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(r.message));
-            return false;
-        }
-        saved = std::move(r.project);
-        items_owner_ = {path.toStdString(), items_path};
-    } else {
-        try {
-            saved = SaveProject(*project_, path.toStdString());
-        } catch (const FileError& e) {
-            CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(e.what()));
-            return false;
-        }
+    const int kind = ItemsLayoutKind(objects_.level, int(level_->kind));
+    const ProjectSaveResult r = SaveProjectFiles(*project_, path.toStdString(), objects_.level, kind, plan, save_hooks_);
+    if (!r.saved) {
+        CurrentPrompts().Message(this, windowTitle(), QString::fromStdString(r.message));
+        return false;
     }
+    if (!r.items_written.empty()) items_owner_ = {path.toStdString(), r.items_written};
+    // The levels built before the project had a name are its own builds.
+    if (project_path_.isEmpty())
+        for (const std::string& output : unnamed_builds_)
+            if (LastBuildOf(BuiltLevelsFile(), output) == std::string()) RecordBuild(BuiltLevelsFile(), output, path.toStdString());
+    unnamed_builds_.clear();
     project_path_ = path;
     items_field_given_ = Cp1250ToUtf8(project_->items_file_path.view());
     SetCaption(kCaptionWithPath + path);
     AddRecentFile(path);
-    MarkSaved(saved);
+    MarkSaved(r);
     return true;
 }
 
 void TForm1::Exit1Click() { close(); }
 
-void TForm1::MarkSaved(const std::vector<uint8_t>& saved) {
-    saved_fingerprint_ = BytesFingerprint(saved);
+void TForm1::MarkSaved(const ProjectSaveResult& saved) {
+    saved_fingerprint_ = BytesFingerprint(saved.project);
     texts_changed_ = false;
-    saved_objects_ = objects_.level;
+    if (saved.objects_saved) saved_objects_ = objects_.level;
+    else saved_objects_.reset();
     autosaved_fingerprint_ = AutosaveFingerprint();
     history_->MarkSaved();
     UpdateUndoItems();
 }
 
-void TForm1::MarkSaved() { MarkSaved(EncodeProject(*project_)); }
+void TForm1::MarkSaved() {
+    ProjectSaveResult now;
+    now.project = EncodeProject(*project_);
+    now.objects_saved = true;
+    MarkSaved(now);
+}
 
 bool TForm1::HasUnsavedChanges() const {
-    return texts_changed_ || objects_.level != saved_objects_ ||
+    return texts_changed_ || !saved_objects_ || objects_.level != *saved_objects_ ||
            ProjectFingerprint(*project_) != saved_fingerprint_;
 }
 

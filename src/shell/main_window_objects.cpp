@@ -143,24 +143,38 @@ void TForm1::ObjectKey(int key) {
 // ---- The items file ----
 
 bool TForm1::ObjectsSavedForBuild() {
-    const std::string items = Build().Form7->Edit5->text().toStdString();
     const int kind = ItemsLayoutKind(objects_.level, int(level_->kind));
-    const bool own = SameFile(items, items_owner_.items) && SameFile(project_path_.toStdString(), items_owner_.project);
-    if (!ItemsFileStale(*project_, objects_.level, kind, items, own)) return true;
+    // Whether the file the build reads holds the objects as they are now.
+    auto stale = [&] {
+        const std::string project = project_path_.toStdString();
+        const std::string items = ItemsFileOfProject(Build().Form7->Edit5->text().toStdString(), project);
+        const bool own = SameFile(items, items_owner_.items) && SameFile(project, items_owner_.project);
+        return ItemsFileStale(*project_, objects_.level, kind, items, own);
+    };
+    if (!stale()) return true;
     const QString text = QString::fromUtf8(
         "Plik obiektów nie zawiera obiektów takich, jakie są teraz (obiekt lub jego pomieszczenie zmieniło się od "
         "zapisu), a budowa czyta plik obiektów.\n"
         "Zapisać najpierw projekt i jego plik obiektów?");
     switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), text)) {
-        case Answer::Yes: return Save1Click();
+        case Answer::Yes: break;
         case Answer::No: return true;
         default: return false;
     }
+    if (!Save1Click()) return false;
+    // The save may have written the project alone (the objects' file was declined): the build
+    // would then read the old objects.
+    if (!stale()) return true;
+    CurrentPrompts().Message(this, windowTitle(),
+                             QString::fromUtf8("Obiektów nie zapisano, a budowa czyta plik obiektów: levelu nie "
+                                               "zbudowano. Aby zbudować go ze starym plikiem obiektów, odpowiedz "
+                                               "„Nie” na pytanie o zapis przed budową."));
+    return false;
 }
 
 void TForm1::ReadProjectItems() {
     const int base_kind = session_.last_base_level.empty() ? 0 : int(level_->kind);
-    ItemsOnOpen read = ReadItemsOnOpen(*project_, base_kind);
+    ItemsOnOpen read = ReadItemsOnOpen(*project_, project_path_.toStdString(), base_kind);
     if (!read.message.empty()) {
         CurrentPrompts().Message(this, windowTitle(), Utf8(read.message));
         return;
@@ -170,8 +184,7 @@ void TForm1::ReadProjectItems() {
     items_owner_ = {project_path_.toStdString(), read.read_path};
 }
 
-bool TForm1::ItemsFileForSave(const QString& project_path, std::string& items_path) {
-    items_path.clear();
+bool TForm1::ItemsFileForSave(const QString& project_path, ItemsSavePlan& plan) {
     TForm7& form = *Build().Form7;
     ItemsSaveRequest request;
     request.project_path = project_path.toStdString();
@@ -182,24 +195,26 @@ bool TForm1::ItemsFileForSave(const QString& project_path, std::string& items_pa
     request.layout_kind = ItemsLayoutKind(objects_.level, int(level_->kind));
     request.owner = items_owner_;
     for (;;) {
-        const ItemsSavePlan plan = PlanItemsSave(request);
+        plan = PlanItemsSave(request);
         switch (plan.step) {
-            case ItemsSaveStep::kNone: return true;
+            case ItemsSaveStep::kNone:
             case ItemsSaveStep::kWrite:
-                if (form.Edit5->text().toStdString() != plan.items_path) {
-                    form.Edit5->setText(Utf8(plan.items_path));
+                // The project keeps the name the plan gives (the file written, or none of another's).
+                if (form.Edit5->text().toStdString() != plan.stored_name) {
+                    form.Edit5->setText(Utf8(plan.stored_name));
                     StoreBuildTexts();
                 }
-                items_path = plan.items_path;
                 return true;
             case ItemsSaveStep::kAskFallback:
                 switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), Utf8(plan.message))) {
-                    case Answer::Yes: request.field = plan.items_path; break;
-                    case Answer::No: return true;  // the project alone; the objects stay unsaved
+                    case Answer::Yes:
+                        request.field = plan.items_path;
+                        request.field_typed = true;
+                        request.picked_in_dialog = false;
+                        break;
+                    case Answer::No: request.fallback_declined = true; break;  // the project alone
                     default: return false;
                 }
-                request.field_typed = true;
-                request.picked_in_dialog = false;
                 break;
             case ItemsSaveStep::kChooseName: {
                 CurrentPrompts().Message(this, windowTitle(), Utf8(plan.message));

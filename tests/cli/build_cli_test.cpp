@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -153,6 +155,57 @@ TEST(CliBuild, FailuresExitNonZero) {
         EXPECT_TRUE(Has(o.err, c.err)) << o.err;
     }
     EXPECT_FALSE(FileExists(out));
+}
+
+// The record of builds in a folder of the test's.
+struct DataFolder {
+    explicit DataFolder(const std::string& dir) {
+        const char* v = std::getenv("XDG_DATA_HOME");
+        if (v) old = v;
+        had = v != nullptr;
+        setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    }
+    ~DataFolder() {
+        if (had) setenv("XDG_DATA_HOME", old.c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
+    }
+    std::string old;
+    bool had = false;
+};
+
+// A build is refused, with nothing written, when the output name's extension does not fit the
+// base level's kind or when a build of another project wrote the output last; --force builds it.
+TEST(CliBuild, RefusesALevelOfAnotherKindOrAnotherProjectsLevelUnlessForced) {
+    CliSetup s;  // a Tomb Raider 2 base level; the output out.tr2
+    DataFolder data(s.dir.file("data"));
+    const std::string wrong = s.dir.file("wrong.phd"), out = s.dir.file("out.tr2");
+    Outcome o = RunCli({"build", s.project_path, "-o", wrong, "--data-dir", s.data()});
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.err, wrong + ": the name does not end in .tr2, as a level of the base level's kind (Tomb Raider 2) does\n"
+                             "nothing was written (--force builds it all the same)\n");
+    EXPECT_FALSE(FileExists(wrong));
+    o = RunCli({"build", s.project_path, "-o", wrong, "--data-dir", s.data(), "--force"});
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_TRUE(FileExists(wrong));
+
+    // p builds out.tr2, and again; q, a copy of p, is refused there until forced; then p is.
+    ASSERT_EQ(RunCli({"build", s.project_path, "--data-dir", s.data()}).code, 0);
+    ASSERT_EQ(RunCli({"build", s.project_path, "--data-dir", s.data()}).code, 0);
+    const std::string q = s.dir.file("q.vlt");
+    std::filesystem::copy_file(s.project_path, q);
+    o = RunCli({"build", q, "--data-dir", s.data()});
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.err, out + " was last written by a build of another project (" + s.project_path +
+                         ")\nnothing was written (--force builds it all the same)\n");
+    o = RunCli({"build", q, "--data-dir", s.data(), "--force"});
+    EXPECT_EQ(o.code, 0) << o.err;
+    o = RunCli({"build", s.project_path, "--data-dir", s.data()});
+    EXPECT_EQ(o.code, 1);
+    EXPECT_TRUE(Has(o.err, "(" + q + ")")) << o.err;
+    // A level the record does not know, or one that is gone, is built over.
+    std::filesystem::remove(out);
+    EXPECT_EQ(RunCli({"build", s.project_path, "--data-dir", s.data()}).code, 0);
+    EXPECT_EQ(RunCli({"build", s.project_path, "-o", s.dir.file("fresh.tr2"), "--data-dir", s.data()}).code, 0);
 }
 
 TEST(CliBuild, TheProgramFindsFloorDatBesideItself) {

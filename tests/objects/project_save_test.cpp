@@ -63,6 +63,8 @@ TEST_F(ItemsFileOfProject, SaveWritesOnlyTheProjectFilesOwnItemsFile) {
         ItemsSaveStep step;
         std::string path;     // kWrite, kAskFallback
         const char* says;     // in the message, for the other steps
+        bool declined = false;          // No was answered to kAskFallback
+        const char* stored = nullptr;   // the name the project keeps; null: kWrite's path, kNone's field
     };
     const Case cases[] = {
         {"Save of the pair", p1, false, p1_itm, false, false, true, 1, p1_pair, ItemsSaveStep::kWrite, p1_itm, ""},
@@ -92,6 +94,16 @@ TEST_F(ItemsFileOfProject, SaveWritesOnlyTheProjectFilesOwnItemsFile) {
          ItemsSaveStep::kNone, "", ""},
         {"no objects: the file they came from is written empty", p1, false, p1_itm, false, false, false, 1, p1_pair,
          ItemsSaveStep::kWrite, p1_itm, ""},
+        {"Save As of a project whose items file was not read: the copy keeps no name of it", u2, true, p1_itm, false,
+         false, false, 1, {}, ItemsSaveStep::kNone, "", "", false, ""},
+        {"... nor with objects declined", u2, true, p1_itm, true, false, true, 1, p1_pair, ItemsSaveStep::kNone, "",
+         "", true, ""},
+        {"Save declined: the project alone, keeping the name typed", q, false, other, true, false, true, 1, {},
+         ItemsSaveStep::kNone, "", "", true, nullptr},
+        {"Save As declined with a new name typed keeps it", u2, true, dir.file("fresh.itm"), true, false, true, 1,
+         p1_pair, ItemsSaveStep::kNone, "", "", true, nullptr},
+        {"a relative name is the file beside the project", q, false, "p1.itm", true, false, true, 1,
+         {q, p1_itm}, ItemsSaveStep::kWrite, p1_itm, ""},
     };
     for (const Case& c : cases) {
         ItemsSaveRequest r;
@@ -103,12 +115,105 @@ TEST_F(ItemsFileOfProject, SaveWritesOnlyTheProjectFilesOwnItemsFile) {
         r.has_objects = c.has_objects;
         r.layout_kind = c.kind;
         r.owner = c.owner;
+        r.fallback_declined = c.declined;
         const ItemsSavePlan plan = PlanItemsSave(r);
         EXPECT_EQ(plan.step, c.step) << c.what << ": " << plan.message;
         EXPECT_EQ(plan.items_path, c.path) << c.what;
         EXPECT_NE(plan.message.find(c.says), std::string::npos) << c.what << ": " << plan.message;
+        if (c.step == ItemsSaveStep::kWrite || c.step == ItemsSaveStep::kNone)
+            EXPECT_EQ(plan.stored_name, c.stored ? std::string(c.stored) : c.step == ItemsSaveStep::kWrite ? c.path : c.field)
+                << c.what;
     }
     EXPECT_EQ(ReadWholeFile(other), junk);
+}
+
+// What a save wrote decides what is saved: the project alone leaves the objects unsaved.
+TEST_F(ItemsFileOfProject, TheSaveSaysWhetherItWroteTheObjects) {
+    const std::string vlt = dir.file("p1.vlt"), itm = dir.file("p1.itm");
+    ItemsSavePlan write;
+    write.step = ItemsSaveStep::kWrite;
+    write.items_path = itm;
+    ProjectSaveResult r = SaveProjectFiles(*project, vlt, objects, kKindTr1, write);
+    ASSERT_TRUE(r.saved) << r.message;
+    EXPECT_EQ(r.items_written, itm);
+    EXPECT_TRUE(r.objects_saved);
+    EXPECT_EQ(r.project, ReadWholeFile(vlt));
+    const std::vector<uint8_t> items = ReadWholeFile(itm);
+
+    const ItemsSavePlan alone;  // kNone
+    objects.objects[0].angle = 16384;
+    r = SaveProjectFiles(*project, vlt, objects, kKindTr1, alone);
+    ASSERT_TRUE(r.saved) << r.message;
+    EXPECT_TRUE(r.items_written.empty());
+    EXPECT_FALSE(r.objects_saved) << "the turn is in no file";
+    EXPECT_EQ(ReadWholeFile(itm), items);
+    r = SaveProjectFiles(*project, vlt, NoObjects(), kKindTr1, alone);
+    EXPECT_TRUE(r.saved && r.objects_saved) << "no objects, nothing to write";
+
+    // A failed write saves nothing; neither does a plan that still asks.
+    r = SaveProjectFiles(*project, dir.file("none/p.vlt"), objects, kKindTr1, alone);
+    EXPECT_FALSE(r.saved);
+    EXPECT_FALSE(r.objects_saved);
+    ItemsSavePlan asks;
+    asks.step = ItemsSaveStep::kAskFallback;
+    asks.message = "Zapisać?";
+    r = SaveProjectFiles(*project, dir.file("p2.vlt"), objects, kKindTr1, asks);
+    EXPECT_FALSE(r.saved);
+    EXPECT_FALSE(FileExists(dir.file("p2.vlt")));
+}
+
+// Relative names lie beside the project file; older projects' names relative to the current
+// folder are still found there.
+TEST_F(ItemsFileOfProject, ARelativeNameIsTheFileBesideTheProject) {
+    std::filesystem::create_directories(dir.path() / "sub");
+    SavePair("p1");
+    const std::string p1 = dir.file("p1.vlt"), p1_itm = dir.file("p1.itm");
+    WriteFileReplacing(dir.file("sub/here.itm"), std::vector<uint8_t>{1});
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path() / "sub");
+    struct Case {
+        std::string name, project, file;
+    };
+    const Case cases[] = {
+        {"p1.itm", p1, p1_itm},                            // beside the project, from another folder
+        {"./p1.itm", p1, dir.file("./p1.itm")},
+        {"here.itm", p1, "here.itm"},                      // only in the current folder: an older project's
+        {"gone.itm", p1, dir.file("gone.itm")},            // nowhere: beside the project
+        {p1_itm, dir.file("sub/x.vlt"), p1_itm},           // absolute
+        {"", p1, ""},
+        {"  ", p1, "  "},
+        {"p1.itm", "x.vlt", "p1.itm"},                     // the project in the current folder
+        {"p1.itm", "../p1.vlt", "../p1.itm"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vm::ItemsFileOfProject(c.name, c.project), c.file) << c.name << " " << c.project;
+    // Open reads a relative name from beside the project wherever the editor runs.
+    project->items_file_path.set("p1.itm");
+    const ItemsOnOpen read = ReadItemsOnOpen(*project, p1, kKindTr1);
+    std::filesystem::current_path(cwd);
+    EXPECT_TRUE(read.message.empty()) << read.message;
+    EXPECT_EQ(read.read_path, p1_itm);
+    EXPECT_EQ(read.objects.objects, objects.objects);
+}
+
+// A project deep in folders keeps <project>.itm by its bare name when the whole path does not fit
+// its 100 characters: the name is read from beside the project.
+TEST_F(ItemsFileOfProject, ADeepProjectKeepsItsItemsFileByItsBareName) {
+    const std::filesystem::path deep = dir.path() / std::string(90, 'd');
+    std::filesystem::create_directories(deep);
+    const std::string vlt = (deep / "level.vlt").string(), itm = (deep / "level.itm").string();
+    ItemsSaveRequest r;
+    r.project_path = vlt;
+    r.has_objects = true;
+    r.layout_kind = kKindTr1;
+    const ItemsSavePlan plan = PlanItemsSave(r);
+    ASSERT_EQ(plan.step, ItemsSaveStep::kWrite) << plan.message;
+    EXPECT_EQ(plan.items_path, itm);
+    EXPECT_EQ(plan.stored_name, "level.itm");
+    EXPECT_EQ(vm::ItemsFileOfProject(plan.stored_name, vlt), itm);
+    // Elsewhere, a name that does not fit is asked for again.
+    r.field = (deep / "x" / "y.itm").string();
+    r.field_typed = true;
+    EXPECT_EQ(PlanItemsSave(r).step, ItemsSaveStep::kChooseName);
 }
 
 TEST_F(ItemsFileOfProject, SameFileComparesWhereTheNamesLead) {
@@ -160,7 +265,7 @@ TEST_F(ItemsFileOfProject, OpenReadsTheNamedFileOrSaysWhyNot) {
     };
     for (const Case& c : cases) {
         project->items_file_path.set(Utf8ToCp1250(c.name));
-        const ItemsOnOpen r = ReadItemsOnOpen(*project, c.base_kind);
+        const ItemsOnOpen r = ReadItemsOnOpen(*project, dir.file("p1.vlt"), c.base_kind);
         if (*c.says) {
             EXPECT_NE(r.message.find(c.says), std::string::npos) << c.name << ": " << r.message;
             EXPECT_NE(r.message.find("otwarty bez obiektów"), std::string::npos) << r.message;

@@ -45,7 +45,11 @@ struct RecordingPrompts : Prompts {
 
     void Message(QWidget*, const QString&, const QString& text) override { messages.push_back(text); }
     Answer answer = Answer::Cancel;  // to every question
-    Answer AskYesNoCancel(QWidget*, const QString&, const QString&) override { return answer; }
+    std::vector<QString> questions;
+    Answer AskYesNoCancel(QWidget*, const QString&, const QString& text) override {
+        questions.push_back(text);
+        return answer;
+    }
     Answer AskOkCancel(QWidget*, const QString&, const QString&) override { return Answer::Cancel; }
     QString OpenFileName(QWidget*, const QString&, const QString&, const QString& filter) override { return Next(filter); }
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString& filter) override { return Next(filter); }
@@ -117,6 +121,7 @@ protected:
     bool prepared = [this] {
         qputenv("VM_DATA_DIR", VM_BIN_DIR);
         qputenv("VM_CONFIG_DIR", dir.path().string().c_str());
+        qputenv("XDG_DATA_HOME", dir.file("data").c_str());  // the record of builds
         SetPrompts(&prompts);
         return true;
     }();
@@ -292,6 +297,63 @@ TEST_F(BuildWindow, AnOutputNameWithoutExtensionTakesTheBaseLevelsKind) {
 
 // The level's description and comment take only what their project-file fields hold (100 and 250
 // characters of code page 1250) and say how much; a pasted longer text is cut where it is typed.
+// A build whose output name does not fit the base level's kind, or whose output file a build of
+// another project wrote last, asks first; No writes nothing. A project's own level, and one it
+// built before it had a name, are built over without a question.
+TEST_F(BuildWindow, AsksBeforeWritingALevelOfAnotherKindOrOverAnotherProjectsLevel) {
+    const std::string tr2 = dir.file("wrong.tr2");
+    prompts.answer = Answer::No;
+    F10(tr2);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0].toStdString(),
+              "Nazwa pliku levelu " + tr2 +
+                  " nie kończy się na .phd lub .tub, jak level rodzaju poziomu bazowego (Tomb Raider 1).\n"
+                  "Zbudować level mimo to?");
+    EXPECT_FALSE(FileExists(tr2));
+    prompts.answer = Answer::Yes;
+    F10(tr2);
+    EXPECT_TRUE(FileExists(tr2));
+    prompts.questions.clear();
+    F10(dir.file("expansion.TUB"));  // Unfinished Business fits a Tomb Raider 1 base
+    EXPECT_TRUE(prompts.questions.empty());
+
+    // Project a builds out.phd, and builds it again without a question.
+    const std::string a = dir.file("a.vlt");
+    prompts.answers = {Q(a)};
+    ASSERT_TRUE(w.SaveAs1Click());
+    F10(out);
+    F10(out);
+    EXPECT_TRUE(prompts.questions.empty());
+    ASSERT_TRUE(FileExists(out));
+    const std::vector<uint8_t> a_level = ReadWholeFile(out);
+
+    // A new project (other rooms) building over a's level is asked; No leaves a's level.
+    prompts.answer = Answer::No;
+    w.New1Click();
+    test::MakeBuildRoom(w.Project(), 1, 3, 3);
+    w.Project().current_room = 1;
+    F10(out);
+    ASSERT_EQ(prompts.questions.size(), 2u);  // New's "save changes?" (No), then the build's
+    EXPECT_EQ(prompts.questions[1].toStdString(),
+              "Plik " + out + " zapisała ostatnio budowa innego projektu: " + a + ".\nZbudować level mimo to?");
+    EXPECT_EQ(ReadWholeFile(out), a_level);
+    prompts.answer = Answer::Yes;
+    F10(out);
+    EXPECT_NE(ReadWholeFile(out), a_level);
+    // Its own builds, before and after it gets a name, ask nothing; a's build now is asked.
+    prompts.questions.clear();
+    F10(out);
+    prompts.answers = {Q(dir.file("b.vlt"))};
+    ASSERT_TRUE(w.SaveAs1Click());
+    F10(out);
+    EXPECT_TRUE(prompts.questions.empty()) << prompts.questions[0].toStdString();
+    ASSERT_TRUE(w.OpenFromCommandLine(Q(a)));
+    prompts.answer = Answer::No;
+    F10(out);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_NE(prompts.questions[0].indexOf(Q(dir.file("b.vlt"))), -1) << prompts.questions[0].toStdString();
+}
+
 TEST_F(BuildWindow, DescriptionAndCommentTakeWhatTheFileHolds) {
     struct Case {
         const char* field;
@@ -354,10 +416,15 @@ TEST_F(BuildWindow, TextsGoIntoTheProjectAndComeBackWithAnOpenedProject) {
     EXPECT_EQ(Dialog().Edit7->text().toStdString(), dir.file("skrypt ż.scp"));
     EXPECT_EQ(Dialog().Edit2->text().toStdString(), "");
     EXPECT_EQ(Dialog().Edit4->text().toStdString(), "");
-    // New keeps the dialog's texts for the next build, as it keeps the base level.
+    // New starts with empty build settings; its base level is the one still in memory, whose
+    // textures the new rooms are painted with.
     prompts.answer = Answer::No;
     w.New1Click();
-    EXPECT_EQ(Dialog().Edit3->text().toStdString(), dir.file("elsewhere.phd"));
+    EXPECT_EQ(Dialog().Edit3->text().toStdString(), base);
+    EXPECT_EQ(w.Project().base_level_path.str(), base);
+    for (QLineEdit* box : {Dialog().Edit1, Dialog().Edit2, Dialog().Edit4, Dialog().Edit5, Dialog().Edit6, Dialog().Edit7})
+        EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+    EXPECT_FALSE(w.HasUnsavedChanges());
 }
 
 TEST_F(BuildWindow, APathTheProjectCannotKeepIsReportedOnceAndBuiltAsTyped) {

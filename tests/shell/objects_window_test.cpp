@@ -19,11 +19,14 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cerrno>
+#include <deque>
+#include <filesystem>
 #include <vector>
 
 #include "gl_editor_fixture.h"
 #include "objects/items_file.h"
 #include "project/binio.h"
+#include "project/project_file.h"
 #include "project/text.h"
 #include "shell/build_dialog.h"
 #include "shell/object_page.h"
@@ -36,10 +39,15 @@
 namespace vm::shell {
 namespace {
 
-// Prompts that answer Yes to a question.
+// Prompts that answer Yes to a question (or from `answers` first, in order).
 struct AnsweringPrompts : test::RecordingPrompts {
     Answer AskYesNoCancel(QWidget*, const QString&, const QString& text) override {
         questions << text;
+        if (!answers.empty()) {
+            const Answer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
         return answer;
     }
     // Save dialogs answer from `saves` first, in order, then file_to_choose.
@@ -53,7 +61,22 @@ struct AnsweringPrompts : test::RecordingPrompts {
     QStringList questions;
     QStringList saves;
     Answer answer = Answer::Yes;
+    std::deque<Answer> answers;
 };
+
+// The process's current folder for the object's lifetime.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::filesystem::path& folder) : old_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~CurrentFolder() { std::filesystem::current_path(old_); }
+
+private:
+    std::filesystem::path old_;
+};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 class ObjectsWindow : public test::GlEditorTest {
 protected:
@@ -482,11 +505,116 @@ TEST_F(ObjectsWindow, SaveAsGivesTheCopyItsOwnItemsFile) {
     ASSERT_EQ(prompts.questions.size(), 1);
     EXPECT_TRUE(prompts.questions[0].contains(QString::fromStdString(u2_itm))) << prompts.questions[0].toStdString();
     EXPECT_EQ(ReadWholeFile(p1_itm), p1_items);
+    EXPECT_TRUE(w->HasUnsavedChanges()) << "the turn is in no file";
     // Yes writes the copy's own file.
     prompts.answer = Answer::Yes;
     ASSERT_TRUE(w->Save1Click());
     EXPECT_EQ(ReadWholeFile(p1_itm), p1_items);
+    EXPECT_FALSE(w->HasUnsavedChanges());
     EXPECT_TRUE(CliItems(u2).contains(QStringLiteral("column 6 row 6  height 0  angle 90")));
+}
+
+// Saving the project without its objects (No to the objects' own file) leaves them unsaved:
+// closing asks, and a build that asked to save first does not go on to read the old objects.
+TEST_F(ObjectsWindow, TheProjectSavedWithoutItsObjectsLeavesThemUnsaved) {
+    KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+    const QString project = Q(dir.file("alone.vlt"));
+    const std::string own = dir.file("alone.itm"), other = dir.file("other.itm"), level = dir.file("alone.phd");
+    ASSERT_TRUE(SaveAs(project));
+    const std::vector<uint8_t> saved = ReadWholeFile(own);
+    // A file this editor never read for the project, holding the objects as they were.
+    std::filesystem::copy_file(own, other);
+    w->Build().Form7->Edit5->setText(Q(other));
+    w->Build().Form7->Edit4->setText(Q(level));
+    KeyAt(Find(Sector(6, 6)), Qt::Key_M);
+
+    prompts.questions.clear();
+    prompts.answers = {Answer::No};
+    ASSERT_TRUE(w->Save1Click());
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions[0].contains(QString::fromUtf8("nie należy do tego projektu"))) << prompts.questions[0].toStdString();
+    EXPECT_EQ(ReadWholeFile(own), saved);
+    EXPECT_TRUE(w->HasUnsavedChanges()) << "the move is in no file";
+    prompts.answers = {Answer::Cancel};
+    EXPECT_FALSE(w->ConfirmDiscard());
+    EXPECT_EQ(prompts.questions.last(), QString::fromUtf8("Zapisać zmiany w projekcie?"));
+
+    // F10 reads other.itm, which lacks the move: "save first?" Yes, the objects' own file No.
+    prompts.questions.clear();
+    prompts.messages.clear();
+    prompts.answers = {Answer::Yes, Answer::No};
+    BuildLevel();
+    ASSERT_EQ(prompts.questions.size(), 2) << prompts.questions.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.questions[0].contains(QString::fromUtf8("budowa czyta plik obiektów")));
+    EXPECT_FALSE(QFile::exists(Q(level))) << "built from the old objects";
+    EXPECT_TRUE(prompts.messages.join(QLatin1Char('\n')).contains(QString::fromUtf8("Obiektów nie zapisano")))
+        << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(w->HasUnsavedChanges());
+    // Yes to both: the objects go into the project's own file and the build reads them there.
+    prompts.answers = {Answer::Yes, Answer::Yes};
+    BuildLevel();
+    EXPECT_TRUE(QFile::exists(Q(level)));
+    EXPECT_FALSE(w->HasUnsavedChanges());
+    EXPECT_TRUE(CliItems(project).contains(QStringLiteral("type 0 Lara  room 1  column 6 row 6")));
+}
+
+// Save As of a project whose items file was not read at Open: the copy keeps no name of the
+// original's file, so that opened later it neither takes those objects for its own nor saves
+// over them.
+TEST_F(ObjectsWindow, ACopyOfAProjectWhoseItemsFileWasNotReadKeepsNoNameOfIt) {
+    KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+    const QString p1 = Q(dir.file("p1.vlt")), u2 = Q(dir.file("u2.vlt"));
+    const std::string p1_itm = dir.file("p1.itm"), away = dir.file("away.itm");
+    ASSERT_TRUE(SaveAs(p1));
+    const std::vector<uint8_t> p1_items = ReadWholeFile(p1_itm);
+    // Opened while its items file is away, which comes back after Open.
+    std::filesystem::rename(p1_itm, away);
+    prompts.messages.clear();
+    ASSERT_TRUE(w->OpenProjectFile(p1));
+    EXPECT_TRUE(prompts.messages.join(QLatin1Char('\n')).contains(QString::fromUtf8("Nie znaleziono pliku obiektów")));
+    EXPECT_TRUE(w->Objects().level.objects.empty());
+    std::filesystem::rename(away, p1_itm);
+
+    ASSERT_TRUE(SaveAs(u2)) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(w->HasUnsavedChanges());
+    auto copy = NewProject();
+    ASSERT_EQ(OpenProject(u2.toStdString(), *copy), OpenResult::Opened);
+    EXPECT_EQ(Cp1250ToUtf8(copy->items_file_path.view()), "");
+    // The copy opened again: p1's objects are not its own, and its save goes to its own file.
+    prompts.messages.clear();
+    ASSERT_TRUE(w->OpenProjectFile(u2));
+    EXPECT_TRUE(w->Objects().level.objects.empty());
+    EXPECT_NE(w->ItemsFileOwner().items, p1_itm);
+    LookDown();
+    KeyAt(Find(Sector(6, 6)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+    ASSERT_TRUE(w->Save1Click()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ReadWholeFile(p1_itm), p1_items);
+    EXPECT_TRUE(CliItems(u2).contains(QStringLiteral("type 0 Lara  room 1  column 6 row 6")));
+    EXPECT_TRUE(CliItems(p1).contains(QStringLiteral("type 0 Lara  room 1  column 4 row 4")));
+}
+
+// A project opened by a relative name (`vaultmason rel.vlt`) names its items file so that it is
+// found from any folder, by the editor and by the command line.
+TEST_F(ObjectsWindow, AProjectOpenedByARelativeNameFindsItsObjectsFromAnotherFolder) {
+    SaveProject(w->Project(), dir.file("rel.vlt"));  // one room, no items file named
+    {
+        CurrentFolder here(dir.path());
+        ASSERT_TRUE(w->OpenFromCommandLine(QStringLiteral("rel.vlt")));
+        LookDown();
+        KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
+        ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+        ASSERT_TRUE(w->Save1Click()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    }
+    std::filesystem::create_directory(dir.path() / "elsewhere");
+    CurrentFolder elsewhere(dir.path() / "elsewhere");
+    prompts.messages.clear();
+    ASSERT_TRUE(w->OpenFromCommandLine(QStringLiteral("../rel.vlt")));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w->Objects().level.objects.size(), 1u);
+    EXPECT_TRUE(CliItems(QStringLiteral("../rel.vlt")).contains(QStringLiteral("type 0 Lara  room 1  column 4 row 4")));
 }
 
 // A room move keeps its objects relative to the room, but their places in the items file change:
