@@ -59,11 +59,12 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
     auto project = ReadProject(project_path, err);
     if (!project) return 1;
     // The project's own texts where no option names the file.
-    if (!output_given) files.output = Cp1250ToUtf8(project->output_level_path.view());
-    if (!base_given) files.base_level = Cp1250ToUtf8(project->base_level_path.view());
-    if (!items_given) files.items = Cp1250ToUtf8(project->items_file_path.view());
-    if (!meshes_given) files.meshes = Cp1250ToUtf8(project->meshes_file_path.view());
-    if (!script_given) files.script = Cp1250ToUtf8(project->script_file_path.view());
+    const BuildFiles own = ProjectBuildFiles(*project);
+    if (!output_given) files.output = own.output;
+    if (!base_given) files.base_level = own.base_level;
+    if (!items_given) files.items = own.items;
+    if (!meshes_given) files.meshes = own.meshes;
+    if (!script_given) files.script = own.script;
 
     auto level = NewLevel();
     BuildSession session;

@@ -171,6 +171,16 @@ std::vector<std::string> CheckProjectForBuild(const EditorProject& project) {
     return problems;
 }
 
+BuildFiles ProjectBuildFiles(const EditorProject& project) {
+    BuildFiles f;
+    f.output = Cp1250ToUtf8(project.output_level_path.view());
+    f.base_level = Cp1250ToUtf8(project.base_level_path.view());
+    f.items = Cp1250ToUtf8(project.items_file_path.view());
+    f.meshes = Cp1250ToUtf8(project.meshes_file_path.view());
+    f.script = Cp1250ToUtf8(project.script_file_path.view());
+    return f;
+}
+
 BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSession& session, const BuildFiles& files,
                        const std::string& program_dir, const BuildHooks& hooks) {
     BuildResult result;
@@ -178,7 +188,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         result.errors = true;
         result.messages.push_back(std::move(m));
     };
-    if (Blank(files.output)) {
+    if (Blank(files.output) && hooks.write_level) {
         say(kNoOutputLevelMessage);
         return result;
     }
@@ -299,11 +309,14 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             AddProblems(result, result.check.problems, result.check.total);
             return result;
         }
-        if (SaveLevel(level, files.output) != kLevelDone) {
-            say("The level was not written: the base level's version is unknown");
-            return result;
+        if (hooks.write_level) {
+            if (SaveLevel(level, files.output) != kLevelDone) {
+                say("The level was not written: the base level's version is unknown");
+                return result;
+            }
+            result.written = true;
         }
-        result.written = true;
+        result.built = true;
         result.warnings = PortalLinkWarnings(project);
         // The games read a sector's first trigger only (its later ones are stepped over).
         for (const LevelTriggerCount::Several& s : CountLevelTriggers(level).several)
