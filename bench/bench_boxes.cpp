@@ -11,6 +11,7 @@
 #include "compile/floor_boxes.h"
 #include "compile/pathfinding.h"
 #include "level/box_rules.h"
+#include "level/reach.h"
 
 namespace {
 
@@ -114,5 +115,25 @@ void BM_CheckBoxEdges(benchmark::State& state) {
     state.counters["closed_edges"] = double(counts.closed_edges);
 }
 BENCHMARK(BM_CheckBoxEdges)->Unit(benchmark::kMillisecond);
+
+// A reach query across the whole level: from the first room's corner to the last room's (or, with
+// a platform four clicks up, one that breaks and looks again for the way that breaks least).
+void BM_Reach(benchmark::State& state) {
+    auto level = MakeLevel();
+    vm::BuildBoxes(*level);
+    const vm::CreatureClass creature = vm::DefaultCreatureClass(level->kind);
+    const vm::GridSector from{0, 2, 2};
+    const vm::GridSector to = state.range(0) == 0 ? vm::GridSector{kColumns * kRows - 1, 25, 25}  // the far corner
+                                                  : vm::GridSector{kColumns * kRows - 1, 8, 8};     // on its platform
+    vm::ReachResult r;
+    for (auto _ : state) {
+        r = vm::FindReach(*level, from, to, creature, false);
+        benchmark::DoNotOptimize(r.path.data());
+    }
+    state.SetLabel(r.reachable ? "reachable" : vm::ReachBreakName(r.reason));
+    state.counters["boxes"] = level->num_boxes;
+    state.counters["path"] = double(r.path.size());
+}
+BENCHMARK(BM_Reach)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

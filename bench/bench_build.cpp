@@ -17,6 +17,7 @@
 #include "support/build_fixture.h"
 #include "support/linear_split.h"
 #include "support/temp_dir.h"
+#include "support/varied_project.h"
 
 namespace {
 
@@ -206,5 +207,35 @@ void BM_BuildLevel(benchmark::State& state) {
     state.counters["overlaps"] = level->num_overlaps;
 }
 BENCHMARK(BM_BuildLevel)->Unit(benchmark::kMillisecond);
+
+// The whole build of the 128-room project of the sizes and floors real levels have
+// (tests/support/varied_project.h) on a small Tomb Raider 2 base level, writing the level file.
+void BM_BuildVariedLevel(benchmark::State& state) {
+    static vm::test::TempDir dir;
+    vm::test::WriteFloorDat(dir.path().string());
+    vm::test::WriteBaseLevel(vm::kKindTr2, dir.file("base.tr2"));
+    auto project = vm::NewProject();
+    std::string why;
+    if (!vm::test::MakeVariedProject(*project, vm::kMaxRooms, 1, &why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    auto level = vm::NewLevel();
+    vm::BuildSession session;
+    vm::BuildFiles files;
+    files.base_level = dir.file("base.tr2");
+    files.output = dir.file("varied.tr2");
+    for (auto _ : state) {
+        const vm::BuildResult r = vm::BuildLevel(*project, *level, session, files, dir.path().string());
+        if (!r.written) {
+            state.SkipWithError(r.messages.empty() ? "not written" : r.messages[0].c_str());
+            break;
+        }
+    }
+    state.counters["rooms"] = level->num_rooms;
+    state.counters["boxes"] = level->num_boxes;
+    state.counters["overlaps"] = level->num_overlaps;
+}
+BENCHMARK(BM_BuildVariedLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

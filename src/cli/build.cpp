@@ -62,11 +62,12 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
     auto project = ReadProject(project_path, err);
     if (!project) return 1;
     // The project's own texts where no option names the file.
-    if (!output_given) files.output = Cp1250ToUtf8(project->output_level_path.view());
-    if (!base_given) files.base_level = Cp1250ToUtf8(project->base_level_path.view());
-    if (!items_given) files.items = ItemsFileOfProject(Cp1250ToUtf8(project->items_file_path.view()), project_path);
-    if (!meshes_given) files.meshes = Cp1250ToUtf8(project->meshes_file_path.view());
-    if (!script_given) files.script = Cp1250ToUtf8(project->script_file_path.view());
+    const BuildFiles own = ProjectBuildFiles(*project, project_path);
+    if (!output_given) files.output = own.output;
+    if (!base_given) files.base_level = own.base_level;
+    if (!items_given) files.items = own.items;
+    if (!meshes_given) files.meshes = own.meshes;
+    if (!script_given) files.script = own.script;
 
     // A name that does not fit the base level's kind, or a level another project's build wrote
     // last, is not written over unless --force says so.

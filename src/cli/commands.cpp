@@ -45,6 +45,13 @@ const std::vector<Command>& Commands() {
                      "      list the triggers of an items file, one a line: room, column, row, type,\n"
                      "      timer and flags, actions with item numbers and names",
          CmdTriggers},
+        {"reach", "reach FILE FROM TO [--creature TYPE] [--flipped] [--json] [--data-dir DIR]\n"
+                  "      whether a creature finds its way from sector FROM to sector TO (ROOM:COLUMN:ROW,\n"
+                  "      1-based) of a project (built in memory) or a level file: prints reachable or\n"
+                  "      unreachable, the boxes of the way and why it breaks; TYPE: a creature type's\n"
+                  "      number or name (the default ground creature unless given); --flipped: in the\n"
+                  "      flipped state; --json: as JSON",
+         CmdReach},
     };
     return table;
 }

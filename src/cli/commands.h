@@ -49,6 +49,7 @@ int PlayLevel(const PlayOptions& options, const std::string& level_path, std::os
 int CmdBuild(const Args& args, std::ostream& out, std::ostream& err);
 int CmdItems(const Args& args, std::ostream& out, std::ostream& err);
 int CmdTriggers(const Args& args, std::ostream& out, std::ostream& err);
+int CmdReach(const Args& args, std::ostream& out, std::ostream& err);
 
 // The objects of a project's items file for the items and triggers commands: PROJECT.vlt
 // [FILE.itm] [--base LEVEL]. 0 when read; 2 for a wrong call, 1 when the project or base level

@@ -13,6 +13,7 @@
 #include "compile/room_compiler.h"
 #include "compile/side_files.h"
 #include "level/level_file.h"
+#include "objects/project_save.h"
 #include "objects/triggers.h"
 #include "project/binio.h"
 #include "project/shapes.h"
@@ -171,6 +172,16 @@ std::vector<std::string> CheckProjectForBuild(const EditorProject& project) {
     return problems;
 }
 
+BuildFiles ProjectBuildFiles(const EditorProject& project, const std::string& project_path) {
+    BuildFiles f;
+    f.output = Cp1250ToUtf8(project.output_level_path.view());
+    f.base_level = Cp1250ToUtf8(project.base_level_path.view());
+    f.items = ItemsFileOfProject(Cp1250ToUtf8(project.items_file_path.view()), project_path);
+    f.meshes = Cp1250ToUtf8(project.meshes_file_path.view());
+    f.script = Cp1250ToUtf8(project.script_file_path.view());
+    return f;
+}
+
 BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSession& session, const BuildFiles& files,
                        const std::string& program_dir, const BuildHooks& hooks) {
     BuildResult result;
@@ -178,7 +189,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         result.errors = true;
         result.messages.push_back(std::move(m));
     };
-    if (Blank(files.output)) {
+    if (Blank(files.output) && hooks.write_level) {
         say(kNoOutputLevelMessage);
         return result;
     }
@@ -299,11 +310,14 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             AddProblems(result, result.check.problems, result.check.total);
             return result;
         }
-        if (SaveLevel(level, files.output) != kLevelDone) {
-            say("The level was not written: the base level's version is unknown");
-            return result;
+        if (hooks.write_level) {
+            if (SaveLevel(level, files.output) != kLevelDone) {
+                say("The level was not written: the base level's version is unknown");
+                return result;
+            }
+            result.written = true;
         }
-        result.written = true;
+        result.built = true;
         result.warnings = PortalLinkWarnings(project);
         // The games read a sector's first trigger only (its later ones are stepped over).
         for (const LevelTriggerCount::Several& s : CountLevelTriggers(level).several)

@@ -55,6 +55,9 @@ struct BuildHooks {
     std::optional<LaraOverride> lara_override;
     // Lights cast hard shadows: a face point hidden from a light by a face of its room gets none.
     bool light_shadows = false;
+    // False: the level is built and checked in memory only; no file is written and the output
+    // name may be blank.
+    bool write_level = true;
 };
 
 // What the build remembers between builds: the base level the level record holds.
@@ -65,6 +68,7 @@ struct BuildSession {
 struct BuildResult {
     std::vector<std::string> messages;  // in the order shown
     bool written = false;               // the output file was written
+    bool built = false;                 // the level passed every check (and was written unless kept in memory)
     bool errors = false;                // some message is an error, not only a warning
     LevelCheck check;                   // of the built level, when the build got that far
     std::vector<std::string> warnings;  // things the level holds that are likely mistakes; the level is still written
@@ -93,6 +97,10 @@ std::string LaraHasNoPlaceMessage(const EditorProject& project);
 // the grid, and no room for Lara. Each problem names the room and the sector or view. The build
 // refuses a project with any of them.
 std::vector<std::string> CheckProjectForBuild(const EditorProject& project);
+
+// The build's files from the project's own build settings (its texts in UTF-8); the items file
+// is found as the project at project_path names it (ItemsFileOfProject).
+BuildFiles ProjectBuildFiles(const EditorProject& project, const std::string& project_path);
 
 // Runs the whole build into `level`. program_dir is where "floor.dat" lies. Never throws for
 // file or build problems: they end the build with their message and nothing written.

@@ -1,6 +1,7 @@
 #include "compile/pathfinding.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <numeric>
 #include <string_view>
@@ -20,21 +21,7 @@ constexpr uint16_t kBlockable = 0x8000;  // in a box's overlap index
 void BuildZones(TrLevel& level) {
     const int boxes = int(std::min<uint32_t>(level.num_boxes, kMaxBoxes));
     const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
-    // The room each box lies in: the first sector that carries it on its own floor (not through
-    // an opening or a passage), else any sector that carries it.
-    std::vector<int> home(std::size_t(boxes), -1);
-    for (int pass = 0; pass < 2; ++pass)
-        for (int r = 0; r < rooms; ++r) {
-            const TrRoom& room = level.rooms[std::size_t(r)];
-            const int sectors = std::min(int(room.num_z_sectors) * int(room.num_x_sectors), kMaxRoomSectors);
-            for (int k = 0; k < sectors; ++k) {
-                const TrSector& s = room.sectors[std::size_t(k)];
-                const int b = SectorBoxNumber(level, s);
-                if (b < 0 || b >= boxes || home[std::size_t(b)] >= 0) continue;
-                if (pass == 0 && (s.room_below != kNoRoom || ReadSectorFloorFacts(level, s).portal_room >= 0)) continue;
-                home[std::size_t(b)] = r;
-            }
-        }
+    const std::vector<int> home = BoxHomeRooms(level);
     // Rooms of each state: an alternate room stands in for its room in the flipped state.
     // Two rooms that name each other (as the script's alternate command sets them) are one pair.
     const FlipRooms flips = ReadFlipRooms(level);
@@ -121,6 +108,28 @@ std::vector<SectorPlace> DoorPlaces(const TrLevel& level, const FlipRooms& flips
         }
         add(FollowPassages(level, beyond, sx + dx, sz + dz, false), sx + dx, sz + dz);
         add(FollowPassages(level, beyond, sx, sz, false), sx, sz);
+    }
+    return out;
+}
+
+// "; the rooms that cost the most: room 7 (40 boxes, 180 overlaps), ...": the five rooms with the
+// most boxes and overlap entries (overlaps only when the lists are made).
+template <class Rects>
+std::string CostliestRooms(int rooms, const Rects& rects, const std::vector<std::vector<int>>* lists) {
+    std::vector<std::array<long, 3>> cost(static_cast<std::size_t>(rooms));  // boxes, entries, room
+    for (int r = 0; r < rooms; ++r) cost[std::size_t(r)] = {0, 0, r};
+    for (std::size_t b = 0; b < rects.size(); ++b) {
+        auto& c = cost[std::size_t(rects[b].room)];
+        ++c[0];
+        if (lists) c[1] += std::max<long>(1, long((*lists)[b].size()));
+    }
+    std::stable_sort(cost.begin(), cost.end(), [](const auto& a, const auto& b) { return a[0] + a[1] > b[0] + b[1]; });
+    std::string out = "; the rooms that cost the most:";
+    for (std::size_t i = 0; i < std::min<std::size_t>(5, cost.size()); ++i) {
+        out += (i ? ", room " : " room ") + std::to_string(cost[i][2] + 1) + " (" + std::to_string(cost[i][0]) +
+               (cost[i][0] == 1 ? " box" : " boxes");
+        if (lists) out += ", " + std::to_string(cost[i][1]) + (cost[i][1] == 1 ? " overlap" : " overlaps");
+        out += ")";
     }
     return out;
 }
@@ -277,7 +286,7 @@ void BuildBoxes(TrLevel& level) {
         }
         if (int(rects.size()) > limit)
             fail("The rooms need " + std::to_string(rects.size()) + " boxes, more than the " + std::to_string(limit) +
-                 " a " + LevelKindName(level.kind) + " level can hold");
+                 " a " + LevelKindName(level.kind) + " level can hold" + CostliestRooms(rooms, rects, nullptr));
         for (int r = 0; r < rooms; ++r)
             for (Cell& c : cells[std::size_t(r)]) {
                 if (c.floor == kElsewhere) c.box = cells[std::size_t(c.to.room)][std::size_t(c.to.sector)].box;
@@ -395,7 +404,7 @@ void BuildBoxes(TrLevel& level) {
     }
     if (entries > OverlapLimit(level.kind))
         fail("The rooms need " + std::to_string(entries) + " box overlaps, more than the " +
-             std::to_string(OverlapLimit(level.kind)) + " a level can hold");
+             std::to_string(OverlapLimit(level.kind)) + " a level can hold" + CostliestRooms(rooms, rects, &lists));
 
     level.num_overlaps = 0;
     for (int b = 0; b < boxes; ++b) {

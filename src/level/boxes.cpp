@@ -231,6 +231,57 @@ BoxMeeting MeetBoxes(const TrLevel& level, const SectorsByPlace& index, const Fl
     return m;
 }
 
+std::vector<int> BoxHomeRooms(const TrLevel& level) {
+    const int boxes = int(std::min<uint32_t>(level.num_boxes, kMaxBoxes));
+    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    std::vector<int> home(static_cast<std::size_t>(boxes), -1);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int r = 0; r < rooms; ++r) {
+            const TrRoom& room = level.rooms[std::size_t(r)];
+            const int sectors = std::min(int(room.num_z_sectors) * int(room.num_x_sectors), kMaxRoomSectors);
+            for (int k = 0; k < sectors; ++k) {
+                const TrSector& s = room.sectors[std::size_t(k)];
+                const int b = SectorBoxNumber(level, s);
+                if (b < 0 || b >= boxes || home[std::size_t(b)] >= 0) continue;
+                if (pass == 0 && (s.room_below != kNoRoom || ReadSectorFloorFacts(level, s).portal_room >= 0)) continue;
+                home[std::size_t(b)] = r;
+            }
+        }
+    return home;
+}
+
+BoxCosts MeasureBoxCosts(const TrLevel& level) {
+    BoxCosts c;
+    const int boxes = int(std::min<uint32_t>(level.num_boxes, kMaxBoxes));
+    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    c.rooms.resize(std::size_t(rooms));
+    for (int r = 0; r < rooms; ++r) {
+        RoomBoxCost& rc = c.rooms[std::size_t(r)];
+        rc.room = r;
+        const TrRoom& room = level.rooms[std::size_t(r)];
+        const int sectors = std::min(int(room.num_z_sectors) * int(room.num_x_sectors), kMaxRoomSectors);
+        for (int k = 0; k < sectors; ++k) {
+            const TrSector& s = room.sectors[std::size_t(k)];
+            const int b = SectorBoxNumber(level, s);
+            if (s.floor == s.ceiling || s.floor == -127 || s.room_below != kNoRoom || b < 0 || b >= boxes) continue;
+            if (ReadSectorFloorFacts(level, s).portal_room >= 0) continue;
+            ++rc.walkable;
+        }
+        c.walkable += rc.walkable;
+    }
+    const std::vector<int> home = BoxHomeRooms(level);
+    for (int b = 0; b < boxes; ++b) {
+        const int entries = int(OverlapList(level, b).size());
+        c.overlaps += entries;
+        const int r = home[std::size_t(b)];
+        if (r < 0) continue;
+        ++c.rooms[std::size_t(r)].boxes;
+        c.rooms[std::size_t(r)].overlaps += entries;
+    }
+    c.boxes = boxes;
+    return c;
+}
+
 BoxParts::BoxParts(int n) : up_(std::size_t(n)) { std::iota(up_.begin(), up_.end(), 0); }
 
 int BoxParts::Find(int a) {

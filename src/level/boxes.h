@@ -108,6 +108,23 @@ private:
 
 BoxMeeting MeetBoxes(const TrLevel& level, const SectorsByPlace& index, const FlipRooms& flips, int a, int b);
 
+// The room each box lies in: the first sector carrying it on its own floor (not through an
+// opening or a passage), else the first sector carrying it at all; -1 for a box no sector carries.
+std::vector<int> BoxHomeRooms(const TrLevel& level);
+
+// What the boxes of a level cost, per room and in all: the sectors creatures walk on (open floor
+// with a box, neither a passage nor an opening), the boxes lying in the room (BoxHomeRooms) and
+// the overlap entries of their lists.
+struct RoomBoxCost {
+    int room = 0;  // 0-based
+    int walkable = 0, boxes = 0, overlaps = 0;
+};
+struct BoxCosts {
+    int walkable = 0, boxes = 0, overlaps = 0;
+    std::vector<RoomBoxCost> rooms;  // per room, in room order
+};
+BoxCosts MeasureBoxCosts(const TrLevel& level);
+
 // Union-find over box numbers; a part's root is its lowest box.
 class BoxParts {
 public:

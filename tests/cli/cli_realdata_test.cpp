@@ -42,3 +42,22 @@ TEST(CliRealLevel, InfoAndConvert) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+// reach reads any level file: the games' own too.
+TEST(CliRealLevel, ReachOnARealLevel) {
+    const std::string level = RealLevel("TR1_TEST1.PHD");
+    if (!std::filesystem::exists(level)) GTEST_SKIP() << "real level files are not present in " << VM_LEVELS_DIR;
+    std::ostringstream out, err;
+    // Two sectors of room 1's one floor, and a sector of room 8 twelve clicks above it.
+    EXPECT_EQ(cli::Run({"reach", level, "1:3:3", "1:3:4"}, out, err), 0) << err.str();
+    EXPECT_EQ(out.str().substr(0, 10), "reachable\n") << out.str();
+    std::ostringstream out2, err2;
+    EXPECT_EQ(cli::Run({"reach", level, "1:3:3", "8:3:3", "--json"}, out2, err2), 0) << err2.str();
+    EXPECT_NE(out2.str().find("{\"reachable\": false, \"reason\": \"step\""), std::string::npos) << out2.str();
+}
+
+}  // namespace
+}  // namespace vm

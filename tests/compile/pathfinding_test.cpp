@@ -307,6 +307,37 @@ TEST(BuildBoxes, RefusesMoreBoxesOrOverlapsThanTheLevelCanHold) {
     }
 }
 
+// A project that cannot fit names the five rooms that cost the most, costliest first: the
+// chessboard rooms (961 boxes, 3720 overlaps each), not room 2, one flat box.
+TEST(BuildBoxes, ARefusalNamesTheRoomsThatCostTheMost) {
+    struct Case {
+        int kind;
+        const char* what;
+    };
+    const Case cases[] = {
+        {kKindTr3, "2047 a Tomb Raider 3 level can hold; the rooms that cost the most: room 1 (961 boxes), room 3 "
+                   "(961 boxes), room 4 (961 boxes), room 5 (961 boxes), room 6 (961 boxes)"},
+        {kKindTr2, "15000 a level can hold; the rooms that cost the most: room 1 (961 boxes, 3720 overlaps), room 3 "
+                   "(961 boxes, 3720 overlaps), room 4 (961 boxes, 3720 overlaps), room 5 (961 boxes, 3720 overlaps), "
+                   "room 6 (961 boxes, 3720 overlaps)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Built b(c.kind);
+        Chessboard(b, 6);
+        for (int x = 1; x <= 31; ++x)
+            for (int z = 1; z <= 31; ++z) b.Sector(2, x, z).floor = 0;
+        BuildFloorData(*b.level, *b.project, MakeFloorTable());
+        try {
+            BuildBoxes(*b.level);
+            FAIL();
+        } catch (const BuildError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("room 2 "), std::string::npos) << e.what();
+        }
+    }
+}
+
 // Within the Tomb Raider 3 limit, and no list starts at 0x7FF, which the game reads as none.
 TEST(BuildBoxes, TombRaider3ListsStartAnywhereButAt0x7FF) {
     Built b(kKindTr3);
