@@ -202,7 +202,7 @@ LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, 
             o.intensity2 = WideObjectRecords(objects.kind) ? -1 : 0;  // narrow records have none
             break;
         case ObjectKind::Light:
-            // A white light of the colour's full strength where the kind has colours, else half.
+            // White; at full strength where lights have a colour (Tomb Raider 3), else at half.
             o.light = NewLightTail(objects.kind, LightRecordOf(objects.kind).colour_at >= 0 ? kFullLightIntensity : 4096,
                                    4096);
             break;
