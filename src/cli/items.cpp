@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "level/level_file.h"
+#include "level/light_records.h"
 #include "objects/items_file.h"
 #include "objects/object_names.h"
 #include "objects/objects.h"
@@ -116,10 +117,11 @@ int CmdItems(const Args& args, std::ostream& out, std::ostream& err) {
     for (const LevelObject& o : objects.objects) {
         if (o.kind != ObjectKind::Light) continue;
         out << ++n << "  " << Place(*project, o);
-        if (WideObjectRecords(kind) && kind != kKindTr2)
-            out << "  colour " << int(o.light[0]) << "," << int(o.light[1]) << "," << int(o.light[2]);
-        else
-            out << "  intensity " << LightIntensity(o) << "  fade " << LightFade(o, kind);
+        const LightValues v = LightOf(o, kind);
+        if (v.sun) out << "  sun, direction " << v.direction[0] << "," << v.direction[1] << "," << v.direction[2];
+        else out << "  intensity " << v.intensity << "  fade " << v.fade;
+        if (LightRecordOf(kind).colour_at >= 0)
+            out << "  colour " << int(v.colour[0]) << "," << int(v.colour[1]) << "," << int(v.colour[2]);
         out << "\n";
     }
     out << "cameras:\n";

@@ -5,6 +5,7 @@
 
 #include "compile/build_error.h"
 #include "compile/room_compiler.h"
+#include "level/light_records.h"
 #include "project/binio.h"
 
 namespace vm {
@@ -107,15 +108,12 @@ void NormalizeLevelTables(TrLevel& level) {
             w.y = v.y;
             w.z = v.z;
             w.lighting = v.lighting;
-            if (tr3) {
-                // Grey of the vertex's light; lights above 31 (never set by the editor) give black.
-                const int v5 = std::clamp(31 - int(uint8_t(uint16_t(v.lighting) >> 8)), 0, 31);
-                w.lighting2 = uint16_t(v5 * 1024 + v5 * 32 + v5);
-                w.attributes = (room.flags & 0x80) ? 0x2000 : (room.flags & 0x01) ? 0x2010 : 0x0010;
-            } else {
-                w.lighting2 = 0xFFFF;
-                w.attributes = 0;
-            }
+            // A colour vertex gets the grey of its light; lights above 31 (never set by the
+            // editor) give black. Tomb Raider 2 repeats the light in every room, lit or not.
+            const int v5 = std::clamp(31 - int(uint8_t(uint16_t(v.lighting) >> 8)), 0, 31);
+            w.lighting2 = SecondLightWord(level.kind, v.lighting, uint16_t(v5 * 1024 + v5 * 32 + v5));
+            if (tr3) w.attributes = (room.flags & 0x80) ? 0x2000 : (room.flags & 0x01) ? 0x2010 : 0x0010;
+            else w.attributes = 0;
         }
         room.ambient2 = tr3 ? 0 : int16_t(-1);
         room.light_mode = 3;

@@ -11,7 +11,6 @@
 namespace vm {
 namespace {
 
-constexpr double kFullIntensity = 8191.0;
 constexpr double kCell = 1024.0;
 
 double Clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
@@ -160,33 +159,27 @@ uint16_t VertexColour15(const LightColour& c) {
     return uint16_t(five(c.r) << 10 | five(c.g) << 5 | five(c.b));
 }
 
-// The fields of a light record after its place: colour (Tomb Raider 3), intensity and fade.
-// Every Tomb Raider 3 light is a point light here, whatever its type byte (as OpenLara reads
-// them); an intensity beyond the full value is a dark light, which the engines pass over (0).
-static void ReadLightFields(const uint8_t* rest, int kind, PointLight& l) {
-    if (kind == kKindTr3) {
-        l.r = rest[0] / 255.0;
-        l.g = rest[1] / 255.0;
-        l.b = rest[2] / 255.0;
-        l.intensity = std::min(1.0, LoadU32(rest + 4) / kFullIntensity);
-        l.fade = LoadU32(rest + 8);
-        return;
-    }
-    const uint16_t intensity = LoadU16(rest);
-    l.intensity = intensity > 8192 ? 0 : std::min(1.0, intensity / kFullIntensity);
-    l.fade = LoadU32(rest + (kind == kKindTr2 ? 4 : 2));
+// The fields of a light record after its place: colour, how much it shines and its fade. A
+// dark light and a Tomb Raider 3 sun light no point here (intensity 0).
+static void ReadLightFields(const uint8_t* tail, int kind, PointLight& l) {
+    const LightValues v = ReadLightTail(tail, kind);
+    l.r = v.colour[0] / 255.0;
+    l.g = v.colour[1] / 255.0;
+    l.b = v.colour[2] / 255.0;
+    l.intensity = LightShare(v, kind);
+    l.fade = l.intensity > 0 ? double(v.fade) : 0;
 }
 
 std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind) {
     std::vector<PointLight> lights;
     const int n = std::min<int>(room.num_lights, kMaxRoomLights);
     for (int i = 0; i < n; ++i) {
-        const uint8_t* rec = WideObjectRecords(kind) ? room.lights24[std::size_t(i)].data() : room.lights18[std::size_t(i)].data();
+        const uint8_t* rec = RoomLightRecord(room, kind, i);
         PointLight l;
         l.x = int32_t(LoadU32(rec));
         l.y = int32_t(LoadU32(rec + 4));
         l.z = int32_t(LoadU32(rec + 8));
-        ReadLightFields(rec + 12, kind, l);
+        ReadLightFields(LightTail(rec), kind, l);
         if (l.intensity > 0 && l.fade > 0) lights.push_back(l);
     }
     return lights;
@@ -266,8 +259,7 @@ bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) {
         const int16_t word = VertexLightWord((c.r + c.g + c.b) / 3);
         v8.lighting = word;
         v12.lighting = word;
-        if (kind == kKindTr3) v12.lighting2 = VertexColour15(c);
-        else if (kind == kKindTr2) v12.lighting2 = uint16_t(word);
+        v12.lighting2 = SecondLightWord(kind, word, VertexColour15(c));
     }
     return true;
 }

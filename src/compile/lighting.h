@@ -8,7 +8,8 @@
 // Units as the games read them (OpenLara, src/format.h): a Tomb Raider 1, Unfinished Business
 // and 2 vertex light runs 0 (bright) to 8191 (dark); a light's intensity runs 0 (none) to 8191
 // (full), its fade is a distance in level units. Tomb Raider 3 vertices carry a 15-bit colour
-// (5 bits each of red, green and blue, 31 bright) and its lights a colour.
+// (5 bits each of red, green and blue, 31 bright) and its lights a colour. The light records and
+// the vertices' second light word follow level/light_records.h.
 #include <cstdint>
 #include <vector>
 
@@ -46,7 +47,7 @@ int16_t VertexLightWord(double brightness);
 uint16_t VertexColour15(const LightColour& c);
 
 // The lights of a level room's light records, in the layout of the level's kind. Records that
-// light nothing (no intensity or fade, a dark light) are left out.
+// light nothing (no intensity or fade, a dark light, a Tomb Raider 3 sun) are left out.
 std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind);
 // A light object of the objects model at absolute level coordinates (its room's origin given).
 PointLight LightOfObject(const LevelObject& light, int kind, const RoomOrigin& origin);

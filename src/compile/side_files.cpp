@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "level/light_records.h"
 #include "level/records.h"
 #include "objects/triggers.h"
 #include "project/binio.h"
@@ -174,7 +175,7 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
             if (apply) room.sprites[i] = s;
         }
         const uint16_t lights = uint16_t(CheckedCount(r, r.u16(), kMaxRoomLights, where + "lights"));
-        if (k.light_size == 24) ReadRaw(r, room.lights24.data(), lights, apply);
+        if (LightRecordOf(lv.kind).size == 24) ReadRaw(r, room.lights24.data(), lights, apply);
         else ReadRaw(r, room.lights18.data(), lights, apply);
         const uint16_t statics = uint16_t(CheckedCount(r, r.u16(), kMaxRoomStatics, where + "static meshes"));
         if (k.static_size == 20) ReadRaw(r, room.room_statics20.data(), statics, apply);

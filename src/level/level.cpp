@@ -145,11 +145,11 @@ constexpr std::array<uint8_t, kZoneArrays> kTr1Zones = {
 
 using P = PalettePlace;
 constexpr KindLayout kLayouts[] = {
-    // kind      palette                 pages16 vert  amb2   lmode  light stat extra late   box zones       entity snd  samples
-    {kKindTr1, P::AfterLightMap,        false, 8,  false, false, 18, 18, 0, false, 20, 6, kTr1Zones, 22, 512, true},
-    {kKindTub, P::AfterSpriteSequences, false, 8,  false, false, 18, 18, 0, false, 20, 6, kTr1Zones, 22, 512, true},
-    {kKindTr2, P::BeforePages,          true,  12, true,  true,  24, 20, 0, false, 8, 10, kAllZones, 24, 740, false},
-    {kKindTr3, P::BeforePages,          true,  12, true,  false, 24, 20, 3, true,  8, 10, kAllZones, 24, 740, false},
+    // kind      palette                 pages16 vert  amb2   lmode  stat extra late   box zones       entity snd  samples
+    {kKindTr1, P::AfterLightMap,        false, 8,  false, false, 18, 0, false, 20, 6, kTr1Zones, 22, 512, true},
+    {kKindTub, P::AfterSpriteSequences, false, 8,  false, false, 18, 0, false, 20, 6, kTr1Zones, 22, 512, true},
+    {kKindTr2, P::BeforePages,          true,  12, true,  true,  20, 0, false, 8, 10, kAllZones, 24, 740, false},
+    {kKindTr3, P::BeforePages,          true,  12, true,  false, 20, 3, true,  8, 10, kAllZones, 24, 740, false},
 };
 
 std::string_view LastComponent(std::string_view path) {

@@ -332,7 +332,7 @@ void ClearLevel(TrLevel& level);
 // Where a kind's 768-byte palette lies in the file.
 enum class PalettePlace : uint8_t { BeforePages, AfterSpriteSequences, AfterLightMap };
 
-// What tells the file layouts of the four kinds apart.
+// What tells the file layouts of the four kinds apart (the room lights' in level/light_records.h).
 struct KindLayout {
     int kind;
     PalettePlace palette;
@@ -340,7 +340,6 @@ struct KindLayout {
     uint8_t vertex_size;        // 8 or 12
     bool ambient2;
     bool light_mode;
-    uint8_t light_size;         // 18 or 24
     uint8_t static_size;        // 18 or 20
     uint8_t room_extra;         // tr3_extra bytes per room
     bool object_textures_late;  // after the animated textures instead of after the static meshes

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "level/light_records.h"
 #include "level/records.h"
 #include "project/binio.h"
 
@@ -269,7 +270,7 @@ void WalkRoom(IO& io, Room& room, const KindLayout& k) {
     io.Value(room.ambient);
     if (k.ambient2) io.Value(room.ambient2);
     if (k.light_mode) io.Value(room.light_mode);
-    if (k.light_size == std::tuple_size_v<TrLight24>) io.Table(room.num_lights, room.lights24, "lights");
+    if (LightRecordOf(k.kind).size == std::tuple_size_v<TrLight24>) io.Table(room.num_lights, room.lights24, "lights");
     else io.Table(room.num_lights, room.lights18, "lights");
     if (k.static_size == std::tuple_size_v<TrRoomStatic20>) io.Table(room.num_room_statics, room.room_statics20, "room_statics");
     else io.Table(room.num_room_statics, room.room_statics18, "room_statics");

@@ -85,7 +85,7 @@ public:
         const uint16_t blocks = r_.u16();
         if (blocks > p_.room_count)
             r_.fail(N(blocks) + " room blocks, the project has " + N(p_.room_count) + " rooms");
-        const std::size_t light_rest = wide_ ? 12 : 6, static_rest = wide_ ? 8 : 6;
+        const std::size_t light_rest = std::size_t(LightRecordOf(kind_).tail_bytes()), static_rest = wide_ ? 8 : 6;
         for (int b = 1; b <= blocks; ++b) {
             RoomBlock block;
             const std::string where = "room block " + N(b) + ", ";
@@ -303,7 +303,7 @@ std::vector<uint8_t> WriteItemsFile(const LevelObjects& objects, const EditorPro
     const int blocks = std::max(int(objects.rooms.size()), light_rooms);
     if (blocks > rooms) fail(N(blocks) + " room blocks, the project has " + N(rooms) + " rooms");
     w.u16(uint16_t(blocks));
-    const std::size_t light_rest = wide ? 12 : 6, static_rest = wide ? 8 : 6;
+    const std::size_t light_rest = std::size_t(LightRecordOf(kind).tail_bytes()), static_rest = wide ? 8 : 6;
     for (int b = 1; b <= blocks; ++b) {
         const std::string where = "room block " + N(b) + ", ";
         const std::optional<RoomBlock>* own =

@@ -24,6 +24,10 @@ ObjectCommandResult Refused(std::string message) {
     return r;
 }
 
+// A light's intensity and fade as the page's fields show them (0..65535, 0..2^31 - 1).
+int PageIntensity(const LightValues& v) { return int(std::clamp<int64_t>(v.intensity, 0, 0xFFFF)); }
+int PageFade(const LightValues& v) { return int(std::clamp<int64_t>(v.fade, 0, 0x7FFFFFFF)); }
+
 constexpr char kNothingSelected[] = "Nie wybrano obiektu: najpierw kliknij obiekt.";
 
 bool SectorOfCurrentRoom(const EditorProject& p, int sector) {
@@ -168,17 +172,25 @@ ObjectFields FieldsOfSelected(const EditorProject& p, const LevelObjects& object
         f.invisible = o.flags & kItemInvisible;
         f.clear_body = o.flags & kItemClearBody;
         f.activation = (o.flags & kItemActivationMask) >> kItemActivationShift;
-    } else if (o.kind == ObjectKind::Light && objects.kind == 4) {
-        f.light_intensity = int(std::min<uint32_t>(LoadU32(o.light.data() + 4), 0xFFFF));
-        f.light_fade = int(std::min<uint32_t>(LoadU32(o.light.data() + 8), 0x7FFFFFFF));
-        for (int c = 0; c < 3; ++c) f.light_colour[c] = o.light[std::size_t(c)];
     } else if (o.kind == ObjectKind::Light) {
-        f.light_intensity = LightIntensity(o);
-        f.light_fade = int(LightFade(o, objects.kind));
+        const LightValues v = LightOf(o, objects.kind);
+        f.light_intensity = PageIntensity(v);
+        f.light_fade = PageFade(v);
+        for (int c = 0; c < 3; ++c) f.light_colour[c] = v.colour[std::size_t(c)];
     } else if (o.kind == ObjectKind::Camera) {
         f.camera_flags = o.flags;
     }
     return f;
+}
+
+LightFieldUse EditableLightFields(const LevelObjects& objects, const ObjectEditState& state) {
+    LightFieldUse use;
+    if (!Valid(objects, state.selected)) return use;
+    const LevelObject& o = objects.objects[std::size_t(state.selected)];
+    if (o.kind != ObjectKind::Light) return use;
+    use.reach = !LightOf(o, objects.kind).sun;
+    use.colour = LightRecordOf(objects.kind).colour_at >= 0;
+    return use;
 }
 
 ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,
@@ -199,21 +211,19 @@ ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& obje
         if (fields.clear_body) flags |= kItemClearBody;
         flags |= uint16_t((std::clamp(fields.activation, 0, 31) << kItemActivationShift) & kItemActivationMask);
         o.flags = flags;
-    } else if (o.kind == ObjectKind::Light && objects.kind == 4) {
-        // Tomb Raider 3: colour, a type byte (kept), 32-bit intensity and fade.
-        // A value is written only when it differs from what the page was shown.
-        if (std::min<uint32_t>(LoadU32(o.light.data() + 4), 0xFFFF) != uint32_t(fields.light_intensity))
-            StoreU32(o.light.data() + 4, uint32_t(std::clamp(fields.light_intensity, 0, 0xFFFF)));
-        if (std::min<uint32_t>(LoadU32(o.light.data() + 8), 0x7FFFFFFF) != uint32_t(fields.light_fade))
-            StoreU32(o.light.data() + 8, uint32_t(std::max(fields.light_fade, 0)));
-        for (int c = 0; c < 3; ++c) o.light[std::size_t(c)] = uint8_t(std::clamp(fields.light_colour[c], 0, 255));
     } else if (o.kind == ObjectKind::Camera) {
         o.flags = uint16_t(std::clamp(fields.camera_flags, 0, 0xFFFF));
     } else if (o.kind == ObjectKind::Light) {
-        if (LightIntensity(o) != uint16_t(fields.light_intensity))
+        // A value is written only when it differs from what the page was shown, so that a record
+        // the page cannot show whole (a dark light, a sun, a value past the field) stays as read.
+        const LightValues v = LightOf(o, objects.kind);
+        if (PageIntensity(v) != fields.light_intensity)
             SetLightIntensity(o, objects.kind, uint16_t(std::clamp(fields.light_intensity, 0, 0xFFFF)));
-        if (LightFade(o, objects.kind) != uint32_t(fields.light_fade))
+        if (PageFade(v) != fields.light_fade)
             SetLightFade(o, objects.kind, uint32_t(std::max(fields.light_fade, 0)));
+        std::array<uint8_t, 3> colour;
+        for (int c = 0; c < 3; ++c) colour[std::size_t(c)] = uint8_t(std::clamp(fields.light_colour[c], 0, 255));
+        if (colour != v.colour) SetLightTailColour(o.light.data(), objects.kind, colour);
     }
     if (o == before) return {};
     objects.objects[std::size_t(state.selected)] = o;

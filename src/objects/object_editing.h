@@ -77,13 +77,21 @@ struct ObjectFields {
     bool invisible = false;
     bool clear_body = false;
     int activation = 0;       // the five activation bits, 0..31
-    int light_intensity = 0;  // lights: 0..8191 full
+    int light_intensity = 0;  // lights: 0..8191 full, the record's value limited to 0..65535
     int light_fade = 0;       // lights: the distance in level units where the light ends
     int light_colour[3] = {255, 255, 255};  // Tomb Raider 3 lights: red, green, blue
     int camera_flags = 0;
 };
 // The selected object's fields as the page shows them; nothing selected gives the defaults.
 ObjectFields FieldsOfSelected(const EditorProject& p, const LevelObjects& objects, const ObjectEditState& state);
+// Which light fields the page edits for the selected object: intensity and fade (a light, but
+// not a Tomb Raider 3 sun, whose record holds a direction there) and the colour (a light of a
+// kind with coloured lights).
+struct LightFieldUse {
+    bool reach = false;
+    bool colour = false;
+};
+LightFieldUse EditableLightFields(const LevelObjects& objects, const ObjectEditState& state);
 // Takes the page's fields into the selected object (only those its kind has); unchanged fields
 // give a result with changed false.
 ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,

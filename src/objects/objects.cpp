@@ -151,29 +151,19 @@ int16_t AngleFromDegrees(int degrees) {
     return int16_t(uint16_t((int64_t(d) * 65536 + 180) / 360));
 }
 
-uint16_t LightIntensity(const LevelObject& light) { return LoadU16(light.light.data()); }
+LightValues LightOf(const LevelObject& light, int kind) { return ReadLightTail(light.light.data(), kind); }
+
+int64_t LightIntensity(const LevelObject& light, int kind) { return LightOf(light, kind).intensity; }
 
 uint32_t LightFade(const LevelObject& light, int kind) {
-    return LoadU32(light.light.data() + (WideObjectRecords(kind) ? 4 : 2));
+    return uint32_t(std::clamp<int64_t>(LightOf(light, kind).fade, 0, 0xFFFFFFFF));
 }
 
 bool SetLightIntensity(LevelObject& light, int kind, uint16_t value) {
-    if (kind == 4) return false;
-    StoreU16(light.light.data(), value);
-    if (kind == 3) StoreU16(light.light.data() + 2, value);
-    return true;
+    return SetLightTailIntensity(light.light.data(), kind, value);
 }
 
-bool SetLightFade(LevelObject& light, int kind, uint32_t value) {
-    if (kind == 4) return false;
-    if (kind == 3) {
-        StoreU32(light.light.data() + 4, value);
-        StoreU32(light.light.data() + 8, value);
-    } else {
-        StoreU32(light.light.data() + 2, value);
-    }
-    return true;
-}
+bool SetLightFade(LevelObject& light, int kind, uint32_t value) { return SetLightTailFade(light.light.data(), kind, value); }
 
 int CountObjects(const LevelObjects& objects, ObjectKind kind) {
     return int(std::count_if(objects.objects.begin(), objects.objects.end(),
@@ -212,14 +202,9 @@ LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, 
             o.intensity2 = WideObjectRecords(objects.kind) ? -1 : 0;  // narrow records have none
             break;
         case ObjectKind::Light:
-            if (objects.kind == 4) {
-                o.light = {255, 255, 255, 0};        // white, type byte 0 as the game's own point lights
-                StoreU32(o.light.data() + 4, 8191);  // intensity
-                StoreU32(o.light.data() + 8, 4096);  // fade
-            } else {
-                SetLightIntensity(o, objects.kind, 4096);
-                SetLightFade(o, objects.kind, 4096);
-            }
+            // White; at full strength where lights have a colour (Tomb Raider 3), else at half.
+            o.light = NewLightTail(objects.kind, LightRecordOf(objects.kind).colour_at >= 0 ? kFullLightIntensity : 4096,
+                                   4096);
             break;
         case ObjectKind::Camera: break;
     }

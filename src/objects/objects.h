@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "level/light_records.h"
 #include "objects/triggers.h"
 #include "project/model.h"
 
@@ -55,9 +56,9 @@ struct LevelObject {
     int16_t intensity = 0;        // item
     int16_t intensity2 = 0;       // item, Tomb Raider 2 and 3 records
     uint16_t flags = 0;           // item and camera flags
-    // Light: the record's bytes behind x, y, z as read (6 used for Tomb Raider 1 and Unfinished
-    // Business, 12 for Tomb Raider 2 and 3).
-    std::array<uint8_t, 12> light{};
+    // Light: the record's bytes behind x, y, z as read, its tail (level/light_records.h: 6 used
+    // for Tomb Raider 1 and Unfinished Business, 12 for Tomb Raider 2 and 3).
+    std::array<uint8_t, kMaxLightTailBytes> light{};
 
     bool operator==(const LevelObject&) const = default;
 };
@@ -142,7 +143,7 @@ constexpr int kOriginalItemLimit = 256;   // what the original games allow
 constexpr int kMaxLightsPerRoom = 15;
 constexpr int kMaxLevelCameras = 100;
 
-// Whether the level kind keeps 24-byte items and lights (Tomb Raider 2 and 3).
+// Whether the level kind keeps 24-byte items (Tomb Raider 2 and 3).
 inline bool WideObjectRecords(int kind) { return kind >= 3; }
 
 // The room's origin in level units: x and z of its corner, y of its bottom.
@@ -167,11 +168,12 @@ int32_t HeightAboveFloor(const EditorRoom& room, const LevelObject& o);
 int AngleDegrees(int16_t angle);
 int16_t AngleFromDegrees(int degrees);
 
-// Light fields of Tomb Raider 1, Unfinished Business and 2 (Tomb Raider 3 lights keep theirs).
-uint16_t LightIntensity(const LevelObject& light);
-uint32_t LightFade(const LevelObject& light, int kind);
-// False for Tomb Raider 3, whose lights are kept as read. On Tomb Raider 2 the second
-// intensity and fade are set with the first.
+// A light's fields in the record layout of the kind (level/light_records.h).
+LightValues LightOf(const LevelObject& light, int kind);
+int64_t LightIntensity(const LevelObject& light, int kind);
+uint32_t LightFade(const LevelObject& light, int kind);  // 0 for a negative one
+// On Tomb Raider 2 the second intensity and fade are set with the first; false, nothing
+// written, for a Tomb Raider 3 sun (its bytes hold a direction).
 bool SetLightIntensity(LevelObject& light, int kind, uint16_t value);
 bool SetLightFade(LevelObject& light, int kind, uint32_t value);
 

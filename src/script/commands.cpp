@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/level_check.h"
+#include "level/light_records.h"
 #include "objects/triggers.h"
 #include "project/binio.h"
 
@@ -311,34 +312,18 @@ private:
         const int64_t fade = d * 256;
         const Point at = SectorPoint(room, *s, P(1), P(2), P(3), 0);
         const int slot = room.num_lights++;
-        if (lv_.kind <= kKindTub) {
-            uint8_t* l = room.lights18[slot].data();
-            PutI32(l + 0, at.x);
-            PutI32(l + 4, at.y);
-            PutI32(l + 8, at.z);
-            PutU16(l + 12, intensity);
-            PutI32(l + 14, fade);
-        } else if (lv_.kind == kKindTr2) {
-            uint8_t* l = room.lights24[slot].data();
-            PutI32(l + 0, at.x);
-            PutI32(l + 4, at.y);
-            PutI32(l + 8, at.z);
-            PutU16(l + 12, intensity);
-            PutU16(l + 14, intensity);
-            PutI32(l + 16, fade);
-            PutI32(l + 20, 0);
-        } else {
-            // Tomb Raider 3: a white point light (type 0) whose grey level follows the intensity.
-            uint8_t* l = room.lights24[slot].data();
-            const uint8_t grey = uint8_t(std::min<int64_t>((31 - g) * 255 / 31, 255));
-            PutI32(l + 0, at.x);
-            PutI32(l + 4, at.y);
-            PutI32(l + 8, at.z);
-            l[12] = l[13] = l[14] = grey;
-            l[15] = 0;
-            PutI32(l + 16, intensity);
-            PutI32(l + 20, fade);
-        }
+        const LightRecordLayout& k = LightRecordOf(lv_.kind);
+        uint8_t* l = RoomLightRecord(room, lv_.kind, slot);
+        std::fill(l, l + k.size, uint8_t(0));  // a point light (type 0) where the kind has types
+        PutI32(l + 0, at.x);
+        PutI32(l + 4, at.y);
+        PutI32(l + 8, at.z);
+        SetLightTailIntensity(LightTail(l), lv_.kind, intensity);
+        SetLightTailFade(LightTail(l), lv_.kind, uint32_t(fade));
+        if (k.fade2_at >= 0) PutI32(l + k.fade2_at, 0);  // the second fade stays 0
+        // A coloured light is grey, its level following the intensity.
+        const uint8_t grey = uint8_t(std::min<int64_t>((31 - g) * 255 / 31, 255));
+        SetLightTailColour(LightTail(l), lv_.kind, {grey, grey, grey});
         return true;
     }
 

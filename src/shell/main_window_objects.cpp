@@ -49,9 +49,8 @@ void TForm1::ShowObjects() {
     selected_was_ = selected >= 0 ? level.objects[std::size_t(selected)] : LevelObject{};
     const ObjectEditState& shown = object_state_;
     const int kind = selected >= 0 ? int(level.objects[std::size_t(selected)].kind) : -1;
-    const bool light_fields = kind == int(ObjectKind::Light);
     Form2->Objects->ShowObjects(RoomObjectEntries(*project_, level, project_->current_room), shown.selected,
-                                FieldsOfSelected(*project_, level, shown), kind, light_fields, level.kind == 4);
+                                FieldsOfSelected(*project_, level, shown), kind, EditableLightFields(level, shown));
     const int type = TypeToPlace(object_state_, level);
     const int kind_of_names = ItemsLayoutKind(level, int(level_->kind));
     if (object_state_.chosen_kind != ObjectKind::Item)

@@ -216,7 +216,7 @@ void ObjectPage::ShowChosenType(int type, const QString& name) {
 void ObjectPage::ShowChosenKind(bool light) { ChosenType->setText(light ? U("Typ: Światło") : U("Typ: Kamera")); }
 
 void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int selected, const ObjectFields& f,
-                             int selected_kind, bool light_fields, bool colour_fields) {
+                             int selected_kind, const LightFieldUse& light) {
     showing_ = true;
     const QSignalBlocker block(ObjectList);
     ObjectList->clear();
@@ -242,9 +242,9 @@ void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int select
         w->setEnabled(item);
     for (QCheckBox* c : Activation) c->setEnabled(item);
     HeightEdit->setEnabled(any);
-    LightIntensity->setEnabled(any && light_fields);
-    LightFade->setEnabled(any && light_fields);
-    for (SpinEdit* s : LightColour) s->setEnabled(any && light_fields && colour_fields);
+    LightIntensity->setEnabled(any && light.reach);
+    LightFade->setEnabled(any && light.reach);
+    for (SpinEdit* s : LightColour) s->setEnabled(any && light.colour);
     CameraFlags->setEnabled(any && selected_kind == int(ObjectKind::Camera));
     DeleteButton->setEnabled(any);
     showing_ = false;

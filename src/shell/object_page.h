@@ -34,9 +34,9 @@ public:
     void ShowChosenType(int type, const QString& name);
     // A light or a camera chosen to place.
     void ShowChosenKind(bool light);
-    // The room's objects, the selection and its fields.
+    // The room's objects, the selection and its fields; `light` says which light fields it edits.
     void ShowObjects(const std::vector<ObjectEntry>& entries, int selected, const ObjectFields& fields,
-                     int selected_kind, bool light_fields, bool colour_fields = false);
+                     int selected_kind, const LightFieldUse& light);
     // The fields as the controls show them.
     ObjectFields Fields() const;
     // The "Wyzwalacze" part: the picked sector's triggers and those of the selected object.

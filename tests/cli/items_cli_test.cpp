@@ -69,6 +69,38 @@ TEST_F(CliItems, ListsItemsLightsAndCameras) {
     EXPECT_EQ(r.out, expected);
 }
 
+// Tomb Raider 3 lights are listed with their intensity and fade (a point light's 32-bit words at
+// record offsets 16 and 20) and their colour; a sun with its direction instead.
+TEST_F(CliItems, ListsTombRaider3LightsWithIntensityFadeAndColour) {
+    const std::string base3 = dir.file("base3.tr2");
+    WriteFileReplacing(base3, test::MakeLevelFixture(kKindTr3).bytes);
+    p->base_level_path.set(base3);
+    for (int k = 0; k < p->room(2).sector_count(); ++k) {
+        p->room(2).tr_sectors[k].floor = 0;
+        p->room(2).sectors[k].floor_shape = p->room(2).sectors[k].ceiling_shape = 0;
+    }
+    SaveProject(*p, project_path);
+    LevelObjects o;
+    o.kind = kKindTr3;
+    LevelObject point = ObjectOnSector(o, *p, ObjectKind::Light, 2, 2, 2);
+    point.light = {255, 129, 0, 0, 0x84, 0x1B, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00};  // 7044, 2560
+    ASSERT_TRUE(PlaceObject(o, *p, point).done);
+    LevelObject sun = ObjectOnSector(o, *p, ObjectKind::Light, 2, 3, 3);
+    sun.light = {10, 20, 30, 1, 0x00, 0x10, 0x00, 0xC0, 0x00, 0x08, 0x00, 0x00};  // 4096, -16384, 2048
+    ASSERT_TRUE(PlaceObject(o, *p, sun).done);
+    SaveItemsFileObjects(items, o, *p, kKindTr3);
+
+    const test::Outcome r = RunCli({"items", project_path});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string expected =
+        items + " (Tomb Raider 3): 0 items, 2 lights, 0 cameras\n"
+        "lights:\n"
+        "1  room 2  column 2 row 2  height 1536  intensity 7044  fade 2560  colour 255,129,0\n"
+        "2  room 2  column 3 row 3  height 1536  sun, direction 4096,-16384,2048  colour 10,20,30\n"
+        "cameras:\n";
+    EXPECT_EQ(r.out, expected);
+}
+
 TEST_F(CliItems, TriggersListsEachTriggerWithItsActions) {
     for (int n = 1; n <= 2; ++n)
         for (int k = 0; k < p->room(n).sector_count(); ++k) {

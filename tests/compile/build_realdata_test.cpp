@@ -223,6 +223,14 @@ TEST_P(BuildOnRealBase, ReadsBackWithEveryReferenceValid) {
         EXPECT_EQ(back->rooms[std::size_t(i)].num_portals, i < 5 ? 1 : 0);
     }
     EXPECT_GT(vertices, 500);
+    // Every vertex of a built Tomb Raider 2 room (the project has no lights) holds its light word
+    // twice, as every vertex of the real base level does.
+    if (GetParam().kind == kKindTr2)
+        for (int i = 0; i < 6; ++i)
+            for (int v = 0; v < back->rooms[std::size_t(i)].num_vertices; ++v)
+                ASSERT_EQ(back->rooms[std::size_t(i)].vertices12[std::size_t(v)].lighting2,
+                          uint16_t(back->rooms[std::size_t(i)].vertices12[std::size_t(v)].lighting))
+                    << "room " << i + 1 << " vertex " << v;
     // Boxes are rectangles of sectors, far fewer than the open sectors; the box rules hold.
     int open = 0;
     for (int i = 0; i < 6; ++i)

@@ -412,6 +412,81 @@ TEST(BuildLevel, ItemsFileLightsLightTheirRoomOnly) {
     }
 }
 
+// The vertices' two light words of every room of a Tomb Raider 2 file, read at their offsets:
+// version, 768 + 1024 palette bytes, the page count and pages (64 KB + 128 KB each), 4 unused
+// bytes, the room count; per room a 20-byte header ending in the geometry's word count, the
+// geometry (vertex count, 12-byte vertices with the words at 6 and 10, ...), portals (32 each),
+// the sector grid (8 each), ambient, second ambient, light mode, lights (24 each), static
+// meshes (20 each), alternate room and flags.
+struct VertexWords {
+    int16_t first;
+    uint16_t second;
+};
+std::vector<std::vector<VertexWords>> Tr2VertexWords(const std::vector<uint8_t>& f) {
+    std::size_t at = 4 + 768 + 1024;
+    at += 4 + std::size_t(LoadU32(&f[at])) * (65536 + 131072) + 4;
+    const int rooms = LoadU16(&f[at]);
+    at += 2;
+    std::vector<std::vector<VertexWords>> words(static_cast<std::size_t>(rooms));
+    for (int r = 0; r < rooms; ++r) {
+        const std::size_t geometry = at + 20;
+        const int vertices = LoadU16(&f[geometry]);
+        for (int i = 0; i < vertices; ++i) {
+            const uint8_t* v = &f[geometry + 2 + 12 * std::size_t(i)];
+            words[std::size_t(r)].push_back({int16_t(LoadU16(v + 6)), LoadU16(v + 10)});
+        }
+        at = geometry + 2 * std::size_t(LoadU32(&f[at + 16]));
+        at += 2 + 32 * std::size_t(LoadU16(&f[at]));
+        at += 4 + 8 * std::size_t(LoadU16(&f[at])) * LoadU16(&f[at + 2]);
+        at += 6;
+        at += 2 + 24 * std::size_t(LoadU16(&f[at]));
+        at += 2 + 20 * std::size_t(LoadU16(&f[at]));
+        at += 4;
+    }
+    EXPECT_LE(at, f.size());
+    return words;
+}
+
+// OpenLara lights a Tomb Raider 2 room by the vertices' second light word, and every real level
+// holds it equal to the first: a room without lights drawn by an 0xFFFF there shows full bright.
+TEST(BuildLevel, Tr2VerticesRepeatTheirLightWordInRoomsWithAndWithoutLights) {
+    BuildSetup s(kKindTr2);
+    WriteFileReplacing(s.dir.file("a.itm"), std::vector<uint8_t>{1});
+    s.files.items = s.dir.file("a.itm");
+    BuildHooks hooks;
+    hooks.load_items = [&](TrLevel& lv, const std::string&) {
+        // One light in room 1: x, y, z, intensity 8191 twice, fade 4096 twice.
+        uint8_t* rec = lv.rooms[0].lights24[0].data();
+        StoreU32(rec, uint32_t(lv.rooms[0].x + 1536));
+        StoreU32(rec + 4, uint32_t(-1536));
+        StoreU32(rec + 8, uint32_t(lv.rooms[0].z + 1536));
+        StoreU16(rec + 12, 8191), StoreU16(rec + 14, 8191), StoreU32(rec + 16, 4096), StoreU32(rec + 20, 4096);
+        lv.rooms[0].num_lights = 1;
+        lv.num_entities = 1;
+        lv.entities22[0] = {0, 1, 10 * 1024 * 2 + 1536, 0, 20 * 1024 + 1536, 0, -1, 0};
+        return 0;
+    };
+    const BuildResult r = s.Build(hooks);
+    ASSERT_TRUE(r.written) << Joined(r);
+    ASSERT_EQ(r.rooms_lit, 1);
+    const auto rooms = Tr2VertexWords(ReadWholeFile(s.files.output));
+    ASSERT_EQ(rooms.size(), 3u);
+    for (std::size_t room = 0; room < rooms.size(); ++room) {
+        SCOPED_TRACE("room " + std::to_string(room + 1));
+        ASSERT_FALSE(rooms[room].empty());
+        for (const VertexWords& v : rooms[room]) {
+            ASSERT_GE(v.first, 0);
+            ASSERT_LE(v.first, 0x1FFF);
+            ASSERT_EQ(v.second, uint16_t(v.first));
+        }
+    }
+    // The lit room's light words differ from vertex to vertex; the others keep their flat 16.
+    bool varied = false;
+    for (const VertexWords& v : rooms[0]) varied |= v.first != rooms[0][0].first;
+    EXPECT_TRUE(varied);
+    for (const VertexWords& v : rooms[2]) EXPECT_EQ(v.first, 16 << 8);
+}
+
 // Boxes and zones are made again after the items file, whose alternate rooms part the flipped zones.
 TEST(BuildLevel, ZonesFollowTheItemsFile) {
     BuildSetup s;

@@ -121,7 +121,9 @@ TEST(NormalizeLevelTables, FillsTheWideForms) {
         {kKindTr3, 0, 0, 0x0010, 21 * 1024 + 21 * 32 + 21, 0},
         {kKindTr3, 1, 0, 0x2010, 21 * 1024 + 21 * 32 + 21, 0},
         {kKindTr3, 1, 1, 0x2000, 21 * 1024 + 21 * 32 + 21, 0},
-        {kKindTr2, 1, 0, 0, 0xFFFF, -1},
+        // Tomb Raider 2 repeats the first light word (OpenLara lights by the second; a room
+        // without lights keeps it from here).
+        {kKindTr2, 1, 0, 0, 10 << 8, -1},
         {kKindTr1, 0, 0, 0, 0xFFFF, -1},
     };
     for (const Case& c : cases) {

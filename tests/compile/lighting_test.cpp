@@ -16,26 +16,40 @@ using test::CompiledProject;
 using test::MakeBuildRoom;
 using test::Tr;
 
-// A light record of the level's kind at absolute (x, y, z).
-void AddLight(TrRoom& room, int kind, int32_t x, int32_t y, int32_t z, uint16_t intensity, uint32_t fade,
-              std::array<uint8_t, 3> colour = {255, 255, 255}) {
-    uint8_t* rec = WideObjectRecords(kind) ? room.lights24[room.num_lights].data() : room.lights18[room.num_lights].data();
-    std::memset(rec, 0, WideObjectRecords(kind) ? 24 : 18);
+// Appends a light record of the level's kind: absolute (x, y, z) and the record's bytes after
+// them (`tail`, record offsets 12 on), as the tests spell them out.
+void AddRecord(TrRoom& room, int kind, int32_t x, int32_t y, int32_t z, const std::vector<uint8_t>& tail) {
+    const bool wide = kind >= kKindTr2;
+    ASSERT_EQ(tail.size(), wide ? 12u : 6u);
+    uint8_t* rec = wide ? room.lights24[room.num_lights].data() : room.lights18[room.num_lights].data();
     StoreU32(rec, uint32_t(x));
     StoreU32(rec + 4, uint32_t(y));
     StoreU32(rec + 8, uint32_t(z));
-    if (kind == kKindTr3) {
-        rec[12] = colour[0], rec[13] = colour[1], rec[14] = colour[2], rec[15] = 0;  // type byte as the games' own
-        StoreU32(rec + 16, intensity);
-        StoreU32(rec + 20, fade);
-    } else if (kind == kKindTr2) {
-        StoreU16(rec + 12, intensity), StoreU16(rec + 14, intensity);
-        StoreU32(rec + 16, fade), StoreU32(rec + 20, fade);
-    } else {
-        StoreU16(rec + 12, intensity);
-        StoreU32(rec + 14, fade);
-    }
+    std::memcpy(rec + 12, tail.data(), tail.size());
     ++room.num_lights;
+}
+
+// Little-endian bytes of a 16- and a 32-bit value.
+std::vector<uint8_t> B16(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8)}; }
+std::vector<uint8_t> B32(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
+std::vector<uint8_t> Cat(std::initializer_list<std::vector<uint8_t>> parts) {
+    std::vector<uint8_t> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// The tail of a point light of the kind: Tomb Raider 1 and UB int16 intensity at 12, int32 fade
+// at 14; Tomb Raider 2 two int16 intensities at 12 and 14, two int32 fades at 16 and 20; Tomb
+// Raider 3 red, green, blue and type 0 at 12..15, int32 intensity at 16, int32 fade at 20.
+std::vector<uint8_t> PointTail(int kind, uint16_t intensity, uint32_t fade, std::array<uint8_t, 3> colour = {255, 255, 255}) {
+    if (kind == kKindTr3) return Cat({{colour[0], colour[1], colour[2], 0}, B16(intensity), {0, 0}, B32(fade)});
+    if (kind == kKindTr2) return Cat({B16(intensity), B16(intensity), B32(fade), B32(fade)});
+    return Cat({B16(intensity), B32(fade)});
+}
+
+void AddLight(TrRoom& room, int kind, int32_t x, int32_t y, int32_t z, uint16_t intensity, uint32_t fade,
+              std::array<uint8_t, 3> colour = {255, 255, 255}) {
+    AddRecord(room, kind, x, y, z, PointTail(kind, intensity, fade, colour));
 }
 
 // A dark room (flat light 28) of 8 x 8 sectors, its outer ring solid, 3 blocks high, compiled and
@@ -193,7 +207,7 @@ TEST(Lighting, ARoomWithoutLightsKeepsItsBytes) {
         auto before = std::make_unique<TrRoom>(d.room());
         EXPECT_FALSE(LightRoom(d.room(), kind, {true}));
         EXPECT_EQ(std::memcmp(before.get(), &d.room(), sizeof(TrRoom)), 0);
-        // Lights that light nothing (no fade, a dark light) leave it too.
+        // A light without fade lights nothing and leaves it too (dark lights: the next test).
         AddLight(d.room(), kind, d.X(1.5), DarkRoom::kMidY, d.Z(1.5), 8191, 0);
         *before = d.room();
         EXPECT_FALSE(LightRoom(d.room(), kind));
@@ -203,31 +217,101 @@ TEST(Lighting, ARoomWithoutLightsKeepsItsBytes) {
     }
 }
 
-TEST(Lighting, ALightObjectLightsAsItsRecord) {
-    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
-        DarkRoom d(kind);
+// Dark lights light nothing: an intensity above 8192 in Tomb Raider 1, UB and 2 (OpenLara passes
+// them over), a negative 32-bit one in Tomb Raider 3 (the game subtracts it); neither does a Tomb
+// Raider 3 sun, whose record holds a direction where a point light's intensity and fade lie.
+TEST(Lighting, DarkLightsAndSunsLightNothing) {
+    struct Case {
+        const char* name;
+        int kind;
+        std::vector<uint8_t> tail;
+        bool lights;
+    };
+    const Case cases[] = {
+        {"Tomb Raider 1, intensity 0xE000", kKindTr1, Cat({B16(0xE000), B32(4096)}), false},
+        {"Tomb Raider 1, intensity 8193", kKindTr1, Cat({B16(8193), B32(4096)}), false},
+        {"Tomb Raider 1, intensity 8192", kKindTr1, Cat({B16(8192), B32(4096)}), true},
+        {"Unfinished Business, intensity 0xFFFF", kKindTub, Cat({B16(0xFFFF), B32(4096)}), false},
+        {"Tomb Raider 2, intensity 0x9000 twice", kKindTr2, Cat({B16(0x9000), B16(0x9000), B32(4096), B32(4096)}), false},
+        {"Tomb Raider 2, intensity 4096 twice", kKindTr2, Cat({B16(4096), B16(4096), B32(4096), B32(4096)}), true},
+        {"Tomb Raider 3, intensity -4096", kKindTr3, Cat({{255, 255, 255, 0}, B32(uint32_t(-4096)), B32(4096)}), false},
+        {"Tomb Raider 3, intensity 0", kKindTr3, Cat({{255, 255, 255, 0}, B32(0), B32(4096)}), false},
+        {"Tomb Raider 3, fade -1", kKindTr3, Cat({{255, 255, 255, 0}, B32(4096), B32(0xFFFFFFFF)}), false},
+        // Direction (0x1000, -0x4000, 0x0800): read as a point light, intensity 0xC0001000, fade 0x800.
+        {"Tomb Raider 3, a sun", kKindTr3, Cat({{255, 255, 255, 1}, B16(0x1000), B16(0xC000), B16(0x0800), {0, 0}}), false},
+        {"Tomb Raider 3, intensity 4096", kKindTr3, Cat({{255, 255, 255, 0}, B32(4096), B32(4096)}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DarkRoom d(c.kind);
+        AddRecord(d.room(), c.kind, d.X(1.5), DarkRoom::kMidY, d.Z(1.5), c.tail);
+        auto before = std::make_unique<TrRoom>(d.room());
+        EXPECT_EQ(LightsOfRoom(d.room(), c.kind).size(), c.lights ? 1u : 0u);
+        EXPECT_EQ(LightRoom(d.room(), c.kind), c.lights);
+        if (c.lights) EXPECT_LT(d.Word(2, 2), 28 << 8);
+        else EXPECT_EQ(std::memcmp(before.get(), &d.room(), sizeof(TrRoom)), 0);
+    }
+}
+
+// A Tomb Raider 3 point light's intensity is the 32 bits at 16..19, as the game reads them: with
+// 2000 in the high half, a light of 4096 shines as strongly as a full light (8191), and brighter
+// than the same light with 0 there.
+TEST(Lighting, Tr3IntensityTakesItsHighHalf) {
+    auto word = [](std::vector<uint8_t> intensity) {
+        DarkRoom d(kKindTr3);
+        AddRecord(d.room(), kKindTr3, d.X(1.5), DarkRoom::kMidY, d.Z(1.5),
+                  Cat({{255, 255, 255, 0}, intensity, B32(4096)}));
+        EXPECT_TRUE(LightRoom(d.room(), kKindTr3));
+        return d.Word(2, 2);
+    };
+    const int half = word({0x00, 0x10, 0x00, 0x00});
+    const int high = word({0x00, 0x10, 0xD0, 0x07});
+    const int full = word({0xFF, 0x1F, 0x00, 0x00});
+    EXPECT_EQ(high, full);
+    EXPECT_GT(half, full);  // larger is darker
+}
+
+// A new light object of each kind lights as its bytes say, read here by hand: intensity 4096 of
+// 8191 (8191, full, for the white Tomb Raider 3 light), fade 4096, halfway up its sector; the
+// same bytes as a room's light record give the same light.
+TEST(Lighting, ALightObjectLightsAsItsBytesSay) {
+    struct Case {
+        int kind;
+        std::vector<uint8_t> tail;
+        double intensity;
+    };
+    const Case cases[] = {
+        {kKindTr1, Cat({B16(4096), B32(4096)}), 4096.0 / 8191},
+        {kKindTub, Cat({B16(4096), B32(4096)}), 4096.0 / 8191},
+        {kKindTr2, Cat({B16(4096), B16(4096), B32(4096), B32(4096)}), 4096.0 / 8191},
+        {kKindTr3, Cat({{255, 255, 255, 0}, B32(8191), B32(4096)}), 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        DarkRoom d(c.kind);
         LevelObjects objects;
-        objects.kind = kind;
-        LevelObject o = ObjectOnSector(objects, *d.c.project, ObjectKind::Light, 1, 2, 3);
-        const RoomOrigin origin = OriginOfRoom(d.c.project->room(1));
-        const PointLight from_object = LightOfObject(o, kind, origin);
-        uint8_t* rec = WideObjectRecords(kind) ? d.room().lights24[0].data() : d.room().lights18[0].data();
-        StoreU32(rec, uint32_t(origin.x + o.x));
-        StoreU32(rec + 4, uint32_t(origin.y + o.y));
-        StoreU32(rec + 8, uint32_t(origin.z + o.z));
-        std::memcpy(rec + 12, o.light.data(), WideObjectRecords(kind) ? 12 : 6);
-        d.room().num_lights = 1;
-        const std::vector<PointLight> from_record = LightsOfRoom(d.room(), kind);
-        ASSERT_EQ(from_record.size(), 1u);
-        EXPECT_DOUBLE_EQ(from_record[0].x, from_object.x);
-        EXPECT_DOUBLE_EQ(from_record[0].y, from_object.y);
-        EXPECT_DOUBLE_EQ(from_record[0].z, from_object.z);
-        EXPECT_DOUBLE_EQ(from_record[0].intensity, from_object.intensity);
-        EXPECT_DOUBLE_EQ(from_record[0].fade, from_object.fade);
-        EXPECT_GT(from_object.intensity, 0);
-        EXPECT_GT(from_object.fade, 0);
-        // Halfway between floor and ceiling of its sector.
+        objects.kind = c.kind;
+        const LevelObject o = ObjectOnSector(objects, *d.c.project, ObjectKind::Light, 1, 2, 3);
+        EXPECT_EQ(std::vector<uint8_t>(o.light.begin(), o.light.begin() + std::ptrdiff_t(c.tail.size())), c.tail);
+        // Sector (2, 3)'s centre, halfway between floor 0 and ceiling 3 blocks.
+        EXPECT_EQ(o.x, 1536);
+        EXPECT_EQ(o.z, 2560);
         EXPECT_EQ(o.y, -1536);
+        const RoomOrigin origin = OriginOfRoom(d.c.project->room(1));
+        for (const PointLight& l : {LightOfObject(o, c.kind, origin), [&] {
+                 AddRecord(d.room(), c.kind, int32_t(origin.x + 1536), int32_t(origin.y - 1536),
+                           int32_t(origin.z + 2560), c.tail);
+                 const std::vector<PointLight> lights = LightsOfRoom(d.room(), c.kind);
+                 EXPECT_EQ(lights.size(), 1u);
+                 return lights.empty() ? PointLight{} : lights[0];
+             }()}) {
+            EXPECT_DOUBLE_EQ(l.x, double(d.room().x + 1536));
+            EXPECT_DOUBLE_EQ(l.y, double(origin.y - 1536));
+            EXPECT_DOUBLE_EQ(l.z, double(d.room().z + 2560));
+            EXPECT_DOUBLE_EQ(l.intensity, c.intensity);
+            EXPECT_DOUBLE_EQ(l.fade, 4096);
+            EXPECT_DOUBLE_EQ(l.r + l.g + l.b, 3.0);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "level/level_check.h"
 #include "level/level_file.h"
+#include "level/light_records.h"
 #include "project/binio.h"
 #include "support/temp_dir.h"
 
@@ -143,6 +144,50 @@ TEST(RealLevel, DamagedFileIsRefused) {
         EXPECT_EQ(LoadLevel(RealLevel("CUT1.PHD"), *lv), kLevelDone);
         EXPECT_EQ(lv->num_rooms, 15);
     }
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+// The light records of the real Tomb Raider 2 and 3 levels as the layouts read them: the values
+// of their one light each, its Tomb Raider 2 copies equal, the Tomb Raider 3 intensity's high
+// half 0 (where the 16-bit reading of OpenLara and the game's 32-bit one agree); and every
+// Tomb Raider 2 vertex holding its light word twice, in rooms with lights and without.
+TEST(RealLevelLights, RecordsAndVertexWordsOfTheRealLevels) {
+    REQUIRE_REAL_LEVEL("TR2_TEST1.TR2");
+    REQUIRE_REAL_LEVEL("TR3_TEST1.TR2");
+    auto lv = NewLevel();
+    ASSERT_EQ(LoadLevel(RealLevel("TR3_TEST1.TR2"), *lv), kLevelDone);
+    ASSERT_EQ(lv->rooms[0].num_lights, 1);
+    const uint8_t* tr3 = RoomLightRecord(lv->rooms[0], kKindTr3, 0);
+    EXPECT_EQ(LoadU16(tr3 + 18), 0);  // the intensity's high half
+    const LightValues v3 = ReadLightTail(LightTail(tr3), kKindTr3);
+    EXPECT_EQ(v3.intensity, 7044);
+    EXPECT_EQ(v3.fade, 2560);
+    EXPECT_EQ(v3.colour, (std::array<uint8_t, 3>{255, 129, 0}));
+    EXPECT_FALSE(v3.sun);
+
+    ASSERT_EQ(LoadLevel(RealLevel("TR2_TEST1.TR2"), *lv), kLevelDone);
+    int with = 0, without = 0;
+    for (int r = 0; r < lv->num_rooms; ++r) {
+        const TrRoom& room = lv->rooms[std::size_t(r)];
+        for (int i = 0; i < room.num_lights; ++i) {
+            const uint8_t* rec = RoomLightRecord(room, kKindTr2, i);
+            EXPECT_EQ(LoadU16(rec + 14), LoadU16(rec + 12));
+            EXPECT_EQ(LoadU32(rec + 20), LoadU32(rec + 16));
+            EXPECT_GT(LightShare(ReadLightTail(LightTail(rec), kKindTr2), kKindTr2), 0);
+        }
+        (room.num_lights > 0 ? with : without) += 1;
+        for (int i = 0; i < room.num_vertices; ++i) {
+            const TrVertex12& v = room.vertices12[std::size_t(i)];
+            ASSERT_EQ(v.lighting2, SecondLightWord(kKindTr2, v.lighting, 0)) << "room " << r << " vertex " << i;
+        }
+    }
+    EXPECT_GT(with, 0);
+    EXPECT_GT(without, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "level/level.h"
+#include "level/light_records.h"
 
 namespace vm {
 namespace {
@@ -57,7 +58,7 @@ TEST(Level, KindLayouts) {
         EXPECT_EQ(k.kind, r.kind);
         EXPECT_EQ(k.palette, r.palette);
         EXPECT_EQ(k.vertex_size, r.vertex);
-        EXPECT_EQ(k.light_size, r.light);
+        EXPECT_EQ(LightRecordOf(r.kind).size, r.light);
         EXPECT_EQ(k.static_size, r.stat);
         EXPECT_EQ(k.box_size, r.box);
         EXPECT_EQ(k.zone_arrays, r.zones);

@@ -107,7 +107,7 @@ TEST(ItemsFileObjects, HandMadeTombRaider1FileByOffsets) {
     EXPECT_EQ(AngleDegrees(o.objects[0].angle), 180);
     EXPECT_EQ((o.objects[0].flags & kItemActivationMask) >> kItemActivationShift, 31);
     EXPECT_EQ(o.objects[1].kind, ObjectKind::Light);
-    EXPECT_EQ(LightIntensity(o.objects[1]), 0x1FFF);
+    EXPECT_EQ(LightIntensity(o.objects[1], kKindTr1), 0x1FFF);
     EXPECT_EQ(LightFade(o.objects[1], kKindTr1), 0x1000u);
     EXPECT_EQ(WriteItemsFile(o, *p, kKindTr1), bytes);
 }

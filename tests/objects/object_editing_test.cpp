@@ -226,6 +226,59 @@ TEST_F(ObjectEditing, LightAndCameraFieldsOfEachKind) {
     }
 }
 
+// The page edits a light's record in place, byte for byte (tail offsets = record offset - 12):
+// what it cannot show whole stays as read until that field is changed, and a Tomb Raider 3 sun's
+// direction is never written as an intensity or fade.
+TEST_F(ObjectEditing, LightFieldsWriteTheirRecordBytes) {
+    using Tail = std::array<uint8_t, 12>;
+    struct Case {
+        const char* name;
+        int kind;
+        Tail before;
+        bool reach, colour;  // the page's editable fields
+        int shown_intensity, shown_fade;
+        Tail after_fade;     // after the fade alone became 3000 (0x0BB8)
+        Tail after_all;      // then the intensity 6000 (0x1770) and the colour 200, 100, 50
+    };
+    const Case cases[] = {
+        {"TR1: a dark light", kKindTr1, {0x00, 0xE0, 0x00, 0x10, 0, 0}, true, false, 0xE000, 4096,
+         {0x00, 0xE0, 0xB8, 0x0B, 0, 0}, {0x70, 0x17, 0xB8, 0x0B, 0, 0}},
+        {"TR2: both copies", kKindTr2, {0x00, 0x10, 0x00, 0x10, 0x00, 0x10, 0, 0, 0x00, 0x10, 0, 0}, true, false, 4096, 4096,
+         {0x00, 0x10, 0x00, 0x10, 0xB8, 0x0B, 0, 0, 0xB8, 0x0B, 0, 0},
+         {0x70, 0x17, 0x70, 0x17, 0xB8, 0x0B, 0, 0, 0xB8, 0x0B, 0, 0}},
+        // A 32-bit intensity past the field (2000 * 65536 + 4096) shows as 65535 and stays.
+        {"TR3: a point light", kKindTr3, {1, 2, 3, 0, 0x00, 0x10, 0xD0, 0x07, 0x00, 0x10, 0, 0}, true, true, 0xFFFF, 4096,
+         {1, 2, 3, 0, 0x00, 0x10, 0xD0, 0x07, 0xB8, 0x0B, 0, 0}, {200, 100, 50, 0, 0x70, 0x17, 0, 0, 0xB8, 0x0B, 0, 0}},
+        {"TR3: a sun", kKindTr3, {1, 2, 3, 1, 0x00, 0x10, 0x00, 0xC0, 0x00, 0x08, 0, 0}, false, true, 0, 0,
+         {1, 2, 3, 1, 0x00, 0x10, 0x00, 0xC0, 0x00, 0x08, 0, 0}, {200, 100, 50, 1, 0x00, 0x10, 0x00, 0xC0, 0x00, 0x08, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        objects = {};
+        objects.kind = c.kind;
+        LevelObject o = ObjectOnSector(objects, *project, ObjectKind::Light, 1, 2, 2);
+        o.light = c.before;
+        const ObjectResult placed = PlaceObject(objects, *project, o);
+        ASSERT_TRUE(placed.done);
+        state.selected = placed.index;
+        const LightFieldUse use = EditableLightFields(objects, state);
+        EXPECT_EQ(use.reach, c.reach);
+        EXPECT_EQ(use.colour, c.colour);
+        ObjectFields f = FieldsOfSelected(*project, objects, state);
+        EXPECT_EQ(f.light_intensity, c.shown_intensity);
+        EXPECT_EQ(f.light_fade, c.shown_fade);
+        f.light_fade = 3000;
+        SetSelectedFields(*project, objects, state, f);
+        EXPECT_EQ(objects.objects[std::size_t(state.selected)].light, c.after_fade);
+        f.light_intensity = 6000;
+        f.light_colour[0] = 200, f.light_colour[1] = 100, f.light_colour[2] = 50;
+        SetSelectedFields(*project, objects, state, f);
+        EXPECT_EQ(objects.objects[std::size_t(state.selected)].light, c.after_all);
+    }
+    state.selected = -1;
+    EXPECT_FALSE(EditableLightFields(objects, state).reach);
+}
+
 TEST_F(ObjectEditing, StatusTellsTheSelectionAndLaraMissingOrDoubled) {
     EXPECT_EQ(ObjectStatusText(*project, objects, state), "Brak Lary");
     ASSERT_TRUE(Place(3, 2).changed);

@@ -42,7 +42,7 @@ TEST_F(ObjectsTest, NewItemStandsInTheSectorCentreOnItsFloor) {
     EXPECT_EQ(HeightAboveFloor(e.p().room(1), o), 0);
     const LevelObject light = ObjectOnSector(level(), e.p(), ObjectKind::Light, 1, 3, 3);
     EXPECT_EQ(light.y, -1536);  // halfway between floor 0 and ceiling 3
-    EXPECT_EQ(LightIntensity(light), 4096);
+    EXPECT_EQ(LightIntensity(light, 3), 4096);
     EXPECT_EQ(LightFade(light, 3), 4096u);
 }
 
@@ -134,10 +134,20 @@ TEST_F(ObjectsTest, LightFieldsPerKind) {
     SetLightIntensity(tr2, 3, 0x0102);
     SetLightFade(tr2, 3, 0x03040506);
     EXPECT_EQ(tr2.light, (std::array<uint8_t, 12>{2, 1, 2, 1, 6, 5, 4, 3, 6, 5, 4, 3}));
+    // Tomb Raider 3: colour and type at record bytes 12..15 (tail 0..3), a point light's 32-bit
+    // intensity and fade at 16 and 20 (tail 4 and 8).
     LevelObject tr3;
     tr3.light[0] = 77;
-    EXPECT_FALSE(SetLightIntensity(tr3, 4, 5));
-    EXPECT_EQ(tr3.light[0], 77);
+    ASSERT_TRUE(SetLightIntensity(tr3, 4, 0x0102));
+    ASSERT_TRUE(SetLightFade(tr3, 4, 0x03040506));
+    EXPECT_EQ(tr3.light, (std::array<uint8_t, 12>{77, 0, 0, 0, 2, 1, 0, 0, 6, 5, 4, 3}));
+    // A sun (type 1) holds a direction there, which the fields never overwrite.
+    LevelObject sun;
+    sun.light = {255, 200, 100, 1, 0x00, 0x40, 0x00, 0xC0, 0x10, 0x00, 0, 0};
+    const auto before = sun.light;
+    EXPECT_FALSE(SetLightIntensity(sun, 4, 5));
+    EXPECT_FALSE(SetLightFade(sun, 4, 5));
+    EXPECT_EQ(sun.light, before);
 }
 
 TEST_F(ObjectsTest, ObjectsFollowRoomMovesBecausePlacesAreRelative) {
