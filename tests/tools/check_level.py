@@ -9,14 +9,15 @@ meshes, textures, animations and sounds.
     check_level.py [--kind tr1|ub|tr2|tr3] LEVEL...
 
 Prints "ok" and exits 0 when every file is valid; otherwise prints one line per fault and exits
-1 (2 for a usage error). Lines starting with "warning:" name what the original games refuse or
-treat differently but other engines take; they do not change the exit status. With several
-files each line starts with the file's name.
+1 (2 for a usage error). Lines starting with "warning:" name what some engines refuse or show
+differently while others take it; they do not change the exit status. With several files each
+line starts with the file's name.
 
 The kind comes from the version word (0x20: Tomb Raider 1, 0x2D: Tomb Raider 2, 0xFF080038,
 0xFF180038 or 0xFF180034: Tomb Raider 3). A version 0x20 file named *.tub is read with the
 Unfinished Business layout (the palette after the sprite sequences instead of after the light
-map); a file whose name does not match its layout is a fault.
+map). A file whose name does not fit its layout or version word (.phd and .tub for version
+0x20, .tr2 for the others) is a fault; --kind reads the file as the kind given, whatever its name.
 
 Written from the public descriptions of the format and from the loaders of open engines
 (OpenLara's src/format.h, TRX's src/tr1 and src/tr2, the tomb3 decompilation); it shares no code
@@ -146,7 +147,7 @@ class Reader:
 
 
 class Room:
-    __slots__ = ("index", "x", "z", "y_bottom", "y_top", "vertex_count", "quads", "triangles",
+    __slots__ = ("index", "x", "z", "y_bottom", "y_top", "vertex_count", "dark_vertices", "quads", "triangles",
                  "sprites", "data_words", "data_used", "portals", "z_sectors", "x_sectors",
                  "sectors", "lights", "statics", "alternate", "flags")
 
@@ -166,10 +167,16 @@ def read_room(r, gen, index):
     end = start + 2 * room.data_words
     # Geometry: vertices, quads, triangles, sprites, all within the geometry's words.
     geo = Reader(r.data, start, end, r.marks)
-    vertex_size = 8 if gen == 1 else 12
     try:
         room.vertex_count = geo.i16(what + " vertex count")
-        geo.skip(vertex_size * max(room.vertex_count, 0), what + " vertices")
+        vertices = geo.records("hhhHHH" if gen >= 2 else "hhhH", max(room.vertex_count, 0), what + " vertices")
+        # Tomb Raider 1 and 2 light a vertex by 0 (bright) .. 0x1FFF (dark); 2 has a second word.
+        if gen == 1:
+            room.dark_vertices = sum(1 for v in vertices if v[3] > 0x1FFF)
+        elif gen == 2:
+            room.dark_vertices = sum(1 for v in vertices if v[3] > 0x1FFF or v[5] > 0x1FFF)
+        else:
+            room.dark_vertices = 0
         room.quads = geo.counted("HHHHH", what + " quads", "h")
         room.triangles = geo.counted("HHHH", what + " triangles", "h")
         room.sprites = geo.counted("hh", what + " sprites", "h")
@@ -348,6 +355,9 @@ class Checker:
                 f.add("room geometry", "%s: its geometry holds %d words, its tables use %d bytes"
                       % (name, room.data_words, room.data_used))
             vc = room.vertex_count
+            if room.dark_vertices:
+                f.warn("%s: %d vertices have a light word beyond 0x1FFF, the games' darkest; OpenLara draws "
+                       "them fully lit" % (name, room.dark_vertices))
             if vc < 0:
                 f.add("room geometry", "%s: negative vertex count %d" % (name, vc))
             tex_count = len(lv.object_textures)

@@ -252,6 +252,25 @@ class Faults(unittest.TestCase):
         self.assertEqual(faults, [])
         self.assertEqual(warnings, ["warning: floor data at 222 holds 2 triggers; the games run only the first"])
 
+    def test_vertex_light_beyond_the_darkest_warns(self):
+        tr2 = bytearray(read_level(self, "TR2_TEST1.TR2"))
+        lv = parse(tr2, "a.tr2")
+        first = self.mark(lv, "room 1 vertices")
+        for offset, expected in ((6, "room 1: 1 vertices have a light word beyond 0x1FFF"),
+                                 (10, "room 1: 1 vertices have a light word beyond 0x1FFF")):
+            with self.subTest(offset=offset):
+                data = bytearray(tr2)
+                put(data, first + offset, "H", 0xFFFF)
+                faults, warnings = check(data, "a.tr2")
+                self.assertEqual(faults, [])
+                self.assertTrue(any(expected in w for w in warnings), warnings)
+        data = bytearray(tr2)
+        put(data, first + 10, "H", 0x1FFF)
+        self.assertEqual(check(data, "a.tr2"), ([], []))
+        tr1 = bytearray(self.tr1)
+        put(tr1, self.mark(self.lv1, "room 0 vertices") + 6, "H", 0x2000)
+        self.assertIn("room 0: 1 vertices have", check(tr1, "a.phd")[1][0])
+
     def test_floor_data_of_later_games(self):
         tr2 = read_level(self, "TR2_TEST1.TR2")
         tr3 = read_level(self, "TR3_TEST1.TR2")
@@ -404,8 +423,10 @@ class Builds(unittest.TestCase):
         return done.returncode, done.stdout + done.stderr
 
     def assertChecks(self, path):
+        """The level passes; warnings (what only the original games refuse) may come first."""
         rc, out, err = run_checker(path)
-        self.assertEqual((rc, out, err), (0, ["ok"], ""), path)
+        self.assertEqual((rc, out[-1:], err), (0, ["ok"], ""), out)
+        self.assertTrue(all(line.startswith("warning: ") for line in out[:-1]), out)
 
     def test_sample_project_on_each_kind(self):
         for base, out in (("TR1_TEST1.PHD", "sample.phd"), ("DEMO2.TUB", "sample.tub"),
