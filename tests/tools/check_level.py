@@ -546,10 +546,10 @@ class Checker:
                 return pos, faults
 
     def check_entry_order(self, entries):
-        """The games find the slopes and the portal by position (floor, ceiling, portal first),
-        and their trigger test starts at the first kill, climb, monkey, minecart or trigger entry
-        (at the last kill entry when there is one) and reads kill, climb, monkey and minecart
-        entries in that order, then a trigger, then stops."""
+        """OpenLara and Tomb Raider 3 look for the portal only after at most a floor and a ceiling
+        slope; the games' trigger test starts at the first kill, climb, monkey, minecart or
+        trigger entry (at the last kill entry when there is one) and reads kill, climb, monkey and
+        minecart entries in that order, then a trigger, then stops."""
         faults = []
         funcs = [e[0] for e in entries]
         i = 0
@@ -557,12 +557,11 @@ class Checker:
             i += 1
         if i < len(funcs) and funcs[i] in FD_CEILING_SHAPES:
             i += 1
-        if i < len(funcs) and funcs[i] == FD_PORTAL:
-            i += 1
-        for func, pos in entries[i:]:
-            if func in FD_FLOOR_SHAPES or func in FD_CEILING_SHAPES or func == FD_PORTAL:
-                faults.append("the %s entry at %d comes after entries the games read before it (floor, "
-                              "ceiling, then portal come first); the games never find it" % (FD_NAMES[func], pos))
+        found = i < len(funcs) and funcs[i] == FD_PORTAL
+        for k, (func, pos) in enumerate(entries):
+            if func == FD_PORTAL and not (found and k == i):
+                faults.append("the portal entry at %d is where OpenLara and Tomb Raider 3 do not look for it "
+                              "(first, or after a floor and a ceiling slope)" % pos)
         start = None
         for k, func in enumerate(funcs):
             if func == FD_KILL:

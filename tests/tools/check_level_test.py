@@ -234,7 +234,10 @@ class Faults(unittest.TestCase):
             ([0x8000], "has function 0, which Tomb Raider 1 does not know"),
             ([0x8006], "has function 6, which Tomb Raider 1 does not know"),
             ([0x8001, 10], "the portal at 222 leads to room 10, the level has 10 rooms"),
-            ([0x0001, 0x0001, 0x8002, 0x0000], "the floor slope entry at 224 comes after"),
+            ([0x0001, 0x0001, 0x8002, 0x0000], None),                       # a slope may follow the portal
+            ([0x0002, 0x0000, 0x0003, 0x0000, 0x8001, 0x0001], None),       # floor, ceiling, portal
+            ([0x0003, 0x0000, 0x0002, 0x0000, 0x8001, 0x0001], "the portal entry at 226 is where OpenLara"),
+            ([0x0002, 0x0000, 0x0004, 0x3E00, 0x8000, 0x8001, 0x0001], "the portal entry at 227 is where"),
             ([0x0004, 0x3E00, 0x8000, 0x8005], "the trigger entry at 222 is never read"),
             ([0x0005, 0x8002, 0x0000], "the floor slope entry at 223 is where the games' trigger test reads a trigger"),
         ]
