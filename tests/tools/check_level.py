@@ -401,7 +401,12 @@ class Checker:
             elif alt == room.index:
                 f.add("alternate room", "%s: is its own alternate room" % name)
             else:
-                if rooms[alt].alternate != -1:
+                if rooms[alt].alternate == room.index:
+                    if room.index < alt:
+                        f.add("alternate room", "rooms %d and %d name each other as alternate rooms; the games "
+                              "flip from the original room only (OpenLara flips such a pair twice, back as it was)"
+                              % (room.index, alt))
+                elif rooms[alt].alternate != -1:
                     f.add("alternate room", "%s: its alternate room %d has an alternate room of its own (%d); "
                           "the games flip one level only" % (name, alt, rooms[alt].alternate))
                 if alt in alternate_of:

@@ -168,6 +168,7 @@ class Faults(unittest.TestCase):
             ([(0, -2)], "room 0: alternate room -2"),
             ([(0, 1), (1, 2)], "room 0: its alternate room 1 has an alternate room of its own (2)"),
             ([(0, 2), (1, 2)], "room 1: its alternate room 2 is also the alternate of room 0"),
+            ([(0, 1), (1, 0)], "rooms 0 and 1 name each other as alternate rooms"),
         ]
         for settings, expected in cases:
             with self.subTest(settings=settings):
