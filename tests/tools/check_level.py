@@ -356,8 +356,8 @@ class Checker:
                       % (name, room.data_words, room.data_used))
             vc = room.vertex_count
             if room.dark_vertices:
-                f.warn("%s: %d vertices have a light word beyond 0x1FFF, the games' darkest; OpenLara draws "
-                       "them fully lit" % (name, room.dark_vertices))
+                f.add("vertex light", "%s: %d vertices have a light word beyond 0x1FFF, the games' darkest; "
+                      "OpenLara draws them fully lit" % (name, room.dark_vertices))
             if vc < 0:
                 f.add("room geometry", "%s: negative vertex count %d" % (name, vc))
             tex_count = len(lv.object_textures)

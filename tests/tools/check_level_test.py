@@ -256,7 +256,7 @@ class Faults(unittest.TestCase):
         self.assertEqual(faults, [])
         self.assertEqual(warnings, ["warning: floor data at 222 holds 2 triggers; the games run only the first"])
 
-    def test_vertex_light_beyond_the_darkest_warns(self):
+    def test_vertex_light_beyond_the_darkest_is_a_fault(self):
         tr2 = bytearray(read_level(self, "TR2_TEST1.TR2"))
         lv = parse(tr2, "a.tr2")
         first = self.mark(lv, "room 1 vertices")
@@ -266,14 +266,13 @@ class Faults(unittest.TestCase):
                 data = bytearray(tr2)
                 put(data, first + offset, "H", 0xFFFF)
                 faults, warnings = check(data, "a.tr2")
-                self.assertEqual(faults, [])
-                self.assertTrue(any(expected in w for w in warnings), warnings)
+                self.assertTrue(any(expected in f for f in faults), faults)
         data = bytearray(tr2)
         put(data, first + 10, "H", 0x1FFF)
         self.assertEqual(check(data, "a.tr2"), ([], []))
         tr1 = bytearray(self.tr1)
         put(tr1, self.mark(self.lv1, "room 0 vertices") + 6, "H", 0x2000)
-        self.assertIn("room 0: 1 vertices have", check(tr1, "a.phd")[1][0])
+        self.assertIn("room 0: 1 vertices have", check(tr1, "a.phd")[0][0])
 
     def test_floor_data_of_later_games(self):
         tr2 = read_level(self, "TR2_TEST1.TR2")
