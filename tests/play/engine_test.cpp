@@ -228,6 +228,15 @@ TEST(EngineCommand, PlaceholdersAreOneWordWhateverTheyHold) {
     ASSERT_TRUE(MakeEngineCommand({"/e", "{level}", ""}, "sub/../x.phd", c));
     EXPECT_EQ(c.args, std::vector<std::string>{(fs::current_path() / "x.phd").string()});
 
+    // A level whose name begins with '-' reaches the engine as a path, never as an option.
+    ASSERT_TRUE(MakeEngineCommand({"/e", "{name} --x={name} {level} {dir}", "{dir}"}, "/l/-v.phd", c));
+    EXPECT_EQ(c.args, (std::vector<std::string>{"./-v.phd", "--x=./-v.phd", "/l/-v.phd", "/l"}));
+    EXPECT_EQ(c.workdir, "/l");
+    ASSERT_TRUE(MakeEngineCommand({"/e", "{name}", ""}, "/l/--help", c));
+    EXPECT_EQ(c.args, std::vector<std::string>{"./--help"});
+    ASSERT_TRUE(MakeEngineCommand({"/e", "{name}", ""}, "/l/x-.phd", c));
+    EXPECT_EQ(c.args, std::vector<std::string>{"x-.phd"});
+
     ASSERT_TRUE(ParseEngineCommandLine("\"/opt/my engine/run\" --level {level}", level, c));
     EXPECT_EQ(c.program, "/opt/my engine/run");
     EXPECT_EQ(c.args, (std::vector<std::string>{"--level", level}));
