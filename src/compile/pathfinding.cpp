@@ -80,7 +80,8 @@ void BuildZones(TrLevel& level) {
 
 namespace {
 
-auto SectorOf(int64_t v) { return v >= 0 ? v / 1024 : -((-v + 1023) / 1024); }
+// The world sector of a coordinate, rounded down.
+int64_t SectorOf(int64_t v) { return v >= 0 ? v / 1024 : -((-v + 1023) / 1024); }
 
 // The sector of room r at world sector sx, sz, or none.
 SectorPlace SectorInRoom(const TrLevel& level, int r, int64_t sx, int64_t sz) {
