@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 
@@ -191,6 +192,21 @@ const char* LevelKindName(int kind) {
         case kKindTr2: return "Tomb Raider 2";
         case kKindTr3: return "Tomb Raider 3";
         default: return "none";
+    }
+}
+
+bool LevelNameFitsVersion(uint32_t version, std::string_view path) {
+    const std::string_view name = LastComponent(path);
+    const auto dot = name.find_last_of('.');
+    if (dot == std::string_view::npos) return false;
+    std::string extension(name.substr(dot + 1));
+    for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    switch (LevelKind(version, path)) {
+        case kKindTr1: return extension == "phd";
+        case kKindTub: return extension == "tub";
+        case kKindTr2:
+        case kKindTr3: return extension == "tr2";
+        default: return false;
     }
 }
 

@@ -360,6 +360,11 @@ bool IsLevelVersion(uint32_t version);
 int LevelKind(uint32_t version, std::string_view path);
 // "Tomb Raider 1", "Unfinished Business", "Tomb Raider 2", "Tomb Raider 3" or "none".
 const char* LevelKindName(int kind);
+// Whether a level of this version written under this name gets the kind the name's extension
+// stands for (letter case aside): .phd Tomb Raider 1, .tub Unfinished Business, .tr2 Tomb Raider 2
+// and 3. A name can only choose between Tomb Raider 1 and Unfinished Business: the other kinds'
+// tables differ beyond what a writer can change.
+bool LevelNameFitsVersion(uint32_t version, std::string_view path);
 
 // The geometry block's size in 16-bit words as the writer stores it for this kind.
 uint32_t RoomDataWords(const TrRoom& room, int kind);
