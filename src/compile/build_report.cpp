@@ -221,16 +221,6 @@ std::string BuildReportText(const TrLevel& level, const BuildResult& result, con
     return text + BuildCountsText(level, result) + BuildWrittenLine(level, output) + "\n";
 }
 
-const char* LevelExtension(int kind) {
-    switch (kind) {
-        case kKindTr1: return ".phd";
-        case kKindTub: return ".tub";
-        case kKindTr2:
-        case kKindTr3: return ".tr2";
-        default: return "";
-    }
-}
-
 std::string WithLevelExtension(const std::string& output, int kind) {
     const std::size_t slash = output.find_last_of('/');
     const std::size_t start = slash == std::string::npos ? 0 : slash + 1;

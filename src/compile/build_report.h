@@ -32,8 +32,6 @@ std::vector<std::string> DoorWarnings(const TrLevel& level);
 // blocks (their box is marked blockable).
 std::string DoorsLine(const TrLevel& level);
 
-// The level file extension of a kind: ".phd", ".tub", or ".tr2" (Tomb Raider 2 and 3); "" for none.
-const char* LevelExtension(int kind);
 // The output name with the extension of `kind` appended when its file name has none.
 std::string WithLevelExtension(const std::string& output, int kind);
 
