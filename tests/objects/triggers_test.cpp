@@ -132,7 +132,7 @@ TEST(TriggerWords, ListsKeepWhatTheEditorDoesNotEdit) {
         EXPECT_EQ(s.kept.size(), c.kept);
         EXPECT_EQ(s.triggers.size(), c.triggers);
         EXPECT_EQ(!s.verbatim.empty(), c.verbatim);
-        EXPECT_EQ(EncodeSectorList(s, c.words), c.words);  // written back, the very words
+        EXPECT_EQ(EncodeSectorList(s), c.words);  // written back, the very words
     }
 }
 
@@ -180,7 +180,8 @@ TEST_P(TriggerItemsFile, UneditedFilesComeBackByteForByte) {
     LevelObjects objects = ReadItemsFile(bytes, "x.itm", *p, kind);
     ASSERT_EQ(objects.triggers.size(), 4u);
     EXPECT_EQ(objects.triggers[0].triggers.size(), 1u);
-    EXPECT_EQ(objects.triggers[3].verbatim, (WordRange{7, 2}));  // to the words' end
+    EXPECT_EQ(objects.triggers[3].verbatim, KeptWords({0x001F, 0x0001}));  // to the words' end
+    EXPECT_EQ(objects.triggers[3].verbatim.at(), 7u);
     EXPECT_EQ(WriteItemsFile(objects, *p, kind), bytes);
 
     // An edit: the lists are encoded anew, the shared kill list once, what no link used gone.
@@ -188,8 +189,7 @@ TEST_P(TriggerItemsFile, UneditedFilesComeBackByteForByte) {
     const LevelObjects back = ReadItemsFile(WriteItemsFile(objects, *p, kind), "x.itm", *p, kind);
     ASSERT_EQ(back.triggers.size(), objects.triggers.size());
     for (std::size_t i = 0; i < back.triggers.size(); ++i)
-        EXPECT_EQ(EncodeSectorList(back.triggers[i], back.floor_data),
-                  EncodeSectorList(objects.triggers[i], objects.floor_data)) << i;
+        EXPECT_EQ(EncodeSectorList(back.triggers[i]), EncodeSectorList(objects.triggers[i])) << i;
     EXPECT_EQ(back.floor_data.size(), 5u + 1u + 2u);
 }
 
@@ -281,9 +281,10 @@ TEST(TriggerItems, PastedRoomsCarryTheirCameras) {
     objects.triggers = {at(1, {{kActionItem, 0, 0}, {kActionCamera, 0, 3}}),
                         at(3, {{kActionCamera, 1, 0}, {kActionFlow, 2, 0}, {kActionItem, 1, 0}})};
     const RoomObjects copied = TakeRoomObjects(objects, 1);
-    EXPECT_EQ(copied.camera_numbers, std::vector<int>{0});
+    ASSERT_EQ(copied.numbering.cameras.size(), 3u);
+    EXPECT_EQ(copied.numbering.cameras[0], copied.objects[1].id);  // room 1's camera is camera 0
 
-    const std::vector<std::string> dropped = PutRoomObjects(objects, 2, copied);
+    const std::vector<std::string> dropped = PutRoomObjects(objects, 2, copied).dropped;
     // Cameras now: room 1's (0), room 3's (1), the copy in room 2 (2); items: room 1's (0), copy (1).
     ASSERT_EQ(CountObjects(objects, ObjectKind::Camera), 3);
     const SectorTriggers* pasted = nullptr;
@@ -301,7 +302,9 @@ TEST(TriggerItems, PastedRoomsCarryTheirCameras) {
     // The room's own objects put back (one-room undo) bring their numbers back with them.
     const RoomObjects back = TakeRoomObjects(objects, 2);
     LevelObjects again = objects;
-    EXPECT_TRUE(PutRoomObjects(again, 2, back).empty());
+    const PutOutcome put = PutRoomObjects(again, 2, back);
+    EXPECT_TRUE(put.done());
+    EXPECT_TRUE(put.dropped.empty());
     EXPECT_EQ(again.triggers.size(), objects.triggers.size());
 }
 
