@@ -40,7 +40,8 @@ bool LaraCanStandOn(const TrLevel& level, const TrSector& s) {
     if (s.room_below != kNoRoom || s.floor - s.ceiling < 3) return false;
     if (s.floor_data_index == 0) return true;
     const std::span<const uint16_t> fd(level.floor_data.data(), std::min<uint32_t>(level.num_floor_data, kMaxFloorData));
-    for (const FloorEntry& e : WalkFloorList(fd, s.floor_data_index).entries) {
+    const FloorList list = WalkFloorList(fd, s.floor_data_index);
+    for (const FloorEntry& e : list.entries) {
         const bool slope = e.function == kFloorSlope || (e.function >= kFloorFirstTriangle && e.function <= kFloorLastTriangle);
         if (e.read() && (e.function == kFloorPortal || slope)) return false;  // passage or slope
     }

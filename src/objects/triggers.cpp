@@ -270,8 +270,8 @@ std::string SectorListName(const SectorTriggers& s) {
 
 bool HoldsUnreadWords(const SectorTriggers& s) {
     if (s.verbatim.empty()) return false;
-    const FloorEntry* unread = WalkFloorList(s.verbatim.words(), 0).unread();
-    return unread && unread->status == FloorEntryStatus::kUnknownFunction;
+    const FloorList list = WalkFloorList(s.verbatim.words(), 0);
+    return list.unread() && list.unread()->status == FloorEntryStatus::kUnknownFunction;
 }
 
 RenumberOutcome RenumberSectorLists(std::vector<SectorTriggers>& sectors, const NumberMap& map) {
@@ -377,7 +377,8 @@ LevelTriggerCount CountLevelTriggers(const TrLevel& level) {
             const uint16_t start = room.sectors[std::size_t(k)].floor_data_index;
             if (start == 0) continue;
             int here = 0;
-            for (const FloorEntry& e : WalkFloorList(fd, start).entries) here += e.read() && e.function == kFloorTrigger;
+            const FloorList list = WalkFloorList(fd, start);
+            for (const FloorEntry& e : list.entries) here += e.read() && e.function == kFloorTrigger;
             c.triggers += here;
             c.sectors += here > 0;
             if (here > 1)

@@ -228,6 +228,75 @@ TEST(TriggerItems, FollowTheItemsWhenOneIsDeleted) {
     EXPECT_EQ(objects.triggers[0].triggers[0].actions, want);
 }
 
+// Deleting an item renumbers every list, not only the triggers the editor decodes: entries kept as
+// read and lists kept whole have their item words found by the floor-data walk, renumbered, and
+// lose the actions naming the deleted item; the items file written then names the same items.
+TEST(TriggerItems, ListsKeptAsReadFollowTheItemsToo) {
+    auto p = Project();
+    ItemsSpec spec;
+    spec.items = 3;  // item 3 (number 2) in room 3
+    spec.words = {
+        0x8004, 0x3E00, 0x8002,                  // 0: a trigger the editor decodes: activate item 3
+        0x0004, 0x3E00, 0x8002, 0x8002, 0x0010,  // 3: a trigger before a slope: kept whole
+        0x8004, 0x3E00, 0x0002, 0x8400, 0x8000,  // 8: activate item 3, camera 1 with its action word's end bit
+    };
+    spec.links = {{1, 1, 0}, {1, 2, 3}, {1, 3, 8}};
+    LevelObjects objects = ReadItemsFile(MakeItemsFile(kKindTr1, spec), "x.itm", *p, kKindTr1);
+    ASSERT_EQ(objects.triggers.size(), 3u);
+    ASSERT_EQ(objects.triggers[0].triggers.size(), 1u);
+    ASSERT_FALSE(objects.triggers[1].verbatim.empty());
+    ASSERT_EQ(objects.triggers[2].kept.size(), 1u);
+
+    auto written = [&](int sector) {
+        const LevelObjects back = ReadItemsFile(WriteItemsFile(objects, *p, kKindTr1), "x.itm", *p, kKindTr1);
+        const SectorTriggers* s = nullptr;
+        for (const SectorTriggers& t : back.triggers)
+            if (t.room == 1 && SectorIndex(8, t.column, t.row) == sector) s = &t;
+        return s ? EncodeSectorList(*s) : std::vector<uint16_t>{};
+    };
+    // Item 2 goes: item 3 becomes number 1 in every list.
+    ObjectResult r = DeleteObject(objects, 1);
+    ASSERT_TRUE(r.done) << r.message;
+    EXPECT_EQ(written(1), (std::vector<uint16_t>{0x8004, 0x3E00, 0x8001}));
+    EXPECT_EQ(written(2), (std::vector<uint16_t>{0x0004, 0x3E00, 0x8001, 0x8002, 0x0010}));
+    EXPECT_EQ(written(3), (std::vector<uint16_t>{0x8004, 0x3E00, 0x0001, 0x8400, 0x8000}));
+
+    // Item 3 goes: the actions naming it go from every list, each named; what is left stays.
+    r = DeleteObject(objects, 1);
+    ASSERT_TRUE(r.done) << r.message;
+    EXPECT_EQ(written(1), std::vector<uint16_t>{});
+    EXPECT_EQ(written(2), (std::vector<uint16_t>{0x8002, 0x0010}));
+    EXPECT_EQ(written(3), (std::vector<uint16_t>{0x8004, 0x3E00, 0x0400, 0x8000}));
+    for (const char* line : {"pom. 1 K1 R1: activate item 2", "pom. 1 K1 R2: activate item 2", "pom. 1 K1 R3: activate item 2"})
+        EXPECT_NE(r.message.find(line), std::string::npos) << line << "\n" << r.message;
+}
+
+// A list the editor cannot read may name any item or camera: while it is kept, an edit that would
+// renumber or remove items or cameras is refused, naming it, and changes nothing; lights, whose
+// numbers no trigger names, still go.
+TEST(TriggerItems, NumbersInAListThatCannotBeReadAreNeverRetargeted) {
+    auto p = Project();
+    ItemsSpec spec;
+    spec.items = 3;
+    spec.words = {0x8004, 0x3E00, 0x8002, 0x001F, 0x0002, 0x8001};  // a trigger; function 31 and more
+    spec.links = {{1, 1, 0}, {2, 4, 3}};
+    LevelObjects objects = ReadItemsFile(MakeItemsFile(kKindTr1, spec), "x.itm", *p, kKindTr1);
+    ASSERT_FALSE(objects.triggers[1].verbatim.empty());
+    const LevelObjects before = objects;
+    const std::vector<uint8_t> file = WriteItemsFile(objects, *p, kKindTr1);
+    for (int index : {0, 1, 2, 3}) {  // the three items and the camera
+        SCOPED_TRACE(index);
+        const ObjectResult r = DeleteObject(objects, index);
+        EXPECT_FALSE(r.done);
+        EXPECT_NE(r.message.find("pom. 2 K1 R4"), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find("nie odczytuje"), std::string::npos) << r.message;
+        EXPECT_EQ(objects, before);
+        EXPECT_EQ(WriteItemsFile(objects, *p, kKindTr1), file);
+    }
+    ASSERT_EQ(objects.objects[4].kind, ObjectKind::Light);
+    EXPECT_TRUE(DeleteObject(objects, 4).done);
+}
+
 // A deleted room takes its triggers; items of later rooms keep their actions, renumbered.
 TEST(TriggerItems, FollowRoomDeleteCloneAndRebuild) {
     auto p = Project();
