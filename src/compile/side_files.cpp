@@ -84,11 +84,11 @@ struct FileList {
 const FileList& ListAt(std::span<const uint16_t> words, uint16_t offset, std::map<uint16_t, FileList>& cache) {
     auto [it, fresh] = cache.try_emplace(offset);
     if (!fresh) return it->second;
-    const FloorList list = WalkFloorList(words, offset);
-    if (const FloorEntry* e = list.unread()) {
+    if (const FloorList measured = MeasureFloorList(words, offset); const FloorEntry* e = measured.unread()) {
         it->second.unread = *e;
         return it->second;
     }
+    const FloorList list = WalkFloorList(words, offset);
     for (const FloorEntry& e : list.entries)
         if (!CompiledFunction(e.function)) it->second.entries.push_back(e);
     return it->second;

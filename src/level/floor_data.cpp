@@ -8,18 +8,11 @@ namespace vm {
 namespace {
 
 // Words after the function word of a function other than a trigger, or -1 for one no game reads.
-int FixedWordsAfter(int function) {
-    switch (function) {
-        case kFloorPortal:
-        case kFloorSlope:
-        case kCeilingSlope: return 1;
-        case kFloorKill:
-        case kFloorClimb:
-        case kFloorMonkey:
-        case kFloorMinecartLeft:
-        case kFloorMinecartRight: return 0;
-        default: return function >= kFloorFirstTriangle && function <= kFloorLastTriangle ? 1 : -1;
-    }
+int FixedWordsAfter(int f) {
+    if (f == kFloorPortal || f == kFloorSlope || f == kCeilingSlope || (f >= kFloorFirstTriangle && f <= kFloorLastTriangle))
+        return 1;
+    if (f == kFloorKill || f == kFloorClimb || (f >= kFloorMonkey && f <= kFloorMinecartRight)) return 0;
+    return -1;
 }
 
 int ActionOf(uint16_t w) { return (w >> 10) & 0x1F; }
@@ -83,14 +76,34 @@ FloorEntry ReadFloorEntry(std::span<const uint16_t> words, std::size_t at) {
     return e;
 }
 
-FloorList WalkFloorList(std::span<const uint16_t> words, std::size_t start) {
+namespace {
+FloorList Walk(std::span<const uint16_t> words, std::size_t start, bool keep) {
     FloorList list;
     list.start = uint32_t(std::min(start, words.size()));
+    const std::size_t n = words.size();
     for (std::size_t at = start;;) {
+        // The common case first: an entry of a fixed length inside the words.
+        if (at < n) {
+            const uint16_t head = words[at];
+            const int after = FixedWordsAfter(head & 0x1F);
+            if (after >= 0 && at + 1 + std::size_t(after) <= n) {
+                const bool last = head & kFloorEndBit;
+                if (keep)
+                    list.entries.push_back(
+                        {uint32_t(at), uint32_t(1 + after), head & 0x1F, last, FloorEntryStatus::kRead});
+                at += 1 + std::size_t(after);
+                if (last) {
+                    list.readable = true;
+                    list.end = uint32_t(at);
+                    return list;
+                }
+                continue;
+            }
+        }
         const FloorEntry e = ReadFloorEntry(words, at);
-        list.entries.push_back(e);
+        if (keep || !e.read()) list.entries.push_back(e);
         if (!e.read()) {
-            list.end = uint32_t(words.size());
+            list.end = uint32_t(n);
             return list;
         }
         at = e.end();
@@ -101,6 +114,11 @@ FloorList WalkFloorList(std::span<const uint16_t> words, std::size_t start) {
         }
     }
 }
+}  // namespace
+
+FloorList WalkFloorList(std::span<const uint16_t> words, std::size_t start) { return Walk(words, start, true); }
+
+FloorList MeasureFloorList(std::span<const uint16_t> words, std::size_t start) { return Walk(words, start, false); }
 
 void AppendFloorEntries(std::span<const uint16_t> words, const FloorList& list, std::vector<uint16_t>& out) {
     for (const FloorEntry& e : list.entries) {

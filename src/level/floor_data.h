@@ -96,6 +96,9 @@ struct FloorList {
     const FloorEntry* unread() const { return readable || entries.empty() ? nullptr : &entries.back(); }
 };
 FloorList WalkFloorList(std::span<const uint16_t> words, std::size_t start);
+// The same walk keeping no entry but the one it could not read: where the list ends and whether it
+// can be read, for lists that may be long (one that cannot be read runs to the end of the words).
+FloorList MeasureFloorList(std::span<const uint16_t> words, std::size_t start);
 
 // The entries of a readable list (every entry read, or the entries read before the one that was
 // not) appended to `out` with the end bits of their function words cleared.

@@ -214,11 +214,15 @@ void EncodeLinkedLists(const std::vector<SectorTriggers>& sectors, const EditorP
     std::vector<uint16_t> offsets(sectors.size(), 0);
     std::map<std::vector<uint16_t>, uint16_t> encoded;
     auto at_end = [&] { return uint16_t(std::min<std::size_t>(words.size(), 0xFFFF)); };
-    std::map<const std::vector<uint16_t>*, std::vector<std::size_t>> by_buffer;
+    // Buffers in the order their first list comes, so the same objects always give the same bytes.
+    std::vector<std::pair<const std::vector<uint16_t>*, std::vector<std::size_t>>> by_buffer;
     for (const Placed& p : placed) {
         const SectorTriggers& s = sectors[p.list];
         if (!s.verbatim.empty()) {
-            by_buffer[s.verbatim.buffer().get()].push_back(p.list);
+            const std::vector<uint16_t>* buffer = s.verbatim.buffer().get();
+            auto it = std::find_if(by_buffer.begin(), by_buffer.end(), [&](const auto& b) { return b.first == buffer; });
+            if (it == by_buffer.end()) it = by_buffer.insert(by_buffer.end(), {buffer, {}});
+            it->second.push_back(p.list);
             continue;
         }
         std::vector<uint16_t> list = EncodeSectorList(s);
@@ -227,7 +231,7 @@ void EncodeLinkedLists(const std::vector<SectorTriggers>& sectors, const EditorP
         offsets[p.list] = it->second;
     }
     for (auto& [buffer, lists] : by_buffer) {
-        std::sort(lists.begin(), lists.end(), [&](std::size_t a, std::size_t b) {
+        std::stable_sort(lists.begin(), lists.end(), [&](std::size_t a, std::size_t b) {
             return sectors[a].verbatim.at() < sectors[b].verbatim.at();
         });
         std::size_t run_start = 0, run_end = 0;

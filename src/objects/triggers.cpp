@@ -206,12 +206,12 @@ void DecodeSectorList(const KeptWords& kept_words, std::size_t pos, SectorTrigge
     s.triggers.clear();
     s.verbatim = {};
     const std::span<const uint16_t> words = kept_words.words();
-    const FloorList list = WalkFloorList(words, pos);
     // A list that cannot be read is kept whole, with every word it may hold.
-    if (!list.readable) {
-        s.verbatim = kept_words.Run(list.start, list.size());
+    if (const FloorList measured = MeasureFloorList(words, pos); !measured.readable) {
+        s.verbatim = kept_words.Run(measured.start, measured.size());
         return;
     }
+    const FloorList list = WalkFloorList(words, pos);
     for (const FloorEntry& e : list.entries) {
         const std::span<const uint16_t> entry = words.subspan(e.at, e.size);
         bool taken = false;
@@ -270,7 +270,7 @@ std::string SectorListName(const SectorTriggers& s) {
 
 bool HoldsUnreadWords(const SectorTriggers& s) {
     if (s.verbatim.empty()) return false;
-    const FloorList list = WalkFloorList(s.verbatim.words(), 0);
+    const FloorList list = MeasureFloorList(s.verbatim.words(), 0);
     return list.unread() && list.unread()->status == FloorEntryStatus::kUnknownFunction;
 }
 

@@ -193,6 +193,28 @@ TEST_P(TriggerItemsFile, UneditedFilesComeBackByteForByte) {
     EXPECT_EQ(back.floor_data.size(), 5u + 1u + 2u);
 }
 
+// Lists the editor cannot read hold every word to the end of the words they were read from; written
+// anew after an edit they overlap again as they did, so the file keeps its words, and saving it
+// again and again does not make it grow.
+TEST(TriggerLists, ThoseThatCannotBeReadOverlapAgainAndDoNotGrow) {
+    auto p = Project();
+    ItemsSpec s;
+    s.words = {0x8004, 0x3E00, 0x8001, 0x001F, 0x001E, 0x0002};  // a trigger; functions 31 and 30
+    s.links = {{1, 1, 0}, {1, 2, 3}, {1, 3, 4}};
+    LevelObjects objects = ReadItemsFile(MakeItemsFile(kKindTr1, s), "x.itm", *p, kKindTr1);
+    ASSERT_EQ(objects.triggers.size(), 3u);
+    EXPECT_EQ(objects.triggers[1].verbatim, KeptWords({0x001F, 0x001E, 0x0002}));
+    EXPECT_EQ(objects.triggers[2].verbatim, KeptWords({0x001E, 0x0002}));
+    for (int save = 0; save < 3; ++save) {
+        SCOPED_TRACE(save);
+        objects.triggers[0].triggers[0].actions[0].operand ^= 1;  // an edit: the lists are written anew
+        const LevelObjects back = ReadItemsFile(WriteItemsFile(objects, *p, kKindTr1), "x.itm", *p, kKindTr1);
+        EXPECT_EQ(back.triggers, objects.triggers);
+        EXPECT_EQ(back.floor_data.size(), 6u);
+        objects = back;
+    }
+}
+
 // Deleting an item renumbers the later items in every trigger; actions naming it go, with a message.
 TEST(TriggerItems, FollowTheItemsWhenOneIsDeleted) {
     auto p = Project();
