@@ -234,22 +234,19 @@ void EncodeLinkedLists(const std::vector<SectorTriggers>& sectors, const EditorP
         std::stable_sort(lists.begin(), lists.end(), [&](std::size_t a, std::size_t b) {
             return sectors[a].verbatim.at() < sectors[b].verbatim.at();
         });
-        std::size_t run_start = 0, run_end = 0;
-        uint16_t run_offset = 0;
-        bool open = false;
-        for (std::size_t i : lists) {
-            const KeptWords& v = sectors[i].verbatim;
-            if (!open || v.at() > run_end) {
-                run_start = run_end = v.at();
-                run_offset = at_end();
-                open = true;
-            }
-            const std::size_t end = v.at() + v.size();
-            if (end > run_end) {
-                words.insert(words.end(), buffer->begin() + std::ptrdiff_t(run_end), buffer->begin() + std::ptrdiff_t(end));
-                run_end = end;
-            }
-            offsets[i] = uint16_t(std::min<std::size_t>(run_offset + (v.at() - run_start), 0xFFFF));
+        // The runs of the buffer the lists cover, each written once (or shared with equal words
+        // already written: lists renumbered apart from each other hold equal words of their own).
+        for (std::size_t first = 0; first < lists.size();) {
+            const std::size_t run_start = sectors[lists[first]].verbatim.at();
+            std::size_t run_end = run_start, last = first;
+            for (; last < lists.size() && sectors[lists[last]].verbatim.at() <= run_end; ++last)
+                run_end = std::max(run_end, sectors[lists[last]].verbatim.at() + sectors[lists[last]].verbatim.size());
+            std::vector<uint16_t> run(buffer->begin() + std::ptrdiff_t(run_start), buffer->begin() + std::ptrdiff_t(run_end));
+            auto [it, fresh] = encoded.emplace(std::move(run), at_end());
+            if (fresh) words.insert(words.end(), it->first.begin(), it->first.end());
+            for (std::size_t k = first; k < last; ++k)
+                offsets[lists[k]] = uint16_t(std::min<std::size_t>(it->second + (sectors[lists[k]].verbatim.at() - run_start), 0xFFFF));
+            first = last;
         }
     }
     for (const Placed& p : placed) links.push_back({p.room, p.sector, offsets[p.list]});
