@@ -42,7 +42,14 @@ void ObjectsRoundTrip(const uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    vm::fuzz::ApplySideFile(data, size, vm::ApplyItemsFile, vm::kItemsDone, "items file");
+    // With the notes a build takes: lists that cannot be read are named, not skipped.
+    vm::fuzz::ApplySideFile(
+        data, size,
+        [](const std::vector<uint8_t>& bytes, const std::string& path, vm::TrLevel& level) {
+            std::vector<std::string> notes;
+            return vm::ApplyItemsFile(bytes, path, level, &notes);
+        },
+        vm::kItemsDone, "items file");
     ObjectsRoundTrip(data, size);
     return 0;
 }

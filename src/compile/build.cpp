@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <span>
 
 #include "compile/base_level.h"
 #include "compile/build_error.h"
@@ -12,6 +13,7 @@
 #include "compile/lighting.h"
 #include "compile/room_compiler.h"
 #include "compile/side_files.h"
+#include "level/floor_data.h"
 #include "level/level_file.h"
 #include "objects/project_save.h"
 #include "objects/triggers.h"
@@ -37,13 +39,12 @@ void AddProblems(BuildResult& result, const std::vector<std::string>& problems, 
 // opening into a room below or a passage beside. Reads the floor data BuildFloorData left.
 bool LaraCanStandOn(const TrLevel& level, const TrSector& s) {
     if (s.room_below != kNoRoom || s.floor - s.ceiling < 3) return false;
-    const uint32_t n = std::min<uint32_t>(level.num_floor_data, kMaxFloorData);
-    for (uint32_t i = s.floor_data_index; s.floor_data_index != 0 && i < n;) {
-        const uint16_t w = level.floor_data[i];
-        const int function = w & 0x1F;
-        if (function == 1 || function == 2 || (function >= 7 && function <= 18)) return false;  // passage or slope
-        if (function != 3 || (w & 0x8000)) break;
-        i += 2;
+    if (s.floor_data_index == 0) return true;
+    const std::span<const uint16_t> fd(level.floor_data.data(), std::min<uint32_t>(level.num_floor_data, kMaxFloorData));
+    const FloorList list = WalkFloorList(fd, s.floor_data_index);
+    for (const FloorEntry& e : list.entries) {
+        const bool slope = e.function == kFloorSlope || (e.function >= kFloorFirstTriangle && e.function <= kFloorLastTriangle);
+        if (e.read() && (e.function == kFloorPortal || slope)) return false;  // passage or slope
     }
     return true;
 }
@@ -245,7 +246,10 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             if (!FileExists(files.items)) {
                 say(ItemsNotFoundMessage(files.items));
             } else {
-                const int r = hooks.load_items ? hooks.load_items(level, files.items) : LoadItemsFile(files.items, level);
+                std::vector<std::string> left_out;  // file lists that cannot be read
+                const int r =
+                    hooks.load_items ? hooks.load_items(level, files.items) : LoadItemsFile(files.items, level, &left_out);
+                for (const std::string& m : left_out) result.messages.push_back("items file " + files.items + ", " + m);
                 if (r == kItemsWrongMagic) say(ItemsNotUsedMessage(files.items));
                 if (r == kItemsDone) {
                     const ObjectsOutcome objects = FinishLevelObjects(project, level, automatic_lara);

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include "compile/build_error.h"
 #include "compile/room_compiler.h"
+#include "level/floor_data.h"
 #include "level/light_records.h"
 #include "project/binio.h"
 
 namespace vm {
 namespace {
 
-constexpr uint16_t kEndBit = 0x8000;
 constexpr uint16_t kPortalEntry = 0x8001;  // function 1 (portal), last entry of the list
 
 class FloorDataWriter {
@@ -68,17 +69,19 @@ void BuildFloorData(TrLevel& level, const EditorProject& project, const std::vec
             const uint32_t old = t.floor_data_index;
             t.floor_data_index = uint16_t(level.num_floor_data);
             if (old != 0) {
-                // The sector's list in the fixed table, entry pairs with their end marks cleared.
-                for (uint32_t i = old;; i += 2) {
-                    if (i + 1 >= fixed)
-                        throw BuildError(SectorLabel(project, r, k) + ": its floor data at word " + std::to_string(old) +
-                                         " does not end inside the " + std::to_string(fixed) +
-                                         " words of the fixed floor-data table");
-                    const uint16_t first = level.floor_data[i];
-                    out.Append(uint16_t(first & ~kEndBit));
-                    out.Append(level.floor_data[i + 1]);
-                    if (first & kEndBit) break;
-                }
+                // The sector's list in the fixed table, its entries with their end marks cleared.
+                const std::span<const uint16_t> table(level.floor_data.data(), fixed);
+                const FloorList list = WalkFloorList(table, old);
+                if (!list.readable)
+                    throw BuildError(SectorLabel(project, r, k) + ": its floor data at word " + std::to_string(old) +
+                                     (list.unread()->status == FloorEntryStatus::kUnknownFunction
+                                          ? " holds floor-data function " + std::to_string(list.unread()->function) +
+                                                " at word " + std::to_string(list.unread()->at) + ", which no game reads"
+                                          : " does not end inside the " + std::to_string(fixed) +
+                                                " words of the fixed floor-data table"));
+                std::vector<uint16_t> copy;
+                AppendFloorEntries(table, list, copy);
+                for (uint16_t w : copy) out.Append(w);
             }
             out.Append(kPortalEntry);
             out.Append(target);

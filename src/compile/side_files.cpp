@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "level/floor_data.h"
 #include "level/light_records.h"
 #include "level/records.h"
 #include "objects/triggers.h"
@@ -69,80 +70,66 @@ void ReadBothForms(ByteReader& r, bool wide, bool apply, WideRecord& wide_slot, 
 
 // Floor-data functions the build makes itself from the rooms: portals and slopes (with the
 // triangles of Tomb Raider 3). The file's own are from rooms that may have changed since.
-bool CompiledFunction(uint16_t function_word) {
-    const int fn = function_word & 0x1F;
-    return fn == 1 || fn == 2 || fn == 3 || (fn >= 7 && fn <= 18);
+bool CompiledFunction(int fn) {
+    return fn == kFloorPortal || fn == kFloorSlope || fn == kCeilingSlope ||
+           (fn >= kFloorFirstTriangle && fn <= kFloorLastTriangle);
 }
 
-// The entries of the file's list at `offset` that may go on top of a compiled list: all but
-// portals and slopes (the compiled ones win), as (position, size) in the file's words; nullopt when
-// the list cannot be read. Read once per offset.
-using FileEntries = std::optional<std::vector<std::pair<std::size_t, std::size_t>>>;
-const FileEntries& EntriesAt(const std::vector<uint16_t>& words, uint16_t offset, std::map<uint16_t, FileEntries>& cache) {
+// The file's list at an offset, read once per offset: the entries that may go on top of a compiled
+// list (all but portals and slopes, the compiled ones win), or, when the list cannot be read, the
+// entry that could not be.
+struct FileList {
+    std::vector<FloorEntry> entries;
+    std::optional<FloorEntry> unread;
+};
+const FileList& ListAt(std::span<const uint16_t> words, uint16_t offset, std::map<uint16_t, FileList>& cache) {
     auto [it, fresh] = cache.try_emplace(offset);
     if (!fresh) return it->second;
-    std::vector<std::pair<std::size_t, std::size_t>> out;
-    for (std::size_t pos = offset;;) {
-        const std::size_t n = FloorEntrySize(words, pos);
-        if (n == 0) return it->second;  // nullopt
-        if (!CompiledFunction(words[pos])) out.emplace_back(pos, n);
-        const bool last = words[pos] & kFloorEndBit;
-        pos += n;
-        if (last) break;
+    if (const FloorList measured = MeasureFloorList(words, offset); const FloorEntry* e = measured.unread()) {
+        it->second.unread = *e;
+        return it->second;
     }
-    it->second = std::move(out);
+    const FloorList list = WalkFloorList(words, offset);
+    for (const FloorEntry& e : list.entries)
+        if (!CompiledFunction(e.function)) it->second.entries.push_back(e);
     return it->second;
 }
 
-// The words that go on top of the target's compiled list: the file's entries, but for one-word
-// marks (kill, climb, ...) the compiled list already has; the last entry carries the end bit.
-std::vector<uint16_t> FileEntriesFor(const std::vector<uint16_t>& words, const FileEntries& entries, const TrLevel& lv,
-                                     const TrSector& target) {
-    if (!entries || entries->empty()) return {};
-    std::vector<uint16_t> compiled_marks;
-    const uint32_t end = std::min<uint32_t>(lv.num_floor_data, kMaxFloorData);
-    if (target.floor_data_index != 0 && target.floor_data_index < end) {
-        const std::span<const uint16_t> fd(lv.floor_data.data(), end);
-        for (std::size_t pos = target.floor_data_index; pos < end;) {
-            const std::size_t n = FloorEntrySize(fd, pos);
-            if (n == 0) break;
-            if (n == 1) compiled_marks.push_back(uint16_t(fd[pos] & ~kFloorEndBit));
-            const bool last = fd[pos] & kFloorEndBit;
-            pos += n;
-            if (last) break;
-        }
-    }
-    std::vector<uint16_t> out;
-    std::size_t last_entry = SIZE_MAX;
-    for (const auto& [pos, n] : *entries) {
-        const uint16_t head = uint16_t(words[pos] & ~kFloorEndBit);
-        if (n == 1 && std::find(compiled_marks.begin(), compiled_marks.end(), head) != compiled_marks.end()) continue;
-        last_entry = out.size();
-        out.insert(out.end(), words.begin() + std::ptrdiff_t(pos), words.begin() + std::ptrdiff_t(pos + n));
-        out[last_entry] = head;
-    }
-    if (last_entry != SIZE_MAX) out[last_entry] |= kFloorEndBit;
-    return out;
+// Why a list of the file is left out: its entry that cannot be read, and the words it may take.
+std::string UnreadText(const FloorEntry& e) {
+    if (e.status == FloorEntryStatus::kUnknownFunction)
+        return "floor-data function " + std::to_string(e.function) + " at word " + std::to_string(e.at) +
+               " is not one the games read (" + std::to_string(e.size) + " words from there are not known)";
+    return "it runs past the file's " + std::to_string(e.at + e.size) + " floor-data words without an end";
 }
 
-// The words a sector's list takes when copied for an attach.
-std::size_t ListWords(const TrLevel& lv, const TrSector& s) {
-    const uint32_t end = std::min<uint32_t>(lv.num_floor_data, kMaxFloorData);
-    if (s.floor_data_index == 0 || s.floor_data_index >= end) return 0;
-    const std::span<const uint16_t> fd(lv.floor_data.data(), end);
-    std::size_t pos = s.floor_data_index;
-    while (pos < end) {
-        const std::size_t n = FloorEntrySize(fd, pos);
-        const bool last = fd[pos] & kFloorEndBit;
-        pos += n == 0 ? std::min<std::size_t>(2, end - pos) : n;
-        if (n == 0 || last) break;
+// A sector's list as the build leaves it: the entries of its compiled list and what the file's
+// links put on top of them, in link order.
+struct SectorAttach {
+    LevelSectorPlace at{};
+    std::vector<uint16_t> compiled;  // its compiled list's entries, end bits cleared
+    std::vector<uint16_t> marks;     // one-word entries (kill, climb, ...) it holds so far
+    std::vector<uint16_t> added;     // the file's entries, end bits cleared
+    std::size_t last_head = 0;       // where the last of them starts in `added`
+};
+
+// Adds the file's entries to the sector's list, leaving out one-word marks it already holds.
+void AddEntries(std::span<const uint16_t> words, const FileList& list, SectorAttach& a) {
+    for (const FloorEntry& e : list.entries) {
+        const uint16_t head = uint16_t(words[e.at] & ~kFloorEndBit);
+        if (e.size == 1) {
+            if (std::find(a.marks.begin(), a.marks.end(), head) != a.marks.end()) continue;
+            a.marks.push_back(head);
+        }
+        a.last_head = a.added.size();
+        a.added.push_back(head);
+        a.added.insert(a.added.end(), words.begin() + e.at + 1, words.begin() + e.end());
     }
-    return pos - s.floor_data_index;
 }
 
 // One walk over the items file. With apply false it only reads and checks, touching nothing;
 // the build calls it once that way and, when the whole file fits, once more to apply it.
-void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
+void WalkItems(ByteReader& r, TrLevel& lv, bool apply, std::vector<std::string>* notes) {
     const KindLayout& k = LayoutOfKind(lv.kind);
     const bool wide = k.entity_size == 24;
     r.skip(1 + kItemsMagic.size());
@@ -192,8 +179,12 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
         }
     }
 
-    std::size_t needed = 0;  // words the attaches add, counted in the check walk
-    std::map<uint16_t, FileEntries> lists;
+    // Every link's list is gathered onto its sector first: a sector several links reach gets one
+    // list holding all of theirs, so what the attaches need is counted as it will be written.
+    std::vector<SectorAttach> attaches;
+    std::map<uint16_t, FileList> lists;
+    const uint32_t fd_end = std::min<uint32_t>(lv.num_floor_data, kMaxFloorData);
+    const std::span<const uint16_t> fd(lv.floor_data.data(), fd_end);
     for (int link = 1; r.remaining() > 0; ++link) {
         const uint16_t room_number = r.u16();
         const uint16_t sector = r.u16();
@@ -211,18 +202,56 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply) {
         // An offset past the file's own words would point the sector behind the end of the table.
         if (offset >= words)
             r.fail(where() + ": the file has " + std::to_string(words) + " floor-data words");
+        const FileList& list = ListAt(file_words, offset, lists);
+        if (list.unread) {
+            if (!apply && notes) notes->push_back(where() + ": its floor data was left out: " + UnreadText(*list.unread));
+            continue;
+        }
+        if (list.entries.empty()) continue;
         const int column = (sector - 1) / room.num_z_sectors + 1, row = (sector - 1) % room.num_z_sectors + 1;
         // A trigger over a floor portal works where Lara stands: the lowest room below.
         const LevelSectorPlace at = LowestSectorBelow(lv, {room_number, column, row});
-        TrSector* target = FindLevelSector(lv, at.room, at.column, at.row);
+        const TrSector* target = FindLevelSector(lv, at.room, at.column, at.row);
         if (!target) continue;
-        const std::vector<uint16_t> entries = FileEntriesFor(file_words, EntriesAt(file_words, offset, lists), lv, *target);
-        if (entries.empty()) continue;
-        needed += ListWords(lv, *target) + entries.size();
-        if (!apply && std::min<uint32_t>(lv.num_floor_data, kMaxFloorData) + needed > std::size_t(kMaxFloorData))
-            r.fail(where() + ": its triggers do not fit the floor-data table's " + std::to_string(kMaxFloorData) +
-                   " words");
-        if (apply) AttachTriggerList(lv, at.room, at.column, at.row, entries);
+        auto it = std::find_if(attaches.begin(), attaches.end(), [&](const SectorAttach& a) {
+            return a.at.room == at.room && a.at.column == at.column && a.at.row == at.row;
+        });
+        if (it == attaches.end()) {
+            SectorAttach a;
+            a.at = at;
+            if (target->floor_data_index != 0 && target->floor_data_index < fd_end) {
+                const FloorList compiled = WalkFloorList(fd, target->floor_data_index);
+                if (!compiled.readable)
+                    r.fail(where() + ": the floor data of room " + std::to_string(at.room) + " (" + std::to_string(at.column) +
+                           ", " + std::to_string(at.row) + ") at word " + std::to_string(compiled.start) +
+                           " cannot be read to its end, so no trigger can follow it");
+                AppendFloorEntries(fd, compiled, a.compiled);
+                for (const FloorEntry& e : compiled.entries)
+                    if (e.size == 1) a.marks.push_back(uint16_t(fd[e.at] & ~kFloorEndBit));
+            }
+            it = attaches.insert(attaches.end(), std::move(a));
+        }
+        AddEntries(file_words, list, *it);
+    }
+    std::erase_if(attaches, [](const SectorAttach& a) { return a.added.empty(); });
+
+    // Each sector's new list goes at the table's end: its compiled entries and the file's.
+    std::size_t needed = 0;
+    for (const SectorAttach& a : attaches) needed += a.compiled.size() + a.added.size();
+    if (fd_end + needed > std::size_t(kMaxFloorData))
+        r.fail("the triggers and other floor data of its sector links do not fit the floor-data table's " +
+               std::to_string(kMaxFloorData) + " words: the lists of its " + std::to_string(attaches.size()) +
+               (attaches.size() == 1 ? " sector" : " sectors") + " need " + std::to_string(needed) +
+               " words, the table holds " + std::to_string(fd_end) + " and has room for " +
+               std::to_string(std::size_t(kMaxFloorData) - fd_end));
+    if (!apply) return;
+    for (SectorAttach& a : attaches) {
+        a.added[a.last_head] |= kFloorEndBit;
+        // The attach copies the compiled entries itself and puts the file's behind them.
+        const AttachResult done = AttachTriggerList(lv, a.at.room, a.at.column, a.at.row, a.added);
+        if (done != AttachResult::kDone)
+            r.fail("the floor data of room " + std::to_string(a.at.room) + " (" + std::to_string(a.at.column) + ", " +
+                   std::to_string(a.at.row) + ") could not take the file's triggers");
     }
 }
 
@@ -278,15 +307,16 @@ void WalkMeshes(ByteReader& r, TrLevel& lv, bool apply) {
 
 }  // namespace
 
-int ApplyItemsFile(const std::vector<uint8_t>& bytes, const std::string& path, TrLevel& level) {
+int ApplyItemsFile(const std::vector<uint8_t>& bytes, const std::string& path, TrLevel& level,
+                   std::vector<std::string>* notes) {
     if (!HasMagic(bytes, kItemsMagic)) return kItemsWrongMagic;
     if (level.kind < kKindTr1 || level.kind > kKindTr3) throw FileError(path, "no base level is loaded");
     {
         ByteReader check(bytes, path);
-        WalkItems(check, level, false);
+        WalkItems(check, level, false, notes);
     }
     ByteReader r(bytes, path);
-    WalkItems(r, level, true);
+    WalkItems(r, level, true, nullptr);
     return kItemsDone;
 }
 
@@ -308,11 +338,11 @@ int ApplyMeshesFile(const std::vector<uint8_t>& bytes, const std::string& path, 
     return kMeshesDone;
 }
 
-int LoadItemsFile(const std::string& path, TrLevel& level) {
+int LoadItemsFile(const std::string& path, TrLevel& level, std::vector<std::string>* notes) {
     // Only a missing file is a result; any other failure to look at it is an error.
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) return kItemsNotFound;
-    return ApplyItemsFile(ReadWholeFile(path), path, level);
+    return ApplyItemsFile(ReadWholeFile(path), path, level, notes);
 }
 
 int LoadMeshesFile(const std::string& path, TrLevel& level) {

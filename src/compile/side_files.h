@@ -36,12 +36,15 @@ constexpr int kMeshesWrongKind = 2;
 // list goes on top of the sector's compiled floor data (a new list at the table's end, as the
 // script's triggers do): its triggers, kill and other entries; its portals and slopes are left
 // out, the compiled ones win, since the rooms may have changed since the file was made. A list
-// over a floor portal goes to the lowest room's sector below, where Lara stands. A list that
-// cannot be read as entries is left out.
+// over a floor portal goes to the lowest room's sector below, where Lara stands; a sector several
+// links reach gets one list with all of theirs, in link order. A list that cannot be read as
+// entries is left out, with a line in `notes` (when given) naming the link and the entry.
+// Whether the new lists fit the floor-data table is counted before anything is changed: a file
+// whose lists would not fit is refused with the count of words they need.
 // Results: kItemsDone; kItemsNotFound when there is no such file; kItemsWrongMagic when the file
 // does not start with the short string "VORLUND" (the level is untouched).
 // Throws FileError when the file cannot be read or does not fit the level (see above).
-int LoadItemsFile(const std::string& path, TrLevel& level);
+int LoadItemsFile(const std::string& path, TrLevel& level, std::vector<std::string>* notes = nullptr);
 
 // Reads a meshes file into the built level: each room block replaces that room's vertices,
 // rectangles and triangles; a zone part, when present, replaces the normal-state ground and fly
@@ -54,7 +57,8 @@ int LoadItemsFile(const std::string& path, TrLevel& level);
 int LoadMeshesFile(const std::string& path, TrLevel& level);
 
 // The same on a file already in memory; path only names the file in errors.
-int ApplyItemsFile(const std::vector<uint8_t>& bytes, const std::string& path, TrLevel& level);
+int ApplyItemsFile(const std::vector<uint8_t>& bytes, const std::string& path, TrLevel& level,
+                   std::vector<std::string>* notes = nullptr);
 int ApplyMeshesFile(const std::vector<uint8_t>& bytes, const std::string& path, TrLevel& level);
 
 }  // namespace vm

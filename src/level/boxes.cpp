@@ -2,35 +2,33 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
+
+#include "level/floor_data.h"
 
 namespace vm {
 namespace {
-constexpr uint16_t kEndBit = 0x8000;
+constexpr uint16_t kOverlapEndBit = 0x8000;  // on the last entry of a box's overlap list
 }  // namespace
 
 SectorFloorFacts ReadSectorFloorFacts(const TrLevel& level, const TrSector& s) {
     SectorFloorFacts facts;
     if (s.floor_data_index == 0) return facts;
-    const uint32_t n = std::min<uint32_t>(level.num_floor_data, kMaxFloorData);
-    // Passages and slopes come before any trigger of a list; the walk stops at a trigger.
-    for (uint32_t i = s.floor_data_index; i < n;) {
-        const uint16_t w = level.floor_data[i];
-        const int function = w & 0x1F;
-        if (function == 1) {
-            if (i + 1 < n) facts.portal_room = level.floor_data[i + 1];
-            i += 2;
-        } else if (function == 2 || (level.kind == kKindTr3 && function >= 7 && function <= 18)) {
+    const std::span<const uint16_t> fd(level.floor_data.data(), std::min<uint32_t>(level.num_floor_data, kMaxFloorData));
+    const bool tr3 = level.kind == kKindTr3;
+    // Tomb Raider 3's triangles: floor ones 7, 8 and 11 to 14, ceiling ones 9, 10 and 15 to 18.
+    auto floor_entry = [&](int f) { return f == kFloorSlope || (tr3 && (f == 7 || f == 8 || (f >= 11 && f <= 14))); };
+    auto ceiling_entry = [&](int f) { return f == kCeilingSlope || (tr3 && (f == 9 || f == 10 || (f >= 15 && f <= 18))); };
+    const FloorList list = WalkFloorList(fd, s.floor_data_index);
+    // The games find a passage as the list's first entry or behind its floor and ceiling slopes.
+    std::size_t i = 0;
+    auto read = [&](std::size_t k) { return k < list.entries.size() && list.entries[k].read(); };
+    if (read(i) && floor_entry(list.entries[i].function)) ++i;
+    if (read(i) && ceiling_entry(list.entries[i].function)) ++i;
+    if (read(i) && list.entries[i].function == kFloorPortal) facts.portal_room = fd[list.entries[i].at + 1];
+    for (const FloorEntry& e : list.entries)
+        if (e.read() && (e.function == kFloorSlope || (tr3 && e.function >= kFloorFirstTriangle && e.function <= kFloorLastTriangle)))
             facts.sloped = true;
-            i += 2;
-        } else if (function == 3) {
-            i += 2;
-        } else if (function == 5 || function == 6 || (level.kind == kKindTr3 && function >= 19 && function <= 21)) {
-            i += 1;
-        } else {
-            break;
-        }
-        if (w & kEndBit) break;
-    }
     return facts;
 }
 
@@ -65,7 +63,7 @@ std::vector<int> OverlapList(const TrLevel& level, int b) {
         uint16_t(wide ? level.boxes8[std::size_t(b)].overlap_index : level.boxes20[std::size_t(b)].overlap_index) & 0x3FFF;
     for (uint32_t i = start; i < n; ++i) {
         out.push_back(OverlapBox(level.kind, level.overlaps[i]));
-        if (level.overlaps[i] & kEndBit) return out;
+        if (level.overlaps[i] & kOverlapEndBit) return out;
     }
     return {};
 }

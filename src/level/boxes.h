@@ -10,7 +10,8 @@
 namespace vm {
 
 // What a sector's floor-data list says about walking on it: the room a passage in it leads to
-// (-1 for none) and whether its floor slopes.
+// (-1 for none; as the games find it: the list's first entry, or behind its floor slope and
+// ceiling slope) and whether its floor slopes.
 struct SectorFloorFacts {
     int portal_room = -1;
     bool sloped = false;

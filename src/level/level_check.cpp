@@ -1,35 +1,22 @@
 #include "level/level_check.h"
 
 #include <algorithm>
+#include <span>
 
+#include "level/floor_data.h"
 #include "project/binio.h"
 
 namespace vm {
 namespace {
 
-constexpr uint16_t kEndBit = 0x8000;
-
-// Floor-data functions (low 5 bits of a function word).
-enum Function {
-    kPortal = 1, kFloorSlope = 2, kCeilingSlope = 3, kTrigger = 4, kKill = 5, kClimb = 6,
-    kFirstTriangle = 7, kLastTriangle = 18, kMonkey = 19, kMinecartLeft = 20, kMinecartRight = 21,
-};
-// Trigger actions (bits 10 to 14 of an action word).
-enum ActionKind {
-    kObject = 0, kCamera = 1, kFlow = 2, kFlipMap = 3, kFlipOn = 4, kFlipOff = 5, kLookAt = 6,
-    kEndLevel = 7, kTrack = 8, kEffect = 9, kSecret = 10, kClearBodies = 11,
-};
-// Trigger types whose setup word is followed by the item they act on.
-bool HasItemWord(int subfunction) { return subfunction == 2 || subfunction == 3 || subfunction == 4; }
-
 const char* ActionName(int a) {
     switch (a) {
-        case kFlow: return "underwater current";
-        case kFlipMap: return "flip map";
-        case kFlipOn: return "flip on";
-        case kFlipOff: return "flip off";
-        case kTrack: return "sound track";
-        case kEffect: return "effect";
+        case kActionFlow: return "underwater current";
+        case kActionFlipMap: return "flip map";
+        case kActionFlipOn: return "flip on";
+        case kActionFlipOff: return "flip off";
+        case kActionTrack: return "sound track";
+        case kActionEffect: return "effect";
         default: return "secret";
     }
 }
@@ -155,97 +142,51 @@ private:
     // Walks a sector's floor-data list the way the games read it, entry by entry, to the entry
     // whose function word carries the end bit.
     void FloorList(int r, int k, uint32_t start) {
-        const auto& fd = lv_.floor_data;
+        const std::span<const uint16_t> fd(lv_.floor_data.data(), fd_size_);
         const std::string at = SectorName(r, k) + ": ";
-        uint32_t i = start;
-        // The next word of the list, or false (with the problem told) past the table's end.
-        auto next = [&](uint16_t& w) {
-            if (i >= fd_size_) {
+        const vm::FloorList list = WalkFloorList(fd, start);
+        for (const FloorEntry& e : list.entries) {
+            if (e.status == FloorEntryStatus::kUnknownFunction || (e.read() && !FloorFunctionInKind(e.function, lv_.kind))) {
+                Problem(at + "floor-data function " + N(e.function) + " is not one a " + LevelKindName(lv_.kind) +
+                        " level reads");
+                return;
+            }
+            if (e.function == kFloorPortal && e.read() && fd[e.at + 1] >= uint32_t(rooms_))
+                Problem(at + "floor-data portal to " + RoomName(fd[e.at + 1]) + ", which does not exist");
+            if (e.function == kFloorTrigger) Trigger(at, fd, e);
+            if (e.status == FloorEntryStatus::kPastWords) {
                 Problem(at + "floor data list at " + N(start) + " runs past the table's end");
-                return false;
+                return;
             }
-            w = fd[i++];
-            return true;
-        };
-        for (;;) {
-            uint16_t head;
-            if (!next(head)) return;
-            const int function = head & 0x1F;
-            uint16_t w;
-            switch (function) {
-                case kPortal:
-                    if (!next(w)) return;
-                    if (w >= uint32_t(rooms_)) Problem(at + "floor-data portal to " + RoomName(w) + ", which does not exist");
-                    break;
-                case kFloorSlope:
-                case kCeilingSlope:
-                    if (!next(w)) return;
-                    break;
-                case kTrigger:
-                    if (!Trigger(at, (head >> 8) & 0x7F, next)) return;
-                    break;
-                case kKill:
-                    break;
-                case kClimb:
-                    if (lv_.kind < kKindTr2) return Unknown(at, function);
-                    break;
-                default:
-                    if (lv_.kind != kKindTr3) return Unknown(at, function);
-                    if (function >= kFirstTriangle && function <= kLastTriangle) {
-                        if (!next(w)) return;
-                    } else if (function != kMonkey && function != kMinecartLeft && function != kMinecartRight) {
-                        return Unknown(at, function);
-                    }
-                    break;
-            }
-            if (head & kEndBit) return;
         }
     }
 
-    void Unknown(const std::string& at, int function) {
-        Problem(at + "floor-data function " + N(function) + " is not one a " + LevelKindName(lv_.kind) + " level reads");
-    }
-
-    // A trigger entry after its function word: the setup word, the item of switch, key and pickup
-    // triggers, then the actions up to the one with the end bit.
-    template <class Next>
-    bool Trigger(const std::string& at, int subfunction, Next& next) {
-        uint16_t w;
-        if (!next(w)) return false;  // setup word
-        if (HasItemWord(subfunction)) {
-            if (!next(w)) return false;
-            ItemRef(at, "trigger", w & 0x3FF);
-            if (w & kEndBit) return true;
-        }
-        for (;;) {
-            if (!next(w)) return false;
-            const int action = (w >> 10) & 0x1F;
-            const int operand = w & 0x3FF;
-            switch (action) {
-                case kObject: ItemRef(at, "trigger action", operand); break;
-                case kLookAt: ItemRef(at, "look-at action", operand); break;
-                case kCamera:
-                case kFlow:
-                    if (uint32_t(operand) >= cameras_)
-                        Problem(at + (action == kCamera ? "camera action names camera " : "underwater current names camera ") +
-                                N(operand + 1) + ", the level has " + N(cameras_));
-                    if (action == kCamera) {
-                        if (!next(w)) return false;  // the camera's timing word carries the end bit
-                    }
+    // A trigger entry: the item of switch, key and pickup triggers, then each action's operand.
+    void Trigger(const std::string& at, std::span<const uint16_t> fd, const FloorEntry& e) {
+        const TriggerEntryWords t = ReadTriggerEntry(fd, e);
+        if (t.item_word) ItemRef(at, "trigger", fd[*t.item_word] & kActionOperandMask);
+        for (const TriggerEntryWords::Action& a : t.actions) {
+            switch (a.action) {
+                case kActionItem: ItemRef(at, "trigger action", a.operand); break;
+                case kActionLookAt: ItemRef(at, "look-at action", a.operand); break;
+                case kActionCamera:
+                case kActionFlow:
+                    if (uint32_t(a.operand) >= cameras_)
+                        Problem(at + (a.action == kActionCamera ? "camera action names camera " : "underwater current names camera ") +
+                                N(a.operand + 1) + ", the level has " + N(cameras_));
                     break;
-                case kFlipMap:
-                case kFlipOn:
-                case kFlipOff: Limit(at, action, operand, limits_.flip_maps); break;
-                case kTrack: Limit(at, action, operand, limits_.tracks); break;
-                case kEffect: Limit(at, action, operand, limits_.effects); break;
-                case kSecret: Limit(at, action, operand, limits_.secrets); break;
-                case kEndLevel: break;
-                case kClearBodies:
+                case kActionFlipMap:
+                case kActionFlipOn:
+                case kActionFlipOff: Limit(at, a.action, a.operand, limits_.flip_maps); break;
+                case kActionTrack: Limit(at, a.action, a.operand, limits_.tracks); break;
+                case kActionEffect: Limit(at, a.action, a.operand, limits_.effects); break;
+                case kActionSecret: Limit(at, a.action, a.operand, limits_.secrets); break;
+                case kActionEndLevel: break;
+                case kActionClearBodies:
                     if (lv_.kind >= kKindTr2) break;
                     [[fallthrough]];
-                default: Problem(at + "trigger action " + N(action) + " is not one a " + LevelKindName(lv_.kind) + " level knows");
+                default: Problem(at + "trigger action " + N(a.action) + " is not one a " + LevelKindName(lv_.kind) + " level knows");
             }
-            if (w & kEndBit) return true;
         }
     }
 

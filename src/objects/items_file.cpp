@@ -168,7 +168,9 @@ std::vector<SectorTriggers> DecodeLinkedLists(const std::vector<uint16_t>& words
                                               const EditorProject& project) {
     std::vector<SectorTriggers> out;
     out.reserve(links.size());
-    // Links often share a list: each offset is read once.
+    // The lists kept whole share one copy of the words; links often share a list: each offset is
+    // read once.
+    const KeptWords all(words);
     std::map<uint16_t, SectorTriggers> read;
     for (const SectorLink& l : links) {
         if (l.room < 1 || l.room > project.room_count) continue;
@@ -180,7 +182,7 @@ std::vector<SectorTriggers> DecodeLinkedLists(const std::vector<uint16_t>& words
         s.column = cr.column;
         s.row = cr.row;
         auto [it, fresh] = read.try_emplace(l.offset);
-        if (fresh) DecodeSectorList(words, l.offset, it->second);
+        if (fresh) DecodeSectorList(all, l.offset, it->second);
         s.kept = it->second.kept;
         s.triggers = it->second.triggers;
         s.verbatim = it->second.verbatim;
@@ -190,38 +192,64 @@ std::vector<SectorTriggers> DecodeLinkedLists(const std::vector<uint16_t>& words
 }
 
 void EncodeLinkedLists(const std::vector<SectorTriggers>& sectors, const EditorProject& project,
-                       const std::vector<uint16_t>& raw, std::vector<uint16_t>& words, std::vector<SectorLink>& links) {
+                       std::vector<uint16_t>& words, std::vector<SectorLink>& links) {
     words.clear();
     links.clear();
-    // Equal lists share their words; lists kept as read are known by their place in `raw`.
-    std::map<std::vector<uint16_t>, uint16_t> placed;
-    std::map<std::pair<uint32_t, uint32_t>, uint16_t> placed_raw;
-    for (const SectorTriggers& s : sectors) {
+    struct Placed {
+        int room, sector;
+        std::size_t list;  // index into `sectors`
+    };
+    std::vector<Placed> placed;
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+        const SectorTriggers& s = sectors[i];
         if (s.room < 1 || s.room > project.room_count) continue;
         const EditorRoom& room = project.room(s.room);
         if (s.column < 1 || s.row < 1 || s.column > room.num_x_sectors || s.row > room.num_z_sectors) continue;
-        const uint16_t offset = uint16_t(std::min<std::size_t>(words.size(), 0xFFFF));
-        uint16_t at = offset;
-        if (!s.verbatim.empty()) {
-            auto [it, fresh] = placed_raw.emplace(std::pair(s.verbatim.at, s.verbatim.count), offset);
-            if (fresh) {
-                const std::vector<uint16_t> list = EncodeSectorList(s, raw);
-                if (list.empty()) {
-                    placed_raw.erase(it);
-                    continue;
-                }
-                words.insert(words.end(), list.begin(), list.end());
-            }
-            at = it->second;
-        } else {
-            std::vector<uint16_t> list = EncodeSectorList(s);
-            if (list.empty()) continue;
-            auto [it, fresh] = placed.emplace(std::move(list), offset);
-            if (fresh) words.insert(words.end(), it->first.begin(), it->first.end());
-            at = it->second;
-        }
-        links.push_back({s.room, SectorIndex(room.num_z_sectors, s.column, s.row), at});
+        if (s.verbatim.empty() && EncodeSectorList(s).empty()) continue;
+        placed.push_back({s.room, SectorIndex(room.num_z_sectors, s.column, s.row), i});
     }
+    // Equal lists share their words. Lists kept whole from one buffer are written as the runs of it
+    // they cover, so lists that overlapped where they were read (a list that cannot be read holds
+    // every word to the end) overlap again and the words do not grow from one save to the next.
+    std::vector<uint16_t> offsets(sectors.size(), 0);
+    std::map<std::vector<uint16_t>, uint16_t> encoded;
+    auto at_end = [&] { return uint16_t(std::min<std::size_t>(words.size(), 0xFFFF)); };
+    // Buffers in the order their first list comes, so the same objects always give the same bytes.
+    std::vector<std::pair<const std::vector<uint16_t>*, std::vector<std::size_t>>> by_buffer;
+    for (const Placed& p : placed) {
+        const SectorTriggers& s = sectors[p.list];
+        if (!s.verbatim.empty()) {
+            const std::vector<uint16_t>* buffer = s.verbatim.buffer().get();
+            auto it = std::find_if(by_buffer.begin(), by_buffer.end(), [&](const auto& b) { return b.first == buffer; });
+            if (it == by_buffer.end()) it = by_buffer.insert(by_buffer.end(), {buffer, {}});
+            it->second.push_back(p.list);
+            continue;
+        }
+        std::vector<uint16_t> list = EncodeSectorList(s);
+        auto [it, fresh] = encoded.emplace(std::move(list), at_end());
+        if (fresh) words.insert(words.end(), it->first.begin(), it->first.end());
+        offsets[p.list] = it->second;
+    }
+    for (auto& [buffer, lists] : by_buffer) {
+        std::stable_sort(lists.begin(), lists.end(), [&](std::size_t a, std::size_t b) {
+            return sectors[a].verbatim.at() < sectors[b].verbatim.at();
+        });
+        // The runs of the buffer the lists cover, each written once (or shared with equal words
+        // already written: lists renumbered apart from each other hold equal words of their own).
+        for (std::size_t first = 0; first < lists.size();) {
+            const std::size_t run_start = sectors[lists[first]].verbatim.at();
+            std::size_t run_end = run_start, last = first;
+            for (; last < lists.size() && sectors[lists[last]].verbatim.at() <= run_end; ++last)
+                run_end = std::max(run_end, sectors[lists[last]].verbatim.at() + sectors[lists[last]].verbatim.size());
+            std::vector<uint16_t> run(buffer->begin() + std::ptrdiff_t(run_start), buffer->begin() + std::ptrdiff_t(run_end));
+            auto [it, fresh] = encoded.emplace(std::move(run), at_end());
+            if (fresh) words.insert(words.end(), it->first.begin(), it->first.end());
+            for (std::size_t k = first; k < last; ++k)
+                offsets[lists[k]] = uint16_t(std::min<std::size_t>(it->second + (sectors[lists[k]].verbatim.at() - run_start), 0xFFFF));
+            first = last;
+        }
+    }
+    for (const Placed& p : placed) links.push_back({p.room, p.sector, offsets[p.list]});
 }
 
 LevelObjects ReadItemsFile(const std::vector<uint8_t>& bytes, const std::string& path, const EditorProject& project,
@@ -274,7 +302,7 @@ std::vector<uint8_t> WriteItemsFile(const LevelObjects& objects, const EditorPro
     std::vector<uint16_t> fd_words;
     std::vector<SectorLink> fd_links;
     const bool as_read = DecodeLinkedLists(objects.floor_data, objects.links, project) == objects.triggers;
-    if (!as_read) EncodeLinkedLists(objects.triggers, project, objects.floor_data, fd_words, fd_links);
+    if (!as_read) EncodeLinkedLists(objects.triggers, project, fd_words, fd_links);
     const std::vector<uint16_t>& floor_words = as_read ? objects.floor_data : fd_words;
     const std::vector<SectorLink>& sector_links = as_read ? objects.links : fd_links;
     count(floor_words.size(), kMaxFloorData, "floor data");

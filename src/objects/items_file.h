@@ -17,11 +17,11 @@ namespace vm {
 // is listed twice; the games use the last). A link to a sector the project lacks gives nothing.
 std::vector<SectorTriggers> DecodeLinkedLists(const std::vector<uint16_t>& words, const std::vector<SectorLink>& links,
                                               const EditorProject& project);
-// The sectors' lists as floor-data words and links; equal lists share their words. Sectors outside
+// The sectors' lists as floor-data words and links, in the sectors' order; equal lists share their
+// words, and lists kept whole that overlapped where they were read overlap again. Sectors outside
 // their room or with nothing to write are left out.
-// Lists kept as read take their words from `raw` (the words they were read from).
 void EncodeLinkedLists(const std::vector<SectorTriggers>& sectors, const EditorProject& project,
-                       const std::vector<uint16_t>& raw, std::vector<uint16_t>& words, std::vector<SectorLink>& links);
+                       std::vector<uint16_t>& words, std::vector<SectorLink>& links);
 
 // Reads an items file for the project's rooms in the layout of level kind 1..4. A file that does
 // not fit (not an items file, cut short or longer than its records, a count beyond its table, a

@@ -12,10 +12,18 @@ void AddLine(std::string& message, const std::string& utf8) {
     message += (message.empty() ? "" : "\n") + Utf8ToCp1250(utf8);
 }
 
+// A command refused before anything changed.
+CommandResult Refused(const std::string& utf8) {
+    CommandResult r;
+    r.message = Utf8ToCp1250(utf8);
+    return r;
+}
+
 }  // namespace
 
 CommandResult DeleteLastRoom(EditorProject& p, SceneState& scene, EditBuffers& buffers, ProjectObjects& objects) {
     const int last = p.room_count;
+    if (const std::string why = RoomDeleteRefusal(objects.level, last); last > 0 && !why.empty()) return Refused(why);
     CommandResult r = DeleteLastRoom(p, scene, buffers);
     if (p.room_count < last) {
         for (const std::string& lost : RoomDeleted(objects.level, last, last)) AddLine(r.message, lost);
@@ -44,6 +52,17 @@ CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown
     const std::vector<int32_t> floors = SectorFloors(room);
     const RoomDialogValues v = ClampToDialogRanges(values);
     const std::vector<std::string> outside = OutsideAfterRebuild(objects.level, room, n, v.num_z, v.num_x);
+    // Asked before the rebuild is: a rebuild the objects refuse leaves the room as it is.
+    if (const std::string why = RebuildRefusal(objects.level, n, v.num_z, v.num_x); !why.empty()) {
+        bool asked = false;
+        auto refuse = [&] {
+            asked = true;
+            return false;
+        };
+        CommandResult r = EditRoomProperties(p, shown, values, refuse);
+        if (asked) AddLine(r.message, why);
+        return r;
+    }
     bool rebuilt = false;
     auto confirm = [&] {
         rebuilt = confirm_rebuild && confirm_rebuild();
@@ -52,11 +71,16 @@ CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown
     CommandResult r = EditRoomProperties(p, shown, values, confirm);
     if (!rebuilt) return r;
     FollowFloors(objects.level, n, floors, old_nz, p.current());
-    RoomRebuilt(objects.level, n, old_nz, p.current());
+    const std::vector<std::string> dropped =
+        RoomRebuilt(objects.level, n, old_nz, p.current().num_z_sectors, p.current().num_x_sectors);
     if (objects.undo_room == n) objects.undo_room = 0;
     if (!outside.empty()) {
         AddLine(r.message, "Po przebudowie siatki pomieszczenia " + std::to_string(n) + " usunięto to, co zostało poza nią:");
         for (const std::string& line : outside) AddLine(r.message, line);
+    }
+    if (!dropped.empty()) {
+        AddLine(r.message, "Usunięto akcje wyzwalaczy wskazujące usunięte obiekty:");
+        for (const std::string& line : dropped) AddLine(r.message, line);
     }
     return r;
 }
@@ -74,19 +98,25 @@ CommandResult Copy(const EditorProject& p, EditBuffers& buffers, ProjectObjects&
 CommandResult Paste(EditorProject& p, EditBuffers& buffers, ProjectObjects& objects) {
     if (p.current_room == 0 || !buffers.clipboard_valid) return Paste(p, buffers);
     const int n = p.current_room;
+    // The objects go in first, on a copy: a paste they refuse leaves the room as it is.
+    LevelObjects after = objects.level;
+    std::string left_out;
+    PutOutcome put;
+    if (objects.clipboard_valid) {
+        RoomObjects pasted = objects.clipboard;
+        left_out = LeaveOutRoomLinks(pasted, objects.clipboard_room, n, after);
+        put = PutRoomObjects(after, n, pasted);
+        if (!put.done()) return Refused(put.refused);
+    }
     RoomObjects before = TakeRoomObjects(objects.level, n);
     CommandResult r = Paste(p, buffers);
     objects.undo = std::move(before);
     objects.undo_room = n;
-    if (objects.clipboard_valid) {
-        RoomObjects pasted = objects.clipboard;
-        const std::string left_out = LeaveOutRoomLinks(pasted, objects.clipboard_room, n);
-        const std::vector<std::string> dropped = PutRoomObjects(objects.level, n, pasted);
-        if (!left_out.empty()) AddLine(r.message, left_out);
-        if (!dropped.empty()) {
-            AddLine(r.message, "Usunięto akcje wyzwalaczy wskazujące zastąpione obiekty pomieszczenia:");
-            for (const std::string& l : dropped) AddLine(r.message, l);
-        }
+    objects.level = std::move(after);
+    if (!left_out.empty()) AddLine(r.message, left_out);
+    if (!put.dropped.empty()) {
+        AddLine(r.message, "Usunięto akcje wyzwalaczy wskazujące obiekty, których tu nie ma:");
+        for (const std::string& l : put.dropped) AddLine(r.message, l);
     }
     return r;
 }
@@ -97,10 +127,20 @@ CommandResult Undo(EditorProject& p, EditBuffers& buffers, ProjectObjects& objec
     // were given up (a rebuilt grid, a deleted room) would bring back a grid without them.
     if (buffers.undo_valid && n != 0 && objects.undo_room != n) DropUndoSnapshot(buffers);
     const bool can = buffers.undo_valid && n != 0;
+    LevelObjects after = objects.level;
+    PutOutcome put;
+    if (can) {
+        put = PutRoomObjects(after, n, objects.undo);
+        if (!put.done()) return Refused(put.refused);
+    }
     CommandResult r = Undo(p, buffers);
     if (can) {
-        PutRoomObjects(objects.level, n, objects.undo);
+        objects.level = std::move(after);
         objects.undo_room = 0;
+        if (!put.dropped.empty()) {
+            AddLine(r.message, "Usunięto akcje wyzwalaczy wskazujące obiekty, których tu nie ma:");
+            for (const std::string& l : put.dropped) AddLine(r.message, l);
+        }
     }
     return r;
 }

@@ -1,6 +1,10 @@
 #include "objects/objects.h"
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
+#include <span>
+#include <unordered_map>
 
 #include "project/binio.h"
 #include "project/shapes.h"
@@ -24,9 +28,11 @@ int64_t Rank(const LevelObject& o) {
     return 0;
 }
 
-// Inserts behind the last object of the same or a lower rank; returns its index.
-int Insert(LevelObjects& objects, const LevelObject& o) {
+// Inserts behind the last object of the same or a lower rank; returns its index. The object keeps
+// its identity unless another object has it (a copy beside its original).
+int Insert(LevelObjects& objects, LevelObject o) {
     auto& list = objects.objects;
+    if (std::any_of(list.begin(), list.end(), [&](const LevelObject& x) { return x.id == o.id; })) o.id = NewObjectId();
     const int64_t rank = Rank(o);
     std::size_t at = list.size();
     while (at > 0 && Rank(list[at - 1]) > rank) --at;
@@ -34,31 +40,54 @@ int Insert(LevelObjects& objects, const LevelObject& o) {
     return int(at);
 }
 
-// Erases the objects `gone` picks; returns the old-to-new numbers of items and of cameras
-// (-1 for the gone ones).
-struct Renumbering {
-    std::vector<int> items, cameras;
-    bool changed = false;
-};
+// The numbering the objects would have without those `gone` picks.
 template <class Gone>
-Renumbering EraseObjects(LevelObjects& objects, Gone gone) {
-    Renumbering m;
+ObjectNumbering NumberingWithout(const LevelObjects& objects, Gone gone) {
+    ObjectNumbering n;
+    for (const LevelObject& o : objects.objects) {
+        if (gone(o)) continue;
+        if (o.kind == ObjectKind::Item) n.items.push_back(o.id);
+        else if (o.kind == ObjectKind::Camera) n.cameras.push_back(o.id);
+    }
+    return n;
+}
+
+// The lists holding words the editor cannot read, but for those `going` picks (they go with the edit).
+template <class Going>
+std::vector<std::string> UnreadableLists(const LevelObjects& objects, Going going) {
+    std::vector<std::string> names;
+    for (const SectorTriggers& s : objects.triggers)
+        if (!going(s) && HoldsUnreadWords(s)) names.push_back(SectorListName(s));
+    return names;
+}
+
+// The renumbering erasing the objects `gone` picks makes: the others keep their order.
+template <class Gone>
+NumberMap ErasingMap(const LevelObjects& objects, Gone gone) {
+    NumberMap m;
     int items = 0, cameras = 0;
     for (const LevelObject& o : objects.objects) {
         const bool g = gone(o);
-        m.changed |= g;
         if (o.kind == ObjectKind::Item) m.items.push_back(g ? -1 : items++);
         else if (o.kind == ObjectKind::Camera) m.cameras.push_back(g ? -1 : cameras++);
     }
-    std::erase_if(objects.objects, gone);
     return m;
 }
 
-std::vector<std::string> Renumber(LevelObjects& objects, const Renumbering& m) {
-    if (!m.changed) return {};
-    std::vector<std::string> lines = RenumberTriggerItems(objects.triggers, m.items);
-    for (std::string& l : RenumberTriggerCameras(objects.triggers, m.cameras)) lines.push_back(std::move(l));
-    return lines;
+// Why erasing the objects `gone` picks (and the lists `going` picks) may not be done: its
+// renumbering would reach lists whose numbers cannot be found. "" when it may.
+template <class Gone, class Going>
+std::string ErasingRefusal(const LevelObjects& objects, Gone gone, Going going) {
+    if (ErasingMap(objects, gone).identity()) return {};
+    return RenumberRefusal(UnreadableLists(objects, going));
+}
+
+// Erases the objects `gone` picks and renumbers every list by what changed; the lines dropped.
+template <class Gone>
+std::vector<std::string> EraseObjects(LevelObjects& objects, Gone gone) {
+    const NumberMap map = ErasingMap(objects, gone);
+    std::erase_if(objects.objects, gone);
+    return RenumberSectorLists(objects.triggers, map).dropped;
 }
 
 std::string DroppedMessage(const std::vector<std::string>& lines) {
@@ -115,6 +144,72 @@ int32_t SectorCeilingY(const EditorRoom& room, int k) {
 }
 
 }  // namespace
+
+uint64_t NewObjectId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+bool LevelObject::operator==(const LevelObject& o) const {
+    return kind == o.kind && room == o.room && x == o.x && y == o.y && z == o.z && type == o.type &&
+           angle == o.angle && intensity == o.intensity && intensity2 == o.intensity2 && flags == o.flags &&
+           light == o.light;
+}
+
+ObjectNumbering NumberingOf(const LevelObjects& objects) {
+    return NumberingWithout(objects, [](const LevelObject&) { return false; });
+}
+
+NumberMap FollowNumbering(const ObjectNumbering& then, const ObjectNumbering& now) {
+    auto follow = [](const std::vector<uint64_t>& from, const std::vector<uint64_t>& to) {
+        std::unordered_map<uint64_t, std::deque<int>> places;
+        for (std::size_t i = 0; i < to.size(); ++i) places[to[i]].push_back(int(i));
+        std::vector<int> map(from.size(), -1);
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            auto it = places.find(from[i]);
+            if (it == places.end() || it->second.empty()) continue;
+            map[i] = it->second.front();
+            it->second.pop_front();
+        }
+        return map;
+    };
+    return {follow(then.items, now.items), follow(then.cameras, now.cameras)};
+}
+
+KeptTriggers KeepTriggers(const LevelObjects& objects, std::vector<Trigger> triggers) {
+    return {std::move(triggers), NumberingOf(objects)};
+}
+
+std::vector<Trigger> PresentTriggers(const KeptTriggers& kept, const LevelObjects& objects,
+                                     std::vector<std::string>* dropped) {
+    std::vector<SectorTriggers> lists(1);
+    lists[0].room = 0;  // no sector: the lines name only what went
+    lists[0].triggers = kept.triggers;
+    const RenumberOutcome r = RenumberSectorLists(lists, FollowNumbering(kept.numbering, NumberingOf(objects)));
+    if (dropped) dropped->insert(dropped->end(), r.dropped.begin(), r.dropped.end());
+    return lists.empty() ? std::vector<Trigger>{} : lists[0].triggers;
+}
+
+Trigger PresentDraft(const KeptTriggers& kept, const LevelObjects& objects) {
+    if (kept.triggers.empty()) return {};
+    KeptTriggers one{{kept.triggers.front()}, kept.numbering};
+    // A stand-in action that names nothing keeps a trigger whose actions all go.
+    one.triggers[0].actions.push_back({kActionEndLevel, 0, 0});
+    std::vector<Trigger> present = PresentTriggers(one, objects);
+    if (present.empty()) return {};
+    present[0].actions.pop_back();
+    return present[0];
+}
+
+std::string RenumberRefusal(const std::vector<std::string>& unreadable) {
+    if (unreadable.empty()) return {};
+    std::string names;
+    for (std::size_t i = 0; i < unreadable.size() && i < 5; ++i) names += (i ? ", " : "") + unreadable[i];
+    if (unreadable.size() > 5) names += " i " + std::to_string(unreadable.size() - 5) + " innych";
+    return "Nie można tego zrobić: zmieniłyby się numery przedmiotów lub kamer, a dane podłogi, których edytor nie "
+           "odczytuje (" + names + "), mogą je wskazywać i wskazałyby wtedy inne obiekty. Usuń te dane (zaznacz sektor "
+           "na stronie „Obiekty” i naciśnij „Usuń”) albo popraw plik przedmiotów.";
+}
 
 RoomOrigin OriginOfRoom(const EditorRoom& room) {
     return {int64_t(room.pos_x) * kBlockUnits, (32 - int64_t(room.pos_y)) * kBlockUnits, int64_t(room.pos_z) * kBlockUnits};
@@ -296,8 +391,10 @@ ObjectResult DeleteObject(LevelObjects& objects, int index) {
     ObjectResult r;
     if (!ValidIndex(objects, index)) return r;
     const LevelObject* target = &objects.objects[std::size_t(index)];
-    const Renumbering m = EraseObjects(objects, [&](const LevelObject& o) { return &o == target; });
-    r.message = DroppedMessage(Renumber(objects, m));
+    auto gone = [&](const LevelObject& o) { return &o == target; };
+    r.message = ErasingRefusal(objects, gone, [](const SectorTriggers&) { return false; });
+    if (!r.message.empty()) return r;
+    r.message = DroppedMessage(EraseObjects(objects, gone));
     r.done = true;
     return r;
 }
@@ -338,102 +435,112 @@ RoomObjects TakeRoomObjects(const LevelObjects& objects, int room) {
     if (room >= 1 && std::size_t(room) <= objects.rooms.size()) out.block = objects.rooms[std::size_t(room - 1)];
     for (const SectorLink& l : objects.links)
         if (l.room == room) out.links.push_back(l);
+    if (!out.links.empty()) out.link_words = KeptWords(objects.floor_data);
     for (const SectorTriggers& t : objects.triggers)
         if (t.room == room) out.triggers.push_back(t);
-    int item = 0, camera = 0;
-    for (const LevelObject& o : objects.objects) {
-        if (o.kind == ObjectKind::Item) {
-            if (o.room == room) out.item_numbers.push_back(item);
-            ++item;
-        } else if (o.kind == ObjectKind::Camera) {
-            if (o.room == room) out.camera_numbers.push_back(camera);
-            ++camera;
-        }
-    }
+    out.numbering = NumberingOf(objects);
     out.from_room = room;
     return out;
 }
 
-std::vector<std::string> PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects) {
-    // The room's old items and cameras, by their numbers before.
-    std::vector<int> old_items, old_cameras;
-    {
-        int item = 0, camera = 0;
-        for (const LevelObject& o : objects.objects) {
-            if (o.kind == ObjectKind::Item) {
-                if (o.room == room) old_items.push_back(item);
-                ++item;
-            } else if (o.kind == ObjectKind::Camera) {
-                if (o.room == room) old_cameras.push_back(camera);
-                ++camera;
-            }
+PutOutcome PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects) {
+    PutOutcome out;
+    LevelObjects next = objects;
+    const ObjectNumbering before = NumberingOf(next);
+    // Objects coming back to the places they are from (undo) take their places again, keeping
+    // their numbers; others replace the room's and go behind the objects of their kind.
+    std::vector<std::size_t> here;
+    for (std::size_t i = 0; i < next.objects.size(); ++i)
+        if (next.objects[i].room == room) here.push_back(i);
+    bool back = here.size() == room_objects.objects.size();
+    for (std::size_t k = 0; back && k < here.size(); ++k)
+        back = next.objects[here[k]].id == room_objects.objects[k].id &&
+               next.objects[here[k]].kind == room_objects.objects[k].kind;
+    // Each incoming object's identity as it was taken and as it is now.
+    std::vector<std::pair<uint64_t, uint64_t>> copies;
+    if (back) {
+        for (std::size_t k = 0; k < here.size(); ++k) {
+            LevelObject o = room_objects.objects[k];
+            o.room = room;
+            next.objects[here[k]] = o;
+            copies.emplace_back(o.id, o.id);
+        }
+    } else {
+        std::erase_if(next.objects, [&](const LevelObject& o) { return o.room == room; });
+        for (LevelObject o : room_objects.objects) {
+            const uint64_t taken = o.id;
+            o.room = room;
+            const int at = Insert(next, o);
+            copies.emplace_back(taken, next.objects[std::size_t(at)].id);
         }
     }
-    Renumbering m = EraseObjects(objects, [&](const LevelObject& o) { return o.room == room; });
-    const int cameras_kept = CountObjects(objects, ObjectKind::Camera);
-    std::vector<int> new_items, new_cameras;
-    for (LevelObject o : room_objects.objects) {
-        o.room = room;
-        const int at = Insert(objects, o);
-        if (o.kind == ObjectKind::Item) new_items.push_back(at);  // items come first: index = number
-        // Cameras go behind the kept ones, in their order.
-        if (o.kind == ObjectKind::Camera) new_cameras.push_back(cameras_kept + int(new_cameras.size()));
+    const ObjectNumbering after = NumberingOf(next);
+
+    // The level's other lists follow their objects: the room's old ones are gone unless they came back.
+    std::erase_if(next.triggers, [&](const SectorTriggers& t) { return t.room == room; });
+    const RenumberOutcome own = RenumberSectorLists(next.triggers, FollowNumbering(before, after));
+    if (!own.unreadable.empty()) {
+        out.refused = RenumberRefusal(own.unreadable);
+        return out;
     }
-    // Trigger actions naming items or cameras of the room follow the k-th one put in its place: for
-    // the triggers elsewhere when the objects come back to their own room (undo), for the room's new
-    // triggers always.
-    auto follow = [](std::vector<int> map, const std::vector<int>& from, const std::vector<int>& to) {
-        for (std::size_t k = 0; k < from.size(); ++k) {
-            if (from[k] < 0) continue;
-            if (std::size_t(from[k]) >= map.size()) map.resize(std::size_t(from[k]) + 1, -2);
-            map[std::size_t(from[k])] = k < to.size() ? to[k] : -1;
+    out.dropped = own.dropped;
+
+    // The incoming lists' numbers: the room's objects stand for their copies, the others for themselves.
+    ObjectNumbering source = room_objects.numbering;
+    for (std::vector<uint64_t>* ids : {&source.items, &source.cameras}) {
+        std::vector<bool> used(copies.size(), false);
+        for (uint64_t& id : *ids)
+            for (std::size_t k = 0; k < copies.size(); ++k)
+                if (!used[k] && copies[k].first == id) {
+                    id = copies[k].second;
+                    used[k] = true;
+                    break;
+                }
+    }
+    const NumberMap incoming_map = FollowNumbering(source, after);
+    std::vector<SectorTriggers> incoming;
+    for (SectorTriggers t : room_objects.triggers) {
+        t.room = room;
+        if (!incoming_map.identity() && HoldsUnreadWords(t)) {
+            out.dropped.push_back(SectorListName(t) + ": dane podłogi, których edytor nie odczytuje, nie zostały skopiowane "
+                                                      "(numery obiektów, które mogą wskazywać, są tu inne)");
+            continue;
         }
-        for (std::size_t i = 0; i < map.size(); ++i)
-            if (map[i] == -2) map[i] = int(i);
-        return map;
-    };
-    std::erase_if(objects.triggers, [&](const SectorTriggers& t) { return t.room == room; });
-    std::vector<std::string> dropped;
-    if (m.changed) {
-        const bool back = room_objects.from_room == room;
-        for (std::string& l : RenumberTriggerItems(objects.triggers, back ? follow(m.items, old_items, new_items) : m.items))
-            dropped.push_back(std::move(l));
-        for (std::string& l :
-             RenumberTriggerCameras(objects.triggers, back ? follow(m.cameras, old_cameras, new_cameras) : m.cameras))
-            dropped.push_back(std::move(l));
+        incoming.push_back(std::move(t));
     }
-    std::vector<SectorTriggers> incoming = room_objects.triggers;
-    for (SectorTriggers& t : incoming) t.room = room;
-    for (std::string& l : RenumberTriggerItems(incoming, follow(m.items, room_objects.item_numbers, new_items)))
-        dropped.push_back(std::move(l));
-    for (std::string& l : RenumberTriggerCameras(incoming, follow(m.cameras, room_objects.camera_numbers, new_cameras)))
-        dropped.push_back(std::move(l));
-    for (SectorTriggers& t : incoming) objects.triggers.push_back(std::move(t));
+    const RenumberOutcome in = RenumberSectorLists(incoming, incoming_map);
+    out.dropped.insert(out.dropped.end(), in.dropped.begin(), in.dropped.end());
+    for (SectorTriggers& t : incoming) next.triggers.push_back(std::move(t));
     if (room >= 1) {
         if (room_objects.block) {
-            if (objects.rooms.size() < std::size_t(room)) objects.rooms.resize(std::size_t(room));
-            objects.rooms[std::size_t(room - 1)] = room_objects.block;
-        } else if (std::size_t(room) <= objects.rooms.size()) {
-            objects.rooms[std::size_t(room - 1)].reset();
+            if (next.rooms.size() < std::size_t(room)) next.rooms.resize(std::size_t(room));
+            next.rooms[std::size_t(room - 1)] = room_objects.block;
+        } else if (std::size_t(room) <= next.rooms.size()) {
+            next.rooms[std::size_t(room - 1)].reset();
         }
     }
     // Links keep their place in the file: the room's old ones go, the new ones follow the rest.
-    std::erase_if(objects.links, [&](const SectorLink& l) { return l.room == room; });
+    std::erase_if(next.links, [&](const SectorLink& l) { return l.room == room; });
     for (SectorLink l : room_objects.links) {
         l.room = room;
-        objects.links.push_back(l);
+        next.links.push_back(l);
     }
-    return dropped;
+    objects = std::move(next);
+    return out;
+}
+
+std::string RoomDeleteRefusal(const LevelObjects& objects, int room) {
+    return ErasingRefusal(objects, [&](const LevelObject& o) { return o.room == room; },
+                          [&](const SectorTriggers& t) { return t.room == room; });
 }
 
 std::vector<std::string> RoomDeleted(LevelObjects& objects, int room, int rooms) {
     if (rooms < room) rooms = room;
     auto renumbered = [&](int n) { return n > room && n <= rooms ? n - 1 : n; };
-    const Renumbering m = EraseObjects(objects, [&](const LevelObject& o) { return o.room == room; });
-    for (LevelObject& o : objects.objects) o.room = renumbered(o.room);
     std::erase_if(objects.triggers, [&](const SectorTriggers& t) { return t.room == room; });
+    std::vector<std::string> messages = EraseObjects(objects, [&](const LevelObject& o) { return o.room == room; });
+    for (LevelObject& o : objects.objects) o.room = renumbered(o.room);
     for (SectorTriggers& t : objects.triggers) t.room = renumbered(t.room);
-    std::vector<std::string> messages = Renumber(objects, m);
     if (room >= 1 && std::size_t(room) <= objects.rooms.size()) objects.rooms.erase(objects.rooms.begin() + (room - 1));
     std::erase_if(objects.links, [&](const SectorLink& l) { return l.room == room; });
     for (SectorLink& l : objects.links) l.room = renumbered(l.room);
@@ -455,29 +562,34 @@ std::vector<std::string> RoomDeleted(LevelObjects& objects, int room, int rooms)
     return messages;
 }
 
-std::string LeaveOutRoomLinks(RoomObjects& room_objects, int from, int to) {
-    if (from == to) return {};
+std::string LeaveOutRoomLinks(RoomObjects& room_objects, int from, int to, const LevelObjects& into) {
     std::string message;
     const std::string copy = "Room " + std::to_string(to) + " did not take ";
-    if (room_objects.block && room_objects.block->alternate_room >= 0) {
+    if (from != to && room_objects.block && room_objects.block->alternate_room >= 0) {
         message = copy + "room " + std::to_string(from) + "'s alternate room (room " +
                   std::to_string(room_objects.block->alternate_room + 1) + "): a room has one alternate";
         room_objects.block->alternate_room = -1;
     }
-    if (!room_objects.links.empty()) {
+    const std::span<const uint16_t> words = room_objects.link_words.words();
+    const bool same_words = std::equal(words.begin(), words.end(), into.floor_data.begin(), into.floor_data.end());
+    if (!room_objects.links.empty() && (from != to || !same_words)) {
         const std::size_t n = room_objects.links.size();
         message += (message.empty() ? "" : "\n") + copy + "room " + std::to_string(from) + "'s " + std::to_string(n) +
-                   (n == 1 ? " floor-data link" : " floor-data links") + ": they lead to room " + std::to_string(from) +
-                   "'s own floor data";
+                   (n == 1 ? " floor-data link" : " floor-data links") +
+                   (from != to ? ": they lead to room " + std::to_string(from) + "'s own floor data"
+                               : ": they lead into the floor data of other objects");
         room_objects.links.clear();
+        room_objects.link_words = {};
     }
     return message;
 }
 
 std::string RoomCloned(LevelObjects& objects, int from, int to) {
     RoomObjects copy = TakeRoomObjects(objects, from);
-    std::string message = LeaveOutRoomLinks(copy, from, to);
-    for (const std::string& l : PutRoomObjects(objects, to, copy)) message += (message.empty() ? "" : "\n") + l;
+    std::string message = LeaveOutRoomLinks(copy, from, to, objects);
+    const PutOutcome put = PutRoomObjects(objects, to, copy);
+    if (!put.done()) return message + (message.empty() ? "" : "\n") + put.refused;
+    for (const std::string& l : put.dropped) message += (message.empty() ? "" : "\n") + l;
     return message;
 }
 
@@ -516,13 +628,18 @@ std::vector<std::string> OutsideAfterRebuild(const LevelObjects& objects, const 
     return lines;
 }
 
-void RoomRebuilt(LevelObjects& objects, int room, int old_num_z, const EditorRoom& after) {
-    const int nz = after.num_z_sectors, nx = after.num_x_sectors;
-    const Renumbering m = EraseObjects(
-        objects, [&](const LevelObject& o) { return o.room == room && !InsideGrid(o.x, o.z, nz, nx); });
+std::string RebuildRefusal(const LevelObjects& objects, int room, int num_z, int num_x) {
+    return ErasingRefusal(
+        objects, [&](const LevelObject& o) { return o.room == room && !InsideGrid(o.x, o.z, num_z, num_x); },
+        [&](const SectorTriggers& t) { return t.room == room && (t.column > num_x || t.row > num_z); });
+}
+
+std::vector<std::string> RoomRebuilt(LevelObjects& objects, int room, int old_num_z, int num_z, int num_x) {
+    const int nz = num_z, nx = num_x;
     std::erase_if(objects.triggers,
                   [&](const SectorTriggers& t) { return t.room == room && (t.column > nx || t.row > nz); });
-    Renumber(objects, m);
+    std::vector<std::string> dropped = EraseObjects(
+        objects, [&](const LevelObject& o) { return o.room == room && !InsideGrid(o.x, o.z, nz, nx); });
     std::vector<SectorLink> kept;
     for (SectorLink l : objects.links) {
         if (l.room == room) {
@@ -533,6 +650,7 @@ void RoomRebuilt(LevelObjects& objects, int room, int old_num_z, const EditorRoo
         kept.push_back(l);
     }
     objects.links = std::move(kept);
+    return dropped;
 }
 
 }  // namespace vm

@@ -46,6 +46,9 @@ constexpr uint16_t kItemClearBody = 0x8000;
 constexpr int32_t kBlockUnits = 1024;
 constexpr int32_t kClickUnits = 256;
 
+// A new object identity, never given before in this run of the program.
+uint64_t NewObjectId();
+
 struct LevelObject {
     ObjectKind kind = ObjectKind::Item;
     int room = 1;                 // 1-based project room (a camera read with a room the project
@@ -59,8 +62,12 @@ struct LevelObject {
     // Light: the record's bytes behind x, y, z as read, its tail (level/light_records.h: 6 used
     // for Tomb Raider 1 and Unfinished Business, 12 for Tomb Raider 2 and 3).
     std::array<uint8_t, kMaxLightTailBytes> light{};
+    // Which object this is: every object made gets its own, a copy keeps it, and so do edits, undo
+    // and redo. Trigger numbers kept apart from the objects (clipboards) find their objects by it.
+    // Not compared: two objects with the same fields are equal.
+    uint64_t id = NewObjectId();
 
-    bool operator==(const LevelObject&) const = default;
+    bool operator==(const LevelObject& o) const;
 };
 
 // A room static mesh of the items file: its place relative to the room's origin and the
@@ -105,16 +112,44 @@ struct LevelObjects {
     bool operator==(const LevelObjects&) const = default;
 };
 
+// Which object each item and camera number stands for (object ids by 0-based number): kept with
+// trigger numbers taken away from the objects, so that those numbers can follow their objects
+// through any later change (a delete, undo, another project's objects).
+struct ObjectNumbering {
+    std::vector<uint64_t> items, cameras;
+    bool operator==(const ObjectNumbering&) const = default;
+};
+ObjectNumbering NumberingOf(const LevelObjects& objects);
+// The renumbering from `then` to `now`: the present number of the object each number of `then`
+// stood for, -1 when it is gone (of objects with one id, the k-th follows the k-th).
+NumberMap FollowNumbering(const ObjectNumbering& then, const ObjectNumbering& now);
+
+// Triggers kept apart from the objects (the trigger clipboard, a trigger being made) with the
+// numbering their item and camera numbers belong to.
+struct KeptTriggers {
+    std::vector<Trigger> triggers;
+    ObjectNumbering numbering;
+    bool operator==(const KeptTriggers&) const = default;
+};
+KeptTriggers KeepTriggers(const LevelObjects& objects, std::vector<Trigger> triggers);
+// The kept triggers in the objects' present numbering: every number follows its object; actions
+// naming one that is gone are dropped, as is a trigger left without actions or waiting on a gone
+// item (a line each in `dropped`, when given).
+std::vector<Trigger> PresentTriggers(const KeptTriggers& kept, const LevelObjects& objects,
+                                     std::vector<std::string>* dropped = nullptr);
+// The first kept trigger as a trigger being made: the same, but one left without actions keeps
+// its other fields, and one waiting on a gone item starts over (a plain trigger).
+Trigger PresentDraft(const KeptTriggers& kept, const LevelObjects& objects);
+
 // The objects of one room, with its block and its sector links.
 struct RoomObjects {
     std::vector<LevelObject> objects;
     std::optional<RoomBlock> block;
     std::vector<SectorLink> links;
+    KeptWords link_words;  // the floor-data words the links point into
     std::vector<SectorTriggers> triggers;
-    // The 0-based level numbers of `objects`' items when taken: trigger actions naming them follow
-    // the copies when the objects are put into a room.
-    std::vector<int> item_numbers;
-    std::vector<int> camera_numbers;  // the same for the cameras
+    // The level's numbering when taken: what the triggers' item and camera numbers stand for.
+    ObjectNumbering numbering;
     int from_room = 0;
     bool operator==(const RoomObjects&) const = default;
 };
@@ -128,6 +163,7 @@ struct ProjectObjects {
     int clipboard_room = 0;  // the room the clipboard was copied from
     RoomObjects undo;
     int undo_room = 0;  // the room the undo snapshot belongs to, 0 = none
+    KeptTriggers trigger_clipboard;  // "Kopiuj" of the trigger panel
 };
 
 // What an object command did.
@@ -200,7 +236,8 @@ ObjectResult MoveObjectToSector(LevelObjects& objects, const EditorProject& p, i
 // Turns an item by delta (65536 = a full turn).
 ObjectResult TurnObject(LevelObjects& objects, int index, int delta);
 // Deleting an item renumbers the later items in every trigger; actions naming the deleted item
-// are dropped and listed in the message.
+// are dropped and listed in the message. Refused (nothing changed) for an item or camera while a
+// list the editor cannot read is kept: its numbers could not follow (RenumberRefusal).
 ObjectResult DeleteObject(LevelObjects& objects, int index);
 // The 0-based item number of object `index` (items come first), -1 when it is no item.
 int ItemNumber(const LevelObjects& objects, int index);
@@ -209,26 +246,43 @@ int ObjectOfItem(const LevelObjects& objects, int n);
 // Takes every field of `fields` except kind, room and place into object `index`.
 ObjectResult SetObjectFields(LevelObjects& objects, int index, const LevelObject& fields);
 
+// No edit changes a trigger's target: every item and camera number of every list follows its
+// object (RenumberSectorLists), and an edit that would change or remove numbers while a list the
+// editor cannot read is kept (whose numbers cannot be found) is refused. The refusal's message,
+// naming those lists; "" when there are none.
+std::string RenumberRefusal(const std::vector<std::string>& unreadable);
+
+// What putting room objects into a room did: refused (with the reason, nothing changed), or the
+// trigger actions dropped and the copied lists left out, a line each.
+struct PutOutcome {
+    std::string refused;
+    std::vector<std::string> dropped;
+    bool done() const { return refused.empty(); }
+};
 // The objects, block and links of one room; PutRoomObjects replaces them (objects are given the
-// room's number). Trigger actions naming the room's items and cameras follow the copies; those
-// left without one are dropped, a line each in what PutRoomObjects returns.
+// room's number). Trigger actions naming the room's items and cameras follow the copies, the
+// others follow their objects and are dropped when those are gone (another project's objects);
+// actions elsewhere naming the room's old objects follow them when they come back (undo) and are
+// dropped otherwise. A copied list the editor cannot read is left out when its numbers would
+// change. Objects put back into the room they are from keep their numbers.
 RoomObjects TakeRoomObjects(const LevelObjects& objects, int room);
-std::vector<std::string> PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects);
+PutOutcome PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects);
 
 // Room hooks.
 // Room `room` of `rooms` (the count before; -1: it was the last) is gone: its objects, block,
 // links and triggers go, and every higher room number of the project moves down by one. Numbers
 // past the project (cameras naming rooms it lacks) stay. An alternate room that was the deleted
 // one is cleared. Returns what was lost: trigger actions that named the room's items, and the
-// rooms whose alternate it was.
+// rooms whose alternate it was. RoomDeleteRefusal says first whether it may be done ("" yes).
 std::vector<std::string> RoomDeleted(LevelObjects& objects, int room, int rooms = -1);
+std::string RoomDeleteRefusal(const LevelObjects& objects, int room);
 // Room `to` became a copy of room `from`: it gets copies of from's objects, triggers and block
 // (its own are replaced). The floor-data links and the alternate room stay from's alone: a room
 // has one alternate and its floor data names its own sectors. The message says what was not copied.
 std::string RoomCloned(LevelObjects& objects, int from, int to);
-// The same for room objects taken from room `from` and put into room `to` (a paste): "" when
-// nothing was left out; from == to keeps everything.
-std::string LeaveOutRoomLinks(RoomObjects& room_objects, int from, int to);
+// The same for room objects taken from room `from` and put into room `to` of `into` (a paste): ""
+// when nothing was left out; from == to keeps the links while they point into the same words.
+std::string LeaveOutRoomLinks(RoomObjects& room_objects, int from, int to, const LevelObjects& into);
 // Objects standing on a sector's floor (y equal to the floor height in `floors_before`, the
 // SectorFloors of the room when it had before_num_z rows) follow that sector's new floor in
 // `after`; the sector is found by column and row.
@@ -238,8 +292,10 @@ void FollowFloors(LevelObjects& objects, int room, const std::vector<int32_t>& f
 // object and sector link, empty when nothing.
 std::vector<std::string> OutsideAfterRebuild(const LevelObjects& objects, const EditorRoom& room, int room_number,
                                              int num_z, int num_x);
-// The grid of the room went from old_num_z rows to the room's present size: objects and links
-// outside it go, links follow their sector by column and row.
-void RoomRebuilt(LevelObjects& objects, int room, int old_num_z, const EditorRoom& after);
+// The grid of the room went from old_num_z rows to num_z rows by num_x columns: objects and links
+// outside it go, links follow their sector by column and row. Returns the trigger actions dropped
+// with the objects, a line each. RebuildRefusal says first whether it may be done ("" yes).
+std::vector<std::string> RoomRebuilt(LevelObjects& objects, int room, int old_num_z, int num_z, int num_x);
+std::string RebuildRefusal(const LevelObjects& objects, int room, int num_z, int num_x);
 
 }  // namespace vm

@@ -1,6 +1,8 @@
 #include "objects/objects_history.h"
 
 #include <cstring>
+#include <map>
+#include <memory>
 
 namespace vm {
 namespace {
@@ -48,6 +50,7 @@ std::vector<uint8_t> EncodeObjects(const LevelObjects& o) {
         w.Put(x.x), w.Put(x.y), w.Put(x.z);
         w.Put(x.type), w.Put(x.angle), w.Put(x.intensity), w.Put(x.intensity2), w.Put(x.flags);
         w.Put(x.light);
+        w.Put(x.id);
     }
     w.Put<uint32_t>(uint32_t(o.floor_data.size()));
     for (uint16_t word : o.floor_data) w.Put(word);
@@ -63,6 +66,17 @@ std::vector<uint8_t> EncodeObjects(const LevelObjects& o) {
     }
     w.Put<uint32_t>(uint32_t(o.links.size()));
     for (const SectorLink& l : o.links) w.Put<int32_t>(l.room), w.Put<int32_t>(l.sector), w.Put(l.offset);
+    // The words of lists kept whole, each buffer once (every list read from a file shares one).
+    std::map<const std::vector<uint16_t>*, uint32_t> buffers;
+    for (const SectorTriggers& s : o.triggers)
+        if (!s.verbatim.empty()) buffers.try_emplace(s.verbatim.buffer().get(), uint32_t(buffers.size()));
+    std::vector<const std::vector<uint16_t>*> in_order(buffers.size());
+    for (const auto& [buffer, index] : buffers) in_order[index] = buffer;
+    w.Put<uint32_t>(uint32_t(in_order.size()));
+    for (const std::vector<uint16_t>* buffer : in_order) {
+        w.Put<uint32_t>(uint32_t(buffer->size()));
+        for (uint16_t word : *buffer) w.Put(word);
+    }
     w.Put<uint32_t>(uint32_t(o.triggers.size()));
     for (const SectorTriggers& s : o.triggers) {
         w.Put<int32_t>(s.room), w.Put<int32_t>(s.column), w.Put<int32_t>(s.row);
@@ -71,7 +85,8 @@ std::vector<uint8_t> EncodeObjects(const LevelObjects& o) {
             w.Put<uint32_t>(uint32_t(e.size()));
             for (uint16_t word : e) w.Put(word);
         }
-        w.Put(s.verbatim.at), w.Put(s.verbatim.count);
+        w.Put<uint32_t>(s.verbatim.empty() ? UINT32_MAX : buffers.at(s.verbatim.buffer().get()));
+        w.Put<uint32_t>(uint32_t(s.verbatim.at())), w.Put<uint32_t>(uint32_t(s.verbatim.size()));
         w.Put<uint32_t>(uint32_t(s.triggers.size()));
         for (const Trigger& t : s.triggers) {
             w.Put(t.type), w.Put(t.timer), w.Put<uint8_t>(t.once), w.Put(t.mask), w.Put(t.setup_high), w.Put(t.item);
@@ -96,6 +111,7 @@ LevelObjects DecodeObjects(const std::vector<uint8_t>& bytes) {
         x.type = r.Get<int16_t>(), x.angle = r.Get<int16_t>();
         x.intensity = r.Get<int16_t>(), x.intensity2 = r.Get<int16_t>(), x.flags = r.Get<uint16_t>();
         r.Get(x.light);
+        x.id = r.Get<uint64_t>();
     }
     o.floor_data.resize(count());
     for (uint16_t& word : o.floor_data) word = r.Get<uint16_t>();
@@ -116,6 +132,12 @@ LevelObjects DecodeObjects(const std::vector<uint8_t>& bytes) {
     for (SectorLink& l : o.links) {
         l.room = r.Get<int32_t>(), l.sector = r.Get<int32_t>(), l.offset = r.Get<uint16_t>();
     }
+    std::vector<std::shared_ptr<const std::vector<uint16_t>>> buffers(count());
+    for (auto& buffer : buffers) {
+        std::vector<uint16_t> words(count());
+        for (uint16_t& word : words) word = r.Get<uint16_t>();
+        buffer = std::make_shared<const std::vector<uint16_t>>(std::move(words));
+    }
     o.triggers.resize(count());
     for (SectorTriggers& s : o.triggers) {
         s.room = r.Get<int32_t>(), s.column = r.Get<int32_t>(), s.row = r.Get<int32_t>();
@@ -124,7 +146,9 @@ LevelObjects DecodeObjects(const std::vector<uint8_t>& bytes) {
             e.resize(count());
             for (uint16_t& word : e) word = r.Get<uint16_t>();
         }
-        s.verbatim.at = r.Get<uint32_t>(), s.verbatim.count = r.Get<uint32_t>();
+        const uint32_t buffer = r.Get<uint32_t>();
+        const uint32_t at = r.Get<uint32_t>(), size = r.Get<uint32_t>();
+        if (buffer < buffers.size()) s.verbatim = KeptWords(buffers[buffer], at, size);
         s.triggers.resize(count());
         for (Trigger& t : s.triggers) {
             t.type = r.Get<uint8_t>(), t.timer = r.Get<uint8_t>(), t.once = r.Get<uint8_t>() != 0;

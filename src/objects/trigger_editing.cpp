@@ -146,25 +146,53 @@ ObjectCommandResult DeleteSectorTriggers(const EditorProject& p, LevelObjects& o
 }
 
 ObjectCommandResult CopySectorTriggers(const EditorProject& p, const LevelObjects& objects, int room, int sector,
-                                       std::vector<Trigger>& clipboard) {
+                                       KeptTriggers& clipboard) {
     std::vector<Place> places;
     std::string message;
     if (!Places(p, room, {sector}, places, message)) return Refused(message);
     const SectorTriggers* s = FindSectorTriggers(objects, room, places[0].column, places[0].row);
     if (!s || s->triggers.empty()) return Refused("Sektor nie ma wyzwalaczy do skopiowania.");
-    clipboard = s->triggers;
+    clipboard = KeepTriggers(objects, s->triggers);
     return Changed(false);
 }
 
 ObjectCommandResult PasteSectorTriggers(const EditorProject& p, LevelObjects& objects, int room,
-                                        const std::vector<int>& sectors, const std::vector<Trigger>& clipboard) {
-    if (clipboard.empty()) return Refused("Najpierw skopiuj wyzwalacze sektora.");
+                                        const std::vector<int>& sectors, const KeptTriggers& clipboard) {
+    if (clipboard.triggers.empty()) return Refused("Najpierw skopiuj wyzwalacze sektora.");
     std::vector<Place> places;
     std::string message;
     if (!Places(p, room, sectors, places, message)) return Refused(message);
     if (Verbatim(objects, room, places, message)) return Refused(message);
-    for (const Place& at : places) Ensure(objects, room, at).triggers = clipboard;
-    return Changed(true);
+    std::vector<std::string> dropped;
+    const std::vector<Trigger> present = PresentTriggers(clipboard, objects, &dropped);
+    std::string lines;
+    for (const std::string& l : dropped) lines += "\n" + l;
+    if (present.empty()) return Refused("Skopiowane wyzwalacze wskazywały tylko obiekty, których już nie ma:" + lines);
+    for (const Place& at : places) Ensure(objects, room, at).triggers = present;
+    ObjectCommandResult r = Changed(true);
+    if (!dropped.empty()) r.result.message = "Pominięto akcje wskazujące obiekty, których już nie ma:" + lines;
+    return r;
+}
+
+ObjectCommandResult DeleteUnreadLists(const EditorProject& p, LevelObjects& objects, int room,
+                                      const std::vector<int>& sectors) {
+    std::vector<Place> places;
+    std::string message;
+    if (!Places(p, room, sectors, places, message)) return Refused(message);
+    std::string names;
+    for (const Place& at : places) {
+        SectorTriggers* s = FindSectorTriggers(objects, room, at.column, at.row);
+        if (!s || s->verbatim.empty()) continue;
+        names += (names.empty() ? "" : ", ") + SectorListName(*s);
+        s->verbatim = {};
+        s->kept.clear();
+        s->triggers.clear();
+    }
+    if (names.empty()) return Refused("Zaznaczone sektory nie mają danych podłogi, których edytor nie odczytuje.");
+    DropEmpty(objects);
+    ObjectCommandResult r = Changed(true);
+    r.result.message = "Usunięto dane podłogi, których edytor nie odczytywał: " + names + ".";
+    return r;
 }
 
 std::vector<int> SectorRectangle(const EditorProject& p, int room, int from, int to) {

@@ -28,12 +28,19 @@ ObjectCommandResult SetSectorTriggers(const EditorProject& p, LevelObjects& obje
 // Removes the triggers of the sectors (their other floor-data entries stay).
 ObjectCommandResult DeleteSectorTriggers(const EditorProject& p, LevelObjects& objects, int room,
                                          const std::vector<int>& sectors);
-// The sector's triggers for PasteSectorTriggers; refused (empty) when it has none.
+// The sector's triggers for PasteSectorTriggers, kept with the numbering of their items and
+// cameras; refused (clipboard unchanged) when it has none.
 ObjectCommandResult CopySectorTriggers(const EditorProject& p, const LevelObjects& objects, int room, int sector,
-                                       std::vector<Trigger>& clipboard);
-// Each sector's triggers become the clipboard's.
+                                       KeptTriggers& clipboard);
+// Each sector's triggers become the clipboard's, whose numbers follow their objects: actions naming
+// an object that is gone since the copy are left out (the message lists them); refused when
+// nothing is left.
 ObjectCommandResult PasteSectorTriggers(const EditorProject& p, LevelObjects& objects, int room,
-                                        const std::vector<int>& sectors, const std::vector<Trigger>& clipboard);
+                                        const std::vector<int>& sectors, const KeptTriggers& clipboard);
+// Removes the lists kept whole (floor data the editor cannot read) of the sectors, their triggers
+// and other entries with them; the message names them. Refused when none of the sectors has one.
+ObjectCommandResult DeleteUnreadLists(const EditorProject& p, LevelObjects& objects, int room,
+                                      const std::vector<int>& sectors);
 // The sectors of room `room` in the rectangle whose opposite corners are sectors `from` and `to`
 // (1-based numbers), column by column; empty when either is not a sector of the room.
 std::vector<int> SectorRectangle(const EditorProject& p, int room, int from, int to);

@@ -13,34 +13,79 @@ constexpr std::array<const char*, kTriggerActionCount> kActionNames = {
     "activate item", "camera", "flow", "flipmap", "flip on", "flip off", "look at item", "end level",
     "track", "effect", "secret", "clear bodies"};
 
-// Floor-data functions (bits 0..4 of a function word).
-enum : int {
-    kFnPortal = 1, kFnFloorSlope = 2, kFnCeilingSlope = 3, kFnTrigger = 4, kFnKill = 5, kFnClimb = 6,
-    kFnFirstTriangle = 7, kFnLastTriangle = 18, kFnMonkey = 19, kFnMinecartRight = 21,
-};
+// "pom. 2 K3 R4: " before a renumbering line.
+std::string At(const SectorTriggers& s) { return s.room >= 1 ? SectorListName(s) + ": " : ""; }
 
-// Words of a trigger entry starting at pos, 0 when it runs past the words.
-std::size_t TriggerEntrySize(std::span<const uint16_t> w, std::size_t pos) {
-    std::size_t i = pos + 2;  // function and setup words
-    if (TriggerHasItemWord((w[pos] >> 8) & 0x7F)) ++i;
-    for (;;) {
-        if (i >= w.size()) return 0;
-        const uint16_t a = w[i++];
-        if (((a >> 10) & 0x1F) == kActionCamera) {
-            if (i >= w.size()) return 0;
-            if (w[i++] & kFloorEndBit) break;
-        } else if (a & kFloorEndBit) {
-            break;
+int Mapped(const std::vector<int>& map, int n) { return n >= 0 && std::size_t(n) < map.size() ? map[std::size_t(n)] : n; }
+
+// The entries of `words` renumbered. A trigger entry gets its item and camera words mapped; an action
+// naming a gone one is left out, and a trigger waiting on a gone item or left without actions goes
+// (a line each); when actions went, the end bit moves to the last one kept. Other entries, and
+// entries not read, are copied as they are. `list` says the entries are a sector's list, whose last
+// function word keeps the end bit it had.
+std::vector<uint16_t> RenumberEntries(std::span<const uint16_t> words, const std::vector<FloorEntry>& entries,
+                                      const NumberMap& map, bool list, const std::string& at,
+                                      std::vector<std::string>& lines) {
+    std::vector<uint16_t> out;
+    std::size_t last_head = SIZE_MAX;
+    const bool ends = list && !entries.empty() && entries.back().read() && entries.back().last;
+    for (const FloorEntry& e : entries) {
+        const std::span<const uint16_t> entry = words.subspan(e.at, std::min<std::size_t>(e.size, words.size() - e.at));
+        if (e.function != kFloorTrigger || e.status == FloorEntryStatus::kUnknownFunction || entry.size() < 2) {
+            if (entry.empty()) continue;
+            last_head = out.size();
+            out.insert(out.end(), entry.begin(), entry.end());
+            continue;
         }
+        const TriggerEntryWords t = ReadTriggerEntry(words, e);
+        const int type = FloorSubfunctionOf(words[e.at]);
+        std::vector<uint16_t> w(entry.begin(), entry.begin() + std::ptrdiff_t(t.setup - e.at + 1));
+        auto renumbered = [&](uint16_t word, int to) { return uint16_t((word & ~kActionOperandMask) | (to & kActionOperandMask)); };
+        if (t.item_word) {
+            const uint16_t word = words[*t.item_word];
+            const int to = Mapped(map.items, word & kActionOperandMask);
+            if (to < 0) {
+                lines.push_back(at + "wyzwalacz " + TriggerTypeName(type) + " obiektu " + std::to_string((word & kActionOperandMask) + 1));
+                continue;
+            }
+            w.push_back(renumbered(word, to));
+        }
+        bool dropped = false;
+        std::size_t last_action_end = SIZE_MAX;
+        for (const TriggerEntryWords::Action& a : t.actions) {
+            uint16_t word = words[a.at];
+            const bool item = ActionNamesItem(a.action), camera = ActionNamesCamera(a.action);
+            if (item || camera) {
+                const int to = Mapped(camera ? map.cameras : map.items, a.operand);
+                if (to < 0) {
+                    lines.push_back(at + TriggerActionName(a.action) + " " + std::to_string(a.operand + 1));
+                    dropped = true;
+                    continue;
+                }
+                word = renumbered(word, to);
+            }
+            w.push_back(word);
+            if (a.camera_word) w.push_back(words[*a.camera_word]);
+            last_action_end = w.size() - 1;
+        }
+        if (last_action_end == SIZE_MAX) {
+            if (!t.actions.empty()) lines.push_back(at + "wyzwalacz " + TriggerTypeName(type) + " bez akcji");
+            continue;
+        }
+        if (dropped && t.complete) {
+            // The actions kept end where the last of them ends.
+            for (std::size_t i = t.setup - e.at + 1 + (t.item_word ? 1 : 0); i < w.size(); ++i) w[i] &= uint16_t(~kFloorEndBit);
+            w[last_action_end] |= kFloorEndBit;
+        }
+        last_head = out.size();
+        out.insert(out.end(), w.begin(), w.end());
     }
-    return i - pos;
+    // A list's end bit stays on its last entry kept.
+    if (ends && last_head != SIZE_MAX) out[last_head] |= kFloorEndBit;
+    return out;
 }
 
 }  // namespace
-
-bool TriggerHasItemWord(int type) {
-    return type == kTriggerSwitch || type == kTriggerKey || type == kTriggerPickup;
-}
 
 bool TriggerTypeInKind(int type, int kind) {
     if (type >= kTriggerPlain && type <= kTriggerDummy) return true;
@@ -51,10 +96,6 @@ bool TriggerActionInKind(int action, int kind) {
     if (action >= kActionItem && action <= kActionSecret) return true;
     return action == kActionClearBodies && kind >= kKindTr2;
 }
-
-bool ActionNamesItem(int action) { return action == kActionItem || action == kActionLookAt; }
-
-bool ActionNamesCamera(int action) { return action == kActionCamera || action == kActionFlow; }
 
 uint16_t CameraWordWith(uint16_t word, int timer, bool once) {
     const uint16_t kept = uint16_t(word & ~(kCameraTimerMask | kCameraOnceBit | kFloorEndBit));
@@ -112,11 +153,37 @@ void EncodeTrigger(const Trigger& t, std::vector<uint16_t>& out) {
     out.back() |= kFloorEndBit;
 }
 
-std::vector<uint16_t> EncodeSectorList(const SectorTriggers& s, std::span<const uint16_t> raw) {
+KeptWords::KeptWords(std::vector<uint16_t> words)
+    : buffer_(std::make_shared<const std::vector<uint16_t>>(std::move(words))), count_(buffer_->size()) {}
+
+KeptWords::KeptWords(std::shared_ptr<const std::vector<uint16_t>> buffer, std::size_t at, std::size_t count)
+    : buffer_(std::move(buffer)) {
+    const std::size_t n = buffer_ ? buffer_->size() : 0;
+    at_ = std::min(at, n);
+    count_ = std::min(count, n - at_);
+}
+
+std::span<const uint16_t> KeptWords::words() const {
+    if (!buffer_) return {};
+    return std::span<const uint16_t>(*buffer_).subspan(at_, count_);
+}
+
+KeptWords KeptWords::Run(std::size_t at, std::size_t count) const {
+    at = std::min(at, count_);
+    return KeptWords(buffer_, at_ + at, std::min(count, count_ - at));
+}
+
+bool KeptWords::operator==(const KeptWords& o) const {
+    if (count_ != o.count_) return false;
+    if (buffer_ == o.buffer_ && at_ == o.at_) return true;
+    const std::span<const uint16_t> a = words(), b = o.words();
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+std::vector<uint16_t> EncodeSectorList(const SectorTriggers& s) {
     if (!s.verbatim.empty()) {
-        if (std::size_t(s.verbatim.at) + s.verbatim.count > raw.size()) return {};
-        const auto first = raw.begin() + std::ptrdiff_t(s.verbatim.at);
-        return std::vector<uint16_t>(first, first + std::ptrdiff_t(s.verbatim.count));
+        const std::span<const uint16_t> w = s.verbatim.words();
+        return std::vector<uint16_t>(w.begin(), w.end());
     }
     std::vector<uint16_t> out;
     std::size_t last = SIZE_MAX;
@@ -135,65 +202,39 @@ std::vector<uint16_t> EncodeSectorList(const SectorTriggers& s, std::span<const 
     return out;
 }
 
-std::size_t FloorEntrySize(std::span<const uint16_t> words, std::size_t pos) {
-    if (pos >= words.size()) return 0;
-    const int fn = words[pos] & 0x1F;
-    std::size_t n;
-    if (fn == kFnTrigger) return TriggerEntrySize(words, pos);
-    if (fn == kFnPortal || fn == kFnFloorSlope || fn == kFnCeilingSlope ||
-        (fn >= kFnFirstTriangle && fn <= kFnLastTriangle))
-        n = 2;
-    else if (fn == kFnKill || fn == kFnClimb || (fn >= kFnMonkey && fn <= kFnMinecartRight))
-        n = 1;
-    else
-        return 0;
-    return pos + n <= words.size() ? n : 0;
+void DecodeSectorList(std::span<const uint16_t> words, std::size_t pos, SectorTriggers& s) {
+    DecodeSectorList(KeptWords(std::vector<uint16_t>(words.begin(), words.end())), pos, s);
 }
 
-void DecodeSectorList(std::span<const uint16_t> words, std::size_t pos, SectorTriggers& s) {
+void DecodeSectorList(const KeptWords& kept_words, std::size_t pos, SectorTriggers& s) {
     s.kept.clear();
     s.triggers.clear();
     s.verbatim = {};
-    const std::size_t start = pos;
-    // A list that runs past the words or holds an unknown function is kept whole, unread.
-    for (std::size_t q = pos;;) {
-        const std::size_t n = FloorEntrySize(words, q);
-        if (n == 0) {
-            s.verbatim = {uint32_t(start), uint32_t(words.size() - std::min(start, words.size()))};
-            return;
-        }
-        const bool last = words[q] & kFloorEndBit;
-        q += n;
-        if (last) break;
+    const std::span<const uint16_t> words = kept_words.words();
+    // A list that cannot be read is kept whole, with every word it may hold.
+    if (const FloorList measured = MeasureFloorList(words, pos); !measured.readable) {
+        s.verbatim = kept_words.Run(measured.start, measured.size());
+        return;
     }
-    for (;;) {
-        const std::size_t n = FloorEntrySize(words, pos);
-        if (n == 0) {
-            // Unreadable: keep everything from the list's start to the words' end.
-            s.kept.clear();
-            s.triggers.clear();
-            s.verbatim = {uint32_t(start), uint32_t(words.size() - std::min(start, words.size()))};
-            return;
-        }
-        const std::span<const uint16_t> entry = words.subspan(pos, n);
-        const bool last = entry[0] & kFloorEndBit;
+    const FloorList list = WalkFloorList(words, pos);
+    for (const FloorEntry& e : list.entries) {
+        const std::span<const uint16_t> entry = words.subspan(e.at, e.size);
         bool taken = false;
-        if ((entry[0] & 0xFF) == kFloorTriggerFunction) {
+        if (e.function == kFloorTrigger && (entry[0] & 0xFF) == kFloorTriggerFunction) {
             Trigger t;
-            t.type = uint8_t((entry[0] >> 8) & 0x7F);
+            t.type = uint8_t(FloorSubfunctionOf(entry[0]));
             const uint16_t setup = entry[1];
             t.timer = uint8_t(setup & 0xFF);
             t.once = setup & 0x0100;
             t.mask = uint8_t((setup >> 9) & 0x1F);
             t.setup_high = uint8_t(setup >> 14);
-            std::size_t i = 2;
-            if (TriggerHasItemWord(t.type)) t.item = entry[i++];
-            while (i < n) {
+            const TriggerEntryWords w = ReadTriggerEntry(words, e);
+            if (w.item_word) t.item = words[*w.item_word];
+            for (const TriggerEntryWords::Action& wa : w.actions) {
                 TriggerAction a;
-                a.action = uint8_t((entry[i] >> 10) & 0x1F);
-                a.operand = uint16_t(entry[i] & kActionOperandMask);
-                ++i;
-                if (a.action == kActionCamera && i < n) a.camera_word = uint16_t(entry[i++] & ~kFloorEndBit);
+                a.action = uint8_t(wa.action);
+                a.operand = uint16_t(wa.operand);
+                if (wa.camera_word) a.camera_word = uint16_t(words[*wa.camera_word] & ~kFloorEndBit);
                 t.actions.push_back(a);
             }
             std::vector<uint16_t> again;
@@ -209,66 +250,95 @@ void DecodeSectorList(std::span<const uint16_t> words, std::size_t pos, SectorTr
             kept[0] &= uint16_t(~kFloorEndBit);
             s.kept.push_back(std::move(kept));
         }
-        pos += n;
-        if (last) break;
     }
     // Written back, the list must give the very words read; otherwise keep it verbatim.
     const std::vector<uint16_t> again = EncodeSectorList(s);
-    if (!std::equal(again.begin(), again.end(), words.begin() + std::ptrdiff_t(start), words.begin() + std::ptrdiff_t(pos))) {
+    const std::span<const uint16_t> read = words.subspan(list.start, list.size());
+    if (!std::equal(again.begin(), again.end(), read.begin(), read.end())) {
         s.kept.clear();
         s.triggers.clear();
-        s.verbatim = {uint32_t(start), uint32_t(pos - start)};
+        s.verbatim = kept_words.Run(list.start, list.size());
     }
 }
 
-std::vector<std::string> RenumberTriggerItems(std::vector<SectorTriggers>& sectors, const std::vector<int>& map) {
-    return RenumberTriggerRefs(sectors, map, false);
+bool NumberMap::identity() const {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] != int(i)) return false;
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        if (cameras[i] != int(i)) return false;
+    return true;
 }
 
-std::vector<std::string> RenumberTriggerCameras(std::vector<SectorTriggers>& sectors, const std::vector<int>& map) {
-    return RenumberTriggerRefs(sectors, map, true);
+std::string SectorListName(const SectorTriggers& s) {
+    return "pom. " + std::to_string(s.room) + " K" + std::to_string(s.column) + " R" + std::to_string(s.row);
 }
 
-std::vector<std::string> RenumberTriggerRefs(std::vector<SectorTriggers>& sectors, const std::vector<int>& map,
-                                             bool cameras) {
-    std::vector<std::string> dropped;
-    auto mapped = [&](int n) { return n >= 0 && std::size_t(n) < map.size() ? map[std::size_t(n)] : n; };
+bool HoldsUnreadWords(const SectorTriggers& s) {
+    if (s.verbatim.empty()) return false;
+    const FloorList list = MeasureFloorList(s.verbatim.words(), 0);
+    return list.unread() && list.unread()->status == FloorEntryStatus::kUnknownFunction;
+}
+
+RenumberOutcome RenumberSectorLists(std::vector<SectorTriggers>& sectors, const NumberMap& map) {
+    RenumberOutcome outcome;
+    if (map.identity()) return outcome;
+    std::vector<std::string>& dropped = outcome.dropped;
     for (SectorTriggers& s : sectors) {
-        const std::string at =
-            "pom. " + std::to_string(s.room) + " K" + std::to_string(s.column) + " R" + std::to_string(s.row) + ": ";
-        std::vector<Trigger> kept;
-        for (Trigger& t : s.triggers) {
-            if (!cameras && TriggerHasItemWord(t.type)) {
-                const int to = mapped(t.item);
-                if (to < 0) {
-                    dropped.push_back(at + "wyzwalacz " + TriggerTypeName(t.type) + " obiektu " + std::to_string(t.item + 1));
-                    continue;
-                }
-                t.item = uint16_t(to);
+        const std::string at = At(s);
+        if (!s.verbatim.empty()) {
+            if (HoldsUnreadWords(s)) {
+                outcome.unreadable.push_back(SectorListName(s));
+            } else {
+                const std::span<const uint16_t> words = s.verbatim.words();
+                std::vector<uint16_t> again =
+                    RenumberEntries(words, WalkFloorList(words, 0).entries, map, true, at, dropped);
+                if (!std::equal(again.begin(), again.end(), words.begin(), words.end()))
+                    s.verbatim = again.empty() ? KeptWords() : KeptWords(std::move(again));
             }
-            std::vector<TriggerAction> actions;
-            for (TriggerAction a : t.actions) {
-                if (cameras ? ActionNamesCamera(a.action) : ActionNamesItem(a.action)) {
-                    const int to = mapped(a.operand);
+        }
+        std::vector<std::vector<uint16_t>> kept;
+        for (std::vector<uint16_t>& entry : s.kept) {
+            std::vector<uint16_t> again = RenumberEntries(entry, {ReadFloorEntry(entry, 0)}, map, false, at, dropped);
+            if (!again.empty()) kept.push_back(std::move(again));
+        }
+        s.kept = std::move(kept);
+        // Items first, then cameras, as a trigger's numbers are told.
+        for (const bool cameras : {false, true}) {
+            std::vector<Trigger> triggers;
+            for (Trigger& t : s.triggers) {
+                if (!cameras && TriggerHasItemWord(t.type)) {
+                    const int to = Mapped(map.items, t.item & kActionOperandMask);
                     if (to < 0) {
-                        dropped.push_back(at + TriggerActionName(a.action) + " " + std::to_string(a.operand + 1));
+                        dropped.push_back(at + "wyzwalacz " + TriggerTypeName(t.type) + " obiektu " +
+                                          std::to_string((t.item & kActionOperandMask) + 1));
                         continue;
                     }
-                    a.operand = uint16_t(to);
+                    t.item = uint16_t((t.item & ~kActionOperandMask) | to);
                 }
-                actions.push_back(a);
+                std::vector<TriggerAction> actions;
+                for (TriggerAction a : t.actions) {
+                    if (cameras ? ActionNamesCamera(a.action) : ActionNamesItem(a.action)) {
+                        const int to = Mapped(cameras ? map.cameras : map.items, a.operand);
+                        if (to < 0) {
+                            dropped.push_back(at + TriggerActionName(a.action) + " " + std::to_string(a.operand + 1));
+                            continue;
+                        }
+                        a.operand = uint16_t(to);
+                    }
+                    actions.push_back(a);
+                }
+                if (actions.empty()) {
+                    if (!t.actions.empty()) dropped.push_back(at + "wyzwalacz " + TriggerTypeName(t.type) + " bez akcji");
+                    continue;
+                }
+                t.actions = std::move(actions);
+                triggers.push_back(std::move(t));
             }
-            if (actions.empty()) {
-                if (!t.actions.empty()) dropped.push_back(at + "wyzwalacz " + TriggerTypeName(t.type) + " bez akcji");
-                continue;
-            }
-            t.actions = std::move(actions);
-            kept.push_back(std::move(t));
+            s.triggers = std::move(triggers);
         }
-        s.triggers = std::move(kept);
     }
     std::erase_if(sectors, [](const SectorTriggers& s) { return s.triggers.empty() && s.kept.empty() && s.verbatim.empty(); });
-    return dropped;
+    return outcome;
 }
 
 TrSector* FindLevelSector(TrLevel& level, int room, int column, int row) {
@@ -284,27 +354,13 @@ AttachResult AttachTriggerList(TrLevel& level, int room, int column, int row, st
     TrSector* sector = FindLevelSector(level, room, column, row);
     if (!sector) return AttachResult::kNoSuchSector;
     const uint32_t end = std::min<uint32_t>(level.num_floor_data, kMaxFloorData);
+    const std::span<const uint16_t> fd(level.floor_data.data(), end);
     std::vector<uint16_t> list;
+    // An index outside the table points at no list the new one could copy.
     if (sector->floor_data_index != 0 && sector->floor_data_index < end) {
-        // The old list, entry by entry, end bits of function words cleared; copying stops at the
-        // table's end.
-        const std::span<const uint16_t> fd(level.floor_data.data(), end);
-        std::size_t pos = sector->floor_data_index;
-        while (pos < end) {
-            std::size_t n = FloorEntrySize(fd, pos);
-            const bool last = (fd[pos] & kFloorEndBit) != 0;
-            if (n == 0) {
-                // An entry of unknown length or one cut short by the table's end: its function
-                // word and what follows it up to the table's end.
-                n = (fd[pos] & 0x1F) == kFnTrigger ? end - pos : 2;
-                n = std::min<std::size_t>(n, end - pos);
-            }
-            const std::size_t at = list.size();
-            list.insert(list.end(), fd.begin() + std::ptrdiff_t(pos), fd.begin() + std::ptrdiff_t(pos + n));
-            list[at] &= uint16_t(~kFloorEndBit);
-            pos += n;
-            if (last) break;
-        }
+        const FloorList old = WalkFloorList(fd, sector->floor_data_index);
+        if (!old.readable) return AttachResult::kUnreadable;
+        AppendFloorEntries(fd, old, list);
     }
     if (end + list.size() + words.size() > std::size_t(kMaxFloorData)) return AttachResult::kFloorDataFull;
     list.insert(list.end(), words.begin(), words.end());
@@ -323,17 +379,11 @@ LevelTriggerCount CountLevelTriggers(const TrLevel& level) {
         const TrRoom& room = level.rooms[std::size_t(r)];
         const int sectors = std::min(room.num_x_sectors * room.num_z_sectors, kMaxRoomSectors);
         for (int k = 0; k < sectors; ++k) {
-            std::size_t pos = room.sectors[std::size_t(k)].floor_data_index;
-            if (pos == 0) continue;
+            const uint16_t start = room.sectors[std::size_t(k)].floor_data_index;
+            if (start == 0) continue;
             int here = 0;
-            while (pos < end) {
-                const std::size_t n = FloorEntrySize(fd, pos);
-                if (n == 0) break;
-                here += (fd[pos] & 0x1F) == kFnTrigger;
-                const bool last = fd[pos] & kFloorEndBit;
-                pos += n;
-                if (last) break;
-            }
+            const FloorList list = WalkFloorList(fd, start);
+            for (const FloorEntry& e : list.entries) here += e.read() && e.function == kFloorTrigger;
             c.triggers += here;
             c.sectors += here > 0;
             if (here > 1)

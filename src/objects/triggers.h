@@ -4,42 +4,18 @@
 // one-shot flag, activation mask and an ordered list of actions.
 //
 // This is the one place that turns triggers into the games' floor-data words and back: the items
-// file, the build and the level script all use the encoder and the entry walker below.
-//
-// Floor-data words as the games read them: a sector's list is a run of entries; each starts with a
-// function word (function in bits 0..4, subfunction in bits 8..14, bit 15 on the last entry). A
-// trigger entry (function 4, the subfunction is the trigger type) is followed by its setup word
-// (timer in the low byte, one-shot bit 8, activation mask bits 9..13), for switch, key and pickup
-// triggers the item word, then its action words (action in bits 10..14, operand in bits 0..9,
-// bit 15 on the last; a camera action's second word carries the end bit instead).
+// file, the build and the level script all use the encoder below; every walk over the words is the
+// one of level/floor_data.h, which also describes the words.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "level/floor_data.h"
 #include "level/level.h"
 
 namespace vm {
-
-// Trigger types (the subfunction of the trigger's function word).
-enum TriggerTypeCode : uint8_t {
-    kTriggerPlain = 0, kTriggerPad = 1, kTriggerSwitch = 2, kTriggerKey = 3, kTriggerPickup = 4,
-    kTriggerHeavy = 5, kTriggerAntipad = 6, kTriggerCombat = 7, kTriggerDummy = 8, kTriggerAntitrigger = 9,
-    kTriggerHeavySwitch = 10, kTriggerHeavyAntitrigger = 11,
-};
-constexpr int kTriggerTypeCount = 12;  // named types; others are kept by number
-
-// Trigger actions (bits 10..14 of an action word).
-enum TriggerActionCode : uint8_t {
-    kActionItem = 0, kActionCamera = 1, kActionFlow = 2, kActionFlipMap = 3, kActionFlipOn = 4,
-    kActionFlipOff = 5, kActionLookAt = 6, kActionEndLevel = 7, kActionTrack = 8, kActionEffect = 9,
-    kActionSecret = 10, kActionClearBodies = 11,
-};
-constexpr int kTriggerActionCount = 12;
-
-constexpr uint16_t kFloorEndBit = 0x8000;
-constexpr uint16_t kFloorTriggerFunction = 4;
-constexpr uint16_t kActionOperandMask = 0x03FF;
 
 struct TriggerAction {
     uint8_t action = kActionItem;  // 0..31
@@ -66,34 +42,43 @@ struct Trigger {
     bool operator==(const Trigger&) const = default;
 };
 
-// Words of a list kept as read: where they lie in the words it was read from (the items file's
-// floor-data words, which LevelObjects keeps).
-struct WordRange {
-    uint32_t at = 0, count = 0;
-    bool empty() const { return count == 0; }
-    std::size_t size() const { return count; }
-    bool operator==(const WordRange&) const = default;
+// Words kept as read: a run of a buffer that every list read from the same words shares (a file's
+// floor-data words are held once, however many lists keep runs of them). A copy carries its words
+// with it wherever it goes (a clipboard, another project's objects). Equal when the words are.
+class KeptWords {
+public:
+    KeptWords() = default;
+    explicit KeptWords(std::vector<uint16_t> words);
+    KeptWords(std::shared_ptr<const std::vector<uint16_t>> buffer, std::size_t at, std::size_t count);
+    std::span<const uint16_t> words() const;
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    // The run `count` words from `at` of these words (clipped to them), sharing the buffer.
+    KeptWords Run(std::size_t at, std::size_t count) const;
+    // The buffer and where the run lies in it: runs of one buffer may be written as one.
+    const std::shared_ptr<const std::vector<uint16_t>>& buffer() const { return buffer_; }
+    std::size_t at() const { return at_; }
+    bool operator==(const KeptWords& o) const;
+
+private:
+    std::shared_ptr<const std::vector<uint16_t>> buffer_;
+    std::size_t at_ = 0, count_ = 0;
 };
 
 // The floor-data list of one sector as the editor keeps it: entries it does not edit (slopes,
 // portals, kill, climb, ...) verbatim, then the triggers. A list that cannot be read as entries
-// (an unknown function, no end bit before the words end) is kept whole as `verbatim` instead.
+// (an unknown function, no end bit before the words end: from its start to the end of the words)
+// or that would not give its very words again written this way is kept whole as `verbatim`.
 struct SectorTriggers {
     int room = 1;    // 1-based project room
     int column = 1;  // 1-based, along x
     int row = 1;     // 1-based, along z
     std::vector<std::vector<uint16_t>> kept;  // each entry's words, the function word's end bit cleared
     std::vector<Trigger> triggers;
-    WordRange verbatim;
+    KeptWords verbatim;
     bool operator==(const SectorTriggers&) const = default;
 };
 
-// Whether a trigger type's setup word is followed by an item word (switch, key, pickup).
-bool TriggerHasItemWord(int type);
-// Whether an action's operand is an item number (activate item, look at item).
-bool ActionNamesItem(int action);
-// Whether an action's operand is a camera number (camera, underwater current).
-bool ActionNamesCamera(int action);
 // Whether the games of level kind `kind` read a trigger type or an action: types plain to dummy
 // and actions up to secret in every kind; clear bodies from Tomb Raider 2 on; antitrigger, heavy
 // switch and heavy antitrigger in Tomb Raider 3. Fly-by cameras belong to later games.
@@ -113,29 +98,40 @@ uint16_t TriggerSetupWord(const Trigger& t);
 uint16_t TriggerActionWord(int action, int operand);
 void EncodeTrigger(const Trigger& t, std::vector<uint16_t>& out);
 // A sector's whole list: kept entries, then triggers; the last entry's function word gets the end
-// bit. A verbatim list is written as it is, taken from `raw` (the words it was read from). Empty
-// when there is nothing to write.
-std::vector<uint16_t> EncodeSectorList(const SectorTriggers& s, std::span<const uint16_t> raw = {});
+// bit. A verbatim list is written as it is. Empty when there is nothing to write.
+std::vector<uint16_t> EncodeSectorList(const SectorTriggers& s);
 // The number of words EncodeTrigger writes.
 std::size_t EncodedTriggerSize(const Trigger& t);
 
-// The words of the entry that starts at `pos`, as the games step over it: 0 when the entry runs past
-// `words` or its function is one no game reads (its length is then unknown).
-std::size_t FloorEntrySize(std::span<const uint16_t> words, std::size_t pos);
-
-// Reads the list that starts at `pos` into s.kept / s.triggers (or s.verbatim). A trigger entry is
-// taken as a trigger only when encoding it again gives its very words; otherwise it is kept as an
-// entry. Room, column and row are left as they are.
+// Reads the list that starts at `pos` into s.kept / s.triggers (or s.verbatim, a run of `words`).
+// A trigger entry is taken as a trigger only when encoding it again gives its very words;
+// otherwise it is kept as an entry. Room, column and row are left as they are.
+void DecodeSectorList(const KeptWords& words, std::size_t pos, SectorTriggers& s);
 void DecodeSectorList(std::span<const uint16_t> words, std::size_t pos, SectorTriggers& s);
 
-// Item renumbering: `map[n]` is the new 0-based number of item n, or -1 when it is gone. Actions
-// naming a gone item are dropped, a switch, key or pickup trigger waiting on one is dropped whole;
-// one line per drop ("room 2 (3, 4): activate item 7"). Sectors left with nothing go.
-std::vector<std::string> RenumberTriggerItems(std::vector<SectorTriggers>& sectors, const std::vector<int>& map);
-// The same for camera numbers (camera and underwater-current actions).
-std::vector<std::string> RenumberTriggerCameras(std::vector<SectorTriggers>& sectors, const std::vector<int>& map);
-std::vector<std::string> RenumberTriggerRefs(std::vector<SectorTriggers>& sectors, const std::vector<int>& map,
-                                             bool cameras);
+// How item and camera numbers change: items[n] (cameras[n]) is the new 0-based number of item
+// (camera) n, -1 when it is gone; numbers past a map stay as they are.
+struct NumberMap {
+    std::vector<int> items, cameras;
+    // No number changes or goes.
+    bool identity() const;
+};
+struct RenumberOutcome {
+    std::vector<std::string> dropped;     // one line per drop ("pom. 2 K3 R4: activate item 7")
+    std::vector<std::string> unreadable;  // lists left as they were: "pom. 2 K3 R4"
+};
+// Renumbers every item and camera number of the sectors' lists: the triggers, the entries kept as
+// read and the lists kept whole, found entry by entry by the floor-data walk. Actions naming a
+// gone item or camera are dropped, a switch, key or pickup trigger waiting on a gone item is dropped
+// whole, a trigger left without actions goes; one line per drop. A list kept whole that holds an
+// entry the walk cannot read is left as it is (its numbers cannot be found) and named in
+// `unreadable`; with an identity map nothing changes. Sectors left with nothing go.
+RenumberOutcome RenumberSectorLists(std::vector<SectorTriggers>& sectors, const NumberMap& map);
+// Whether the list holds words whose meaning the walk cannot tell: an entry of a function no game
+// reads (everything from it on may name items or cameras).
+bool HoldsUnreadWords(const SectorTriggers& s);
+// "pom. 2 K3 R4": a sector as the renumbering's lines name it.
+std::string SectorListName(const SectorTriggers& s);
 
 // A line for one trigger: "pad timer 0 once mask 31: activate item 3 [Wolf], end level".
 // `item_name` names a 0-based item number (may return "").
@@ -143,12 +139,14 @@ template <class ItemName>
 std::string TriggerText(const Trigger& t, ItemName item_name);
 
 // Gives the sector at `column`, `row` (from 1) of level room `room` (from 1) a new floor-data list
-// at the end of the table: a copy of its old list (end bits of the copied function words cleared)
-// followed by `words`. The old list stays in the table unreferenced.
+// at the end of the table: a copy of its old list's entries (end bits of the copied function words
+// cleared) followed by `words`. The old list stays in the table unreferenced; an index of 0 or
+// past the table's end has no list to copy.
 enum class AttachResult {
     kDone,
     kNoSuchSector,    // room 0 or beyond num_rooms, or column/row outside the room's grid
     kFloorDataFull,   // the new list would not fit the floor-data table; nothing was changed
+    kUnreadable,      // the sector's list cannot be read to its end, so it cannot be copied; nothing changed
 };
 AttachResult AttachTriggerList(TrLevel& level, int room, int column, int row, std::span<const uint16_t> words);
 
@@ -163,8 +161,8 @@ struct LevelSectorPlace {
 };
 LevelSectorPlace LowestSectorBelow(const TrLevel& level, LevelSectorPlace at);
 
-// The triggers of a built level: trigger entries in the lists its sectors point at, and the
-// sectors with at least one.
+// The triggers of a built level: trigger entries in the lists its sectors point at (as far as each
+// list can be read), and the sectors with at least one.
 // Sectors with more than one trigger are listed: the games run only a sector's first trigger.
 struct LevelTriggerCount {
     int triggers = 0, sectors = 0;

@@ -196,6 +196,8 @@ private:
         switch (AttachTriggerList(lv_, r, column, row, words)) {
             case AttachResult::kDone: return true;
             case AttachResult::kFloorDataFull: return Full("Floor data table", kMaxFloorData);
+            case AttachResult::kUnreadable:
+                return Failed("The sector's floor data cannot be read to its end, so no trigger can follow it:->" + line_);
             case AttachResult::kNoSuchSector: break;
         }
         return Failed("No such sector:->" + line_);

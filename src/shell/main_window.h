@@ -378,8 +378,8 @@ private:
     ObjectEditState object_state_;
     SectorArea trigger_area_;                // sectors marked for the trigger commands
     int trigger_chosen_ = 0;                 // the anchor's trigger shown in the fields
-    Trigger trigger_draft_;                  // the fields of a trigger not yet added
-    std::vector<Trigger> trigger_clipboard_;
+    // The fields of a trigger not yet added, kept with the numbering of the items they name.
+    KeptTriggers trigger_draft_;
     LevelObject selected_was_;      // the selected object as last shown, to follow it
     bool objects_hidden_ = false;
     bool lighting_shown_ = true;

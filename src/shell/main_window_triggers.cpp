@@ -57,15 +57,18 @@ void TForm1::ShowTriggerPanel() {
         v.chosen = trigger_chosen_;
         v.trigger = s->triggers[std::size_t(trigger_chosen_)];
     } else {
-        v.trigger = trigger_draft_;
+        // The draft's items follow their objects.
+        v.trigger = PresentDraft(trigger_draft_, level);
     }
     std::string warnings;
     for (const std::string& w : SeveralTriggerWarnings(level, room)) warnings += (warnings.empty() ? "" : "\n") + w;
     if (s && !s->verbatim.empty())
         warnings += std::string(warnings.empty() ? "" : "\n") +
-                    "Pierwszy zaznaczony sektor ma dane podłogi, których edytor nie odczytuje; zostają bez zmian.";
+                    "Pierwszy zaznaczony sektor ma dane podłogi, których edytor nie odczytuje; zostają bez zmian "
+                    "(„Usuń” je usuwa).";
     v.warnings = Utf8(warnings);
     v.can_edit = !trigger_area_.sectors.empty();
+    v.unread = s && !s->verbatim.empty();
     Form2->Objects->TriggerEditor->Show(v);
     Scene().marked_sectors = trigger_area_.sectors;
 }
@@ -88,7 +91,7 @@ void TForm1::EditChosenTrigger(const Trigger& after) {
 }
 
 void TForm1::SetTriggerDraft(const Trigger& draft) {
-    trigger_draft_ = draft;
+    trigger_draft_ = KeepTriggers(objects_.level, {draft});
     ShowObjects();
 }
 
@@ -97,7 +100,7 @@ void TForm1::AddTriggerClick(const Trigger& t) {
     step_label_ = "nowy wyzwalacz w pomieszczeniu " + std::to_string(room);
     const ObjectCommandResult r = AddTriggerToSectors(*project_, objects_.level, room, trigger_area_.sectors, t);
     if (r.changed) {
-        trigger_draft_ = Trigger{};
+        trigger_draft_ = {};
         const ColumnRow cr = SectorColumnRow(project_->current().num_z_sectors, trigger_area_.anchor);
         if (const SectorTriggers* s = FindSectorTriggers(objects_.level, room, cr.column, cr.row))
             trigger_chosen_ = int(s->triggers.size()) - 1;
@@ -110,6 +113,12 @@ void TForm1::DeleteTriggerClick() {
     if (trigger_area_.anchor <= 0) return;
     const ColumnRow cr = SectorColumnRow(project_->current().num_z_sectors, trigger_area_.anchor);
     const SectorTriggers* s = FindSectorTriggers(objects_.level, room, cr.column, cr.row);
+    if (s && !s->verbatim.empty()) {
+        // Floor data the editor cannot read goes whole.
+        step_label_ = "usunięcie danych podłogi w pomieszczeniu " + std::to_string(room);
+        ApplyObjects(DeleteUnreadLists(*project_, objects_.level, room, trigger_area_.sectors));
+        return;
+    }
     if (!s || trigger_chosen_ < 0 || std::size_t(trigger_chosen_) >= s->triggers.size()) return;
     const Trigger before = s->triggers[std::size_t(trigger_chosen_)];
     step_label_ = "usunięcie wyzwalacza w pomieszczeniu " + std::to_string(room);
@@ -118,16 +127,18 @@ void TForm1::DeleteTriggerClick() {
 
 void TForm1::CopyTriggersClick() {
     ObjectCommandResult r =
-        CopySectorTriggers(*project_, objects_.level, project_->current_room, trigger_area_.anchor, trigger_clipboard_);
+        CopySectorTriggers(*project_, objects_.level, project_->current_room, trigger_area_.anchor,
+                           objects_.trigger_clipboard);
     if (r.result.message.empty())
-        r.result.notice = "Skopiowano wyzwalaczy: " + std::to_string(trigger_clipboard_.size()) + " (do \"Wklej\")";
+        r.result.notice =
+            "Skopiowano wyzwalaczy: " + std::to_string(objects_.trigger_clipboard.triggers.size()) + " (do \"Wklej\")";
     ApplyObjects(r);
 }
 
 void TForm1::PasteTriggersClick() {
     const int room = project_->current_room;
     step_label_ = "wklejenie wyzwalaczy w pomieszczeniu " + std::to_string(room);
-    ApplyObjects(PasteSectorTriggers(*project_, objects_.level, room, trigger_area_.sectors, trigger_clipboard_));
+    ApplyObjects(PasteSectorTriggers(*project_, objects_.level, room, trigger_area_.sectors, objects_.trigger_clipboard));
 }
 
 }  // namespace vm::shell

@@ -242,7 +242,7 @@ void TriggerPanel::Show(const TriggerPanelView& v) {
     Warnings->setText(v.warnings);
     Warnings->setVisible(!v.warnings.isEmpty());
     for (QWidget* w : {static_cast<QWidget*>(AddTrigger), static_cast<QWidget*>(PasteTriggers)}) w->setEnabled(v.can_edit);
-    DeleteTrigger->setEnabled(v.can_edit && v.chosen >= 0);
+    DeleteTrigger->setEnabled(v.can_edit && (v.chosen >= 0 || v.unread));
     CopyTriggers->setEnabled(!v.triggers.empty());
     showing_ = false;
     ShowActionFields();

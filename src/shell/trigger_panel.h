@@ -31,6 +31,7 @@ struct TriggerPanelView {
     std::vector<std::pair<int, QString>> items;  // 0-based item number and label, for the item fields
     QString warnings;               // sectors with more than one trigger
     bool can_edit = false;          // some sector is marked
+    bool unread = false;            // the anchor sector's floor data cannot be read ("Usuń" removes it)
 };
 
 class TriggerPanel : public QWidget {

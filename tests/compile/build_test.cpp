@@ -800,6 +800,10 @@ TEST(CheckLevel, FindsEachBrokenReference) {
          "room 3, sector column 2 row 2: look-at action names item 40, the level has 1 items"},
         {"switch item", kKindTr1, [](TrLevel& lv) { AttachList(lv, {0x8204, 0x3E00, 7, 0x8000}); },
          "room 3, sector column 2 row 2: trigger names item 8, the level has 1 items"},
+        // The games run the actions behind a switch's item word whatever its end bit says.
+        {"action behind a switch item word with the end bit", kKindTr1,
+         [](TrLevel& lv) { AttachList(lv, {0x8204, 0x3E00, 0x8000, 0x8000 | 49}); },
+         "room 3, sector column 2 row 2: trigger action names item 50, the level has 1 items"},
         {"camera action", kKindTr1, [](TrLevel& lv) { AttachList(lv, {0x8004, 0x3E00, 0x0400 | 6, 0x8105}); },
          "room 3, sector column 2 row 2: camera action names camera 7, the level has 0"},
         {"camera's second word", kKindTr3, [](TrLevel& lv) { lv.num_cameras = 1; lv.cameras[0][12] = 0; lv.cameras[0][13] = 0;

@@ -217,6 +217,71 @@ TEST(ItemsFile, FilesThatDoNotFitAreRefusedNamingTheFileAndLeaveTheLevelAsItWas)
     }
 }
 
+// Several links reaching one sector (the same sector twice, or a sector over a floor opening and the
+// one below) give it one list with all their entries, counted as it is written: a table that holds
+// it takes every trigger, one that does not is refused before anything changes, with the count.
+TEST(ItemsFile, LinksSharingASectorAreCountedAsWrittenAndNeverLoseATrigger) {
+    ItemsSpec s;
+    s.words = {0x8004, 0x3E00, 0x8001};  // a plain trigger waking item 2
+    // Room 2 (2, 3) twice; its compiled list is the floor slope at word 4 (two words).
+    s.links = {{2, 1 * 5 + 3, 0}, {2, 1 * 5 + 3, 0}};
+    struct Case {
+        uint32_t free;  // words left in the table
+        bool fits;
+    };
+    // The list: slope (2) and two triggers (6), 8 words. Counted once per link from the compiled
+    // list it would have looked like 10; copied again by each link it would have taken 13.
+    for (const Case c : {Case{11, true}, Case{8, true}, Case{7, false}}) {
+        SCOPED_TRACE(c.free);
+        auto lv = MakeSmallLevel(kKindTr1);
+        lv->rooms[1].sectors[1 * 5 + 2].floor_data_index = 4;
+        lv->num_floor_data = kMaxFloorData - c.free;
+        auto before = Snapshot(*lv);
+        if (!c.fits) {
+            try {
+                (void)ApplyItemsFile(MakeItemsFile(kKindTr1, s), "full.itm", *lv);
+                ADD_FAILURE() << "accepted";
+            } catch (const FileError& e) {
+                EXPECT_NE(std::string(e.what()).find("need 8 words, the table holds 19994 and has room for 7"),
+                          std::string::npos)
+                    << e.what();
+            }
+            EXPECT_TRUE(SameTables(*before, *lv));
+            continue;
+        }
+        ASSERT_EQ(ApplyItemsFile(MakeItemsFile(kKindTr1, s), "full.itm", *lv), kItemsDone);
+        const uint16_t at = lv->rooms[1].sectors[1 * 5 + 2].floor_data_index;
+        EXPECT_EQ(at, kMaxFloorData - c.free);
+        const std::vector<uint16_t> want = {0x0002, 0x0003, 0x0004, 0x3E00, 0x8001, 0x8004, 0x3E00, 0x8001};
+        for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lv->floor_data[at + i], want[i]) << i;
+        EXPECT_EQ(lv->num_floor_data, at + want.size());
+        EXPECT_EQ(CountLevelTriggers(*lv).triggers, 2);
+    }
+}
+
+// A linked list the walk cannot read is left out of the level, and the notes name the link and
+// the entry; the rest of the file goes in.
+TEST(ItemsFile, ListsThatCannotBeReadAreLeftOutAndNamed) {
+    auto lv = MakeSmallLevel(kKindTr1);
+    ItemsSpec s;
+    // Offset 0: a plain trigger; offset 3: an entry of function 31; offset 5: a list without its end.
+    s.words = {0x8004, 0x3E00, 0x8001, 0x001F, 0x0000, 0x0005, 0x0004, 0x3E00};
+    s.links = {{2, 1 * 5 + 3, 0}, {2, 2 * 5 + 1, 3}, {3, 1, 5}};
+    std::vector<std::string> notes;
+    ASSERT_EQ(ApplyItemsFile(MakeItemsFile(kKindTr1, s), "x.itm", *lv, &notes), kItemsDone);
+    EXPECT_EQ(CountLevelTriggers(*lv).triggers, 1);
+    EXPECT_EQ(lv->rooms[1].sectors[2 * 5 + 0].floor_data_index, 0);
+    EXPECT_EQ(lv->rooms[2].sectors[0].floor_data_index, 0);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_NE(notes[0].find("sector link 2 (room 2, sector 11, offset 3): its floor data was left out: floor-data "
+                            "function 31 at word 3 is not one the games read"),
+              std::string::npos)
+        << notes[0];
+    EXPECT_NE(notes[1].find("sector link 3 (room 3, sector 1, offset 5): its floor data was left out: it runs past"),
+              std::string::npos)
+        << notes[1];
+}
+
 // ---- Meshes files ------------------------------------------------------------------------
 
 TEST(MeshesFile, KindRules) {

@@ -120,7 +120,7 @@ TEST_P(RealItemsFiles, ObjectsOfARealLevelComeBackByteForByte) {
     // Encoded anew (shared lists once), the triggers read back the same.
     std::vector<uint16_t> words;
     std::vector<SectorLink> links;
-    EncodeLinkedLists(objects.triggers, *p, objects.floor_data, words, links);
+    EncodeLinkedLists(objects.triggers, *p, words, links);
     EXPECT_LE(words.size(), objects.floor_data.size());
     EXPECT_EQ(DecodeLinkedLists(words, links, *p), objects.triggers);
 }

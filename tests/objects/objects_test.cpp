@@ -4,11 +4,14 @@
 
 #include <random>
 
+#include "objects/items_file.h"
 #include "objects/object_room_commands.h"
 #include "objects/objects.h"
 #include "objects/objects_history.h"
+#include "objects/trigger_editing.h"
 #include "project/editing_fixture.h"
 #include "project/history.h"
+#include "support/side_files_fixture.h"
 
 namespace vm {
 namespace {
@@ -333,6 +336,134 @@ TEST_F(ObjectsTest, SnapshotsCompareByValue) {
     PutRoomObjects(level(), 1, one);
     EXPECT_EQ(TakeRoomObjects(level(), 1), one);
     EXPECT_EQ(CountLaras(level()), 1);
+}
+
+// The words of the list the written items file links sector (column, row) of `room` to.
+std::vector<uint16_t> WrittenList(const LevelObjects& objects, const EditorProject& p, int room, int column, int row) {
+    const LevelObjects back = ReadItemsFile(WriteItemsFile(objects, p, kKindTr1), "x.itm", p, kKindTr1);
+    const SectorTriggers* s = FindSectorTriggers(back, room, column, row);
+    return s ? EncodeSectorList(*s) : std::vector<uint16_t>{};
+}
+
+// The room clipboard carries its lists' words and the objects their numbers stood for: pasted into
+// another project's objects, a list kept as read keeps its own words, an action naming the copied
+// room's item names the copy, and one naming an object these objects lack goes, named.
+TEST_F(ObjectsTest, TheRoomClipboardCarriesItsWordsAndItsObjectsIntoOtherObjects) {
+    test::ItemsSpec source;
+    source.words = {0x0004, 0x3E00, 0x8001, 0x8002, 0x0010,  // activate item 2 (room 2's), before a slope
+                    0x8004, 0x3E00, 0x8000};                 // activate item 1 (room 1's)
+    source.links = {{1, 1, 0}, {1, 2, 5}};
+    level() = ReadItemsFile(test::MakeItemsFile(kKindTr1, source), "a.itm", e.p(), kKindTr1);
+    ASSERT_FALSE(FindSectorTriggers(level(), 1, 1, 1)->verbatim.empty());
+    Copy(e.p(), e.b(), objects);
+
+    test::ItemsSpec other;
+    other.words = {0x8005, 0x7777, 0x7777, 0x7777, 0x7777, 0x7777, 0x7777, 0x7777};
+    other.links = {{2, 1, 0}};
+    level() = ReadItemsFile(test::MakeItemsFile(kKindTr1, other), "b.itm", e.p(), kKindTr1);
+    const CommandResult r = Paste(e.p(), e.b(), objects);
+    EXPECT_EQ(WrittenList(level(), e.p(), 1, 1, 1), (std::vector<uint16_t>{0x8002, 0x0010}));
+    // Items now: the other objects' room 2 item (1), the copy of room 1's (2).
+    EXPECT_EQ(WrittenList(level(), e.p(), 1, 1, 2), (std::vector<uint16_t>{0x8004, 0x3E00, 0x8001}));
+    EXPECT_EQ(WrittenList(level(), e.p(), 2, 1, 1), (std::vector<uint16_t>{0x8005}));
+    EXPECT_NE(r.message.find("pom. 1 K1 R1: activate item 2"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("did not take room 1's 2 floor-data links"), std::string::npos) << r.message;
+}
+
+// Kept numbers follow the objects through a delete and its undo: the room clipboard's actions
+// naming another room's item, the trigger clipboard's and a trigger being made.
+TEST_F(ObjectsTest, KeptTriggerNumbersFollowTheirObjects) {
+    const int a = Place(ObjectKind::Item, 1, 2, 2, 10);
+    Place(ObjectKind::Item, 2, 2, 2, 11);
+    Place(ObjectKind::Item, 2, 3, 3, 12);
+    (void)a;
+    auto type_of = [&](int number) {
+        const int index = ObjectOfItem(level(), number);
+        return index < 0 ? -1 : level().objects[std::size_t(index)].type;
+    };
+    SectorTriggers t;
+    t.room = 1, t.column = 1, t.row = 1;
+    t.triggers = {Trigger{kTriggerPlain, 0, false, 0x1F, 0, 0, {{kActionItem, 2, 0}}}};  // item 12
+    level().triggers = {t};
+    Copy(e.p(), e.b(), objects);
+    const int sector = SectorIndex(6, 1, 1);
+    ASSERT_TRUE(CopySectorTriggers(e.p(), level(), 1, sector, objects.trigger_clipboard).result.message.empty());
+    Trigger sw{kTriggerSwitch, 0, false, 0x1F, 0, 2, {{kActionItem, 0, 0}}};  // on item 12, wakes item 10
+    const KeptTriggers draft = KeepTriggers(level(), {sw});
+
+    ObjectsHistoryPart part(level());
+    const std::vector<uint8_t> before = part.Snapshot();
+    ASSERT_TRUE(DeleteObject(level(), ObjectOfItem(level(), 1)).done);  // item 11: item 12 is now number 1
+
+    ASSERT_TRUE(PasteSectorTriggers(e.p(), level(), 1, {SectorIndex(6, 2, 2)}, objects.trigger_clipboard).changed);
+    EXPECT_EQ(type_of(FindSectorTriggers(level(), 1, 2, 2)->triggers[0].actions[0].operand), 12);
+    EXPECT_EQ(PresentDraft(draft, level()).item, 1);
+    EXPECT_EQ(type_of(PresentDraft(draft, level()).actions[0].operand), 10);
+
+    const CommandResult pasted = Paste(e.p(), e.b(), objects);  // room 1 over itself
+    EXPECT_TRUE(pasted.message.empty()) << pasted.message;
+    EXPECT_EQ(type_of(FindSectorTriggers(level(), 1, 1, 1)->triggers[0].actions[0].operand), 12);
+
+    part.Restore(before);  // undo of the delete: item 12 is number 2 again
+    ASSERT_TRUE(PasteSectorTriggers(e.p(), level(), 1, {SectorIndex(6, 3, 3)}, objects.trigger_clipboard).changed);
+    EXPECT_EQ(FindSectorTriggers(level(), 1, 3, 3)->triggers[0].actions[0].operand, 2);
+    EXPECT_EQ(type_of(2), 12);
+
+    // With item 12 gone there is nothing left to paste, and the draft waiting on it starts over.
+    ASSERT_TRUE(DeleteObject(level(), ObjectOfItem(level(), 2)).done);
+    const ObjectCommandResult none =
+        PasteSectorTriggers(e.p(), level(), 1, {SectorIndex(6, 4, 4)}, objects.trigger_clipboard);
+    EXPECT_FALSE(none.changed);
+    EXPECT_NE(none.result.message.find("activate item 3"), std::string::npos) << none.result.message;
+    EXPECT_EQ(PresentDraft(draft, level()), Trigger{});
+}
+
+// A rebuilt grid names the trigger actions it drops with the objects left outside, as a delete does.
+TEST_F(ObjectsTest, ARebuiltGridNamesTheTriggerActionsItDrops) {
+    Place(ObjectKind::Item, 1, 2, 2, 3);
+    Place(ObjectKind::Item, 1, 7, 2, 4);  // column 7: outside a 5-column grid
+    SectorTriggers t;
+    t.room = 1, t.column = 1, t.row = 1;
+    t.triggers = {Trigger{kTriggerPlain, 0, false, 0x1F, 0, 0, {{kActionItem, 0, 0}, {kActionItem, 1, 0}}}};
+    level().triggers = {t};
+    const auto shown = *RoomDialogFromCurrent(e.p());
+    RoomDialogValues smaller = shown;
+    smaller.num_x = 5;
+    const CommandResult r = EditRoomProperties(e.p(), shown, smaller, [] { return true; }, objects);
+    ASSERT_EQ(e.p().room(1).num_x_sectors, 5);
+    EXPECT_NE(r.message.find("item 2 (type 4) in column 7 row 2"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("pom. 1 K1 R1: activate item 2"), std::string::npos) << r.message;
+    EXPECT_EQ(level().triggers[0].triggers[0].actions, (std::vector<TriggerAction>{{kActionItem, 0, 0}}));
+}
+
+// While the objects keep a list the editor cannot read, the room commands that would renumber or
+// remove items are refused before they change the room; "Usuń" of that list lets them go on.
+TEST_F(ObjectsTest, RoomCommandsThatWouldRenumberAroundAnUnreadableListAreRefused) {
+    test::ItemsSpec spec;
+    spec.words = {0x001F, 0x0001, 0x8001};  // function 31: what follows cannot be placed
+    spec.links = {{1, 1, 0}};
+    level() = ReadItemsFile(test::MakeItemsFile(kKindTr1, spec), "a.itm", e.p(), kKindTr1);  // items in rooms 1, 2
+    const LevelObjects kept = level();
+
+    e.MakeCurrent(2);
+    const CommandResult gone = DeleteLastRoom(e.p(), e.scene, e.b(), objects);
+    EXPECT_EQ(e.p().room_count, 2);
+    EXPECT_NE(gone.message.find("pom. 1 K1 R1"), std::string::npos) << gone.message;
+    EXPECT_EQ(level(), kept);
+
+    e.MakeCurrent(1);
+    Copy(e.p(), e.b(), objects);
+    e.MakeCurrent(2);
+    const EditorRoom two = e.p().room(2);
+    const CommandResult pasted = Paste(e.p(), e.b(), objects);
+    EXPECT_NE(pasted.message.find("pom. 1 K1 R1"), std::string::npos) << pasted.message;
+    EXPECT_EQ(std::memcmp(&e.p().room(2), &two, sizeof two), 0) << "the room stays as it was";
+    EXPECT_EQ(level(), kept);
+
+    ASSERT_TRUE(DeleteUnreadLists(e.p(), level(), 1, {SectorIndex(6, 1, 1)}).changed);
+    EXPECT_TRUE(level().triggers.empty());
+    DeleteLastRoom(e.p(), e.scene, e.b(), objects);
+    EXPECT_EQ(e.p().room_count, 1);
 }
 
 // Object edits and room commands that carry objects are steps of the undo history: undone, the

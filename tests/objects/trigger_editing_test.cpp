@@ -29,7 +29,7 @@ struct TriggerCommands : ::testing::Test {
 TEST_F(TriggerCommands, EachCommandDoesItsPartAndUndoGivesTheObjectsBack) {
     Trigger end;
     end.actions = {{kActionEndLevel, 0, 0}};
-    std::vector<Trigger> clipboard;
+    KeptTriggers clipboard;
     struct Case {
         const char* name;
         std::function<ObjectCommandResult()> run;
@@ -161,9 +161,9 @@ TEST_F(TriggerCommands, RefusalsChangeNothing) {
     end.actions = {{kActionEndLevel, 0, 0}};
     SectorTriggers odd;
     odd.room = 1, odd.column = 1, odd.row = 1;
-    odd.verbatim = {0, 2};
+    odd.verbatim = KeptWords({0x001F, 0x0000});
     objects.triggers = {odd};
-    std::vector<Trigger> clipboard;
+    KeptTriggers clipboard;
     auto end2 = [&] {
         Trigger t = end;
         t.timer = 3;

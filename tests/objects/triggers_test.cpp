@@ -154,7 +154,7 @@ TEST(TriggerWords, ListsKeepWhatTheEditorDoesNotEdit) {
         EXPECT_EQ(s.kept.size(), c.kept);
         EXPECT_EQ(s.triggers.size(), c.triggers);
         EXPECT_EQ(!s.verbatim.empty(), c.verbatim);
-        EXPECT_EQ(EncodeSectorList(s, c.words), c.words);  // written back, the very words
+        EXPECT_EQ(EncodeSectorList(s), c.words);  // written back, the very words
     }
 }
 
@@ -202,7 +202,8 @@ TEST_P(TriggerItemsFile, UneditedFilesComeBackByteForByte) {
     LevelObjects objects = ReadItemsFile(bytes, "x.itm", *p, kind);
     ASSERT_EQ(objects.triggers.size(), 4u);
     EXPECT_EQ(objects.triggers[0].triggers.size(), 1u);
-    EXPECT_EQ(objects.triggers[3].verbatim, (WordRange{7, 2}));  // to the words' end
+    EXPECT_EQ(objects.triggers[3].verbatim, KeptWords({0x001F, 0x0001}));  // to the words' end
+    EXPECT_EQ(objects.triggers[3].verbatim.at(), 7u);
     EXPECT_EQ(WriteItemsFile(objects, *p, kind), bytes);
 
     // An edit: the lists are encoded anew, the shared kill list once, what no link used gone.
@@ -210,9 +211,30 @@ TEST_P(TriggerItemsFile, UneditedFilesComeBackByteForByte) {
     const LevelObjects back = ReadItemsFile(WriteItemsFile(objects, *p, kind), "x.itm", *p, kind);
     ASSERT_EQ(back.triggers.size(), objects.triggers.size());
     for (std::size_t i = 0; i < back.triggers.size(); ++i)
-        EXPECT_EQ(EncodeSectorList(back.triggers[i], back.floor_data),
-                  EncodeSectorList(objects.triggers[i], objects.floor_data)) << i;
+        EXPECT_EQ(EncodeSectorList(back.triggers[i]), EncodeSectorList(objects.triggers[i])) << i;
     EXPECT_EQ(back.floor_data.size(), 5u + 1u + 2u);
+}
+
+// Lists the editor cannot read hold every word to the end of the words they were read from; written
+// anew after an edit they overlap again as they did, so the file keeps its words, and saving it
+// again and again does not make it grow.
+TEST(TriggerLists, ThoseThatCannotBeReadOverlapAgainAndDoNotGrow) {
+    auto p = Project();
+    ItemsSpec s;
+    s.words = {0x8004, 0x3E00, 0x8001, 0x001F, 0x001E, 0x0002};  // a trigger; functions 31 and 30
+    s.links = {{1, 1, 0}, {1, 2, 3}, {1, 3, 4}};
+    LevelObjects objects = ReadItemsFile(MakeItemsFile(kKindTr1, s), "x.itm", *p, kKindTr1);
+    ASSERT_EQ(objects.triggers.size(), 3u);
+    EXPECT_EQ(objects.triggers[1].verbatim, KeptWords({0x001F, 0x001E, 0x0002}));
+    EXPECT_EQ(objects.triggers[2].verbatim, KeptWords({0x001E, 0x0002}));
+    for (int save = 0; save < 3; ++save) {
+        SCOPED_TRACE(save);
+        objects.triggers[0].triggers[0].actions[0].operand ^= 1;  // an edit: the lists are written anew
+        const LevelObjects back = ReadItemsFile(WriteItemsFile(objects, *p, kKindTr1), "x.itm", *p, kKindTr1);
+        EXPECT_EQ(back.triggers, objects.triggers);
+        EXPECT_EQ(back.floor_data.size(), 6u);
+        objects = back;
+    }
 }
 
 // Deleting an item renumbers the later items in every trigger; actions naming it go, with a message.
@@ -248,6 +270,75 @@ TEST(TriggerItems, FollowTheItemsWhenOneIsDeleted) {
     EXPECT_TRUE(c.done);
     EXPECT_TRUE(c.message.empty());
     EXPECT_EQ(objects.triggers[0].triggers[0].actions, want);
+}
+
+// Deleting an item renumbers every list, not only the triggers the editor decodes: entries kept as
+// read and lists kept whole have their item words found by the floor-data walk, renumbered, and
+// lose the actions naming the deleted item; the items file written then names the same items.
+TEST(TriggerItems, ListsKeptAsReadFollowTheItemsToo) {
+    auto p = Project();
+    ItemsSpec spec;
+    spec.items = 3;  // item 3 (number 2) in room 3
+    spec.words = {
+        0x8004, 0x3E00, 0x8002,                  // 0: a trigger the editor decodes: activate item 3
+        0x0004, 0x3E00, 0x8002, 0x8002, 0x0010,  // 3: a trigger before a slope: kept whole
+        0x8004, 0x3E00, 0x0002, 0x8400, 0x8000,  // 8: activate item 3, camera 1 with its action word's end bit
+    };
+    spec.links = {{1, 1, 0}, {1, 2, 3}, {1, 3, 8}};
+    LevelObjects objects = ReadItemsFile(MakeItemsFile(kKindTr1, spec), "x.itm", *p, kKindTr1);
+    ASSERT_EQ(objects.triggers.size(), 3u);
+    ASSERT_EQ(objects.triggers[0].triggers.size(), 1u);
+    ASSERT_FALSE(objects.triggers[1].verbatim.empty());
+    ASSERT_EQ(objects.triggers[2].kept.size(), 1u);
+
+    auto written = [&](int sector) {
+        const LevelObjects back = ReadItemsFile(WriteItemsFile(objects, *p, kKindTr1), "x.itm", *p, kKindTr1);
+        const SectorTriggers* s = nullptr;
+        for (const SectorTriggers& t : back.triggers)
+            if (t.room == 1 && SectorIndex(8, t.column, t.row) == sector) s = &t;
+        return s ? EncodeSectorList(*s) : std::vector<uint16_t>{};
+    };
+    // Item 2 goes: item 3 becomes number 1 in every list.
+    ObjectResult r = DeleteObject(objects, 1);
+    ASSERT_TRUE(r.done) << r.message;
+    EXPECT_EQ(written(1), (std::vector<uint16_t>{0x8004, 0x3E00, 0x8001}));
+    EXPECT_EQ(written(2), (std::vector<uint16_t>{0x0004, 0x3E00, 0x8001, 0x8002, 0x0010}));
+    EXPECT_EQ(written(3), (std::vector<uint16_t>{0x8004, 0x3E00, 0x0001, 0x8400, 0x8000}));
+
+    // Item 3 goes: the actions naming it go from every list, each named; what is left stays.
+    r = DeleteObject(objects, 1);
+    ASSERT_TRUE(r.done) << r.message;
+    EXPECT_EQ(written(1), std::vector<uint16_t>{});
+    EXPECT_EQ(written(2), (std::vector<uint16_t>{0x8002, 0x0010}));
+    EXPECT_EQ(written(3), (std::vector<uint16_t>{0x8004, 0x3E00, 0x0400, 0x8000}));
+    for (const char* line : {"pom. 1 K1 R1: activate item 2", "pom. 1 K1 R2: activate item 2", "pom. 1 K1 R3: activate item 2"})
+        EXPECT_NE(r.message.find(line), std::string::npos) << line << "\n" << r.message;
+}
+
+// A list the editor cannot read may name any item or camera: while it is kept, an edit that would
+// renumber or remove items or cameras is refused, naming it, and changes nothing; lights, whose
+// numbers no trigger names, still go.
+TEST(TriggerItems, NumbersInAListThatCannotBeReadAreNeverRetargeted) {
+    auto p = Project();
+    ItemsSpec spec;
+    spec.items = 3;
+    spec.words = {0x8004, 0x3E00, 0x8002, 0x001F, 0x0002, 0x8001};  // a trigger; function 31 and more
+    spec.links = {{1, 1, 0}, {2, 4, 3}};
+    LevelObjects objects = ReadItemsFile(MakeItemsFile(kKindTr1, spec), "x.itm", *p, kKindTr1);
+    ASSERT_FALSE(objects.triggers[1].verbatim.empty());
+    const LevelObjects before = objects;
+    const std::vector<uint8_t> file = WriteItemsFile(objects, *p, kKindTr1);
+    for (int index : {0, 1, 2, 3}) {  // the three items and the camera
+        SCOPED_TRACE(index);
+        const ObjectResult r = DeleteObject(objects, index);
+        EXPECT_FALSE(r.done);
+        EXPECT_NE(r.message.find("pom. 2 K1 R4"), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find("nie odczytuje"), std::string::npos) << r.message;
+        EXPECT_EQ(objects, before);
+        EXPECT_EQ(WriteItemsFile(objects, *p, kKindTr1), file);
+    }
+    ASSERT_EQ(objects.objects[4].kind, ObjectKind::Light);
+    EXPECT_TRUE(DeleteObject(objects, 4).done);
 }
 
 // A deleted room takes its triggers; items of later rooms keep their actions, renumbered.
@@ -303,9 +394,10 @@ TEST(TriggerItems, PastedRoomsCarryTheirCameras) {
     objects.triggers = {at(1, {{kActionItem, 0, 0}, {kActionCamera, 0, 3}}),
                         at(3, {{kActionCamera, 1, 0}, {kActionFlow, 2, 0}, {kActionItem, 1, 0}})};
     const RoomObjects copied = TakeRoomObjects(objects, 1);
-    EXPECT_EQ(copied.camera_numbers, std::vector<int>{0});
+    ASSERT_EQ(copied.numbering.cameras.size(), 3u);
+    EXPECT_EQ(copied.numbering.cameras[0], copied.objects[1].id);  // room 1's camera is camera 0
 
-    const std::vector<std::string> dropped = PutRoomObjects(objects, 2, copied);
+    const std::vector<std::string> dropped = PutRoomObjects(objects, 2, copied).dropped;
     // Cameras now: room 1's (0), room 3's (1), the copy in room 2 (2); items: room 1's (0), copy (1).
     ASSERT_EQ(CountObjects(objects, ObjectKind::Camera), 3);
     const SectorTriggers* pasted = nullptr;
@@ -323,7 +415,9 @@ TEST(TriggerItems, PastedRoomsCarryTheirCameras) {
     // The room's own objects put back (one-room undo) bring their numbers back with them.
     const RoomObjects back = TakeRoomObjects(objects, 2);
     LevelObjects again = objects;
-    EXPECT_TRUE(PutRoomObjects(again, 2, back).empty());
+    const PutOutcome put = PutRoomObjects(again, 2, back);
+    EXPECT_TRUE(put.done());
+    EXPECT_TRUE(put.dropped.empty());
     EXPECT_EQ(again.triggers.size(), objects.triggers.size());
 }
 

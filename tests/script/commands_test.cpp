@@ -270,14 +270,23 @@ TEST(AttachTriggerList, CopiesEachKindOfEntryAndStopsAtTheEndBitOrTheTable) {
     EXPECT_EQ(NewList(*lv, 2, 3, 3),
               (Words{0x0002, 0x0011, 0x0204, 0x3E00, 0x0005, 0x0401, 0x8003, 0x0003, 0x0022, 0x8005}));
 
-    // A list without an end bit is copied up to the table's end, no further.
+    // A list without an end bit before the table's end, or with a function no game reads, cannot
+    // be copied: the attach refuses and changes nothing (nothing is read behind the table's end).
     lv->floor_data[lv->num_floor_data] = 0x0002;
     lv->floor_data[lv->num_floor_data + 1] = 0x0009;
     SectorOf(*lv, 2, 1, 1).floor_data_index = uint16_t(lv->num_floor_data);
     lv->num_floor_data += 2;
-    lv->floor_data[lv->num_floor_data] = 0x4444;  // behind the table's end
-    ASSERT_EQ(AttachTriggerList(*lv, 2, 1, 1, add), AttachResult::kDone);
-    EXPECT_EQ(NewList(*lv, 2, 1, 1), (Words{0x0002, 0x0009, 0x8005}));
+    lv->floor_data[lv->num_floor_data] = 0x8005;  // behind the table's end: would end the list
+    auto before = Snapshot(*lv);
+    EXPECT_EQ(AttachTriggerList(*lv, 2, 1, 1, add), AttachResult::kUnreadable);
+    EXPECT_TRUE(SameTables(*before, *lv));
+    const Words unknown{0x0002, 0x0009, 0x801F};
+    std::copy(unknown.begin(), unknown.end(), lv->floor_data.begin() + lv->num_floor_data);
+    SectorOf(*lv, 2, 1, 2).floor_data_index = uint16_t(lv->num_floor_data);
+    lv->num_floor_data += uint32_t(unknown.size());
+    before = Snapshot(*lv);
+    EXPECT_EQ(AttachTriggerList(*lv, 2, 1, 2, add), AttachResult::kUnreadable);
+    EXPECT_TRUE(SameTables(*before, *lv));
 }
 
 TEST(AttachTriggerList, RefusesBadSectorsAndAFullTableWithoutChangingAnything) {

@@ -359,6 +359,57 @@ TEST_F(ObjectsWindow, TheCameraTimerFieldKeepsTheCamerasOtherBits) {
     EXPECT_EQ(FindSectorTriggers(w->Objects().level, 1, 4, 4)->triggers[0].actions[0].camera_word, 0x1106);
 }
 
+// "Kopiuj" of the trigger part keeps the wolf its trigger wakes, not its number: pasted after a
+// wolf before it is deleted, and again after that delete is undone, it wakes the same wolf.
+TEST_F(ObjectsWindow, CopiedTriggersWakeTheSameWolfAfterADeleteAndItsUndo) {
+    f->PageControl1->setCurrentWidget(f->ObjectsTab);
+    KeyAt(Find(Sector(7, 7)), Qt::Key_Insert);  // Lara
+    QTreeWidgetItem* wolf = nullptr;
+    for (QTreeWidgetItem* item : f->Objects->Types->findItems(QStringLiteral("Wolf (7)"), Qt::MatchRecursive)) wolf = item;
+    ASSERT_NE(wolf, nullptr);
+    f->Objects->Types->setCurrentItem(wolf);
+    KeyAt(Find(Sector(3, 8)), Qt::Key_Insert);
+    KeyAt(Find(Sector(5, 8)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 3u);
+    ASSERT_EQ(w->ObjectState().selected, 2);
+    const LevelObject second = w->Objects().level.objects[2];
+
+    auto mark = [&](int column, int row) {
+        const QPoint at = Find(Sector(column, row));
+        QTest::mouseMove(panel, at + QPoint(3, 0));
+        QTest::mouseMove(panel, at);
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    mark(4, 4);
+    KeyAt(Find(Sector(4, 4)), Qt::Key_T);  // wakes the second wolf, item 3
+    TriggerPanel& panel_part = *f->Objects->TriggerEditor;
+    ASSERT_EQ(panel_part.TriggerList->count(), 1);
+    panel_part.CopyTriggers->click();
+
+    auto woken = [&](int column, int row) {
+        const SectorTriggers* s = FindSectorTriggers(w->Objects().level, 1, column, row);
+        if (!s || s->triggers.empty() || s->triggers[0].actions.empty()) return LevelObject{};
+        const int index = ObjectOfItem(w->Objects().level, s->triggers[0].actions[0].operand);
+        return index < 0 ? LevelObject{} : w->Objects().level.objects[std::size_t(index)];
+    };
+    w->ObjectState().selected = 1;  // the first wolf
+    f->Objects->DeleteButton->click();
+    ASSERT_EQ(w->Objects().level.objects.size(), 2u);
+    mark(6, 6);
+    panel_part.PasteTriggers->click();
+    EXPECT_EQ(woken(6, 6), second);
+    EXPECT_TRUE(panel_part.TriggerList->item(0)->text().contains(QStringLiteral("activate item 2 [Wolf]")))
+        << panel_part.TriggerList->item(0)->text().toStdString();
+
+    w->Undo1Click();  // the paste
+    w->Undo1Click();  // the delete: the second wolf is item 3 again
+    ASSERT_EQ(w->Objects().level.objects.size(), 3u);
+    mark(6, 6);
+    panel_part.PasteTriggers->click();
+    EXPECT_EQ(woken(6, 6), second);
+    EXPECT_EQ(FindSectorTriggers(w->Objects().level, 1, 6, 6)->triggers[0].actions[0].operand, 2);
+}
+
 TEST_F(ObjectsWindow, ARefusedItemsFileIsToldAndNotWrittenOver) {
     KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
     ASSERT_EQ(w->Objects().level.objects.size(), 1u);

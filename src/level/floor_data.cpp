@@ -1,0 +1,177 @@
+#include "level/floor_data.h"
+
+#include <algorithm>
+
+#include "level/level.h"
+
+namespace vm {
+namespace {
+
+// Words after the function word of a function other than a trigger, or -1 for one no game reads.
+int FixedWordsAfter(int f) {
+    if (f == kFloorPortal || f == kFloorSlope || f == kCeilingSlope || (f >= kFloorFirstTriangle && f <= kFloorLastTriangle))
+        return 1;
+    if (f == kFloorKill || f == kFloorClimb || (f >= kFloorMonkey && f <= kFloorMinecartRight)) return 0;
+    return -1;
+}
+
+int ActionOf(uint16_t w) { return (w >> 10) & 0x1F; }
+
+}  // namespace
+
+bool FloorFunctionInKind(int function, int kind) {
+    switch (function) {
+        case kFloorPortal:
+        case kFloorSlope:
+        case kCeilingSlope:
+        case kFloorTrigger:
+        case kFloorKill: return true;
+        case kFloorClimb: return kind >= kKindTr2;
+        default:
+            return kind == kKindTr3 && function >= kFloorFirstTriangle && function <= kFloorMinecartRight;
+    }
+}
+
+bool TriggerHasItemWord(int type) {
+    return type == kTriggerSwitch || type == kTriggerKey || type == kTriggerPickup;
+}
+
+bool ActionNamesItem(int action) { return action == kActionItem || action == kActionLookAt; }
+
+bool ActionNamesCamera(int action) { return action == kActionCamera || action == kActionFlow; }
+
+FloorEntry ReadFloorEntry(std::span<const uint16_t> words, std::size_t at) {
+    FloorEntry e;
+    e.at = uint32_t(std::min(at, words.size()));
+    const uint32_t words_end = uint32_t(words.size());
+    auto not_read = [&](FloorEntryStatus status) {
+        e.status = status;
+        e.size = words_end - e.at;
+        return e;
+    };
+    if (at >= words.size()) return not_read(FloorEntryStatus::kPastWords);
+    const uint16_t head = words[at];
+    e.function = FloorFunctionOf(head);
+    e.last = head & kFloorEndBit;
+    if (e.function == kFloorTrigger) {
+        // Setup word, the item word of switch, key and pickup triggers, then actions to the end bit.
+        std::size_t i = at + 2 + (TriggerHasItemWord(FloorSubfunctionOf(head)) ? 1 : 0);
+        for (;;) {
+            if (i >= words.size()) return not_read(FloorEntryStatus::kPastWords);
+            const uint16_t a = words[i++];
+            if (ActionOf(a) == kActionCamera) {
+                if (i >= words.size()) return not_read(FloorEntryStatus::kPastWords);
+                if (words[i++] & kFloorEndBit) break;
+            } else if (a & kFloorEndBit) {
+                break;
+            }
+        }
+        e.size = uint32_t(i - at);
+        return e;
+    }
+    const int after = FixedWordsAfter(e.function);
+    if (after < 0) return not_read(FloorEntryStatus::kUnknownFunction);
+    if (at + 1 + std::size_t(after) > words.size()) return not_read(FloorEntryStatus::kPastWords);
+    e.size = uint32_t(1 + after);
+    return e;
+}
+
+namespace {
+FloorList Walk(std::span<const uint16_t> words, std::size_t start, bool keep) {
+    FloorList list;
+    list.start = uint32_t(std::min(start, words.size()));
+    const std::size_t n = words.size();
+    for (std::size_t at = start;;) {
+        // The common case first: an entry of a fixed length inside the words.
+        if (at < n) {
+            const uint16_t head = words[at];
+            const int after = FixedWordsAfter(head & 0x1F);
+            if (after >= 0 && at + 1 + std::size_t(after) <= n) {
+                const bool last = head & kFloorEndBit;
+                if (keep)
+                    list.entries.push_back(
+                        {uint32_t(at), uint32_t(1 + after), head & 0x1F, last, FloorEntryStatus::kRead});
+                at += 1 + std::size_t(after);
+                if (last) {
+                    list.readable = true;
+                    list.end = uint32_t(at);
+                    return list;
+                }
+                continue;
+            }
+        }
+        const FloorEntry e = ReadFloorEntry(words, at);
+        if (keep || !e.read()) list.entries.push_back(e);
+        if (!e.read()) {
+            list.end = uint32_t(n);
+            return list;
+        }
+        at = e.end();
+        if (e.last) {
+            list.readable = true;
+            list.end = e.end();
+            return list;
+        }
+    }
+}
+}  // namespace
+
+FloorList WalkFloorList(std::span<const uint16_t> words, std::size_t start) { return Walk(words, start, true); }
+
+FloorList MeasureFloorList(std::span<const uint16_t> words, std::size_t start) { return Walk(words, start, false); }
+
+void AppendFloorEntries(std::span<const uint16_t> words, const FloorList& list, std::vector<uint16_t>& out) {
+    for (const FloorEntry& e : list.entries) {
+        if (!e.read()) break;
+        const std::size_t first = out.size();
+        out.insert(out.end(), words.begin() + e.at, words.begin() + e.end());
+        out[first] &= uint16_t(~kFloorEndBit);
+    }
+}
+
+TriggerEntryWords ReadTriggerEntry(std::span<const uint16_t> words, const FloorEntry& trigger) {
+    TriggerEntryWords t;
+    const std::size_t end = std::min<std::size_t>(std::size_t(trigger.at) + trigger.size, words.size());
+    std::size_t i = std::size_t(trigger.at) + 1;
+    if (trigger.function != kFloorTrigger || i >= end) return t;
+    t.setup = uint32_t(i++);
+    if (TriggerHasItemWord(FloorSubfunctionOf(words[trigger.at]))) {
+        if (i >= end) return t;
+        t.item_word = uint32_t(i++);
+    }
+    while (i < end) {
+        TriggerEntryWords::Action a;
+        a.at = uint32_t(i);
+        const uint16_t w = words[i++];
+        a.action = ActionOf(w);
+        a.operand = w & kActionOperandMask;
+        bool last = w & kFloorEndBit;
+        if (a.action == kActionCamera) {
+            if (i >= end) {
+                t.actions.push_back(a);
+                return t;
+            }
+            a.camera_word = uint32_t(i);
+            last = words[i++] & kFloorEndBit;
+        }
+        t.actions.push_back(a);
+        if (last) {
+            t.complete = true;
+            break;
+        }
+    }
+    return t;
+}
+
+std::vector<FloorReference> TriggerReferences(std::span<const uint16_t> words, const FloorEntry& trigger) {
+    std::vector<FloorReference> refs;
+    const TriggerEntryWords t = ReadTriggerEntry(words, trigger);
+    if (t.item_word) refs.push_back({*t.item_word, false, words[*t.item_word] & kActionOperandMask});
+    for (const TriggerEntryWords::Action& a : t.actions) {
+        if (ActionNamesItem(a.action)) refs.push_back({a.at, false, a.operand});
+        else if (ActionNamesCamera(a.action)) refs.push_back({a.at, true, a.operand});
+    }
+    return refs;
+}
+
+}  // namespace vm
