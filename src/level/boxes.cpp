@@ -6,6 +6,49 @@
 namespace vm {
 namespace {
 constexpr uint16_t kEndBit = 0x8000;
+
+// How far a tilt of t clicks lowers the floor at a place p (0 or 1024) across the sector, as the
+// games' height function does: a negative tilt falls towards the far edge, a positive one towards
+// the near edge (tr1/game/room.c M_GetFloorTiltHeight).
+int TiltFall(int t, int p) { return t < 0 ? -t * p / 4 : t * (1024 - p) / 4; }
+
+// A floor slope word: x tilt in the low byte, z tilt in the high byte, signed clicks.
+std::array<int, 4> TiltCornerFalls(uint16_t word) {
+    const int tx = int8_t(word & 0xFF), tz = int8_t(word >> 8);
+    std::array<int, 4> fall{};
+    for (int c = 0; c < 4; ++c) fall[std::size_t(c)] = TiltFall(tx, (c & 1) * 1024) + TiltFall(tz, (c >> 1) * 1024);
+    return fall;
+}
+
+// A Tomb Raider 3 floor of two triangles: the corner nibbles t0..t3 of the data word and each
+// triangle's own lift (bits 5..9 and 10..14 of the function word, signed clicks); the triangle a
+// place lies in by the split's diagonal (tomb3 game/control.cpp GetHeight, SPLIT1..NOCOLF2B).
+std::array<int, 4> TriangleCornerFalls(uint16_t function_word, uint16_t data, bool split1) {
+    const int t[4] = {data & 15, (data >> 4) & 15, (data >> 8) & 15, (data >> 12) & 15};
+    auto lift = [&](int shift) {
+        const int h = (function_word >> shift) & 0x1F;
+        return (h & 0x10) ? h - 32 : h;
+    };
+    std::array<int, 4> fall{};
+    for (int c = 0; c < 4; ++c) {
+        const int px = (c & 1) * 1024, pz = (c >> 1) * 1024;
+        // The game's test at the corner's own sample (0 or 1023 inside the sector).
+        const int dx = px ? 1023 : 0, dz = pz ? 1023 : 0;
+        const bool first = split1 ? dx <= 1024 - dz : dx <= dz;
+        int h, along_z, along_x;
+        if (first) {
+            h = lift(10);
+            along_z = t[2] - t[1];
+            along_x = split1 ? t[0] - t[1] : t[3] - t[2];
+        } else {
+            h = lift(5);
+            along_z = t[3] - t[0];
+            along_x = split1 ? t[3] - t[2] : t[0] - t[1];
+        }
+        fall[std::size_t(c)] = h * 256 + TiltFall(along_z, pz) + TiltFall(along_x, px);
+    }
+    return fall;
+}
 }  // namespace
 
 SectorFloorFacts ReadSectorFloorFacts(const TrLevel& level, const TrSector& s) {
@@ -19,8 +62,17 @@ SectorFloorFacts ReadSectorFloorFacts(const TrLevel& level, const TrSector& s) {
         if (function == 1) {
             if (i + 1 < n) facts.portal_room = level.floor_data[i + 1];
             i += 2;
-        } else if (function == 2 || (level.kind == kKindTr3 && function >= 7 && function <= 18)) {
-            facts.sloped = true;
+        } else if (function == 2) {
+            if (i + 1 < n) facts.corner_fall = TiltCornerFalls(level.floor_data[i + 1]);
+            facts.sloped = facts.corner_fall != std::array<int, 4>{};
+            i += 2;
+        } else if (level.kind == kKindTr3 && function >= 7 && function <= 18) {
+            // 7, 8 and 11..14 split the floor in two triangles, the others the ceiling.
+            if ((function <= 8 || (function >= 11 && function <= 14)) && i + 1 < n) {
+                const bool split1 = function == 7 || function == 11 || function == 12;
+                facts.corner_fall = TriangleCornerFalls(w, level.floor_data[i + 1], split1);
+                facts.sloped = true;
+            }
             i += 2;
         } else if (function == 3) {
             i += 2;
@@ -32,6 +84,14 @@ SectorFloorFacts ReadSectorFloorFacts(const TrLevel& level, const TrSector& s) {
         if (w & kEndBit) break;
     }
     return facts;
+}
+
+int SectorBoxFloor(const TrLevel& level, const TrSector& s) {
+    const SectorFloorFacts f = ReadSectorFloorFacts(level, s);
+    const int sum = f.corner_fall[0] + f.corner_fall[1] + f.corner_fall[2] + f.corner_fall[3];
+    // sum / 4 rounded up to a multiple of 256 (down the slope), negative sums too.
+    const int clicks = sum >= 0 ? (sum + 1023) / 1024 : -(-sum / 1024);
+    return s.floor * 256 + clicks * 256;
 }
 
 int SectorBoxNumber(const TrLevel& level, const TrSector& s) {
