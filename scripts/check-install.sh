@@ -71,6 +71,8 @@ else
     fi
     grep -q "^check: every cross-reference is valid$" "$tmp/build.log" || fail "the built level did not check"
     grep -q "^wrote $out " "$tmp/build.log" || fail "the build did not write $out"
+    python3 tests/tools/check_level.py "$work/$out" > "$tmp/check.log" ||
+        fail "the independent level reader refused the built level: $(cat "$tmp/check.log")"
     (cd "$work" && "$prefix/bin/vaultmason-cli" info "$out") | grep -q "^rooms: 2 / " ||
         fail "the built level does not hold the project's two rooms"
     (cd "$work" && "$prefix/bin/vaultmason-cli" render sample.vlt 1 room.png --size 64x48) > "$tmp/render.log" 2>&1 ||

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev libxml2-utils shared-mime-info groff-base
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -13,7 +13,11 @@ namespace vm::cli {
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
         {"info", "info FILE\n      describe a project file (.vlt) or a level file", CmdInfo},
-        {"convert", "convert IN OUT\n      read a level and write it under OUT (the kind follows OUT's name)", CmdConvert},
+        {"convert", "convert IN OUT\n"
+                    "      read a level and write it under OUT: a Tomb Raider 1 or Unfinished Business level\n"
+                    "      as .phd (Tomb Raider 1 layout) or .tub (Unfinished Business layout), a Tomb Raider\n"
+                    "      2 or 3 level as .tr2; an OUT of another extension is refused",
+         CmdConvert},
         {"extract", "extract PROJECT.vlt FIRST LAST OUT.vlt\n      write rooms FIRST..LAST to a new project file",
          CmdExtract},
         {"merge", "merge PROJECT.vlt OTHER.vlt DIRECTION OUT.vlt\n"

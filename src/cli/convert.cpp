@@ -23,6 +23,14 @@ int CmdConvert(const Args& args, std::ostream& out, std::ostream& err) {
         default:
             break;
     }
+    // The name chooses the layout only between Tomb Raider 1 and Unfinished Business: a name of
+    // another kind would promise a conversion no writer can do.
+    if (IsLevelVersion(level->version) && !LevelNameFitsVersion(level->version, target)) {
+        err << target << ": a " << LevelKindName(level->kind) << " level is written under a "
+            << (level->kind >= kKindTr2 ? ".tr2 name" : ".phd name (Tomb Raider 1) or a .tub or .TUB name (Unfinished Business)")
+            << "; nothing was written\n";
+        return 1;
+    }
     if (SaveLevel(*level, target) != kLevelDone) {
         err << target << ": unknown level version\n";
         return 1;

@@ -319,6 +319,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         }
         result.built = true;
         result.warnings = PortalLinkWarnings(project);
+        for (std::string& w : DoorWarnings(level)) result.warnings.push_back(std::move(w));
         // The games read a sector's first trigger only (its later ones are stepped over).
         for (const LevelTriggerCount::Several& s : CountLevelTriggers(level).several)
             result.warnings.push_back("room " + std::to_string(s.at.room) + " (" + std::to_string(s.at.column) + ", " +

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -116,30 +115,11 @@ std::vector<Entry> ReadRecord(const std::string& file) {
     return entries;
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 }  // namespace
 
-std::vector<std::string> FittingExtensions(int kind) {
-    switch (kind) {
-        case kKindTr1:
-        case kKindTub: return {".phd", ".tub"};
-        case kKindTr2:
-        case kKindTr3: return {".tr2"};
-        default: return {};
-    }
-}
-
 bool OutputExtensionFits(const std::string& output, int kind) {
-    const std::string name = output.substr(output.find_last_of('/') + 1);
-    const std::size_t dot = name.find_last_of('.');
-    // A leading dot starts a hidden file's name, not an extension.
-    const std::string extension = dot == std::string::npos || dot == 0 ? std::string() : Lower(name.substr(dot));
     const std::vector<std::string> fitting = FittingExtensions(kind);
-    return std::find(fitting.begin(), fitting.end(), extension) != fitting.end();
+    return std::find(fitting.begin(), fitting.end(), LevelNameExtension(output)) != fitting.end();
 }
 
 BuildOutputCheck CheckBuildOutput(const std::string& output, const std::string& base_level,

@@ -12,11 +12,7 @@
 
 namespace vm {
 
-// The extensions of a kind's level files: .phd and .tub for Tomb Raider 1 and Unfinished
-// Business (the name then chooses the layout written), .tr2 for Tomb Raider 2 and 3; none for
-// another kind.
-std::vector<std::string> FittingExtensions(int kind);
-// True when the output name ends in one of them (letter case aside).
+// True when the output name ends in one of the kind's FittingExtensions (letter case aside).
 bool OutputExtensionFits(const std::string& output, int kind);
 
 struct BuildOutputCheck {

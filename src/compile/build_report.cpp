@@ -10,6 +10,8 @@
 #include "compile/floor_boxes.h"
 #include "compile/pathfinding.h"
 #include "compile/room_compiler.h"
+#include "level/boxes.h"
+#include "objects/object_names.h"
 #include "objects/triggers.h"
 #include "project/doorway.h"
 
@@ -67,6 +69,7 @@ std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
     out << "box edges: " << rules.edge_pairs << " linked pairs meet along an edge, " << rules.closed_edges
         << " of them closed in part\n";
     out << ObjectCountsText(level);
+    out << DoorsLine(level);
     const LevelTriggerCount triggers = CountLevelTriggers(level);
     out << "triggers: " << triggers.triggers << " on " << triggers.sectors << " sectors\n";
     out << "lighting: " << result.rooms_lit << (result.rooms_lit == 1 ? " room lit by its lights" : " rooms lit by their lights");
@@ -175,22 +178,47 @@ std::vector<std::string> PortalLinkWarnings(const EditorProject& project) {
     return warnings;
 }
 
+std::vector<std::string> DoorWarnings(const TrLevel& level) {
+    std::vector<std::string> warnings;
+    for (const DoorItem& d : DoorItems(level)) {
+        if (d.before.room >= 0 || d.own.room < 0) continue;
+        const int nz = std::max<int>(level.rooms[std::size_t(d.room)].num_z_sectors, 1);
+        const ObjectTypeName* t = FindObjectType(level.kind, LevelItem(level, d.item).type);
+        warnings.push_back("item " + std::to_string(d.item + 1) + " (" + (t ? t->name : "door") + ") stands on the edge of room " +
+                           std::to_string(d.room + 1) + " (column " + std::to_string(d.own.sector / nz + 1) + " row " +
+                           std::to_string(d.own.sector % nz + 1) +
+                           ") facing out of it: the sector it closes lies outside the room, so no box is blocked "
+                           "and creatures pass the shut door");
+    }
+    return warnings;
+}
+
+std::string DoorsLine(const TrLevel& level) {
+    const std::size_t doors = DoorItems(level).size();
+    const uint32_t boxes = std::min<uint32_t>(level.num_boxes, kMaxBoxes);
+    std::size_t blockable = 0;
+    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    for (int r = 0; r < rooms; ++r) {
+        const TrRoom& room = level.rooms[std::size_t(r)];
+        const int sectors = std::min(int(room.num_z_sectors) * int(room.num_x_sectors), kMaxRoomSectors);
+        for (int k = 0; k < sectors; ++k) {
+            const int b = SectorBoxNumber(level, room.sectors[std::size_t(k)]);
+            if (b < 0 || uint32_t(b) >= boxes) continue;
+            const int16_t overlap = level.kind >= kKindTr2 ? level.boxes8[std::size_t(b)].overlap_index
+                                                           : level.boxes20[std::size_t(b)].overlap_index;
+            blockable += (uint16_t(overlap) & 0x8000) != 0;
+        }
+    }
+    return "doors: " + std::to_string(doors) + (doors == 1 ? " item, " : " items, ") + std::to_string(blockable) +
+           (blockable == 1 ? " sector blockable\n" : " sectors blockable\n");
+}
+
 std::string BuildReportText(const TrLevel& level, const BuildResult& result, const std::string& output) {
     std::string text;
     for (const std::string& m : result.messages) text += m + "\n";
     for (const std::string& w : result.warnings) text += "warning: " + w + "\n";
     if (!result.written) return text + "Nothing was written: " + output + " was not built.\n";
     return text + BuildCountsText(level, result) + BuildWrittenLine(level, output) + "\n";
-}
-
-const char* LevelExtension(int kind) {
-    switch (kind) {
-        case kKindTr1: return ".phd";
-        case kKindTub: return ".tub";
-        case kKindTr2:
-        case kKindTr3: return ".tr2";
-        default: return "";
-    }
 }
 
 std::string WithLevelExtension(const std::string& output, int kind) {

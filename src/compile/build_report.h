@@ -25,8 +25,13 @@ std::string BuildReportText(const TrLevel& level, const BuildResult& result, con
 // room, kind of link and room led to, naming the sectors.
 std::vector<std::string> PortalLinkWarnings(const EditorProject& project);
 
-// The level file extension of a kind: ".phd", ".tub", or ".tr2" (Tomb Raider 2 and 3); "" for none.
-const char* LevelExtension(int kind);
+// Warnings about door items the box rules cannot close as meant: a door on its room's edge
+// facing out of it, whose sector before it lies outside the room. One line per door.
+std::vector<std::string> DoorWarnings(const TrLevel& level);
+// "doors: 2 items, 3 sectors blockable": the door items and the sectors whose box a shut door
+// blocks (their box is marked blockable).
+std::string DoorsLine(const TrLevel& level);
+
 // The output name with the extension of `kind` appended when its file name has none.
 std::string WithLevelExtension(const std::string& output, int kind);
 

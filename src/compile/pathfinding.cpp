@@ -67,20 +67,51 @@ void BuildZones(TrLevel& level) {
 
 namespace {
 
+// The world sector of a coordinate, rounded down.
+int64_t SectorOf(int64_t v) { return v >= 0 ? v / 1024 : -((-v + 1023) / 1024); }
+
+// The sector of room r at world sector sx, sz, or none.
+SectorPlace SectorInRoom(const TrLevel& level, int r, int64_t sx, int64_t sz) {
+    const TrRoom& room = level.rooms[std::size_t(r)];
+    const int64_t i = sx - room.x / 1024, j = sz - room.z / 1024;
+    if (i < 0 || j < 0 || i >= room.num_x_sectors || j >= room.num_z_sectors) return {};
+    return {r, int(i * room.num_z_sectors + j)};
+}
+
+}  // namespace
+
+std::vector<DoorItem> DoorItems(const TrLevel& level) {
+    std::vector<DoorItem> out;
+    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    const uint32_t items = std::min<uint32_t>(level.num_entities, kMaxEntities);
+    for (uint32_t n = 0; n < items; ++n) {
+        const TrEntity24 e = LevelItem(level, n);
+        const ObjectTypeName* t = FindObjectType(level.kind, e.type);
+        if (!t || std::string_view(t->name).substr(0, 5) != "Door " || e.room < 0 || e.room >= rooms) continue;
+        DoorItem d;
+        d.item = n;
+        d.room = e.room;
+        d.sx = SectorOf(e.x), d.sz = SectorOf(e.z);
+        if (e.angle == 0) d.dz = -1;
+        else if (e.angle == -0x8000) d.dz = 1;
+        else if (e.angle == 0x4000) d.dx = -1;
+        else d.dx = 1;
+        d.own = SectorInRoom(level, e.room, d.sx, d.sz);
+        d.before = SectorInRoom(level, e.room, d.sx + d.dx, d.sz + d.dz);
+        out.push_back(d);
+    }
+    return out;
+}
+
+namespace {
+
 // A door item's sectors that a shut door closes, as the games find them: the sector before the
 // door (beside its own, by its facing) in its room, or where that sector is a passage, the
 // sector it leads to and the door's own place in the room beyond.
 std::vector<SectorPlace> DoorPlaces(const TrLevel& level, const FlipRooms& flips) {
     std::vector<SectorPlace> out;
     const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
-    const uint32_t items = std::min<uint32_t>(level.num_entities, kMaxEntities);
-    auto sector_of = [](int64_t v) { return v >= 0 ? v / 1024 : -((-v + 1023) / 1024); };
-    auto inside = [&](int r, int64_t sx, int64_t sz) -> SectorPlace {
-        const TrRoom& room = level.rooms[std::size_t(r)];
-        const int64_t i = sx - room.x / 1024, j = sz - room.z / 1024;
-        if (i < 0 || j < 0 || i >= room.num_x_sectors || j >= room.num_z_sectors) return {};
-        return {r, int(i * room.num_z_sectors + j)};
-    };
+    auto inside = [&](int r, int64_t sx, int64_t sz) { return SectorInRoom(level, r, sx, sz); };
     auto add = [&](SectorPlace p, int64_t sx, int64_t sz) {
         if (p.room < 0) return;
         out.push_back(p);
@@ -88,20 +119,12 @@ std::vector<SectorPlace> DoorPlaces(const TrLevel& level, const FlipRooms& flips
         const int alt = flips.in_place[std::size_t(p.room)];
         if (alt != p.room) out.push_back(inside(alt, sx, sz));
     };
-    for (uint32_t n = 0; n < items; ++n) {
-        const TrEntity24 e = LevelItem(level, n);
-        const ObjectTypeName* t = FindObjectType(level.kind, e.type);
-        if (!t || std::string_view(t->name).substr(0, 5) != "Door " || e.room < 0 || e.room >= rooms) continue;
-        const int64_t sx = sector_of(e.x), sz = sector_of(e.z);
-        int dx = 0, dz = 0;
-        if (e.angle == 0) dz = -1;
-        else if (e.angle == -0x8000) dz = 1;
-        else if (e.angle == 0x4000) dx = -1;
-        else dx = 1;
-        const SectorPlace before = inside(e.room, sx + dx, sz + dz);
-        if (before.room < 0) continue;
+    for (const DoorItem& d : DoorItems(level)) {
+        const int64_t sx = d.sx, sz = d.sz, dx = d.dx, dz = d.dz;
+        const SectorPlace before = d.before;
+        if (before.room < 0) continue;  // a door on its room's edge, facing out (the report warns)
         const int beyond =
-            ReadSectorFloorFacts(level, level.rooms[std::size_t(e.room)].sectors[std::size_t(before.sector)]).portal_room;
+            ReadSectorFloorFacts(level, level.rooms[std::size_t(d.room)].sectors[std::size_t(before.sector)]).portal_room;
         if (beyond < 0 || beyond >= rooms) {
             add(before, sx + dx, sz + dz);
             continue;

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 
@@ -192,6 +193,40 @@ const char* LevelKindName(int kind) {
         case kKindTr3: return "Tomb Raider 3";
         default: return "none";
     }
+}
+
+const char* LevelExtension(int kind) {
+    switch (kind) {
+        case kKindTr1: return ".phd";
+        case kKindTub: return ".tub";
+        case kKindTr2:
+        case kKindTr3: return ".tr2";
+        default: return "";
+    }
+}
+
+std::vector<std::string> FittingExtensions(int kind) {
+    switch (kind) {
+        case kKindTr1:
+        case kKindTub: return {".phd", ".tub"};
+        case kKindTr2:
+        case kKindTr3: return {".tr2"};
+        default: return {};
+    }
+}
+
+std::string LevelNameExtension(std::string_view path) {
+    const std::string_view name = LastComponent(path);
+    const auto dot = name.find_last_of('.');
+    if (dot == std::string_view::npos || dot == 0) return {};
+    std::string extension(name.substr(dot));
+    for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
+}
+
+bool LevelNameFitsVersion(uint32_t version, std::string_view path) {
+    const int kind = LevelKind(version, path);
+    return kind != 0 && LevelNameExtension(path) == LevelExtension(kind);
 }
 
 uint32_t RoomDataWords(const TrRoom& room, int kind) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -360,6 +361,19 @@ bool IsLevelVersion(uint32_t version);
 int LevelKind(uint32_t version, std::string_view path);
 // "Tomb Raider 1", "Unfinished Business", "Tomb Raider 2", "Tomb Raider 3" or "none".
 const char* LevelKindName(int kind);
+// The level file extension of a kind: ".phd", ".tub", or ".tr2" (Tomb Raider 2 and 3); "" for none.
+const char* LevelExtension(int kind);
+// The extensions a level of this kind may be written under: ".phd" and ".tub" for Tomb Raider 1
+// and Unfinished Business (the name then chooses the layout written), ".tr2" for 2 and 3.
+std::vector<std::string> FittingExtensions(int kind);
+// The extension of a file name's last component in lower case with its dot ("" for none; a
+// leading dot starts a hidden file's name, not an extension).
+std::string LevelNameExtension(std::string_view path);
+// Whether a level of this version written under this name gets the kind the name's extension
+// stands for (letter case aside): .phd Tomb Raider 1, .tub Unfinished Business, .tr2 Tomb Raider 2
+// and 3. A name can only choose between Tomb Raider 1 and Unfinished Business: the other kinds'
+// tables differ beyond what a writer can change.
+bool LevelNameFitsVersion(uint32_t version, std::string_view path);
 
 // The geometry block's size in 16-bit words as the writer stores it for this kind.
 uint32_t RoomDataWords(const TrRoom& room, int kind);

@@ -117,6 +117,11 @@ private:
             const int to = room.portals[std::size_t(i)].adjoining_room;
             if (to >= rooms_) Problem(at + "portal " + N(i) + " leads to " + RoomName(to) + ", which does not exist");
         }
+        // A flip swaps the room with its alternate: -1 is none, anything else must be a room.
+        if (room.alternate_room < -1)
+            Problem(at + "alternate room " + N(room.alternate_room) + " is neither a room nor -1 (none)");
+        else if (room.alternate_room >= rooms_)
+            Problem(at + "its alternate room, " + RoomName(room.alternate_room) + ", does not exist");
         for (int i = 0; i < std::min<int>(room.num_room_statics, kMaxRoomStatics); ++i) {
             const uint8_t* m = wide_ ? room.room_statics20[std::size_t(i)].data() : room.room_statics18[std::size_t(i)].data();
             const int mesh = LoadU16(m + (wide_ ? 18 : 16));

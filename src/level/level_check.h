@@ -1,6 +1,6 @@
 #pragma once
 // Checks that every reference a game follows in a level points at something that exists: face and
-// sprite vertices and textures, portal and sector rooms, every floor-data list walked to its end
+// sprite vertices and textures, portal, sector and alternate rooms, every floor-data list walked to its end
 // (portals, slopes, triggers with each action's item, camera, flip map, track, effect or secret),
 // box indices, overlap lists, zones and the rules boxes keep (box_rules.h), item types and their places inside their rooms, room static
 // meshes, and the rooms of cameras. Rooms, sectors, items and cameras are named the way the editor

@@ -56,6 +56,11 @@ bool ActionNamesItem(int action) { return action == kActionItem || action == kAc
 
 bool ActionNamesCamera(int action) { return action == kActionCamera || action == kActionFlow; }
 
+uint16_t CameraWordWith(uint16_t word, int timer, bool once) {
+    const uint16_t kept = uint16_t(word & ~(kCameraTimerMask | kCameraOnceBit | kFloorEndBit));
+    return uint16_t(kept | (uint16_t(timer) & kCameraTimerMask) | (once ? kCameraOnceBit : 0));
+}
+
 std::string TriggerTypeName(int type) {
     if (type >= 0 && type < kTriggerTypeCount) return kTypeNames[std::size_t(type)];
     return "type " + std::to_string(type);

@@ -48,6 +48,13 @@ struct TriggerAction {
     bool operator==(const TriggerAction&) const = default;
 };
 
+// A camera action's second word: the timer in bits 0..7, the one-shot bit 8; the engines read more
+// of it (a glide speed in bits 9..13). The word with a new timer and one-shot bit, every other bit
+// kept.
+constexpr uint16_t kCameraTimerMask = 0x00FF;
+constexpr uint16_t kCameraOnceBit = 0x0100;
+uint16_t CameraWordWith(uint16_t word, int timer, bool once);
+
 struct Trigger {
     uint8_t type = kTriggerPlain;  // 0..127
     uint8_t timer = 0;

@@ -59,12 +59,17 @@ bool SplitArguments(const std::string& text, std::vector<std::string>& words, st
     return true;
 }
 
+namespace {
+// A path the engine reads as a path, not as one of its options: "./" before a leading '-'.
+std::string NotAnOption(std::string path) { return !path.empty() && path[0] == '-' ? "./" + path : path; }
+}  // namespace
+
 std::string ReplacePlaceholders(const std::string& text, const std::string& level_path) {
     const fs::path level(AbsoluteLevel(level_path));
     const std::pair<std::string, std::string> values[] = {
-        {"{level}", level.string()},
-        {"{dir}", level.parent_path().string()},
-        {"{name}", level.filename().string()},
+        {"{level}", NotAnOption(level.string())},
+        {"{dir}", NotAnOption(level.parent_path().string())},
+        {"{name}", NotAnOption(level.filename().string())},
     };
     std::string out;
     for (std::size_t i = 0; i < text.size();) {

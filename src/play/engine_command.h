@@ -6,7 +6,8 @@
 // "" an empty one); inside quotes \" is a quote and \\ a backslash; every other character,
 // ';', '$', '`', '|', '\'' included, is itself. After splitting, the placeholders {level} (the
 // level's absolute path), {dir} (its folder) and {name} (its file name) are replaced inside each
-// word, so a placeholder's value stays inside its word whatever it holds.
+// word, so a placeholder's value stays inside its word whatever it holds. A value that would begin
+// with '-' (a file name "-x.phd") gets "./" in front, so that no engine takes it for an option.
 #include <string>
 #include <vector>
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "project/binio.h"
 #include "project/user_dirs.h"
 
 namespace vm {
@@ -65,20 +66,21 @@ std::string SignalName(int sig) {
     return std::to_string(sig) + (d ? std::string(" (") + d + ")" : std::string());
 }
 
-std::string DefaultEngineLog() { return UserCacheDir() + "/engine.log"; }
+std::string DefaultEngineLog() { return FileInFolder(UserCacheDir(), "engine.log"); }
 
 std::string LastLines(const std::string& file, int count) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in || count <= 0) return {};
+    if (count <= 0) return {};
     // Only the file's end matters; a chatty engine may write megabytes.
-    constexpr std::streamoff kTail = 64 * 1024;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    const std::streamoff from = size > kTail ? size - kTail : 0;
-    in.seekg(from);
-    std::string text(std::size_t(size - from), '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(std::size_t(in.gcount()));
+    constexpr std::size_t kTail = 64 * 1024;
+    std::string text;
+    bool cut = false;
+    try {
+        struct stat st{};
+        cut = ::stat(file.c_str(), &st) == 0 && std::size_t(st.st_size) > kTail;
+        text = ReadOwnFile(file, kTail, true).value_or(std::string());
+    } catch (const FileError&) {
+        return {};
+    }
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -90,7 +92,7 @@ std::string LastLines(const std::string& file, int count) {
         start = end + 1;
     }
     // A tail read from the middle of the file starts inside a line.
-    if (from > 0 && !lines.empty()) lines.erase(lines.begin());
+    if (cut && !lines.empty()) lines.erase(lines.begin());
     std::string last;
     for (std::size_t i = lines.size() > std::size_t(count) ? lines.size() - std::size_t(count) : 0; i < lines.size(); ++i)
         last += lines[i] + "\n";
@@ -149,9 +151,20 @@ EngineStart EngineStart::Begin(const EngineCommand& command, const std::string& 
                     "The working folder \"" + command.workdir + "\" of the profile " + profile + " does not exist",
                     command.workdir);
 
+    if (log_file.empty())
+        return fail(EngineFailure::kLogNotWritable, "Cannot write the engine's log: " + NoUserFolderMessage(),
+                    NoUserFolderMessage());
     const fs::path log(log_file);
     if (log.has_parent_path()) fs::create_directories(log.parent_path(), ec);
-    const int log_fd = ::open(log_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // O_NONBLOCK: a FIFO in the log's place makes the open fail at once instead of waiting.
+    const int log_fd = ::open(log_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    struct stat log_st{};
+    if (log_fd >= 0 && (::fstat(log_fd, &log_st) != 0 || !S_ISREG(log_st.st_mode))) {
+        ::close(log_fd);
+        const std::string why = "it is not a regular file";
+        return fail(EngineFailure::kLogNotWritable, "Cannot write the engine's log " + log_file + ": " + why, why);
+    }
+    if (log_fd >= 0) ::fcntl(log_fd, F_SETFL, ::fcntl(log_fd, F_GETFL) & ~O_NONBLOCK);
     if (log_fd < 0) {
         const std::string why = std::strerror(errno);
         return fail(EngineFailure::kLogNotWritable, "Cannot write the engine's log " + log_file + ": " + why, why);

@@ -1,12 +1,11 @@
 #include "engine_profiles.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
+#include <optional>
+#include <sstream>
 
 #include "level/level.h"
+#include "project/binio.h"
 #include "project/user_dirs.h"
 
 namespace vm {
@@ -70,17 +69,19 @@ const char* ProfileKindName(int kind) {
 
 std::string ProfileLabel(int kind) { return std::string(ProfileKindName(kind)) + " [" + ProfileSection(kind) + "]"; }
 
-std::string DefaultEnginesFile() { return UserConfigDir() + "/engines.cnf"; }
+std::string DefaultEnginesFile() { return FileInFolder(UserConfigDir(), "engines.cnf"); }
 
 bool EngineProfiles::Load(std::string* error) {
     lines_.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return true;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        if (error) *error = "Cannot read " + file_ + ": " + std::strerror(errno);
+    std::optional<std::string> text;
+    try {
+        text = ReadOwnFile(file_);
+    } catch (const FileError& e) {
+        if (error) *error = std::string("Cannot read ") + e.what();
         return false;
     }
+    if (!text) return true;  // no file yet: no profiles
+    std::istringstream in(*text);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -146,29 +147,19 @@ void EngineProfiles::Set(int kind, const EngineProfile& profile) {
 bool EngineProfiles::Save(std::string* error) const {
     namespace fs = std::filesystem;
     auto fail = [&](const std::string& what) {
-        if (error) *error = "Cannot write " + file_ + ": " + what;
+        if (error) *error = "Cannot write " + (file_.empty() ? std::string("engines.cnf") : file_) + ": " + what;
         return false;
     };
+    if (file_.empty()) return fail(NoUserFolderMessage());
     std::error_code ec;
     const fs::path target(file_);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     std::string text;
     for (const std::string& line : lines_) text += line + "\n";
-    const std::string temp = file_ + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail(std::strerror(errno));
-        out << text;
-        out.flush();
-        if (!out) {
-            fs::remove(temp, ec);
-            return fail("write failed");
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return fail(ec.message());
+    try {
+        WriteFileReplacing(file_, text.data(), text.size());
+    } catch (const FileError& e) {
+        return fail(e.reason());
     }
     return true;
 }

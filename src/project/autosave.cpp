@@ -62,11 +62,13 @@ int PidOfCopy(const std::string& stem) {
     return pid > 0 ? pid : 0;
 }
 
+// A note or settings file of the copies: empty when there is none, or something else in its place.
 std::string ReadText(const fs::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
+    try {
+        return ReadOwnFile(path.string()).value_or(std::string());
+    } catch (const FileError&) {
+        return {};
+    }
 }
 
 std::string LockPath(const std::string& root, int pid) {
@@ -92,12 +94,9 @@ bool SameFile(int fd, const std::string& path) {
 
 }  // namespace
 
-std::string AutosaveRoot() {
-    const std::string data = UserDataDir();
-    return data.empty() ? std::string() : data + "/autosave";
-}
+std::string AutosaveRoot() { return FileInFolder(UserDataDir(), "autosave"); }
 
-std::string AutosaveSettingsFile() { return UserConfigDir() + "/autosave.cnf"; }
+std::string AutosaveSettingsFile() { return FileInFolder(UserConfigDir(), "autosave.cnf"); }
 
 int ParseAutosaveSeconds(const std::string& settings_text, const char* env_value) {
     auto number = [](std::string s, int& out) {
@@ -279,7 +278,8 @@ SessionLock::~SessionLock() {
 
 bool SessionLock::Running(const std::string& root, int pid) {
     const std::string path = LockPath(root, pid);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO in the lock's place does not hold the look up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     struct flock l = WholeFile(F_RDLCK);
     const bool held = ::fcntl(fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -75,6 +76,31 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
     }
     data.resize(got);
     return data;
+}
+
+std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t limit, bool tail) {
+    if (path.empty()) return std::nullopt;
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        throw FileError(path, SystemReason("cannot read"));
+    }
+    if (!S_ISREG(st.st_mode)) throw FileError(path, "is not a regular file; it was not read");
+    // Should a FIFO take the file's place after the look, the open still does not wait for it.
+    Fd f;
+    f.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (f.fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw FileError(path, SystemReason("cannot open"));
+    }
+    if (::fstat(f.fd, &st) != 0) throw FileError(path, SystemReason("cannot read"));
+    if (!S_ISREG(st.st_mode)) throw FileError(path, "is not a regular file; it was not read");
+    const std::size_t size = st.st_size > 0 ? std::size_t(st.st_size) : 0;
+    if (tail && size > limit && ::lseek(f.fd, off_t(size - limit), SEEK_SET) < 0)
+        throw FileError(path, SystemReason("cannot read"));
+    std::string text(std::min(size, limit), '\0');
+    text.resize(ReadUpTo(f.fd, reinterpret_cast<uint8_t*>(text.data()), text.size(), path));
+    return text;
 }
 
 FileBytes::FileBytes(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,14 @@ private:
 
 // Whole-file reading and writing. Errors throw FileError with the path and the system's reason.
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
+
+// The programs' own files (settings, the automatic copies' notes, the engine's log, the picture
+// files), read without ever waiting: a FIFO, a device or a folder in a file's place is never
+// opened, so a start cannot hang on one. Empty when there is no file (or the path is empty);
+// throws FileError when the name holds something other than a regular file, or it cannot be
+// read. At most `limit` bytes: the first ones, or with `tail` the last ones.
+constexpr std::size_t kOwnFileLimit = 1 << 20;
+std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t limit = kOwnFileLimit, bool tail = false);
 
 // A file's bytes for one parse: a regular file's cached pages mapped read-only (no copy, and no
 // new memory for a file of megabytes), any other file read into memory. The file is expected to

@@ -85,7 +85,7 @@ PlaceRect MoveOnto(PlaceRect place, const PlaceRect& screen) {
 
 }  // namespace
 
-std::string WindowPlacesFile() { return UserConfigDir() + "/windows.cnf"; }
+std::string WindowPlacesFile() { return FileInFolder(UserConfigDir(), "windows.cnf"); }
 
 WindowPlaces ParseWindowPlaces(const std::string& text) {
     WindowPlaces places;
@@ -122,16 +122,17 @@ std::string FormatWindowPlaces(const WindowPlaces& places) {
 }
 
 WindowPlaces ReadWindowPlaces(const std::string& file) {
-    std::ifstream f(file, std::ios::binary);
-    if (!f) return {};
-    // A settings file of a few lines: anything far longer is not ours.
-    std::string text(4096, '\0');
-    f.read(text.data(), std::streamsize(text.size()));
-    text.resize(std::size_t(f.gcount()));
-    return ParseWindowPlaces(text);
+    // A settings file of a few lines: anything far longer is not ours. One that cannot be read
+    // leaves the windows where they open by default.
+    try {
+        return ParseWindowPlaces(ReadOwnFile(file, 4096).value_or(std::string()));
+    } catch (const FileError&) {
+        return {};
+    }
 }
 
 void WriteWindowPlaces(const std::string& file, const WindowPlaces& places) {
+    if (file.empty()) throw FileError("windows.cnf", NoUserFolderMessage());
     std::error_code ec;
     const fs::path folder = fs::path(file).parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);

@@ -13,6 +13,10 @@
 #include <QVBoxLayout>
 #include <csetjmp>
 #include <memory>
+#include <optional>
+#include <string>
+
+#include "project/binio.h"
 
 namespace vm::shell {
 
@@ -78,9 +82,15 @@ void OnJpegError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(
 }  // namespace
 
 QImage ReadJpegFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
+    // Read as the programs' own files are: a FIFO in its place never holds the start up.
+    std::optional<std::string> file;
+    try {
+        file = ReadOwnFile(QFile::encodeName(path).toStdString(), 64u << 20);
+    } catch (const FileError&) {
+        return {};
+    }
+    if (!file) return {};
+    const QByteArray bytes = QByteArray::fromStdString(*file);
     jpeg_decompress_struct d{};
     JpegError err{};
     d.err = jpeg_std_error(&err.mgr);

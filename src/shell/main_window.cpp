@@ -25,6 +25,7 @@
 #include "project/room_commands.h"
 #include "project/sector_editing.h"
 #include "project/text.h"
+#include "project/user_dirs.h"
 #include "prompts.h"
 #include "solid_texture.h"
 #include "texture_window.h"
@@ -158,6 +159,13 @@ TForm1::TForm1(QWidget* parent)
     if (solid_bitmap_.isNull())
         CurrentPrompts().Message(this, windowTitle(),
                                  solid_error + QString::fromUtf8(" Widok pełny pokaże zamiast niego białe ściany."));
+    // Without a home the settings would go under the root folder: they are neither read nor kept.
+    if (UserConfigDir().empty() || UserDataDir().empty())
+        CurrentPrompts().Message(
+            this, windowTitle(),
+            QString::fromUtf8("Nie ma katalogu domowego: zmienna HOME nie jest ustawiona (albo wskazuje /), a baza "
+                              "użytkowników nie podaje katalogu tego użytkownika. Ustawienia, lista ostatnich plików "
+                              "i automatyczne kopie nie będą zapisywane; ustaw HOME (albo VM_CONFIG_DIR dla ustawień)."));
 }
 
 TForm1::~TForm1() {

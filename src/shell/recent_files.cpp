@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "project/binio.h"
 #include "project/user_dirs.h"
 
 namespace vm::shell {
@@ -13,15 +14,18 @@ namespace {
 constexpr int kKept = 5;
 }
 
-QString RecentFiles::DefaultFile() {
-    return QString::fromStdString(UserConfigDir()) + QStringLiteral("/rconfig.cnf");
-}
+QString RecentFiles::DefaultFile() { return QString::fromStdString(FileInFolder(UserConfigDir(), "rconfig.cnf")); }
 
 void RecentFiles::Load() {
     entries_.clear();
-    QFile f(file_);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QString text = QString::fromUtf8(f.readAll());
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadOwnFile(QFile::encodeName(file_).toStdString());
+    } catch (const FileError&) {
+        return;
+    }
+    if (!bytes) return;
+    const QString text = QString::fromUtf8(bytes->data(), qsizetype(bytes->size()));
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& line : lines) {
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
@@ -41,6 +45,7 @@ bool RecentFiles::Add(const QString& path) {
 }
 
 bool RecentFiles::Store() const {
+    if (file_.isEmpty()) return false;  // no settings folder
     QDir().mkpath(QFileInfo(file_).absolutePath());
     QSaveFile f(file_);
     if (!f.open(QIODevice::WriteOnly)) return false;

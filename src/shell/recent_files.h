@@ -12,12 +12,13 @@ class RecentFiles {
 public:
     // The file the list lives in: $VM_CONFIG_DIR/rconfig.cnf when that variable is set, else
     // rconfig.cnf in the user's configuration folder ($XDG_CONFIG_HOME/vaultmason, by default
-    // ~/.config/vaultmason).
+    // ~/.config/vaultmason); empty when there is no such folder (the list is then not kept).
     static QString DefaultFile();
 
     explicit RecentFiles(QString file = DefaultFile()) : file_(std::move(file)) {}
 
-    // Reads the list; a missing or unreadable file gives an empty list.
+    // Reads the list; a missing or unreadable file, or something other than a regular file in
+    // its place (never opened), gives an empty list.
     void Load();
     // Puts path at the front (moving it there when listed) and stores the list. Returns false
     // when the file could not be written; the list in memory is changed either way.

@@ -1,18 +1,36 @@
 #include "solid_texture.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
+#include <optional>
+#include <string>
 
+#include "project/binio.h"
 #include "textures/texture_upload.h"
 
 namespace vm::shell {
 
+namespace {
+constexpr std::size_t kPictureFileLimit = 64u << 20;  // far beyond a texture tile
+}  // namespace
+
 QImage ReadSolidBitmap(const QString& path, QString* error) {
-    if (!QFileInfo::exists(path)) {
+    // Read as the programs' own files are: a FIFO in its place never holds the start up.
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadOwnFile(QFile::encodeName(path).toStdString(), kPictureFileLimit);
+    } catch (const FileError& e) {
+        *error = QString::fromUtf8("Nie da się odczytać pliku %1: %2.").arg(path, QString::fromStdString(e.reason()));
+        return {};
+    }
+    if (!bytes) {
         *error = QString::fromUtf8("Nie ma pliku %1.").arg(path);
         return {};
     }
-    QImageReader reader(path, "bmp");
+    QBuffer buffer;
+    buffer.setData(bytes->data(), qsizetype(bytes->size()));
+    QImageReader reader(&buffer, "bmp");
     QImage image = reader.read();
     if (image.isNull()) *error = QString::fromUtf8("Nie da się odczytać pliku %1: %2.").arg(path, reader.errorString());
     return image;

@@ -266,8 +266,9 @@ void TriggerPanel::ShowActionFields() {
     Operand->setMinimum(Shown(a.action));
     Operand->setMaximum(int(kActionOperandMask) + Shown(a.action));
     if (!ActionNamesItem(a.action)) Operand->setValue(a.operand + Shown(a.action));
-    CameraTimer->setValue(a.camera_word & 0xFF);
-    CameraOnce->setChecked(a.camera_word & 0x100);
+    camera_word_ = a.camera_word;
+    CameraTimer->setValue(a.camera_word & kCameraTimerMask);
+    CameraOnce->setChecked(a.camera_word & kCameraOnceBit);
     RemoveAction->setEnabled(row >= 0);
     ActionUp->setEnabled(row > 0);
     ActionDown->setEnabled(row >= 0 && row + 1 < ActionList->count());
@@ -279,7 +280,8 @@ TriggerAction TriggerPanel::ActionFromFields() const {
     a.action = uint8_t(Action->count() ? Action->currentData().toInt() : kActionItem);
     if (ActionNamesItem(a.action)) a.operand = uint16_t(std::max(0, OperandItem->currentData().toInt()));
     else a.operand = uint16_t(std::max(0, Operand->value() - Shown(a.action)));
-    if (a.action == kActionCamera) a.camera_word = uint16_t(CameraTimer->value() | (CameraOnce->isChecked() ? 0x100 : 0));
+    // The fields edit the timer and one-shot bit; the shown word's other bits (glide) stay.
+    if (a.action == kActionCamera) a.camera_word = CameraWordWith(camera_word_, CameraTimer->value(), CameraOnce->isChecked());
     return a;
 }
 

@@ -73,6 +73,7 @@ private:
     int kind_ = 0;
     std::vector<std::pair<int, QString>> items_;
     bool showing_ = false;
+    uint16_t camera_word_ = 0;  // the camera word of the action the fields show
 };
 
 }  // namespace vm::shell

@@ -87,6 +87,40 @@ TEST(CliConvert, WritesTheKindOfTheOutputName) {
     EXPECT_EQ(ReadWholeFile(out), test::MakeLevelFixture(2).bytes);
 }
 
+// The name chooses between the Tomb Raider 1 and Unfinished Business layouts; a name of another
+// kind is refused before anything is written, as the help says.
+TEST(CliConvert, ANameOfAnotherKindIsRefused) {
+    test::TempDir dir;
+    struct Case {
+        int kind;  // of the level read
+        const char* out;
+        int written;  // the kind written, 0 when refused
+    } cases[] = {
+        {kKindTr1, "a.PHD", kKindTr1},  {kKindTr1, "b.tub", kKindTub},   {kKindTub, "c.phd", kKindTr1},
+        {kKindTr2, "d.TR2", kKindTr2},  {kKindTr3, "e.tr2", kKindTr3},   {kKindTr2, "f.phd", 0},
+        {kKindTr3, "g.PHD", 0},         {kKindTr3, "h.tub", 0},          {kKindTr1, "i.tr2", 0},
+        {kKindTub, "j.tr2", 0},         {kKindTr1, "k.Tub", 0},          {kKindTr1, "l", 0},
+        {kKindTr2, "m.tr3", 0},         {kKindTr1, "n.tub.phd", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(LevelKindName(c.kind)) + " to " + c.out);
+        const std::string in = dir.file(c.kind == kKindTub ? "in.tub" : c.kind >= kKindTr2 ? "in.tr2" : "in.phd");
+        WriteFileReplacing(in, test::MakeLevelFixture(c.kind).bytes);
+        const std::string out = dir.file(c.out);
+        Outcome o = RunCli({"convert", in, out});
+        if (c.written) {
+            EXPECT_EQ(o.code, 0) << o.err;
+            EXPECT_EQ(ReadWholeFile(out), test::MakeLevelFixture(c.written).bytes);
+            EXPECT_NE(o.out.find(std::string("(") + LevelKindName(c.written) + ")"), std::string::npos) << o.out;
+        } else {
+            EXPECT_EQ(o.code, 1);
+            EXPECT_NE(o.err.find(out + ": a " + LevelKindName(c.kind) + " level is written under a ."), std::string::npos)
+                << o.err;
+            EXPECT_FALSE(FileExists(out));
+        }
+    }
+}
+
 TEST(CliConvert, FailuresExitNonZeroWithTheMessage) {
     test::TempDir dir;
     std::vector<uint8_t> odd = test::MakeLevelFixture(1).bytes;

@@ -8,7 +8,6 @@
 #include "compile/pathfinding.h"
 #include "level/level_check.h"
 #include "level/level_file.h"
-#include "project/shapes.h"
 #include "script/commands.h"
 #include "support/build_fixture.h"
 #include "support/temp_dir.h"
@@ -37,30 +36,6 @@ INSTANTIATE_TEST_SUITE_P(Shared, BuildOnRealBase, testing::ValuesIn(kBases), [](
     return n;
 });
 
-// Six rooms with slopes on floors and ceilings, steps, passages, vertical links and views.
-void MakeProject(EditorProject& p) {
-    for (int n = 1; n <= 6; ++n) {
-        EditorRoom& r = MakeBuildRoom(p, n, 8 + n, 10 - n, 20 + n, 4);
-        r.water = n == 3;
-        r.swamp = n == 5;
-        for (int x = 2; x < r.num_x_sectors; ++x)
-            for (int z = 2; z < r.num_z_sectors; ++z) {
-                const int k = x * 7 + z * 3 + n;
-                Ed(r, x, z).floor_shape = uint8_t(k % 17);
-                Ed(r, x, z).ceiling_shape = uint8_t(k % 11 == 0 ? 5 + k % 12 : 0);
-                Tr(r, x, z).floor = int8_t(k % 5 == 0 ? 1 : 0);
-                Tr(r, x, z).floor_data_index = SlopeIndexFor(Ed(r, x, z).floor_shape, Ed(r, x, z).ceiling_shape);
-            }
-        if (n < 6) {
-            Ed(r, 2, 2).portal_mark = 2;
-            Tr(r, 2, 2).room_above = uint8_t(n);  // room n + 1
-            Tr(r, 3, 2).room_below = uint8_t(n);
-            test::AddView(r, uint8_t(1 + n % 6), uint16_t(n + 1), 2, 2, 2, 2);
-        }
-    }
-    p.current_room = 4;
-}
-
 // A project built on the base in a temporary folder, with an optional script.
 struct RealBuild {
     test::TempDir dir;
@@ -69,7 +44,7 @@ struct RealBuild {
     BuildFiles files;
     script::ScriptState state;
     explicit RealBuild(const std::string& base) {
-        MakeProject(*project);
+        test::MakeVariedProject(*project);
         files.base_level = base;
         files.output = dir.file(std::string("built") + std::filesystem::path(base).extension().string());
     }
@@ -198,7 +173,7 @@ TEST_P(BuildOnRealBase, ReadsBackWithEveryReferenceValid) {
     if (!std::filesystem::exists(base)) GTEST_SKIP() << "real level file " << base << " is not present";
     test::TempDir dir;
     auto project = NewProject();
-    MakeProject(*project);
+    test::MakeVariedProject(*project);
     auto level = NewLevel();
     BuildSession session;
     BuildFiles files;

@@ -11,6 +11,7 @@
 #include "project/binio.h"
 #include "project/shapes.h"
 #include "support/build_fixture.h"
+#include "support/side_files_fixture.h"
 #include "support/temp_dir.h"
 
 namespace vm {
@@ -509,6 +510,46 @@ TEST(BuildLevel, ZonesFollowTheItemsFile) {
     EXPECT_EQ(r.check.boxes.zone_arrays, 6u);
 }
 
+// An items file whose room block names an alternate room the project lacks is read, but the level
+// is not written: every engine that flips would swap the room with a room that is not there.
+TEST(BuildLevel, AnAlternateRoomThatDoesNotExistIsNotWritten) {
+    struct Case {
+        int16_t alternate;
+        const char* problem;  // "" when the level is written
+    } cases[] = {
+        {-1, ""},
+        {2, ""},
+        {3, "room 1: its alternate room, room 4, does not exist"},
+        {127, "room 1: its alternate room, room 128, does not exist"},
+        {32767, "room 1: its alternate room, room 32768, does not exist"},
+        {-2, "room 1: alternate room -2 is neither a room nor -1 (none)"},
+    };
+    for (int kind : {kKindTr1, kKindTr3}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(kind) + ": alternate " + std::to_string(c.alternate));
+            BuildSetup s(kind);
+            test::ItemsSpec spec;
+            spec.items = 0;  // the build's own Lara stays
+            spec.words = {};
+            spec.cameras = 0;
+            spec.rooms = {{0, 0, 0, c.alternate, 0}};
+            spec.links = {};
+            s.files.items = s.dir.file("a.itm");
+            WriteFileReplacing(s.files.items, test::MakeItemsFile(kind, spec));
+            const BuildResult r = s.Build();
+            if (!*c.problem) {
+                EXPECT_TRUE(r.written) << Joined(r);
+                continue;
+            }
+            EXPECT_FALSE(r.written);
+            EXPECT_FALSE(std::filesystem::exists(s.files.output));
+            ASSERT_EQ(r.messages.size(), 2u) << Joined(r);
+            EXPECT_EQ(r.messages[0], "The level was not written: it refers to things that do not exist");
+            EXPECT_EQ(r.messages[1], c.problem);
+        }
+    }
+}
+
 // Zones that join boxes no overlaps join (here from a meshes file) are refused, saying so.
 TEST(BuildLevel, ZonesBreakingTheBoxRulesAreNotWritten) {
     BuildSetup s;
@@ -778,6 +819,17 @@ TEST(CheckLevel, FindsEachBrokenReference) {
          "room 3, sector column 2 row 2: floor-data function 19"},
         {"item type", kKindTr1, [](TrLevel& lv) { lv.entities22[0].type = 4464; }, "item 1: type 4464 is neither a model nor a sprite"},
         {"item outside", kKindTr3, [](TrLevel& lv) { lv.entities24[0].x += 4096; }, "item 1: at "},
+        // Alternate rooms as an items file's room blocks may name them; the level has 3 rooms.
+        {"alternate room", kKindTr1, [](TrLevel& lv) { lv.rooms[1].alternate_room = 3; },
+         "room 2: its alternate room, room 4, does not exist"},
+        {"alternate room 127", kKindTr2, [](TrLevel& lv) { lv.rooms[0].alternate_room = 127; },
+         "room 1: its alternate room, room 128, does not exist"},
+        {"alternate room 32767", kKindTr3, [](TrLevel& lv) { lv.rooms[2].alternate_room = 32767; },
+         "room 3: its alternate room, room 32768, does not exist"},
+        {"alternate room -2", kKindTub, [](TrLevel& lv) { lv.rooms[0].alternate_room = -2; },
+         "room 1: alternate room -2 is neither a room nor -1 (none)"},
+        {"alternate room -32768", kKindTr1, [](TrLevel& lv) { lv.rooms[2].alternate_room = -32768; },
+         "room 3: alternate room -32768 is neither"},
         {"static mesh", kKindTr1, [](TrLevel& lv) { lv.rooms[0].num_room_statics = 1; StoreU16(lv.rooms[0].room_statics18[0].data() + 16, 9999); },
          "room 1: static mesh 1 is mesh 9999, which the level does not have"},
     };

@@ -107,6 +107,28 @@ TEST(TriggerWords, EveryActionHasItsWords) {
     }
 }
 
+// A camera word given a new timer and one-shot bit keeps its other bits (the glide speed of bits
+// 9..13); the timer takes its low byte only and the end bit never comes in.
+TEST(TriggerWords, ACameraWordKeepsWhatItsTimerEditDoesNotTouch) {
+    struct Case {
+        uint16_t word;
+        int timer;
+        bool once;
+        uint16_t want;
+    } cases[] = {
+        {0x1105, 6, true, 0x1106},
+        {0x1105, 5, false, 0x1005},
+        {0x3E00, 255, true, 0x3FFF},
+        {0x0000, 3, false, 0x0003},
+        {0x4105, 0x1FF, false, 0x40FF},
+        {0x8000, 1, true, 0x0101},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(CameraWordWith(c.word, c.timer, c.once), c.want);
+    }
+}
+
 // Lists as the editor keeps them: entries it does not edit stay, in front; a list it cannot read is
 // kept whole.
 TEST(TriggerWords, ListsKeepWhatTheEditorDoesNotEdit) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "level/level.h"
@@ -13,6 +14,8 @@
 #include "play/engine_launch.h"
 #include "play/engine_profiles.h"
 #include "project/autosave.h"
+#include "project/binio.h"
+#include "project/window_places.h"
 #include "project/user_dirs.h"
 #include "support/level_fixture.h"
 #include "support/stub_engine.h"
@@ -47,7 +50,16 @@ std::string ReadText(const std::string& path) {
 }
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
+// The home of the user the tests run as, from the password database.
+std::string PasswordHome() {
+    const passwd* pw = getpwuid(getuid());
+    return pw && pw->pw_dir ? pw->pw_dir : "";
+}
+
 TEST(UserDirs, ConfigAndCacheFolders) {
+    // Without $HOME (or with "/") the home is the password database's, never the root folder.
+    const std::string home = HomeFolder("", PasswordHome());
+    ASSERT_FALSE(home.empty()) << "the user the tests run as has no home folder";
     struct Case {
         std::optional<std::string> vm_config, xdg_config, xdg_cache, home;
         std::string config, cache;
@@ -55,9 +67,13 @@ TEST(UserDirs, ConfigAndCacheFolders) {
         {"/v", "/x", "/c", "/h", "/v", "/c/vaultmason"},
         {std::nullopt, "/x", std::nullopt, "/h", "/x/vaultmason", "/h/.cache/vaultmason"},
         {"", "", "", "/h/", "/h/.config/vaultmason", "/h/.cache/vaultmason"},
-        {std::nullopt, std::nullopt, std::nullopt, std::nullopt, "/.config/vaultmason", "/.cache/vaultmason"},
+        {std::nullopt, std::nullopt, std::nullopt, std::nullopt, home + "/.config/vaultmason", home + "/.cache/vaultmason"},
+        {std::nullopt, "relative", std::nullopt, "/", home + "/.config/vaultmason", home + "/.cache/vaultmason"},
+        {std::nullopt, std::nullopt, std::nullopt, "//", home + "/.config/vaultmason", home + "/.cache/vaultmason"},
+        {std::nullopt, std::nullopt, std::nullopt, "h", home + "/.config/vaultmason", home + "/.cache/vaultmason"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.home.value_or("(no HOME)"));
         EnvVar a("VM_CONFIG_DIR", c.vm_config), b("XDG_CONFIG_HOME", c.xdg_config), d("XDG_CACHE_HOME", c.xdg_cache),
             e("HOME", c.home);
         EXPECT_EQ(UserConfigDir(), c.config);
@@ -67,9 +83,34 @@ TEST(UserDirs, ConfigAndCacheFolders) {
     }
 }
 
-// The automatic copies' folder comes from the same per-user folders as the settings: only an
-// absolute $XDG_DATA_HOME or $HOME names it, else there is none.
+// The rule of the home: $HOME when it names an absolute folder other than the root, else the
+// password database's entry by the same rule, else none; with none the settings have no folder
+// and their files no names (nothing is read or written under the root).
+TEST(UserDirs, NoHomeMeansNoFolderRatherThanTheRoot) {
+    struct Case {
+        std::string env, password, home;
+    } cases[] = {
+        {"/h", "/p", "/h"},      {"/h//", "/p", "/h"}, {"", "/p", "/p"},  {"/", "/p", "/p"},
+        {"rel", "/p/", "/p"},    {"", "/", ""},        {"/", "", ""},     {"", "", ""},
+        {"//", "relative", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HomeFolder(c.env, c.password), c.home) << c.env << " | " << c.password;
+    EXPECT_EQ(FileInFolder("", "engines.cnf"), "");
+    EXPECT_EQ(FileInFolder("/v", "engines.cnf"), "/v/engines.cnf");
+    // A settings file without a name is missing, never one in the current folder.
+    EXPECT_FALSE(ReadOwnFile("").has_value());
+    EngineProfiles none("");
+    EXPECT_TRUE(none.Load());
+    std::string error;
+    EXPECT_FALSE(none.Save(&error));
+    EXPECT_NE(error.find("no folder for the settings"), std::string::npos) << error;
+    EXPECT_THROW(WriteWindowPlaces("", WindowPlaces{}), FileError);
+}
+
+// The automatic copies' folder comes from the same per-user folders as the settings: an absolute
+// $XDG_DATA_HOME, else the home ($HOME, else the password database's).
 TEST(UserDirs, DataFolderAndTheAutomaticCopies) {
+    const std::string home = HomeFolder("", PasswordHome());
     struct Case {
         std::optional<std::string> xdg_data, home;
         std::string data;
@@ -77,13 +118,14 @@ TEST(UserDirs, DataFolderAndTheAutomaticCopies) {
         {"/d", "/h", "/d/vaultmason"},
         {std::nullopt, "/h/", "/h/.local/share/vaultmason"},
         {"relative", "/h", "/h/.local/share/vaultmason"},
-        {"", std::nullopt, ""},
-        {"relative", "also-relative", ""},
+        {"", std::nullopt, home + "/.local/share/vaultmason"},
+        {"relative", "also-relative", home + "/.local/share/vaultmason"},
+        {std::nullopt, "/", home + "/.local/share/vaultmason"},
     };
     for (const Case& c : cases) {
         EnvVar a("XDG_DATA_HOME", c.xdg_data), b("HOME", c.home), d("VM_CONFIG_DIR", std::string("/v"));
         EXPECT_EQ(UserDataDir(), c.data);
-        EXPECT_EQ(AutosaveRoot(), c.data.empty() ? std::string() : c.data + "/autosave");
+        EXPECT_EQ(AutosaveRoot(), c.data + "/autosave");
         EXPECT_EQ(AutosaveSettingsFile(), "/v/autosave.cnf");
     }
 }
@@ -227,6 +269,15 @@ TEST(EngineCommand, PlaceholdersAreOneWordWhateverTheyHold) {
     // A relative level path becomes absolute.
     ASSERT_TRUE(MakeEngineCommand({"/e", "{level}", ""}, "sub/../x.phd", c));
     EXPECT_EQ(c.args, std::vector<std::string>{(fs::current_path() / "x.phd").string()});
+
+    // A level whose name begins with '-' reaches the engine as a path, never as an option.
+    ASSERT_TRUE(MakeEngineCommand({"/e", "{name} --x={name} {level} {dir}", "{dir}"}, "/l/-v.phd", c));
+    EXPECT_EQ(c.args, (std::vector<std::string>{"./-v.phd", "--x=./-v.phd", "/l/-v.phd", "/l"}));
+    EXPECT_EQ(c.workdir, "/l");
+    ASSERT_TRUE(MakeEngineCommand({"/e", "{name}", ""}, "/l/--help", c));
+    EXPECT_EQ(c.args, std::vector<std::string>{"./--help"});
+    ASSERT_TRUE(MakeEngineCommand({"/e", "{name}", ""}, "/l/x-.phd", c));
+    EXPECT_EQ(c.args, std::vector<std::string>{"x-.phd"});
 
     ASSERT_TRUE(ParseEngineCommandLine("\"/opt/my engine/run\" --level {level}", level, c));
     EXPECT_EQ(c.program, "/opt/my engine/run");
@@ -397,6 +448,31 @@ TEST(EngineLog, LastLines) {
     WriteText(f, big + "\nlast\n");
     EXPECT_EQ(LastLines(f, 20), "last\n");
     EXPECT_EQ(LastLines(dir.file("none"), 20), "");
+}
+
+// A FIFO in place of engines.cnf or the engine's log is never waited on: the profiles are not
+// read (saying why), the log's last lines are none, and an engine is not started with its output
+// going there. The alarm turns a read that would wait into a failure instead of a hang.
+TEST_F(EngineLaunch, AFifoInPlaceOfTheSettingsOrTheLogIsNeverWaitedOn) {
+    ::alarm(60);
+    const std::string engines = dir.file("engines.cnf");
+    ASSERT_EQ(::mkfifo(engines.c_str(), 0600), 0);
+    EngineProfiles p(engines);
+    std::string error;
+    EXPECT_FALSE(p.Load(&error));
+    EXPECT_EQ(error, "Cannot read " + engines + ": is not a regular file; it was not read");
+    const LevelEngine e = EngineForLevel(dir.file("x.phd"), engines);
+    EXPECT_EQ(e.status, LevelEngine::Status::kFailed);
+
+    fs::create_directories(fs::path(log).parent_path());
+    ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+    EXPECT_EQ(LastLines(log, 20), "");
+    const EngineOutcome o = LaunchEngine({stub, {}, ""}, ProfileLabel(kKindTr1), log);
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.failure, EngineFailure::kLogNotWritable);
+    EXPECT_EQ(o.message.rfind("Cannot write the engine's log " + log + ": ", 0), 0u) << o.message;
+    EXPECT_FALSE(test::ReadStubRecord(record).found) << "the engine did not start";
+    ::alarm(0);
 }
 
 }  // namespace

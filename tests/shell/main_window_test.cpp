@@ -19,8 +19,12 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "level/level_file.h"
 #include "project/room_commands.h"
+#include "project/window_places.h"
 #include "shell/help_windows.h"
 #include "shell/main_window.h"
 #include "shell/panel_keys.h"
@@ -462,6 +466,35 @@ TEST_F(MainWindowTest, AMissingOrUnreadableSolidBitmapIsReportedOnceAndTheEditor
     }
     qputenv("VM_DATA_DIR", old);
     if (old.isEmpty()) qunsetenv("VM_DATA_DIR");
+}
+
+// FIFOs in place of every settings file and picture the editor reads at its start: it starts,
+// reads none of them, says which picture it could not read, and a save puts a regular list file
+// in the FIFO's place. The alarm turns a start that would wait into a failure instead of a hang.
+TEST_F(MainWindowTest, FifosInPlaceOfTheSettingsAndPicturesDoNotHoldTheStartUp) {
+    ::alarm(60);
+    const QByteArray old = qgetenv("VM_DATA_DIR");
+    qputenv("VM_DATA_DIR", QByteArray::fromStdString(dir.path().string()));
+    for (const char* name : {"rconfig.cnf", "windows.cnf", "engines.cnf", "autosave.cnf", "solid.bmp", "vaultmason.jpg"})
+        ASSERT_EQ(::mkfifo(dir.file(name).c_str(), 0600), 0) << name;
+    {
+        TForm1 w;
+        w.RestoreWindowPlaces(ReadWindowPlaces(WindowPlacesFile()));
+        w.show();
+        w.OpenAtStart({});
+        EXPECT_TRUE(w.Recent().Entries().isEmpty());
+        ASSERT_EQ(prompts.messages.size(), 1) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(prompts.messages[0].contains(QString::fromStdString(dir.file("solid.bmp")) +
+                                                 QStringLiteral(": is not a regular file")))
+            << prompts.messages[0].toStdString();
+        const QString project = QString::fromStdString(dir.file("p.vlt"));
+        prompts.file_names.push_back(project);
+        ASSERT_TRUE(w.SaveAs1Click());
+        EXPECT_EQ(FileText(rconfig()), project + "\r\n");
+    }
+    qputenv("VM_DATA_DIR", old);
+    if (old.isEmpty()) qunsetenv("VM_DATA_DIR");
+    ::alarm(0);
 }
 
 TEST(HelpWindows, KeyGuideShowsItsLinesWithEveryKeyAndTheInformationWindowItsPicture) {

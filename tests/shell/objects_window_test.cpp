@@ -320,6 +320,45 @@ TEST_F(ObjectsWindow, AMarkedAreaTriggersTheWolfAndItsTriggerIsEditedAsOne) {
     EXPECT_EQ(prompts.messages[0], QString::fromUtf8("Nie zaznaczono obiektu: najpierw kliknij obiekt."));
 }
 
+// The camera fields edit a camera action's timer and one-shot bit; the word's other bits (the
+// glide speed of bits 9..13, which engines read) stay as the file or the script gave them.
+TEST_F(ObjectsWindow, TheCameraTimerFieldKeepsTheCamerasOtherBits) {
+    f->PageControl1->setCurrentWidget(f->ObjectsTab);
+    KeyAt(Find(Sector(7, 7)), Qt::Key_Insert);  // Lara
+    QTreeWidgetItem* camera = nullptr;
+    for (QTreeWidgetItem* item : f->Objects->Types->findItems(QStringLiteral("Kamera"), Qt::MatchRecursive)) camera = item;
+    ASSERT_NE(camera, nullptr);
+    f->Objects->Types->setCurrentItem(camera);
+    KeyAt(Find(Sector(3, 8)), Qt::Key_Insert);
+    ASSERT_EQ(w->ObjectState().selected, 1);
+    const QPoint at = Find(Sector(4, 4));
+    QTest::mouseMove(panel, at + QPoint(3, 0));
+    QTest::mouseMove(panel, at);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, at);
+    KeyAt(at, Qt::Key_T);
+    ASSERT_EQ(TriggersOfObject(w->Objects().level, 1).size(), 1u) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    // Timer 5, once, glide 8 (bit 12), as an items file may carry it.
+    SectorTriggers* s = FindSectorTriggers(w->Objects().level, 1, 4, 4);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->triggers.size(), 1u);
+    ASSERT_EQ(s->triggers[0].actions.size(), 1u);
+    ASSERT_EQ(s->triggers[0].actions[0].action, kActionCamera);
+    s->triggers[0].actions[0].camera_word = 0x1105;
+    w->ShowObjects();
+
+    TriggerPanel& panel_part = *f->Objects->TriggerEditor;
+    panel_part.ActionList->setCurrentRow(0);
+    ASSERT_FALSE(panel_part.CameraTimer->isHidden());
+    EXPECT_EQ(panel_part.CameraTimer->value(), 5);
+    EXPECT_TRUE(panel_part.CameraOnce->isChecked());
+    panel_part.CameraTimer->setValue(6);
+    EXPECT_EQ(FindSectorTriggers(w->Objects().level, 1, 4, 4)->triggers[0].actions[0].camera_word, 0x1106);
+    panel_part.CameraOnce->setChecked(false);
+    EXPECT_EQ(FindSectorTriggers(w->Objects().level, 1, 4, 4)->triggers[0].actions[0].camera_word, 0x1006);
+    w->Undo1Click();
+    EXPECT_EQ(FindSectorTriggers(w->Objects().level, 1, 4, 4)->triggers[0].actions[0].camera_word, 0x1106);
+}
+
 TEST_F(ObjectsWindow, ARefusedItemsFileIsToldAndNotWrittenOver) {
     KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
     ASSERT_EQ(w->Objects().level.objects.size(), 1u);

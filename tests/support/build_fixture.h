@@ -12,6 +12,7 @@
 #include "project/floor_table.h"
 #include "project/model.h"
 #include "project/room_grid.h"
+#include "project/shapes.h"
 #include "support/level_fixture.h"
 #include "support/project_fixture.h"
 
@@ -50,6 +51,31 @@ inline void OpenAllSectors(EditorRoom& r) {
 // Sector (column x, row z) of a room, both 1-based.
 inline TrSector& Tr(EditorRoom& r, int x, int z) { return r.tr_sectors[SectorOffset(r.num_z_sectors, x, z)]; }
 inline EditorSector& Ed(EditorRoom& r, int x, int z) { return r.sectors[SectorOffset(r.num_z_sectors, x, z)]; }
+
+// Six rooms with slopes on floors and ceilings, steps, passages, vertical links and views; room 3
+// under water, room 5 a swamp. Makes room 4 the current room.
+inline void MakeVariedProject(EditorProject& p) {
+    for (int n = 1; n <= 6; ++n) {
+        EditorRoom& r = MakeBuildRoom(p, n, 8 + n, 10 - n, 20 + n, 4);
+        r.water = n == 3;
+        r.swamp = n == 5;
+        for (int x = 2; x < r.num_x_sectors; ++x)
+            for (int z = 2; z < r.num_z_sectors; ++z) {
+                const int k = x * 7 + z * 3 + n;
+                Ed(r, x, z).floor_shape = uint8_t(k % 17);
+                Ed(r, x, z).ceiling_shape = uint8_t(k % 11 == 0 ? 5 + k % 12 : 0);
+                Tr(r, x, z).floor = int8_t(k % 5 == 0 ? 1 : 0);
+                Tr(r, x, z).floor_data_index = SlopeIndexFor(Ed(r, x, z).floor_shape, Ed(r, x, z).ceiling_shape);
+            }
+        if (n < 6) {
+            Ed(r, 2, 2).portal_mark = 2;
+            Tr(r, 2, 2).room_above = uint8_t(n);  // room n + 1
+            Tr(r, 3, 2).room_below = uint8_t(n);
+            AddView(r, uint8_t(1 + n % 6), uint16_t(n + 1), 2, 2, 2, 2);
+        }
+    }
+    p.current_room = 4;
+}
 
 // A project and the level its rooms compile into, of the given kind.
 struct CompiledProject {

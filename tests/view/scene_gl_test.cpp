@@ -678,3 +678,49 @@ TEST_F(SceneGl, SolidWallsShowOnlyTowardsALowerFloorOrAShallowerCeiling) {
 
 }  // namespace
 }  // namespace vm::view
+
+namespace vm::view {
+namespace {
+
+// Rooms of every shape, height, texture and link, drawn in each mode (compiled into the part lists
+// and replayed) and picked: GL reports no error, so every call of the scene has a valid count,
+// size and begin/end pairing. (Mesa 22.3's own display-list writer, not these calls, overruns its
+// blocks by 4 bytes where an 8-byte-aligned node lands on a block's last three words.)
+TEST_F(SceneGl, EveryCallOfTheSceneIsValidGl) {
+    EditorRoom& r = project->room(1);
+    const int nz = r.num_z_sectors;
+    for (int k = 0; k < r.sector_count(); ++k) {
+        TrSector& t = r.tr_sectors[k];
+        EditorSector& e = r.sectors[k];
+        const int c = k / nz + 1, row = k % nz + 1;
+        if (c > 1 && c < 10 && row > 1 && row < 10) {
+            t.floor = int8_t(k % 3 == 0 ? 1 : 0);
+            t.ceiling = int8_t(k % 5 == 0 ? 2 : 3);
+        }
+        e.floor_shape = uint8_t(k % 17);
+        e.ceiling_shape = uint8_t((k * 7) % 17);
+        for (int f = 0; f < 5; ++f) {
+            e.floor_textures[f] = (k * 5 + f) % 9 - 1;  // -1 (none) and textures 0..7
+            e.ceiling_textures[f] = (k * 3 + f) % 9 - 1;
+        }
+        if (k % 11 == 0) t.room_below = 1;
+    }
+    for (unsigned name = 1; name <= 8; ++name) UploadPlainTexture(name);
+    view->scene.textures_loaded = true;
+    view->scene.neighbour_room = 2;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    for (uint8_t mode : {kDrawWireframe, kDrawSolid, kDrawTextured}) {
+        SCOPED_TRACE(int(mode));
+        view->scene.draw_mode = mode;
+        view->CenterOnRoom();
+        Frame();
+        Frame();  // the part lists replayed
+        PickAt(kSize / 2, kSize / 2);
+        ASSERT_TRUE(surface->MakeCurrent());
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+}
+
+}  // namespace
+}  // namespace vm::view
