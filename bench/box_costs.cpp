@@ -4,10 +4,15 @@
 // that cost the most.
 //
 //   box_costs LEVEL...                  level files (real ones too)
+//   box_costs --slopes LEVEL...         where the boxes of sloped sectors lie against their floors
 //   box_costs --varied KIND [ROOMS [SEED [SIDE [FEATURES]]]]
 //       the varied project's boxes, KIND 1..4 (128 rooms); SIDE and FEATURES fix every room's
 //       grid side and floor features
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -148,6 +153,103 @@ void Report(const std::string& name, const vm::TrLevel& level) {
     std::printf("\n");
 }
 
+// How the boxes of sloped sectors lie against their floors: per sector whose floor slopes (and
+// that carries a box of its own floor, neither an opening nor a passage), the box's floor against
+// the slope's top (the sector's floor byte), its bottom and the mean of its four corners, by the
+// slope's fall in clicks; whether the box holds sectors of other slopes; flat floors under a
+// sloped ceiling.
+struct SlopeTally {
+    long rule = 0, mean_up = 0, top = 0, bottom = 0, other = 0;
+    long Total() const { return rule + mean_up + top + bottom + other; }
+};
+
+void ReportSlopes(const std::string& name, const vm::TrLevel& level) {
+    std::map<std::pair<int, std::string>, SlopeTally> by_kind;  // by fall, then the label
+    long flat = 0, flat_elsewhere = 0, mixed = 0, alone = 0, others_shown = 0;
+    long flat_ceiling_sloped = 0, flat_ceiling_sloped_on_floor = 0;
+    const int boxes = int(std::min<uint32_t>(level.num_boxes, vm::kMaxBoxes));
+    // Per box: the floor shapes (corner falls) of the sectors carrying it.
+    std::vector<std::set<std::array<int, 4>>> shapes(static_cast<std::size_t>(boxes));
+    for (int r = 0; r < std::min<int>(level.num_rooms, vm::kMaxLevelRooms); ++r) {
+        const vm::TrRoom& room = level.rooms[std::size_t(r)];
+        const int nz = room.num_z_sectors, nx = room.num_x_sectors;
+        if (nz * nx > vm::kMaxRoomSectors) continue;
+        for (int k = 0; k < nz * nx; ++k) {
+            const vm::TrSector& s = room.sectors[std::size_t(k)];
+            const int b = vm::SectorBoxNumber(level, s);
+            if (s.floor == s.ceiling || s.floor == -127 || s.room_below != vm::kNoRoom || b < 0 || b >= boxes) continue;
+            const vm::SectorFloorFacts f = vm::ReadSectorFloorFacts(level, s);
+            if (f.portal_room >= 0) continue;
+            shapes[std::size_t(b)].insert(f.corner_fall);
+            const int top = s.floor * 256, floor = vm::BoxFloorOf(level, b);
+            const uint32_t i = s.floor_data_index;
+            const int function = i && i < level.num_floor_data ? level.floor_data[i] & 0x1F : 0;
+            if (!f.sloped) {
+                ++flat;
+                if (floor != top) ++flat_elsewhere;
+                // A ceiling slope alone: the box keeps the floor's own height.
+                if (function == 3) {
+                    ++flat_ceiling_sloped;
+                    if (floor == top) ++flat_ceiling_sloped_on_floor;
+                }
+                continue;
+            }
+            int sum = 0, most = 0, least = 0;
+            for (int c : f.corner_fall) {
+                sum += c;
+                most = std::max(most, c);
+                least = std::min(least, c);
+            }
+            const int fall = most - least;
+            const bool diagonal = f.corner_fall[0] != f.corner_fall[1] && f.corner_fall[0] != f.corner_fall[2];
+            const bool triangles = level.kind == vm::kKindTr3 && function >= 7;
+            std::string kind = std::to_string(fall / 256) + (fall % 256 ? "+" : "") +
+                               (fall == 256 ? " click" : " clicks") +
+                               (triangles ? ", triangles" : diagonal ? ", both ways" : "");
+            SlopeTally& t = by_kind[{fall, kind}];
+            // y grows downwards: the click above is the lower value.
+            const int mean_up = top + int(std::floor(double(sum) / 4 / 256)) * 256;
+            if (floor == vm::SectorBoxFloor(level, s)) ++t.rule;
+            else if (floor == mean_up) ++t.mean_up;
+            else if (floor == top + least) ++t.top;
+            else if (floor == top + most) ++t.bottom;
+            else {
+                ++t.other;
+                if (others_shown++ < 8)
+                    std::printf("  other: room %d sector %d floor %d box %d (%d) corners %d %d %d %d\n", r, k, top, b,
+                                floor, f.corner_fall[0], f.corner_fall[1], f.corner_fall[2], f.corner_fall[3]);
+            }
+        }
+    }
+    long with_flat = 0, steep_mixed = 0;
+    for (int b = 0; b < boxes; ++b) {
+        const auto& sh = shapes[std::size_t(b)];
+        if (sh.size() > 1) {
+            ++mixed;
+            if (sh.count(std::array<int, 4>{})) ++with_flat;
+            // A slope whose corners differ by 3 clicks or more beside another shape.
+            for (const auto& c : sh)
+                if (std::abs(c[0] - c[1]) >= 768 || std::abs(c[0] - c[2]) >= 768 || std::abs(c[3] - c[1]) >= 768 ||
+                    std::abs(c[3] - c[2]) >= 768) {
+                    ++steep_mixed;
+                    break;
+                }
+        } else if (!sh.empty()) ++alone;
+    }
+    std::printf("%s: kind %d\n", name.c_str(), level.kind);
+    std::printf("  sloped sectors by fall: all | box at the corners' mean rounded down (SectorBoxFloor) | rounded up "
+                "| at the top | at the bottom | other\n");
+    for (const auto& [kind, t] : by_kind)
+        std::printf("    %-22s %5ld: %5ld %5ld %5ld %5ld %5ld\n", kind.second.c_str(), t.Total(), t.rule, t.mean_up,
+                    t.top, t.bottom, t.other);
+    std::printf("  boxes carried by sectors of one floor shape %ld, of several shapes %ld (with flat sectors %ld, "
+                "with a slope of 3 clicks or more between corners %ld)\n",
+                alone, mixed, with_flat, steep_mixed);
+    std::printf("  flat sectors %ld, their box not at their floor %ld\n", flat, flat_elsewhere);
+    std::printf("  flat floors under a sloped ceiling %ld, their box at the floor %ld\n", flat_ceiling_sloped,
+                flat_ceiling_sloped_on_floor);
+}
+
 int Varied(int kind, int rooms, uint32_t seed, const vm::test::VariedOptions& o) {
     auto project = vm::NewProject();
     std::string why;
@@ -176,7 +278,8 @@ int Varied(int kind, int rooms, uint32_t seed, const vm::test::VariedOptions& o)
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: box_costs LEVEL... | box_costs --varied KIND [ROOMS [SEED]]\n");
+        std::fprintf(stderr,
+                     "usage: box_costs LEVEL... | box_costs --slopes LEVEL... | box_costs --varied KIND [ROOMS [SEED]]\n");
         return 2;
     }
     try {
@@ -191,8 +294,9 @@ int main(int argc, char** argv) {
             return Varied(std::atoi(argv[2]), argc > 3 ? std::atoi(argv[3]) : 128,
                           argc > 4 ? uint32_t(std::atoi(argv[4])) : 1u, o);
         }
+        const bool slopes = std::string(argv[1]) == "--slopes";
         auto level = vm::NewLevel();
-        for (int i = 1; i < argc; ++i) {
+        for (int i = slopes ? 2 : 1; i < argc; ++i) {
             try {
                 if (vm::LoadLevel(argv[i], *level, vm::LevelPart::kCounts) != vm::kLevelDone) {
                     std::fprintf(stderr, "%s: not a level file\n", argv[i]);
@@ -202,7 +306,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s\n", e.what());
                 continue;
             }
-            Report(argv[i], *level);
+            if (slopes) ReportSlopes(argv[i], *level);
+            else Report(argv[i], *level);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -37,13 +37,14 @@ TrBox8 NarrowBox(const TrBox20& box);
 inline constexpr int kBoxStep = 256;  // one click
 inline constexpr int kDeepestBoxFloor = 0x7FFF;
 
-// Boxes grown per room over the open sectors of one floor height (a flat floor is one box; a
-// slope counts at its highest point, the sector's floor); a sector over a room below carries the
-// box of the sector it leads down to, a passage sector the box of the sector beside it leads
-// into. Overlaps join boxes that meet along a sector edge, inside a room and through passages,
-// whatever their heights; no box lists itself unless it touches no other (the games read one
-// entry at least). Zones by BuildZones (pathfinding.h). Throws BuildError, before changing
-// anything, when the rooms need more boxes or overlaps than the level's kind can hold.
+// Boxes grown per room over the open sectors of one box floor (a flat floor is one box; a slope
+// counts at the mean of its corners rounded down to a click, as the games' levels hold it:
+// SectorBoxFloor in level/boxes.h); a sector over a room below carries the box of the sector it
+// leads down to, a passage sector the box of the sector beside it leads into. Overlaps join
+// boxes that meet along a sector edge, inside a room and through passages, whatever their
+// heights; no box lists itself unless it touches no other (the games read one entry at least).
+// Zones by BuildZones (pathfinding.h). Throws BuildError, before changing anything, when the
+// rooms need more boxes or overlaps than the level's kind can hold.
 void BuildBoxes(TrLevel& level);
 
 // Copies room vertices, items and boxes into the Tomb Raider 2/3 forms.

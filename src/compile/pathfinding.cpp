@@ -162,7 +162,9 @@ std::string CostliestRooms(int rooms, const Rects& rects, const std::vector<std:
 // Boxes are grown per room, in room order: the room's sectors are visited column by column (x),
 // each column row by row (z); an open sector not yet in a box starts a rectangle that grows
 // along z over the sectors of its column with the same box floor, then along x while the whole
-// next column's stretch has that floor. A sector over a room below takes the box of the sector
+// next column's stretch has that floor. A sector's box floor is the one the games' levels give
+// it (SectorBoxFloor): a slope's lies half its fall below its top, so flat floor and slope share
+// a box where they meet at that height. A sector over a room below takes the box of the sector
 // it leads down to, a passage sector the box of the sector it leads into; an opening onto no
 // box gets boxes of its own, grown the same way at the depth it leads to. The sectors a door
 // closes are boxes of one sector each, marked blockable.
@@ -220,7 +222,7 @@ void BuildBoxes(TrLevel& level) {
             const bool passage = ReadSectorFloorFacts(level, s).portal_room >= 0;
             if (!passage && !is_open(s)) continue;
             if (!passage && s.room_below == kNoRoom) {
-                c.floor = s.floor * 256;
+                c.floor = SectorBoxFloor(level, s);
                 continue;
             }
             const int64_t sx = room.x / 1024 + k / nz, sz = room.z / 1024 + k % nz;

@@ -9,6 +9,49 @@
 namespace vm {
 namespace {
 constexpr uint16_t kOverlapEndBit = 0x8000;  // on the last entry of a box's overlap list
+
+// How far a tilt of t clicks lowers the floor at a place p (0 or 1024) across the sector, as the
+// games' height function does: a negative tilt falls towards the far edge, a positive one towards
+// the near edge (tr1/game/room.c M_GetFloorTiltHeight).
+int TiltFall(int t, int p) { return t < 0 ? -t * p / 4 : t * (1024 - p) / 4; }
+
+// A floor slope word: x tilt in the low byte, z tilt in the high byte, signed clicks.
+std::array<int, 4> TiltCornerFalls(uint16_t word) {
+    const int tx = int8_t(word & 0xFF), tz = int8_t(word >> 8);
+    std::array<int, 4> fall{};
+    for (int c = 0; c < 4; ++c) fall[std::size_t(c)] = TiltFall(tx, (c & 1) * 1024) + TiltFall(tz, (c >> 1) * 1024);
+    return fall;
+}
+
+// A Tomb Raider 3 floor of two triangles: the corner nibbles t0..t3 of the data word and each
+// triangle's own lift (bits 5..9 and 10..14 of the function word, signed clicks); the triangle a
+// place lies in by the split's diagonal (tomb3 game/control.cpp GetHeight, SPLIT1..NOCOLF2B).
+std::array<int, 4> TriangleCornerFalls(uint16_t function_word, uint16_t data, bool split1) {
+    const int t[4] = {data & 15, (data >> 4) & 15, (data >> 8) & 15, (data >> 12) & 15};
+    auto lift = [&](int shift) {
+        const int h = (function_word >> shift) & 0x1F;
+        return (h & 0x10) ? h - 32 : h;
+    };
+    std::array<int, 4> fall{};
+    for (int c = 0; c < 4; ++c) {
+        const int px = (c & 1) * 1024, pz = (c >> 1) * 1024;
+        // The game's test at the corner's own sample (0 or 1023 inside the sector).
+        const int dx = px ? 1023 : 0, dz = pz ? 1023 : 0;
+        const bool first = split1 ? dx <= 1024 - dz : dx <= dz;
+        int h, along_z, along_x;
+        if (first) {
+            h = lift(10);
+            along_z = t[2] - t[1];
+            along_x = split1 ? t[0] - t[1] : t[3] - t[2];
+        } else {
+            h = lift(5);
+            along_z = t[3] - t[0];
+            along_x = split1 ? t[3] - t[2] : t[0] - t[1];
+        }
+        fall[std::size_t(c)] = h * 256 + TiltFall(along_z, pz) + TiltFall(along_x, px);
+    }
+    return fall;
+}
 }  // namespace
 
 SectorFloorFacts ReadSectorFloorFacts(const TrLevel& level, const TrSector& s) {
@@ -17,7 +60,8 @@ SectorFloorFacts ReadSectorFloorFacts(const TrLevel& level, const TrSector& s) {
     const std::span<const uint16_t> fd(level.floor_data.data(), std::min<uint32_t>(level.num_floor_data, kMaxFloorData));
     const bool tr3 = level.kind == kKindTr3;
     // Tomb Raider 3's triangles: floor ones 7, 8 and 11 to 14, ceiling ones 9, 10 and 15 to 18.
-    auto floor_entry = [&](int f) { return f == kFloorSlope || (tr3 && (f == 7 || f == 8 || (f >= 11 && f <= 14))); };
+    auto floor_triangles = [&](int f) { return tr3 && (f == 7 || f == 8 || (f >= 11 && f <= 14)); };
+    auto floor_entry = [&](int f) { return f == kFloorSlope || floor_triangles(f); };
     auto ceiling_entry = [&](int f) { return f == kCeilingSlope || (tr3 && (f == 9 || f == 10 || (f >= 15 && f <= 18))); };
     const FloorList list = WalkFloorList(fd, s.floor_data_index);
     // The games find a passage as the list's first entry or behind its floor and ceiling slopes.
@@ -26,10 +70,27 @@ SectorFloorFacts ReadSectorFloorFacts(const TrLevel& level, const TrSector& s) {
     if (read(i) && floor_entry(list.entries[i].function)) ++i;
     if (read(i) && ceiling_entry(list.entries[i].function)) ++i;
     if (read(i) && list.entries[i].function == kFloorPortal) facts.portal_room = fd[list.entries[i].at + 1];
-    for (const FloorEntry& e : list.entries)
-        if (e.read() && (e.function == kFloorSlope || (tr3 && e.function >= kFloorFirstTriangle && e.function <= kFloorLastTriangle)))
+    for (const FloorEntry& e : list.entries) {
+        if (!e.read() || e.size < 2) continue;
+        const uint16_t data = fd[e.at + 1];
+        if (e.function == kFloorSlope) {
+            facts.corner_fall = TiltCornerFalls(data);
+            facts.sloped = facts.corner_fall != std::array<int, 4>{};  // a slope word of no tilt is flat
+        } else if (floor_triangles(e.function)) {
+            const bool split1 = e.function == 7 || e.function == 11 || e.function == 12;
+            facts.corner_fall = TriangleCornerFalls(fd[e.at], data, split1);
             facts.sloped = true;
+        }
+    }
     return facts;
+}
+
+int SectorBoxFloor(const TrLevel& level, const TrSector& s) {
+    const SectorFloorFacts f = ReadSectorFloorFacts(level, s);
+    const int sum = f.corner_fall[0] + f.corner_fall[1] + f.corner_fall[2] + f.corner_fall[3];
+    // sum / 4 rounded up to a multiple of 256 (down the slope), negative sums too.
+    const int clicks = sum >= 0 ? (sum + 1023) / 1024 : -(-sum / 1024);
+    return s.floor * 256 + clicks * 256;
 }
 
 int SectorBoxNumber(const TrLevel& level, const TrSector& s) {

@@ -2,6 +2,7 @@
 // The level's boxes, overlaps and zones as the games read them: the box a sector carries, the
 // overlap lists, the zone steps, the walk from a sector through passages and openings, and the
 // union-find the zones and their check share.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -11,12 +12,22 @@ namespace vm {
 
 // What a sector's floor-data list says about walking on it: the room a passage in it leads to
 // (-1 for none; as the games find it: the list's first entry, or behind its floor slope and
-// ceiling slope) and whether its floor slopes.
+// ceiling slope), whether its floor slopes, and how far below the sector's floor byte (the top of
+// a slope) its floor lies at each corner, in world units: x0z0, x1z0, x0z1, x1z1 (x1, z1 = the
+// far edges). A Tomb Raider 3 floor of two triangles gives each corner the height of the
+// triangle the game finds it in.
 struct SectorFloorFacts {
     int portal_room = -1;
     bool sloped = false;
+    std::array<int, 4> corner_fall{};
 };
 SectorFloorFacts ReadSectorFloorFacts(const TrLevel& level, const TrSector& s);
+
+// The floor the games' levels give the box of a sector's own floor (world units, y down): the
+// mean of its four corners, rounded down to the next click; a flat floor's own height, a slope's
+// top plus half its fall (a 2-click slope's box lies a click below its top, a 1-click slope's at
+// its bottom). Every sloped sector of the real levels holds this, whichever way it slopes.
+int SectorBoxFloor(const TrLevel& level, const TrSector& s);
 
 // The box a sector carries, or -1 for none (Tomb Raider 3 keeps it in bits 4 to 14, 0x7FF = none).
 int SectorBoxNumber(const TrLevel& level, const TrSector& s);

@@ -9,7 +9,9 @@
 #include "compile/room_compiler.h"
 #include "level/box_rules.h"
 #include "level/level_check.h"
+#include "level/reach.h"
 #include "project/floor_table.h"
+#include "project/shapes.h"
 #include "support/build_fixture.h"
 
 namespace vm {
@@ -492,6 +494,56 @@ TEST(BuildBoxes, AnLShapedRoomKeepsItsLinks) {
     EXPECT_EQ(b.List(1), std::vector<int>{0});
     EXPECT_EQ(b.List(2), std::vector<int>{2});
     ExpectSoundBoxes(b);
+}
+
+// A row of three sectors: flat floor, a slope rising from it, and flat floor at the slope's top.
+// The slope's box lies half its fall below its top (the mean of its corners, as in the games'
+// levels): a creature of step 256 walks up a 2-click slope, not a 4-click one, which the
+// climbing classes take.
+TEST(BuildBoxes, ASlopesBoxLiesHalfItsFallBelowItsTop) {
+    struct Case {
+        bool along_x;
+        uint8_t slope, top;  // the slope's shape and the flat block at its top
+        int fall;            // clicks
+    };
+    const Case cases[] = {{true, 11, 3, 2}, {false, 8, 3, 2}, {true, 15, 1, 4}, {false, 10, 1, 4}};
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", shape " << int(c.slope));
+            Built b(kind);
+            EditorRoom& r = MakeBuildRoom(*b.project, 1, c.along_x ? 3 : 5, c.along_x ? 5 : 3);
+            auto at = [&](int n) { return c.along_x ? std::pair{2 + n, 2} : std::pair{2, 2 + n}; };
+            const auto [sx, sz] = at(1);
+            const auto [tx, tz] = at(2);
+            Ed(r, sx, sz).floor_shape = c.slope;
+            Tr(r, sx, sz).floor_data_index = SlopeIndexFor(c.slope, 0);
+            Ed(r, tx, tz).floor_shape = c.top;
+            b.Compile();
+            b.Boxes();
+            ASSERT_EQ(b.level->num_boxes, 3u);
+            const int low = b.Box(1, at(0).first, at(0).second), slope = b.Box(1, sx, sz), high = b.Box(1, tx, tz);
+            EXPECT_EQ(b.Sector(1, sx, sz).floor, -c.fall);  // the floor byte is the slope's top
+            EXPECT_EQ(BoxFloorOf(*b.level, low), 0);
+            EXPECT_EQ(BoxFloorOf(*b.level, slope), -c.fall * 128);
+            EXPECT_EQ(BoxFloorOf(*b.level, high), -c.fall * 256);
+            EXPECT_EQ(b.List(slope), (std::vector<int>{std::min(low, high), std::max(low, high)}));
+            const bool walks = c.fall == 2;
+            EXPECT_EQ(b.Zone(kGroundZone1, low) == b.Zone(kGroundZone1, high), walks);
+            EXPECT_EQ(b.Zone(kGroundZone2, low), b.Zone(kGroundZone2, high));
+            // The way up, box by box, for the default creature and one that climbs 2 clicks.
+            const GridSector from{0, at(0).first - 1, at(0).second - 1}, to{0, tx - 1, tz - 1};
+            const ReachResult up = FindReach(*b.level, from, to, DefaultCreatureClass(kind), false);
+            EXPECT_EQ(up.reachable, walks);
+            if (walks) {
+                EXPECT_EQ(up.path, (std::vector<int>{low, slope, high}));
+            } else {
+                EXPECT_EQ(up.reason, ReachBreak::kStep);
+                EXPECT_EQ(up.clicks, 2);
+            }
+            const CreatureClass climber{512, -512, false, false, "climber"};
+            EXPECT_TRUE(FindReach(*b.level, from, to, climber, false).reachable);
+            ExpectSoundBoxes(b);
+        }
 }
 
 // A door in a doorway: its own sector and the one across the passage become boxes of one sector,
