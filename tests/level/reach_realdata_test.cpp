@@ -24,7 +24,8 @@ TEST(ReachRealData, WaysKeepTheRulesAndBreaksBreakThem) {
         if (!std::filesystem::exists(RealLevel(name))) GTEST_SKIP() << "real level file " << RealLevel(name) << " is not present";
         auto level = NewLevel();
         ASSERT_EQ(LoadLevel(RealLevel(name), *level, LevelPart::kCounts), kLevelDone);
-        // Every open sector with a box, a few of them as goals.
+        // Every open sector with a box; a fixed sample of them as starts and goals (the sanitizer
+        // pass runs this unoptimised).
         std::vector<GridSector> places;
         for (int r = 0; r < level->num_rooms; ++r) {
             const TrRoom& room = level->rooms[std::size_t(r)];
@@ -38,8 +39,8 @@ TEST(ReachRealData, WaysKeepTheRulesAndBreaksBreakThem) {
         const CreatureClass creatures[] = {DefaultCreatureClass(level->kind),
                                            CreatureClassOfType(level->kind, level->kind >= kKindTr2 ? 45 : 15, "climber")};
         for (const CreatureClass& c : creatures)
-            for (std::size_t g = 0; g < places.size(); g += 17)
-                for (std::size_t f = 0; f < places.size(); f += 5) {
+            for (std::size_t g = 0; g < places.size(); g += 41)
+                for (std::size_t f = 0; f < places.size(); f += 7) {
                     const ReachResult r = FindReach(*level, places[f], places[g], c, false);
                     ASSERT_NE(r.reason, ReachBreak::kNoSector);
                     const auto& zone = level->zones[std::size_t(r.zone_array)];
