@@ -127,6 +127,14 @@ void AddEntries(std::span<const uint16_t> words, const FileList& list, SectorAtt
     }
 }
 
+// The count of room blocks a side file gives, refused when the level has fewer rooms.
+uint16_t RoomBlockCount(ByteReader& r, const TrLevel& lv) {
+    const uint16_t blocks = r.u16();
+    if (blocks > lv.num_rooms)
+        r.fail(std::to_string(blocks) + " room blocks, the level has " + std::to_string(lv.num_rooms) + " rooms");
+    return blocks;
+}
+
 // One walk over the items file. With apply false it only reads and checks, touching nothing;
 // the build calls it once that way and, when the whole file fits, once more to apply it.
 void WalkItems(ByteReader& r, TrLevel& lv, bool apply, std::vector<std::string>* notes) {
@@ -150,9 +158,7 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply, std::vector<std::string>*
     ReadRaw(r, lv.cameras.data(), cameras, apply);
     if (apply) lv.num_cameras = cameras;
 
-    const uint16_t blocks = r.u16();
-    if (blocks > lv.num_rooms)
-        r.fail(std::to_string(blocks) + " room blocks, the level has " + std::to_string(lv.num_rooms) + " rooms");
+    const uint16_t blocks = RoomBlockCount(r, lv);
     for (int b = 0; b < blocks; ++b) {
         TrRoom& room = lv.rooms[b];
         const std::string where = "room block " + std::to_string(b + 1) + ", ";
@@ -261,9 +267,7 @@ void WalkMeshes(ByteReader& r, TrLevel& lv, bool apply) {
     const bool wide = k.vertex_size == 12;
     r.skip(1 + kMeshesMagic.size() + 4);
 
-    const uint16_t blocks = r.u16();
-    if (blocks > lv.num_rooms)
-        r.fail(std::to_string(blocks) + " room blocks, the level has " + std::to_string(lv.num_rooms) + " rooms");
+    const uint16_t blocks = RoomBlockCount(r, lv);
     for (int b = 0; b < blocks; ++b) {
         TrRoom& room = lv.rooms[b];
         const std::string where = "room block " + std::to_string(b + 1) + ", ";
