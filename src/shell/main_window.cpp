@@ -18,6 +18,7 @@
 #include "level/level_file.h"
 #include "objects/object_room_commands.h"
 #include "panel_keys.h"
+#include "plan_panel.h"
 #include "project/data_dir.h"
 #include "project/doorway.h"
 #include "project/file_error.h"
@@ -133,6 +134,7 @@ TForm1::TForm1(QWidget* parent)
     statusBar()->addWidget(StatusMessage, 3);
 
     CreateMenus();
+    CreatePlan();
     recent_.Load();
     UpdateRecentMenu();
 
@@ -161,6 +163,7 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    if (plan_) plan_->worker.reset();  // its thread ends before the window goes
     // The GL panel goes first: its context is released while the viewport still exists.
     view_->viewport.ReleaseContext();
     delete Panel1;
