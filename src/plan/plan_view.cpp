@@ -40,6 +40,16 @@ void PlanView::FitAll() {
     dirty_ = true;
 }
 
+void PlanView::Forget() {
+    goal_ = {-1, 0, 0};
+    picked_start_.reset();
+    standing_.reset();
+    creature_ = {};
+    ClearLevel();
+    framed_ = false;
+    dirty_ = true;
+}
+
 const Image& PlanView::Picture() {
     if (dirty_ || picture_.width() != camera_.width || picture_.height() != camera_.height) {
         layers_.boxes = boxes_.Empty() ? nullptr : &boxes_;

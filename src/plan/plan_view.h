@@ -32,6 +32,9 @@ public:
     void Resize(int width, int height);
     // The whole plan in the picture.
     void FitAll();
+    // Another project: the way's start, goal and creature are forgotten, the level built for the
+    // last one dropped, and the next Update frames the whole plan.
+    void Forget();
     const PlanModel& Model() const { return model_; }
     const PlanCamera& Camera() const { return camera_; }
     // The picture, drawn anew only when something it shows changed.

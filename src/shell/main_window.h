@@ -359,6 +359,8 @@ private:
     void FillZonesMenu();
     void FillCreatureMenu();
     void ChoosePlanCreature(int type);
+    // Another project is shown: the plan's way and creature are forgotten.
+    void ForgetPlanQuery();
     void PlanClicked(const plan::PlanAction& action);
     // Takes the session lock and starts the autosave timer (from the constructor).
     void StartAutosave();

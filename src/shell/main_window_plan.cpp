@@ -166,7 +166,7 @@ void TForm1::TakePlanLevel() {
     PlanTools& t = *plan_;
     if (!t.worker) return;
     std::optional<plan::PlanLevelWorker::Result> r = t.worker->Take();
-    if (!r) return;
+    if (!r || r->generation <= t.forgotten) return;
     if (r->build.boxes) {
         t.view.SetLevel(std::move(r->boxes), r->level);
         t.level_problem.clear();
@@ -201,12 +201,24 @@ void TForm1::PlanCreature() {
             // The selected creature, where it stands.
             t.view.SetCreature(CreatureClassOfType(kind, o.type, ObjectTypeLabel(kind, o.type)),
                                GridSector{o.room - 1, o.x / kBlockUnits, o.z / kBlockUnits});
+            t.creature_taken = true;
             return;
         }
     }
-    t.view.SetCreature(t.chosen_type < 0 ? DefaultCreatureClass(kind)
-                                         : CreatureClassOfType(kind, t.chosen_type, ObjectTypeLabel(kind, t.chosen_type)),
-                       std::nullopt);
+    // No creature selected: the one asked for last stays (the way is still shown while its room is
+    // left to be changed), else the class chosen in the menu, in the kind of the level.
+    if (!t.creature_taken)
+        t.view.SetCreature(t.chosen_type < 0 ? DefaultCreatureClass(kind)
+                                             : CreatureClassOfType(kind, t.chosen_type, ObjectTypeLabel(kind, t.chosen_type)),
+                           std::nullopt);
+}
+
+void TForm1::ForgetPlanQuery() {
+    if (!plan_) return;
+    plan_->view.Forget();
+    plan_->creature_taken = false;
+    plan_->level_problem.clear();
+    plan_->forgotten = plan_->asked;  // a level still being built belongs to the last project
 }
 
 void TForm1::FillZonesMenu() {
@@ -259,7 +271,11 @@ void TForm1::FillCreatureMenu() {
 void TForm1::ChoosePlanCreature(int type) {
     PlanTools& t = *plan_;
     t.chosen_type = type;
-    PlanCreature();
+    t.creature_taken = true;
+    const int kind_of_class = ItemsLayoutKind(objects_.level, int(level_->kind));
+    t.view.SetCreature(type < 0 ? DefaultCreatureClass(kind_of_class)
+                                : CreatureClassOfType(kind_of_class, type, ObjectTypeLabel(kind_of_class, type)),
+                       std::nullopt);
     // The zones shown become those the creature's class follows.
     const int kind = ItemsLayoutKind(objects_.level, int(level_->kind));
     const int array = ZoneArrayOf(kind, t.view.Creature(), false);

@@ -55,6 +55,7 @@ public:
     std::unique_ptr<plan::PlanLevelWorker> worker;
     QTimer* build_timer = nullptr;  // a change waits this long for the next before the level is built
     uint64_t asked = 0;             // changes asked for the level built in memory
+    uint64_t forgotten = 0;         // results up to this change belong to a project no longer shown
     QString level_problem;          // why the level built in memory has no boxes ("" none)
     // The "Widok" menu.
     QMenu* menu = nullptr;
@@ -69,6 +70,7 @@ public:
     QAction* reach = nullptr;
     QMenu* creature_menu = nullptr;
     int chosen_type = -1;  // the creature class chosen in the menu (-1: the default ground creature)
+    bool creature_taken = false;  // a creature was selected or a class chosen since the start
 };
 
 }  // namespace vm::shell
