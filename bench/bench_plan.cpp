@@ -41,7 +41,7 @@ const vm::plan::PlanBoxes& Boxes() {
         auto level = vm::NewLevel();
         vm::BuildSession session;
         const auto b = vm::plan::BuildPlanLevel(*v.project, v.files, nullptr, v.dir.path().string(), *level, session);
-        return b.boxes ? vm::plan::BoxesOfLevel(*level) : vm::plan::PlanBoxes{};
+        return b.boxes ? vm::plan::BoxesOfBuiltProject(*level) : vm::plan::PlanBoxes{};
     }();
     return boxes;
 }
@@ -96,7 +96,7 @@ void BM_OverlaysAfterAnEdit(benchmark::State& state) {
         const vm::ProjectPtr copy = vm::plan::CopyOfProject(*v.project);
         const auto b = vm::plan::BuildPlanLevel(*copy, v.files, nullptr, v.dir.path().string(), *level, session);
         if (!b.boxes) return state.SkipWithError(b.messages.empty() ? "not built" : b.messages[0].c_str());
-        benchmark::DoNotOptimize(vm::plan::BoxesOfLevel(*level));
+        benchmark::DoNotOptimize(vm::plan::BoxesOfBuiltProject(*level));
     }
     state.counters["boxes"] = level->num_boxes;
 }

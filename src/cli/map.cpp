@@ -80,7 +80,8 @@ int CmdMap(const Args& args, std::ostream& out, std::ostream& err) {
     auto level = NewLevel();
     plan::PlanModel model;
     bool have_level = false;
-    if (IsLevelFile(file)) {
+    const bool level_file = IsLevelFile(file);
+    if (level_file) {
         if (LoadLevel(file, *level, LevelPart::kCounts) != kLevelDone) {
             err << file << ": the level's version is unknown\n";
             return 1;
@@ -119,7 +120,7 @@ int CmdMap(const Args& args, std::ostream& out, std::ostream& err) {
     plan::PlanReach shown;
     CreatureClass creature = DefaultCreatureClass(level->kind);
     if (have_level) {
-        boxes = plan::BoxesOfLevel(*level);
+        boxes = level_file ? plan::BoxesOfLevel(*level) : plan::BoxesOfBuiltProject(*level);
         layers.boxes = &boxes;
         if (!creature_text.empty() && !FindCreature(level->kind, creature_text, creature)) {
             err << "'" << creature_text << "' is no creature type of a " << LevelKindName(level->kind) << " level\n";

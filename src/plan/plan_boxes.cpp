@@ -33,7 +33,7 @@ Colour HueColour(int n, double saturation, double value) {
 uint32_t BoxColour(int box) { return HueColour(box, 0.55, 0.95); }
 uint32_t ZoneColour(int zone) { return HueColour(zone * 3 + 1, 0.7, 0.9); }
 
-PlanBoxes BoxesOfLevel(const TrLevel& level) {
+PlanBoxes BoxesOfLevel(const TrLevel& level, int floor_offset) {
     PlanBoxes out;
     out.kind = level.kind;
     const int boxes = int(std::min<uint32_t>(level.num_boxes, kMaxBoxes));
@@ -57,7 +57,7 @@ PlanBoxes BoxesOfLevel(const TrLevel& level) {
         PlanBox& p = out.boxes[std::size_t(b)];
         p.x0 = unwrap(r.x0, lo_x, hi_x), p.z0 = unwrap(r.z0, lo_z, hi_z), p.x1 = unwrap(r.x1, lo_x, hi_x),
         p.z1 = unwrap(r.z1, lo_z, hi_z);
-        p.floor = -BoxFloorOf(level, b) / 256;
+        p.floor = floor_offset - BoxFloorOf(level, b) / 256;
         p.blockable = BoxBlockable(level, b);
         for (int o : OverlapList(level, b))
             if (o != b && o >= 0 && o < boxes) out.links.emplace_back(std::min(b, o), std::max(b, o));

@@ -36,8 +36,9 @@ struct PlanBoxes {
     bool operator==(const PlanBoxes&) const = default;
 };
 
-// The boxes of the level.
-PlanBoxes BoxesOfLevel(const TrLevel& level);
+// The boxes of the level, their floors in clicks above the level's y 0 plus `floor_offset`
+// (clicks): a level's plan counts its own heights, a project's plan the project's.
+PlanBoxes BoxesOfLevel(const TrLevel& level, int floor_offset = 0);
 
 // The zone arrays of the level's kind in the normal state, ground arrays first (ground 1 .. 2 in
 // Tomb Raider 1 and Unfinished Business, 1 .. 4 from Tomb Raider 2 on), then the fly zone; add

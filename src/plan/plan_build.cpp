@@ -34,6 +34,8 @@ PlanLevelBuild BuildPlanLevel(const EditorProject& project, BuildFiles files, co
     return out;
 }
 
+PlanBoxes BoxesOfBuiltProject(const TrLevel& level) { return BoxesOfLevel(level, kLevelOriginBlock * 4); }
+
 ProjectPtr CopyOfProject(const EditorProject& project) {
     ProjectPtr copy = NewProject();
     // The settings before the rooms, then the rooms in use: the rest stays zero, as read.
@@ -122,7 +124,7 @@ void PlanLevelWorker::Run() {
         TrLevel& level = *levels_[slot];
         result.build = BuildPlanLevel(*request.project, request.files, request.objects ? &*request.objects : nullptr,
                                       request.program_dir, level, sessions_[slot]);
-        if (result.build.boxes) result.boxes = BoxesOfLevel(level);
+        if (result.build.boxes) result.boxes = BoxesOfBuiltProject(level);
         result.level = &level;
         result.milliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

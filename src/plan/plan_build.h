@@ -30,6 +30,10 @@ struct PlanLevelBuild {
 PlanLevelBuild BuildPlanLevel(const EditorProject& project, BuildFiles files, const LevelObjects* objects,
                               const std::string& program_dir, TrLevel& level, BuildSession& session);
 
+// The boxes of a level built from a project, their floors counted as the project's plan counts
+// heights (clicks of the project's blocks).
+PlanBoxes BoxesOfBuiltProject(const TrLevel& level);
+
 // A copy of the project's settings and of its rooms in use (of their sector tables the sectors of
 // their grids), in zeroed memory: what a build reads.
 ProjectPtr CopyOfProject(const EditorProject& project);
@@ -49,7 +53,7 @@ public:
     struct Result {
         uint64_t generation = 0;
         PlanLevelBuild build;
-        PlanBoxes boxes;                  // empty unless build.boxes
+        PlanBoxes boxes;                  // empty unless build.boxes (BoxesOfBuiltProject)
         const TrLevel* level = nullptr;   // the built level, valid and unchanged until the next Take
         double milliseconds = 0;          // how long the build and the boxes took
     };

@@ -27,17 +27,30 @@ int CellBox(const PlanLayers& layers, const PlanRoom& room, int k) {
     return layers.boxes->cells[r][std::size_t(k)];
 }
 
+// The overlay's colour of sector k: its box's, or its box's zone's; false where it shows none.
+bool OverlayColour(const PlanLayers& layers, const PlanRoom& room, int k, Colour& colour) {
+    const int b = CellBox(layers, room, k);
+    if (b < 0) return false;
+    if (layers.overlay == Overlay::kBoxes) {
+        colour = BoxColour(b);
+        return true;
+    }
+    if (layers.overlay == Overlay::kZones && layers.zone_array >= 0 && layers.zone_array < kZoneArrays) {
+        const std::vector<uint16_t>& zones = layers.boxes->zones[std::size_t(layers.zone_array)];
+        if (std::size_t(b) >= zones.size()) return false;
+        colour = ZoneColour(zones[std::size_t(b)]);
+        return true;
+    }
+    return false;
+}
+
 Colour CellColour(const PlanModel& m, const PlanLayers& layers, const PlanRoom& room, int k) {
     const PlanCell& c = room.cells[std::size_t(k)];
     if (c.wall) return kPlanWall;
     Colour col = FloorColour(c.floor, m.low, m.high);
     if (room.water) col = Mix(col, Rgb(30, 90, 255), 110);
-    const int b = CellBox(layers, room, k);
-    if (layers.overlay == Overlay::kBoxes && b >= 0) col = Mix(col, BoxColour(b), 190);
-    if (layers.overlay == Overlay::kZones && b >= 0 && layers.zone_array >= 0 && layers.zone_array < kZoneArrays) {
-        const std::vector<uint16_t>& zones = layers.boxes->zones[std::size_t(layers.zone_array)];
-        if (std::size_t(b) < zones.size()) col = Mix(col, ZoneColour(zones[std::size_t(b)]), 215);
-    }
+    Colour over;
+    if (OverlayColour(layers, room, k, over)) col = Mix(col, over, layers.overlay == Overlay::kBoxes ? 190 : 215);
     return col;
 }
 
@@ -250,6 +263,22 @@ Colour CategoryColour(ObjectCategory c) {
         case ObjectCategory::Other: break;
     }
     return Rgb(180, 180, 180);
+}
+
+std::vector<OverlayMark> OverlayMarks(const PlanModel& m, const PlanLayers& layers, int room) {
+    std::vector<OverlayMark> marks;
+    if (room < 1 || room > int(m.rooms.size()) || !layers.boxes) return marks;
+    const PlanRoom& r = m.rooms[std::size_t(room - 1)];
+    marks.resize(r.cells.size());
+    for (int k = 0; k < int(r.cells.size()); ++k) {
+        OverlayMark& mark = marks[std::size_t(k)];
+        if (r.cells[std::size_t(k)].wall || !OverlayColour(layers, r, k, mark.colour)) continue;
+        const PlanBox& box = layers.boxes->boxes[std::size_t(CellBox(layers, r, k))];
+        mark.shown = true;
+        mark.floor = box.floor;
+        mark.blockable = box.blockable;
+    }
+    return marks;
 }
 
 void DrawPlan(const PlanModel& m, const PlanCamera& cam, const PlanLayers& layers, Image& img) {

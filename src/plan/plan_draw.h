@@ -51,6 +51,17 @@ Colour FloorColour(int floor, int low, int high);
 // The symbol colour of an item of the category, as the 3D view's markers.
 Colour CategoryColour(ObjectCategory category);
 
+// What the overlay lays on each sector of a room (1-based), by sector, for the 3D view: the
+// colour the plan mixes into the sector, the floor of its box (world clicks, upwards) and whether
+// a door closes it; nothing shown on walls and sectors without a box, and none without an overlay.
+struct OverlayMark {
+    bool shown = false;
+    Colour colour = 0;
+    int floor = 0;
+    bool blockable = false;
+};
+std::vector<OverlayMark> OverlayMarks(const PlanModel& model, const PlanLayers& layers, int room);
+
 // Draws the plan as the camera sees it into `image`, which takes the camera's size.
 void DrawPlan(const PlanModel& model, const PlanCamera& camera, const PlanLayers& layers, Image& image);
 

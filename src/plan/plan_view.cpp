@@ -153,6 +153,13 @@ void PlanView::SetLevel(PlanBoxes boxes, const TrLevel* level) {
     dirty_ = true;
 }
 
+std::vector<OverlayMark> PlanView::MarksOfRoom(int room) const {
+    if (layers_.overlay == Overlay::kNone || boxes_.Empty()) return {};
+    PlanLayers shown = layers_;
+    shown.boxes = &boxes_;
+    return OverlayMarks(model_, shown, room);
+}
+
 void PlanView::ClearLevel() {
     boxes_ = {};
     level_ = nullptr;

@@ -65,6 +65,9 @@ public:
     void ClearLevel();
     const TrLevel* Level() const { return level_; }
     const PlanBoxes& Boxes() const { return boxes_; }
+    // What the overlay lays on the sectors of a room (1-based), for the 3D view; none without an
+    // overlay or a level.
+    std::vector<OverlayMark> MarksOfRoom(int room) const;
 
     // "Czy dojdzie?": while on, a click picks the goal, Shift+click the start; the way is found
     // for the creature on the built level.

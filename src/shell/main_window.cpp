@@ -77,6 +77,7 @@ TForm1::TForm1(QWidget* parent)
     view_->viewport.draw_procedure = [this] {
         SyncScene();
         view_->scene.Render();
+        DrawPlanMarks();  // the plan's box or zone overlay on the current room
         state_.selected_height = view_->scene.selected_height;
     };
     // The scene's stale parts are compiled from the same state before the frame's list.

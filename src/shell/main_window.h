@@ -361,6 +361,8 @@ private:
     void ChoosePlanCreature(int type);
     // Another project is shown: the plan's way and creature are forgotten.
     void ForgetPlanQuery();
+    // The plan's overlay on the current room's floor in the 3D view (in its frame's list).
+    void DrawPlanMarks();
     void PlanClicked(const plan::PlanAction& action);
     // Takes the session lock and starts the autosave timer (from the constructor).
     void StartAutosave();

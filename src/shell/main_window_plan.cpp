@@ -19,6 +19,7 @@
 #include "tool_window.h"
 #include "view/editor_view.h"
 #include "view/orientation_cue.h"
+#include "view/sector_marks.h"
 
 namespace vm::shell {
 namespace {
@@ -93,6 +94,7 @@ void TForm1::CreatePlan() {
     connect(t.flipped, &QAction::toggled, this, [this](bool on) {
         plan_->view.SetZones(plan_->view.ZoneChoice(), on);
         plan_->panel->update();
+        Redraw(kRedrawNothing);
         ShowReachAnswer();
     });
     t.menu->addSeparator();
@@ -141,6 +143,7 @@ void TForm1::SetPlanOverlay(plan::Overlay overlay) {
     if (overlay != plan::Overlay::kNone && !t.show_plan->isChecked()) t.show_plan->setChecked(true);
     t.view.SetOverlay(overlay);
     PlanChanged();
+    Redraw(kRedrawNothing);
 }
 
 void TForm1::AskPlanLevel() {
@@ -175,6 +178,7 @@ void TForm1::TakePlanLevel() {
         t.level_problem = r->build.messages.empty() ? QStringLiteral("?") : Utf8(r->build.messages[0]);
     }
     t.panel->update();
+    Redraw(kRedrawNothing);  // the overlay on the 3D view's floor
     ShowReachAnswer();
 }
 
@@ -213,6 +217,21 @@ void TForm1::PlanCreature() {
                            std::nullopt);
 }
 
+void TForm1::DrawPlanMarks() {
+    if (!plan_ || !HasCurrentRoom(*project_)) return;
+    const std::vector<plan::OverlayMark> marks = plan_->view.MarksOfRoom(project_->current_room);
+    if (marks.empty()) return;
+    std::vector<view::SectorMark> shown(marks.size());
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        view::SectorMark& s = shown[k];
+        s.shown = marks[k].shown;
+        s.rgb[0] = uint8_t(marks[k].colour >> 16), s.rgb[1] = uint8_t(marks[k].colour >> 8), s.rgb[2] = uint8_t(marks[k].colour);
+        s.floor_clicks = marks[k].floor;
+        s.crossed = marks[k].blockable;
+    }
+    view::DrawSectorMarks(view_->scene, project_->current(), shown);
+}
+
 void TForm1::ForgetPlanQuery() {
     if (!plan_) return;
     plan_->view.Forget();
@@ -242,6 +261,7 @@ void TForm1::FillZonesMenu() {
                 SetPlanOverlay(plan::Overlay::kZones);
             }
             plan_->panel->update();
+            Redraw(kRedrawNothing);
             ShowReachAnswer();
         });
     }
@@ -283,6 +303,7 @@ void TForm1::ChoosePlanCreature(int type) {
     for (int i = 0; i < int(choices.size()); ++i)
         if (choices[std::size_t(i)].array == array) t.view.SetZones(i, t.flipped->isChecked());
     t.panel->update();
+    Redraw(kRedrawNothing);
     ShowReachAnswer();
 }
 

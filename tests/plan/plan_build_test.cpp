@@ -11,6 +11,7 @@
 #include "level/level_file.h"
 #include "objects/items_file.h"
 #include "plan/plan_build.h"
+#include "plan/plan_model.h"
 #include "project/binio.h"
 #include "project/doorway.h"
 #include "support/build_fixture.h"
@@ -111,6 +112,29 @@ TEST(PlanBuild, TheBoxesOfTheLevelBuiltInMemoryAreThoseOfTheWrittenLevel) {
     }
 }
 
+// The boxes of a project's level count heights as the project's plan does: a box's floor is the
+// floor of the sectors that carry it, in both rooms, whatever the rooms' heights.
+TEST(PlanBuild, ABoxsFloorIsTheFloorOfItsSectorsOnThePlan) {
+    for (int higher : {0, 1}) {
+        SCOPED_TRACE(higher);
+        DoorwaySetup s(kKindTr2, higher, false);
+        s.project->room(1).pos_y = 20;
+        s.project->room(2).pos_y = uint8_t(20 + higher);
+        auto level = NewLevel();
+        BuildSession session;
+        const PlanLevelBuild b = BuildPlanLevel(*s.project, s.files, &s.objects, s.dir.path().string(), *level, session);
+        ASSERT_TRUE(b.boxes) << testing::PrintToString(b.messages);
+        const PlanBoxes boxes = BoxesOfBuiltProject(*level);
+        const PlanModel model = PlanOfProject(*s.project, &s.objects);
+        for (int room : {1, 2}) {
+            const int k = SectorOffset(8, 3, 3);
+            const int box = boxes.cells[std::size_t(room - 1)][std::size_t(k)];
+            ASSERT_GE(box, 0);
+            EXPECT_EQ(boxes.boxes[std::size_t(box)].floor, model.rooms[std::size_t(room - 1)].cells[std::size_t(k)].floor);
+        }
+    }
+}
+
 TEST(PlanBuild, TheEditorsObjectsStandInForTheItemsFile) {
     DoorwaySetup s;
     s.SaveItems();
@@ -175,10 +199,11 @@ TEST(PlanLevelWorker, BuildsOffTheCallersThreadAndKeepsTheLevelItHandedOut) {
     DoorwaySetup s(kKindTr2, 0, false);
     int ready_calls = 0;
     std::mutex m;
-    PlanLevelWorker worker([&] {
+    auto owned = std::make_unique<PlanLevelWorker>([&] {
         std::lock_guard<std::mutex> lock(m);
         ++ready_calls;
     });
+    PlanLevelWorker& worker = *owned;
     EXPECT_FALSE(worker.Take().has_value());
     worker.Ask(RequestOf(s, 1));
     auto first = worker.WaitAndTake(20000);
@@ -186,7 +211,7 @@ TEST(PlanLevelWorker, BuildsOffTheCallersThreadAndKeepsTheLevelItHandedOut) {
     EXPECT_EQ(first->generation, 1u);
     ASSERT_TRUE(first->build.boxes) << (first->build.messages.empty() ? "" : first->build.messages[0]);
     ASSERT_NE(first->level, nullptr);
-    EXPECT_EQ(first->boxes, BoxesOfLevel(*first->level));
+    EXPECT_EQ(first->boxes, BoxesOfBuiltProject(*first->level));
     const PlanBoxes first_boxes = first->boxes;
     // An edit: room 2 a block higher, beyond every creature's step in the default class.
     s.project->room(2).pos_y = 33;
@@ -194,7 +219,7 @@ TEST(PlanLevelWorker, BuildsOffTheCallersThreadAndKeepsTheLevelItHandedOut) {
     for (int i = 0; i < 2000 && worker.Busy(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_FALSE(worker.Busy());
     // Built, not taken yet: the level handed out is as it was.
-    EXPECT_EQ(BoxesOfLevel(*first->level), first_boxes);
+    EXPECT_EQ(BoxesOfBuiltProject(*first->level), first_boxes);
     auto second = worker.Take();
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(second->generation, 2u);
@@ -210,7 +235,8 @@ TEST(PlanLevelWorker, BuildsOffTheCallersThreadAndKeepsTheLevelItHandedOut) {
     auto last = worker.WaitAndTake(20000);
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(last->generation, 6u);
-    std::lock_guard<std::mutex> lock(m);
+    // Once the worker has ended, it has said so after every build it made.
+    owned.reset();
     EXPECT_GE(ready_calls, 3);
 }
 

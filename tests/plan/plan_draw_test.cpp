@@ -136,6 +136,31 @@ TEST(PlanDraw, BoxesZonesAndDoorBoxes) {
     EXPECT_EQ(d.Cell(1, 2, 2, 0.3, 0.5), FloorColour(128, low, high));
 }
 
+// What the 3D view lays on a room's floor is what the plan mixes into its sectors.
+TEST(PlanDraw, TheOverlaysMarksForThe3DView) {
+    Drawn d;
+    const PlanBoxes boxes = TwoBoxRooms(d.model);
+    PlanLayers layers;
+    layers.boxes = &boxes;
+    for (const OverlayMark& none : OverlayMarks(d.model, layers, 1)) EXPECT_FALSE(none.shown);  // no overlay
+    layers.overlay = Overlay::kBoxes;
+    std::vector<OverlayMark> marks = OverlayMarks(d.model, layers, 1);
+    ASSERT_EQ(marks.size(), 24u);
+    const OverlayMark& m = marks[std::size_t(SectorOffset(4, 2, 2))];
+    EXPECT_TRUE(m.shown);
+    EXPECT_EQ(m.colour, BoxColour(0));
+    EXPECT_EQ(m.floor, 128);
+    EXPECT_FALSE(m.blockable);
+    EXPECT_TRUE(marks[std::size_t(SectorOffset(4, 4, 2))].blockable);
+    EXPECT_FALSE(marks[0].shown);  // a wall
+    layers.overlay = Overlay::kZones;
+    layers.zone_array = kGroundZone2;
+    marks = OverlayMarks(d.model, layers, 2);
+    EXPECT_EQ(marks[std::size_t(SectorOffset(4, 2, 2))].colour, ZoneColour(4));
+    EXPECT_EQ(marks[std::size_t(SectorOffset(4, 2, 2))].floor, 136);
+    EXPECT_TRUE(OverlayMarks(d.model, layers, 3).empty());
+}
+
 TEST(PlanDraw, TheWayBoxByBoxAndWhereItBreaks) {
     Drawn d;
     const PlanBoxes boxes = TwoBoxRooms(d.model);
