@@ -56,6 +56,14 @@ const std::vector<Command>& Commands() {
                   "      number or name (the default ground creature unless given); --flipped: in the\n"
                   "      flipped state; --json: as JSON",
          CmdReach},
+        {"map", "map FILE OUT.png [--overlay boxes|zones] [--size WxH] [--creature TYPE] [--flipped]\n"
+                "    [--reach FROM TO] [--data-dir DIR]\n"
+                "      draw every room of a project or a level file from above into a PNG picture:\n"
+                "      floors by height, walls, links, triggers and objects; with the boxes (overlaps\n"
+                "      as links, door boxes crossed) or the zones of the creature's class (TYPE, the\n"
+                "      default ground creature unless given) of the level built in memory, and the\n"
+                "      way from FROM to TO (ROOM:COLUMN:ROW) drawn box by box",
+         CmdMap},
     };
     return table;
 }

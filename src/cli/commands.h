@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "level/reach.h"
 #include "objects/objects.h"
 #include "project/model.h"
 
@@ -50,6 +51,13 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err);
 int CmdItems(const Args& args, std::ostream& out, std::ostream& err);
 int CmdTriggers(const Args& args, std::ostream& out, std::ostream& err);
 int CmdReach(const Args& args, std::ostream& out, std::ostream& err);
+// Draws the plan of a project or a level file into a PNG picture, without GL.
+int CmdMap(const Args& args, std::ostream& out, std::ostream& err);
+
+// A sector "ROOM:COLUMN:ROW", each a whole number from 1 (reach, map).
+bool ParsePlace(const std::string& text, GridSector& g);
+// A creature type of the kind by number or by name (case aside); false when the kind names none.
+bool FindCreature(int kind, const std::string& text, CreatureClass& c);
 
 // The objects of a project's items file for the items and triggers commands: PROJECT.vlt
 // [FILE.itm] [--base LEVEL]. 0 when read; 2 for a wrong call, 1 when the project or base level

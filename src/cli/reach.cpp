@@ -11,7 +11,7 @@
 #include "level/reach.h"
 #include "objects/object_names.h"
 #include "project/data_dir.h"
-#include "script/commands.h"
+#include "plan/plan_build.h"
 
 namespace vm::cli {
 namespace {
@@ -20,7 +20,8 @@ constexpr char kReachUsage[] =
     "usage: vaultmason-cli reach FILE FROM TO [--creature TYPE] [--flipped] [--json] [--data-dir DIR]\n"
     "  FROM, TO: ROOM:COLUMN:ROW, 1-based\n";
 
-// "ROOM:COLUMN:ROW", each a whole number from 1.
+}  // namespace
+
 bool ParsePlace(const std::string& text, GridSector& g) {
     const std::size_t a = text.find(':'), b = a == std::string::npos ? a : text.find(':', a + 1);
     if (b == std::string::npos || text.find(':', b + 1) != std::string::npos) return false;
@@ -32,12 +33,13 @@ bool ParsePlace(const std::string& text, GridSector& g) {
     return true;
 }
 
+namespace {
 std::string Lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
+}  // namespace
 
-// A creature type of the kind by number or by name (case aside); false when the kind names none.
 bool FindCreature(int kind, const std::string& text, CreatureClass& c) {
     int type = -1;
     std::string name;
@@ -56,8 +58,6 @@ bool FindCreature(int kind, const std::string& text, CreatureClass& c) {
     c = CreatureClassOfType(kind, type, name);
     return true;
 }
-
-}  // namespace
 
 int CmdReach(const Args& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> plain;
@@ -91,12 +91,8 @@ int CmdReach(const Args& args, std::ostream& out, std::ostream& err) {
         if (!project) return 1;
         // Built as `build` does, from the project's own build settings, but kept in memory.
         BuildSession session;
-        script::ScriptState script_state;
-        BuildHooks hooks;
-        hooks.run_script = script::ScriptBuildStep(script_state);
-        hooks.write_level = false;
-        const BuildResult r = BuildLevel(*project, *level, session, ProjectBuildFiles(*project, file),
-                                         FindDataDir(data_dir, kFloorTableFile), hooks);
+        const plan::PlanLevelBuild r = plan::BuildPlanLevel(*project, ProjectBuildFiles(*project, file), nullptr,
+                                                            FindDataDir(data_dir, kFloorTableFile), *level, session);
         if (!r.built) {
             for (const std::string& m : r.messages) err << m << "\n";
             err << file << ": the project's level could not be built\n";

@@ -229,7 +229,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             say(NoLaraSpotMessage(project, hooks.lara_override->room));
             return result;
         }
-        const bool items_given = !Blank(files.items) && FileExists(files.items);
+        const bool items_given = !Blank(files.items) && (hooks.items_without_file || FileExists(files.items));
         if (!lara_placed && !items_given && !hooks.lara_override) {
             say(LaraHasNoPlaceMessage(project));
             return result;
@@ -243,7 +243,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         // A side file of the wrong sort or kind leaves the level as the build made it; the build
         // goes on, but says so rather than pass over the user's file in silence.
         if (!Blank(files.items)) {
-            if (!FileExists(files.items)) {
+            if (!items_given) {
                 say(ItemsNotFoundMessage(files.items));
             } else {
                 std::vector<std::string> left_out;  // file lists that cannot be read
@@ -265,6 +265,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         // its rooms alternates and its items doors, which the boxes, the flipped zones and the
         // blockable boxes follow. A script may bring the same; they are made again after it.
         BuildBoxes(level);
+        result.boxes_made = true;
         // Rooms with lights get their vertices lit from them; a meshes file's geometry, read
         // next, brings its own lighting.
         const LightingSummary lit = LightLevel(level, {hooks.light_shadows});

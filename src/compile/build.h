@@ -47,6 +47,9 @@ struct BuildHooks {
     // Stand-ins for LoadItemsFile and LoadMeshesFile, which run when these are empty.
     std::function<int(TrLevel&, const std::string&)> load_items;
     std::function<int(TrLevel&, const std::string&)> load_meshes;
+    // load_items gives the items without a file (the editor's objects as they stand): files.items
+    // only names them, and need not exist.
+    bool items_without_file = false;
     // The trigger script (the script layer's ScriptBuildStep). Without it an existing script is
     // left unused, with a message saying so.
     std::function<ScriptOutcome(TrLevel&, const EditorProject&, const std::string&)> run_script;
@@ -69,6 +72,7 @@ struct BuildResult {
     std::vector<std::string> messages;  // in the order shown
     bool written = false;               // the output file was written
     bool built = false;                 // the level passed every check (and was written unless kept in memory)
+    bool boxes_made = false;            // its boxes, overlaps and zones were made (a check may still refuse it)
     bool errors = false;                // some message is an error, not only a warning
     LevelCheck check;                   // of the built level, when the build got that far
     std::vector<std::string> warnings;  // things the level holds that are likely mistakes; the level is still written

@@ -445,8 +445,8 @@ void CompileRoom(const EditorProject& project, int n, TrLevel& level, FaceList& 
     // Wide arithmetic: positions from a project file are not bounded, and wrap rather than overflow.
     room.x = int32_t(int64_t(src.pos_x) * kSector);
     room.z = int32_t(int64_t(src.pos_z) * kSector);
-    room.y_bottom = (32 - src.pos_y) * kSector;
-    room.y_top = (32 - src.pos_y - src.height) * kSector;
+    room.y_bottom = (kLevelOriginBlock - src.pos_y) * kSector;
+    room.y_top = (kLevelOriginBlock - src.pos_y - src.height) * kSector;
     room.num_sprites = 0;
     room.num_portals = 0;
     room.num_z_sectors = src.num_z_sectors;

@@ -50,12 +50,6 @@ constexpr Special kTr3[] = {
 
 int BoxFloor(const TrLevel& level, int b) { return BoxFloorOf(level, b); }
 
-bool Blockable(const TrLevel& level, int b) {
-    const int16_t index = level.kind >= kKindTr2 ? level.boxes8[std::size_t(b)].overlap_index
-                                                 : level.boxes20[std::size_t(b)].overlap_index;
-    return (uint16_t(index) & kBlockableBit) != 0;
-}
-
 std::string Clicks(int units) {
     const int c = units / 256;
     return std::to_string(c) + (c == 1 ? " click" : " clicks");
@@ -68,6 +62,12 @@ std::string ZoneArrayName(int array) {
 }
 
 }  // namespace
+
+bool BoxBlockable(const TrLevel& level, int b) {
+    const int16_t index = level.kind >= kKindTr2 ? level.boxes8[std::size_t(b)].overlap_index
+                                                 : level.boxes20[std::size_t(b)].overlap_index;
+    return (uint16_t(index) & kBlockableBit) != 0;
+}
 
 CreatureClass DefaultCreatureClass(int kind) {
     CreatureClass c;
@@ -176,7 +176,7 @@ ReachResult FindReach(const TrLevel& level, GridSector from, GridSector to, cons
     auto stop = [&](int a, int b, bool with_zones) {
         const bool wet = water(a) != water(b);
         if (wet && !creature.fly) return ReachBreak::kWater;
-        if (Blockable(level, b) && b != r.to_box) return ReachBreak::kDoorBox;
+        if (BoxBlockable(level, b) && b != r.to_box) return ReachBreak::kDoorBox;
         const int change = BoxFloor(level, a) - BoxFloor(level, b);
         if (change > creature.step || change < creature.drop) return ReachBreak::kStep;
         if (with_zones && uses_zones && zone(b) != r.to_zone) return wet ? ReachBreak::kWater : ReachBreak::kZone;

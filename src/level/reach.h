@@ -20,6 +20,9 @@ struct CreatureClass {
     std::string name;  // "default ground creature", "Wolf", ...
 };
 
+// Whether box b is a door's blockable box (closed while the door is shut).
+bool BoxBlockable(const TrLevel& level, int b);
+
 // The class every creature of the kind has unless its type says otherwise.
 CreatureClass DefaultCreatureClass(int kind);
 // The class of a creature type of the kind (the type's number in the kind's item types).

@@ -212,7 +212,7 @@ std::string RenumberRefusal(const std::vector<std::string>& unreadable) {
 }
 
 RoomOrigin OriginOfRoom(const EditorRoom& room) {
-    return {int64_t(room.pos_x) * kBlockUnits, (32 - int64_t(room.pos_y)) * kBlockUnits, int64_t(room.pos_z) * kBlockUnits};
+    return {int64_t(room.pos_x) * kBlockUnits, (kLevelOriginBlock - int64_t(room.pos_y)) * kBlockUnits, int64_t(room.pos_z) * kBlockUnits};
 }
 
 int32_t SectorFloorY(const EditorRoom& room, int k) {

@@ -23,6 +23,9 @@ constexpr int kMaxGridSide = 31;       // what the room dialogs allow
 constexpr int kMaxRoomTop = 64;        // pos_y + height may not exceed this (blocks)
 constexpr int kHighestLevelBlock = 63; // a built room lies between blocks 1 and this one
 constexpr uint8_t kNoRoom = 255;       // room_below / room_above: no link
+// The project height (in blocks, a room's pos_y) that lies at the built level's y 0: a room's
+// bottom at pos_y lies at level y (kLevelOriginBlock - pos_y) * 1024.
+constexpr int kLevelOriginBlock = 32;
 
 // A length byte and N character bytes (Windows code page 1250). Only the first `length`
 // characters count; the bytes behind them are kept as they are.

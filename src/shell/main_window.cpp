@@ -18,6 +18,7 @@
 #include "level/level_file.h"
 #include "objects/object_room_commands.h"
 #include "panel_keys.h"
+#include "plan_panel.h"
 #include "project/data_dir.h"
 #include "project/doorway.h"
 #include "project/file_error.h"
@@ -77,6 +78,7 @@ TForm1::TForm1(QWidget* parent)
     view_->viewport.draw_procedure = [this] {
         SyncScene();
         view_->scene.Render();
+        DrawPlanMarks();  // the plan's box or zone overlay on the current room
         state_.selected_height = view_->scene.selected_height;
     };
     // The scene's stale parts are compiled from the same state before the frame's list.
@@ -134,6 +136,7 @@ TForm1::TForm1(QWidget* parent)
     statusBar()->addWidget(StatusMessage, 3);
 
     CreateMenus();
+    CreatePlan();
     recent_.Load();
     UpdateRecentMenu();
 
@@ -169,6 +172,7 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    if (plan_) plan_->worker.reset();  // its thread ends before the window goes
     // The GL panel goes first: its context is released while the viewport still exists.
     view_->viewport.ReleaseContext();
     delete Panel1;

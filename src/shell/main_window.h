@@ -27,6 +27,11 @@ class QLabel;
 class QMenu;
 class QTimer;
 
+namespace vm::plan {
+struct PlanAction;
+enum class Overlay : uint8_t;
+}  // namespace vm::plan
+
 namespace vm::view {
 class EditorView;
 class TGLViewport;
@@ -38,6 +43,7 @@ namespace vm::shell {
 class BuildTools;
 class PanelEvents;
 class PanelKeys;
+class PlanTools;
 class TForm2;
 class TForm5;
 class TForm6;
@@ -228,6 +234,13 @@ public:
     // The keys of the 3D panel; they act only while the main window has the keyboard.
     PanelKeys* Keys() { return keys_; }
 
+    // ---- The plan (main_window_plan.cpp) ----
+    // The plan panel, its menu "Widok" and the level built in memory for its overlays.
+    PlanTools& Plan();
+    // After any change of the rooms, the objects or the current room: the plan shows them, and
+    // its overlays are built anew after a pause.
+    void PlanChanged();
+
     // ---- Window places (main_window_places.cpp) ----
     // Before the first show: the main window takes the saved place (brought onto the screens
     // there are now), state and view mode; the tool and texture windows take theirs when first
@@ -333,6 +346,24 @@ private:
     void ResetWindows(int current_room);
     // The moves of the current room next to the neighbour room.
     void MoveCurrentRoom(int direction);
+    // The plan: its panel beside the 3D panel and the "Widok" menu (from the constructor); its
+    // commands.
+    void CreatePlan();
+    void ShowPlan(bool on);
+    void SetPlanOverlay(plan::Overlay overlay);
+    void AskPlanLevel();
+    void TakePlanLevel();
+    void ShowReachAnswer();
+    // The creature "Czy dojdzie?" asks for: the selected creature, else the class chosen.
+    void PlanCreature();
+    void FillZonesMenu();
+    void FillCreatureMenu();
+    void ChoosePlanCreature(int type);
+    // Another project is shown: the plan's way and creature are forgotten.
+    void ForgetPlanQuery();
+    // The plan's overlay on the current room's floor in the 3D view (in its frame's list).
+    void DrawPlanMarks();
+    void PlanClicked(const plan::PlanAction& action);
     // Takes the session lock and starts the autosave timer (from the constructor).
     void StartAutosave();
     // What the copies are compared by: the project and its objects.
@@ -370,6 +401,7 @@ private:
     LevelPtr level_;
     BuildSession session_;
     BuildTools* build_ = nullptr;
+    PlanTools* plan_ = nullptr;
     std::unique_ptr<view::EditorView> view_;
     PanelEvents* events_ = nullptr;
     PanelKeys* keys_ = nullptr;

@@ -80,6 +80,7 @@ void TForm1::ResetWindows(int current_room) {
     Label2->setText(QStringLiteral("Brak"));
     StatusPanel1->clear();
     FitInfoBoxes();
+    ForgetPlanQuery();
 }
 
 void TForm1::RefreshCurrentRoom() {

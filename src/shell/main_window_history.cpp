@@ -74,8 +74,10 @@ void TForm1::Apply(const CommandResult& r) {
     if (r.dimension_text) StatusPanel1->setText(QString::fromStdString(*r.dimension_text));
     if (!r.status_text.empty()) StatusPanel0->setText(FromCp1250(r.status_text));
     if (!r.notice.empty()) ShowStatusMessage(FromCp1250(r.notice));
+    // A command that made another room current shows it: the view frames the new room.
+    SyncScene();
     if (r.center_view) CenterView();
-    else if (r.redraw) Redraw(r.redraw_parts);
+    else if (!view_->FollowRoom() && r.redraw) Redraw(r.redraw_parts);
     if (apply_depth_ == 1 && !showing_step_) {
         history_->Commit(step_label_, step_merges_);
         UpdateUndoItems();

@@ -66,6 +66,7 @@ void TForm1::ShowObjects() {
     StatusPanel2->setText(Utf8(ObjectStatusText(*project_, level, object_state_)));
     StatusPanel2->setToolTip(StatusPanel2->text());
     Scene().selected_object = selected;
+    PlanChanged();
 }
 
 void TForm1::ShowObjectTypes() {

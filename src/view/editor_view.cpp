@@ -1,5 +1,7 @@
 #include "editor_view.h"
 
+#include <utility>
+
 #include "headless_surface.h"
 
 namespace vm::view {
@@ -29,7 +31,30 @@ void EditorView::CenterOnRoom() {
     scene.CenterOnRoom();
     viewport.FitToFigure(scene);
     viewport.FitView();
+    framed_room = scene.current_room;
+    framed_from_above = false;
     viewport.Redraw();
+}
+
+void EditorView::LookFromAbove() {
+    scene.CenterOnRoom();
+    viewport.FitToFigure(scene);
+    // Seen from above the picture's height is the room's depth, and the eye stands over its top.
+    std::swap(viewport.bounds_min_y, viewport.bounds_min_z);
+    std::swap(viewport.bounds_max_y, viewport.bounds_max_z);
+    viewport.FitView();
+    // Turned a quarter about x: up comes towards the eye, the rows (towards -z) go up the picture.
+    viewport.rotation_x = viewport.saved_rotation_x = 90;
+    framed_room = scene.current_room;
+    framed_from_above = true;
+    viewport.Redraw();
+}
+
+bool EditorView::FollowRoom() {
+    if (scene.current_room == framed_room) return false;
+    if (framed_from_above) LookFromAbove();
+    else CenterOnRoom();
+    return true;
 }
 
 bool RenderRoomImage(const EditorProject& project, int room, uint8_t draw_mode, int width, int height,

@@ -25,6 +25,16 @@ public:
 
     // "Wyśrodkuj widok": frames the scene's current room and redraws.
     void CenterOnRoom();
+    // "Widok z góry": frames the current room seen from straight above (rows running up the
+    // picture, columns to the right, as the plan shows them) and redraws.
+    void LookFromAbove();
+    // After the current room changed: frames the new room the way the last framing did (from
+    // above or straight on); nothing when the view already shows it. True when it framed.
+    bool FollowRoom();
+
+    // The room the view was framed on last (0: none yet), and whether from above.
+    int framed_room = 0;
+    bool framed_from_above = false;
 
     TGLViewport viewport;
     TGLCamera camera;

@@ -114,6 +114,7 @@ void TGLViewport::PaintFrame() {
     }
     glCallList(scene_list_);
     PopFrameTransforms();
+    if (overlay_procedure) overlay_procedure();
     glFlush();
     surface_->Present();
 }

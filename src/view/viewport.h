@@ -139,6 +139,9 @@ public:
     std::function<void()> draw_procedure = [] {};
     // Runs before draw_procedure is compiled into the frame's list, outside any list.
     std::function<void()> prepare_procedure;
+    // Drawn over every frame after the scene, outside its list and never in a pick (the
+    // orientation cue); none for none.
+    std::function<void()> overlay_procedure;
     // The scene's own lists, told what changed and dropped with the context; null for none.
     PartLists* part_lists = nullptr;
 

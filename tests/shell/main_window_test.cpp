@@ -28,6 +28,7 @@
 #include "shell/help_windows.h"
 #include "shell/main_window.h"
 #include "shell/panel_keys.h"
+#include "shell/plan_panel.h"
 #include "shell/spin_edit.h"
 #include "shell/tool_window.h"
 #include "shell_support.h"
@@ -82,7 +83,10 @@ TEST_F(MainWindowTest, StartsWithItsCaptionAndInfoBoxes) {
     for (auto* b : w.Panel1->findChildren<QGroupBox*>()) boxes << b->title();
     EXPECT_TRUE(boxes.contains(QString::fromUtf8("Wybrana wysokość")));
     EXPECT_TRUE(boxes.contains(QString::fromUtf8("Aktualne pomieszczenie")));
-    EXPECT_EQ(w.centralWidget(), w.Panel1);
+    // The 3D panel fills the client area; the plan beside it is hidden.
+    EXPECT_EQ(w.Panel1->parentWidget(), w.centralWidget());
+    EXPECT_EQ(w.Panel1->size(), w.centralWidget()->size());
+    EXPECT_FALSE(w.Plan().panel->isVisible());
     EXPECT_TRUE(w.Form2->isVisible());  // the tool window comes with the main window
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('\n')).toStdString();
 }
@@ -91,7 +95,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
     TForm1 w;
     QStringList menus;
     for (const QAction* a : w.menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&Plik", "&Edycja", "P&omieszczenia", "&Textury", "Po&moc"}));
+    EXPECT_EQ(menus, (QStringList{"&Plik", "&Edycja", "P&omieszczenia", "&Textury", "&Widok", "Po&moc"}));
     const struct {
         QMenu* menu;
         QStringList items;
@@ -108,6 +112,10 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
           Caption("Przesuń w P&rawo|"), Caption("Przesuń w D&ół|"), Caption("Przesuń w &Góre|"), "-",
           Caption("&Pokaż listwę narzędziową|"), "-", "R&ozpakuj pomeszczenie|", Caption("&Łącz pomieszczenia|")}},
         {w.Textures1, {Caption("&Pokaż textury|Ctrl+T")}},
+        {w.Plan().menu,
+         {"&Plan poziomu|F4", "Plan &zamiast widoku 3D|", Caption("Widok z &góry|F6"), "-", Caption("&Bez nakładki|Ctrl+1"),
+          Caption("Na&kładka: boksy|Ctrl+2"), Caption("Nakładka: &strefy|Ctrl+3"), "Strefy &dla|", Caption("Stan &odwrócony|"),
+          "-", "&Czy dojdzie?|F7", "S&tworzenie|"}},
         {w.Help1, {"Opis &klawiszy|F1", "&Informacje|"}},
     };
     for (const auto& row : table) EXPECT_EQ(Items(row.menu), row.items) << row.menu->title().toStdString();
