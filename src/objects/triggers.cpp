@@ -364,6 +364,7 @@ AttachResult AttachTriggerList(TrLevel& level, int room, int column, int row, st
     }
     if (end + list.size() + words.size() > std::size_t(kMaxFloorData)) return AttachResult::kFloorDataFull;
     list.insert(list.end(), words.begin(), words.end());
+    list = InReadOrder(list);
     std::copy(list.begin(), list.end(), level.floor_data.begin() + end);
     sector->floor_data_index = uint16_t(end);
     level.num_floor_data = end + uint32_t(list.size());

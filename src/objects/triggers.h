@@ -140,8 +140,9 @@ std::string TriggerText(const Trigger& t, ItemName item_name);
 
 // Gives the sector at `column`, `row` (from 1) of level room `room` (from 1) a new floor-data list
 // at the end of the table: a copy of its old list's entries (end bits of the copied function words
-// cleared) followed by `words`. The old list stays in the table unreferenced; an index of 0 or
-// past the table's end has no list to copy.
+// cleared) followed by `words`, put in the order the games read them (InReadOrder: a kill entry
+// added after a climb goes before it, triggers after both). The old list stays in the table
+// unreferenced; an index of 0 or past the table's end has no list to copy.
 enum class AttachResult {
     kDone,
     kNoSuchSector,    // room 0 or beyond num_rooms, or column/row outside the room's grid
