@@ -279,6 +279,11 @@ bool HoldsUnreadWords(const SectorTriggers& s) {
     return list.unread() && list.unread()->status == FloorEntryStatus::kUnknownFunction;
 }
 
+KeptWhole KeptWholeBecause(const SectorTriggers& s) {
+    if (s.verbatim.empty()) return KeptWhole::kNo;
+    return MeasureFloorList(s.verbatim.words(), 0).readable ? KeptWhole::kEntryOrder : KeptWhole::kUnreadable;
+}
+
 RenumberOutcome RenumberSectorLists(std::vector<SectorTriggers>& sectors, const NumberMap& map) {
     RenumberOutcome outcome;
     if (map.identity()) return outcome;

@@ -130,6 +130,11 @@ RenumberOutcome RenumberSectorLists(std::vector<SectorTriggers>& sectors, const 
 // Whether the list holds words whose meaning the walk cannot tell: an entry of a function no game
 // reads (everything from it on may name items or cameras).
 bool HoldsUnreadWords(const SectorTriggers& s);
+// Why a list is kept whole: it cannot be read (a function no game reads, no end bit before the
+// words end), or every entry reads but not in the order the editor writes them (its triggers after
+// the other entries): written again, it would not give its very words.
+enum class KeptWhole : uint8_t { kNo, kUnreadable, kEntryOrder };
+KeptWhole KeptWholeBecause(const SectorTriggers& s);
 // "pom. 2 K3 R4": a sector as the renumbering's lines name it.
 std::string SectorListName(const SectorTriggers& s);
 
