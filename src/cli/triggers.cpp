@@ -33,7 +33,16 @@ int CmdTriggers(const Args& args, std::ostream& out, std::ostream& err) {
                                std::to_string(s.row) + "  ";
         for (const Trigger& t : s.triggers) out << at << TriggerText(t, item_name) << "\n";
         if (!s.kept.empty()) out << at << "kept: " << s.kept.size() << " other floor-data entries\n";
-        if (!s.verbatim.empty()) out << at << "kept as read: " << s.verbatim.size() << " words the editor cannot read\n";
+        switch (KeptWholeBecause(s)) {
+            case KeptWhole::kNo: break;
+            case KeptWhole::kUnreadable:
+                out << at << "kept as read: " << s.verbatim.size() << " words the editor cannot read\n";
+                break;
+            case KeptWhole::kEntryOrder:
+                out << at << "kept as read: " << s.verbatim.size()
+                    << " words, entries in an order the editor does not write (a trigger before other entries)\n";
+                break;
+        }
     }
     return 0;
 }

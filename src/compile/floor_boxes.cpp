@@ -13,7 +13,7 @@
 namespace vm {
 namespace {
 
-constexpr uint16_t kPortalEntry = 0x8001;  // function 1 (portal), last entry of the list
+constexpr uint16_t kPortalEntry = 0x0001;  // function 1 (portal)
 
 class FloorDataWriter {
 public:
@@ -68,6 +68,7 @@ void BuildFloorData(TrLevel& level, const EditorProject& project, const std::vec
             t.room_above = kNoRoom;
             const uint32_t old = t.floor_data_index;
             t.floor_data_index = uint16_t(level.num_floor_data);
+            std::vector<uint16_t> entries;
             if (old != 0) {
                 // The sector's list in the fixed table, its entries with their end marks cleared.
                 const std::span<const uint16_t> table(level.floor_data.data(), fixed);
@@ -79,12 +80,12 @@ void BuildFloorData(TrLevel& level, const EditorProject& project, const std::vec
                                                 " at word " + std::to_string(list.unread()->at) + ", which no game reads"
                                           : " does not end inside the " + std::to_string(fixed) +
                                                 " words of the fixed floor-data table"));
-                std::vector<uint16_t> copy;
-                AppendFloorEntries(table, list, copy);
-                for (uint16_t w : copy) out.Append(w);
+                AppendFloorEntries(table, list, entries);
             }
-            out.Append(kPortalEntry);
-            out.Append(target);
+            entries.push_back(kPortalEntry);
+            entries.push_back(target);
+            // The portal goes after the slopes, before a kill or trigger the table's list may hold.
+            for (uint16_t w : InReadOrder(entries)) out.Append(w);
         }
     }
     out.Append(0);

@@ -104,7 +104,7 @@ std::string UnreadText(const FloorEntry& e) {
 }
 
 // A sector's list as the build leaves it: the entries of its compiled list and what the file's
-// links put on top of them, in link order.
+// links put on top of them, in link order; the attach puts them in the order the games read them.
 struct SectorAttach {
     LevelSectorPlace at{};
     std::vector<uint16_t> compiled;  // its compiled list's entries, end bits cleared
@@ -253,7 +253,8 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply, std::vector<std::string>*
     if (!apply) return;
     for (SectorAttach& a : attaches) {
         a.added[a.last_head] |= kFloorEndBit;
-        // The attach copies the compiled entries itself and puts the file's behind them.
+        // The attach copies the compiled entries itself, adds the file's and orders them as the
+        // games read them (a file's kill after its climb goes first).
         const AttachResult done = AttachTriggerList(lv, a.at.room, a.at.column, a.at.row, a.added);
         if (done != AttachResult::kDone)
             r.fail("the floor data of room " + std::to_string(a.at.room) + " (" + std::to_string(a.at.column) + ", " +

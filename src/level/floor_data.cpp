@@ -129,6 +129,55 @@ void AppendFloorEntries(std::span<const uint16_t> words, const FloorList& list, 
     }
 }
 
+int FloorReadPlace(int function) {
+    // Tomb Raider 3's triangles: 7, 8 and 11..14 shape the floor, 9, 10 and 15..18 the ceiling.
+    switch (function) {
+        case kFloorSlope: case 7: case 8: case 11: case 12: case 13: case 14: return 0;
+        case kCeilingSlope: case 9: case 10: case 15: case 16: case 17: case 18: return 1;
+        case kFloorPortal: return 2;
+        case kFloorKill: return 3;
+        case kFloorClimb: return 4;
+        case kFloorMonkey: return 5;
+        case kFloorMinecartLeft: return 6;
+        case kFloorMinecartRight: return 7;
+        default: return 8;  // triggers (and functions no game reads, never moved: see below)
+    }
+}
+
+std::vector<uint16_t> InReadOrder(std::span<const uint16_t> entries) {
+    std::vector<FloorEntry> read;
+    std::size_t at = 0;
+    while (at < entries.size()) {
+        const FloorEntry e = ReadFloorEntry(entries, at);
+        if (!e.read()) break;
+        read.push_back(e);
+        at = e.end();
+    }
+    std::stable_sort(read.begin(), read.end(), [](const FloorEntry& a, const FloorEntry& b) {
+        return FloorReadPlace(a.function) < FloorReadPlace(b.function);
+    });
+    std::vector<uint16_t> out;
+    out.reserve(entries.size());
+    std::size_t last = SIZE_MAX;
+    int last_place = -1;
+    for (const FloorEntry& e : read) {
+        const int place = FloorReadPlace(e.function);
+        // The trigger test reads one entry of each one-word kind: a second joins the first.
+        if (place == last_place && e.size == 1 && place >= FloorReadPlace(kFloorKill) &&
+            place <= FloorReadPlace(kFloorMinecartRight)) {
+            out[last] |= uint16_t(entries[e.at] & 0x7F00);
+            continue;
+        }
+        last = out.size();
+        last_place = place;
+        out.insert(out.end(), entries.begin() + e.at, entries.begin() + e.end());
+        out[last] &= uint16_t(~kFloorEndBit);
+    }
+    if (at < entries.size()) out.insert(out.end(), entries.begin() + std::ptrdiff_t(at), entries.end());
+    else if (last != SIZE_MAX) out[last] |= kFloorEndBit;
+    return out;
+}
+
 TriggerEntryWords ReadTriggerEntry(std::span<const uint16_t> words, const FloorEntry& trigger) {
     TriggerEntryWords t;
     const std::size_t end = std::min<std::size_t>(std::size_t(trigger.at) + trigger.size, words.size());

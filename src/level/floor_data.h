@@ -104,6 +104,20 @@ FloorList MeasureFloorList(std::span<const uint16_t> words, std::size_t start);
 // not) appended to `out` with the end bits of their function words cleared.
 void AppendFloorEntries(std::span<const uint16_t> words, const FloorList& list, std::vector<uint16_t>& out);
 
+// Where the games look for an entry of a function in a sector's list, lower first. The floor's
+// slope or triangle comes first and the ceiling's next (the games read them at those places only);
+// the portal after them (Tomb Raider 1 and 3 and OpenLara look no further for it). The trigger test
+// starts at the kill entry (or, without one, at the first climb, monkey, minecart or trigger) and
+// reads kill, climb, monkey, minecart left and minecart right entries in that order, then one
+// trigger: an entry before the kill, or out of that order, is never read.
+int FloorReadPlace(int function);
+// Whole entries one after another (end bits anywhere) put in the order the games read them: by
+// FloorReadPlace, entries of one place in the order given, the end bit on the last entry only. The
+// trigger test reads one kill, climb, monkey and minecart entry each: a second of a kind joins the
+// first (a climb's walls, bits 8..14, added to the first's). An entry that cannot be read stays,
+// with all after it, at the end as it is.
+std::vector<uint16_t> InReadOrder(std::span<const uint16_t> entries);
+
 // The words of a trigger entry (whose words lie inside `words`, as far as they go).
 struct TriggerEntryWords {
     struct Action {

@@ -279,6 +279,11 @@ bool HoldsUnreadWords(const SectorTriggers& s) {
     return list.unread() && list.unread()->status == FloorEntryStatus::kUnknownFunction;
 }
 
+KeptWhole KeptWholeBecause(const SectorTriggers& s) {
+    if (s.verbatim.empty()) return KeptWhole::kNo;
+    return MeasureFloorList(s.verbatim.words(), 0).readable ? KeptWhole::kEntryOrder : KeptWhole::kUnreadable;
+}
+
 RenumberOutcome RenumberSectorLists(std::vector<SectorTriggers>& sectors, const NumberMap& map) {
     RenumberOutcome outcome;
     if (map.identity()) return outcome;
@@ -364,6 +369,7 @@ AttachResult AttachTriggerList(TrLevel& level, int room, int column, int row, st
     }
     if (end + list.size() + words.size() > std::size_t(kMaxFloorData)) return AttachResult::kFloorDataFull;
     list.insert(list.end(), words.begin(), words.end());
+    list = InReadOrder(list);
     std::copy(list.begin(), list.end(), level.floor_data.begin() + end);
     sector->floor_data_index = uint16_t(end);
     level.num_floor_data = end + uint32_t(list.size());

@@ -130,6 +130,11 @@ RenumberOutcome RenumberSectorLists(std::vector<SectorTriggers>& sectors, const 
 // Whether the list holds words whose meaning the walk cannot tell: an entry of a function no game
 // reads (everything from it on may name items or cameras).
 bool HoldsUnreadWords(const SectorTriggers& s);
+// Why a list is kept whole: it cannot be read (a function no game reads, no end bit before the
+// words end), or every entry reads but not in the order the editor writes them (its triggers after
+// the other entries): written again, it would not give its very words.
+enum class KeptWhole : uint8_t { kNo, kUnreadable, kEntryOrder };
+KeptWhole KeptWholeBecause(const SectorTriggers& s);
 // "pom. 2 K3 R4": a sector as the renumbering's lines name it.
 std::string SectorListName(const SectorTriggers& s);
 
@@ -140,8 +145,9 @@ std::string TriggerText(const Trigger& t, ItemName item_name);
 
 // Gives the sector at `column`, `row` (from 1) of level room `room` (from 1) a new floor-data list
 // at the end of the table: a copy of its old list's entries (end bits of the copied function words
-// cleared) followed by `words`. The old list stays in the table unreferenced; an index of 0 or
-// past the table's end has no list to copy.
+// cleared) followed by `words`, put in the order the games read them (InReadOrder: a kill entry
+// added after a climb goes before it, triggers after both). The old list stays in the table
+// unreferenced; an index of 0 or past the table's end has no list to copy.
 enum class AttachResult {
     kDone,
     kNoSuchSector,    // room 0 or beyond num_rooms, or column/row outside the room's grid

@@ -64,8 +64,11 @@ void TForm1::ShowTriggerPanel() {
     for (const std::string& w : SeveralTriggerWarnings(level, room)) warnings += (warnings.empty() ? "" : "\n") + w;
     if (s && !s->verbatim.empty())
         warnings += std::string(warnings.empty() ? "" : "\n") +
-                    "Pierwszy zaznaczony sektor ma dane podłogi, których edytor nie odczytuje; zostają bez zmian "
-                    "(„Usuń” je usuwa).";
+                    (KeptWholeBecause(*s) == KeptWhole::kEntryOrder
+                         ? "Pierwszy zaznaczony sektor ma dane podłogi w nietypowej kolejności (wyzwalacz przed "
+                           "innymi wpisami); zostają bez zmian („Usuń” je usuwa)."
+                         : "Pierwszy zaznaczony sektor ma dane podłogi, których edytor nie odczytuje; zostają bez "
+                           "zmian („Usuń” je usuwa).");
     v.warnings = Utf8(warnings);
     v.can_edit = !trigger_area_.sectors.empty();
     v.unread = s && !s->verbatim.empty();

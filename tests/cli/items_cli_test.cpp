@@ -129,16 +129,27 @@ TEST_F(CliItems, TriggersListsEachTriggerWithItsActions) {
     sw.item = 0;
     sw.actions = {{kActionEndLevel, 0, 0}};
     end.triggers = {sw};
-    o.triggers = {wake, end};
+    // Kept whole: a trigger before a kill (read, in an order the editor does not write), and a
+    // function no game reads.
+    SectorTriggers order;
+    order.room = 2, order.column = 2, order.row = 2;
+    order.verbatim = KeptWords({0x0004, 0x3E00, 0x9C00, 0x8005});
+    SectorTriggers unread;
+    unread.room = 2, unread.column = 3, unread.row = 2;
+    unread.verbatim = KeptWords({0x801F, 0x0000});
+    o.triggers = {wake, end, order, unread};
     SaveItemsFileObjects(items, o, *p, kKindTr2);
 
     const test::Outcome r = RunCli({"triggers", project_path});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string expected =
-        items + " (Tomb Raider 2): 2 triggers on 2 sectors\n"
+        items + " (Tomb Raider 2): 2 triggers on 4 sectors\n"
         "room 2  column 1 row 2  pad timer 0 once mask 31: activate item 2 [Obiekt #999], camera 1 (timer 5 once)\n"
         "room 1  column 3 row 4  switch item 1 [Lara] timer 30 mask 31: end level\n"
-        "room 1  column 3 row 4  kept: 1 other floor-data entries\n";
+        "room 1  column 3 row 4  kept: 1 other floor-data entries\n"
+        "room 2  column 2 row 2  kept as read: 4 words, entries in an order the editor does not write (a trigger "
+        "before other entries)\n"
+        "room 2  column 3 row 2  kept as read: 2 words the editor cannot read\n";
     EXPECT_EQ(r.out, expected);
 
     // A refused file: exit 1 with the reason.

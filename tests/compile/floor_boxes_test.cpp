@@ -65,6 +65,25 @@ TEST(BuildFloorData, PassagesGetPortalEntriesAfterTheirOldList) {
     for (auto [x, z] : {std::pair{2, 2}, {2, 3}, {3, 2}}) EXPECT_EQ(b.Sector(1, x, z).room_above, kNoRoom);
 }
 
+// A passage whose table list holds a kill and a trigger gets its portal before them, where the
+// games look for it; the kill and trigger stay in their order.
+TEST(BuildFloorData, ThePortalGoesBeforeAKillOrTriggerOfTheTable) {
+    Built b;
+    EditorRoom& r = MakeBuildRoom(*b.project, 1, 4, 4);
+    MakeBuildRoom(*b.project, 2, 3, 3);
+    std::vector<uint16_t> fixed = MakeFloorTable();
+    const uint16_t list = uint16_t(fixed.size());
+    fixed.insert(fixed.end(), {0x0005, 0x8004, 0x3E00, 0x8001});  // kill, a trigger waking item 2
+    Passage(r, 2, 2, 1, 0, 0);
+    Tr(r, 2, 2).floor_data_index = list;
+    b.Compile();
+    BuildFloorData(*b.level, *b.project, fixed);
+    const uint16_t at = b.Sector(1, 2, 2).floor_data_index;
+    EXPECT_EQ(at, fixed.size());
+    EXPECT_EQ(std::vector<uint16_t>(b.level->floor_data.begin() + at, b.level->floor_data.begin() + at + 6),
+              (std::vector<uint16_t>{0x0001, 1, 0x0005, 0x8004, 0x3E00, 0x8001}));
+}
+
 TEST(BuildFloorData, ReadsFloorDatFromTheGivenFolder) {
     test::TempDir dir;
     Built b;

@@ -151,6 +151,48 @@ TEST(ItemsFile, TriggersGoOnTopOfTheCompiledListAndFollowFloorPortalsDown) {
     }
 }
 
+// The games' trigger test starts at a sector's kill entry and reads climb, monkey and minecart
+// entries after it, in that order, then the trigger: whatever order the file's entries and links
+// come in, the built list has its entries where the games read them, those of one kind in the
+// order given, the compiled slope first and the triggers last.
+TEST(ItemsFile, EntriesGoWhereTheGamesReadThem) {
+    struct Case {
+        const char* name;
+        int kind;
+        std::vector<uint16_t> words;
+        std::vector<std::array<uint16_t, 3>> links;
+        std::vector<uint16_t> built;  // after the compiled slope (0x0002, 0x0003)
+    };
+    const Case cases[] = {
+        {"climb before kill", kKindTr2, {0x0106, 0x0005, 0x8004, 0x3E00, 0x8001}, {{2, 7, 0}},
+         {0x0005, 0x0106, 0x8004, 0x3E00, 0x8001}},
+        {"climb before kill", kKindTr3, {0x0106, 0x0005, 0x8004, 0x3E00, 0x8001}, {{2, 7, 0}},
+         {0x0005, 0x0106, 0x8004, 0x3E00, 0x8001}},
+        {"trigger before kill and climb", kKindTr2, {0x0004, 0x3E00, 0x8001, 0x0206, 0x8005}, {{2, 7, 0}},
+         {0x0005, 0x0206, 0x8004, 0x3E00, 0x8001}},
+        {"minecart, monkey, climb, kill", kKindTr3, {0x0014, 0x0013, 0x0806, 0x8005}, {{2, 7, 0}},
+         {0x0005, 0x0806, 0x0013, 0x8014}},
+        // Two links onto one sector: the first a trigger, the second a kill and another trigger.
+        {"kill from a later link", kKindTr1, {0x8004, 0x3E00, 0x8001, 0x0005, 0x8004, 0x3E00, 0x9C00},
+         {{2, 7, 0}, {2, 7, 3}}, {0x0005, 0x0004, 0x3E00, 0x8001, 0x8004, 0x3E00, 0x9C00}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " kind " + std::to_string(c.kind));
+        auto lv = MakeSmallLevel(c.kind);
+        lv->rooms[1].sectors[1 * 5 + 1].floor_data_index = 4;  // room 2 (2, 2): the compiled slope
+        const uint32_t base = lv->num_floor_data;
+        ItemsSpec s;
+        s.words = c.words;
+        s.links = c.links;
+        ASSERT_EQ(ApplyItemsFile(MakeItemsFile(c.kind, s), "x.itm", *lv), kItemsDone);
+        std::vector<uint16_t> want = {0x0002, 0x0003};
+        want.insert(want.end(), c.built.begin(), c.built.end());
+        const uint16_t at = lv->rooms[1].sectors[1 * 5 + 1].floor_data_index;
+        EXPECT_EQ(at, base);
+        EXPECT_EQ(std::vector<uint16_t>(lv->floor_data.begin() + at, lv->floor_data.begin() + lv->num_floor_data), want);
+    }
+}
+
 // The games run a sector's first trigger only: the count lists each sector that carries more.
 TEST(ItemsFile, SectorsWithTwoTriggersAreListed) {
     auto lv = MakeSmallLevel(kKindTr1);

@@ -109,5 +109,38 @@ TEST(FloorWalk, FunctionsByKind) {
     EXPECT_FALSE(FloorFunctionInKind(0, kKindTr3));
 }
 
+// Entries put where the games read them: floor shape, ceiling shape, portal, kill, climb, monkey,
+// minecart left and right, triggers; entries of one place keep their order (a second one-word entry
+// of a kind joins the first), the end bit goes on the last; an entry that cannot be read stays,
+// with the rest, at the end as it was.
+TEST(FloorWalk, EntriesInTheOrderTheGamesReadThem) {
+    struct Case {
+        const char* name;
+        Words in, out;
+    };
+    const Case cases[] = {
+        {"nothing", {}, {}},
+        {"already in order", {0x0002, 0x0020, 0x0001, 0x0003, 0x0005, 0x8004, 0x3E00, 0x8001},
+         {0x0002, 0x0020, 0x0001, 0x0003, 0x0005, 0x8004, 0x3E00, 0x8001}},
+        {"climb before kill", {0x0106, 0x8005}, {0x0005, 0x8106}},
+        {"trigger first", {0x8004, 0x3E00, 0x8001, 0x0013, 0x0106, 0x0014, 0x0015, 0x0005},
+         {0x0005, 0x0106, 0x0013, 0x0014, 0x0015, 0x8004, 0x3E00, 0x8001}},
+        {"portal after a kill, ceiling triangle before the floor's", {0x0005, 0x0009, 0x1234, 0x0001, 0x0002, 0x000B, 0x8000},
+         {0x000B, 0x8000, 0x0009, 0x1234, 0x0001, 0x0002, 0x8005}},
+        {"two triggers keep their order", {0x0004, 0x3E00, 0x8001, 0x0004, 0x3E00, 0x9C00, 0x8005},
+         {0x0005, 0x0004, 0x3E00, 0x8001, 0x8004, 0x3E00, 0x9C00}},
+        {"a camera action's second word ends the trigger", {0x0004, 0x3E00, 0x0400, 0x8105, 0x0106},
+         {0x0106, 0x8004, 0x3E00, 0x0400, 0x8105}},
+        {"a second kill, climb or monkey joins the first", {0x0106, 0x0005, 0x0013, 0x0806, 0x0005, 0x8013},
+         {0x0005, 0x0906, 0x8013}},
+        {"an entry no game reads stays at the end", {0x0004, 0x3E00, 0x8001, 0x0005, 0x001F, 0x0106, 0x8005},
+         {0x0005, 0x0004, 0x3E00, 0x8001, 0x001F, 0x0106, 0x8005}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(InReadOrder(c.in), c.out);
+    }
+}
+
 }  // namespace
 }  // namespace vm

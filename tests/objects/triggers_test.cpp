@@ -136,16 +136,17 @@ TEST(TriggerWords, ListsKeepWhatTheEditorDoesNotEdit) {
         const char* name;
         std::vector<uint16_t> words;
         std::size_t kept, triggers;
-        bool verbatim;
+        KeptWhole whole;  // why the list is kept whole, if it is
     };
     const Case cases[] = {
-        {"slope, kill, trigger", {0x0002, 0x0010, 0x0005, 0x8004, 0x3E00, 0x8001}, 2, 1, false},
-        {"portal alone", {0x8001, 0x0003}, 1, 0, false},
-        {"two triggers", {0x0004, 0x3E00, 0x8001, 0x8104, 0x3E00, 0x9C00}, 0, 2, false},
-        {"a trigger before a slope (order kept)", {0x0004, 0x3E00, 0x8001, 0x8002, 0x0010}, 0, 0, true},
-        {"no end bit before the words end", {0x0002, 0x0010, 0x0004, 0x3E00}, 0, 0, true},
-        {"unknown function", {0x001F, 0x0000}, 0, 0, true},
-        {"odd item word bits", {0x8204, 0x3E00, 0x8009, 0x8001}, 1, 0, false},
+        {"slope, kill, trigger", {0x0002, 0x0010, 0x0005, 0x8004, 0x3E00, 0x8001}, 2, 1, KeptWhole::kNo},
+        {"portal alone", {0x8001, 0x0003}, 1, 0, KeptWhole::kNo},
+        {"two triggers", {0x0004, 0x3E00, 0x8001, 0x8104, 0x3E00, 0x9C00}, 0, 2, KeptWhole::kNo},
+        {"climb before kill (read as it stands)", {0x0106, 0x0005, 0x8004, 0x3E00, 0x8001}, 2, 1, KeptWhole::kNo},
+        {"a trigger before a slope (order kept)", {0x0004, 0x3E00, 0x8001, 0x8002, 0x0010}, 0, 0, KeptWhole::kEntryOrder},
+        {"no end bit before the words end", {0x0002, 0x0010, 0x0004, 0x3E00}, 0, 0, KeptWhole::kUnreadable},
+        {"unknown function", {0x001F, 0x0000}, 0, 0, KeptWhole::kUnreadable},
+        {"odd item word bits", {0x8204, 0x3E00, 0x8009, 0x8001}, 1, 0, KeptWhole::kNo},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +154,8 @@ TEST(TriggerWords, ListsKeepWhatTheEditorDoesNotEdit) {
         DecodeSectorList(c.words, 0, s);
         EXPECT_EQ(s.kept.size(), c.kept);
         EXPECT_EQ(s.triggers.size(), c.triggers);
-        EXPECT_EQ(!s.verbatim.empty(), c.verbatim);
+        EXPECT_EQ(!s.verbatim.empty(), c.whole != KeptWhole::kNo);
+        EXPECT_EQ(KeptWholeBecause(s), c.whole);
         EXPECT_EQ(EncodeSectorList(s), c.words);  // written back, the very words
     }
 }

@@ -67,13 +67,14 @@ TEST(BuildSteps, SideFilesAndScriptSurviveWritingTheLevel) {
         EXPECT_EQ(back->rooms[0].num_rectangles, 1);
 
         const uint16_t list = back->rooms[0].sectors[1].floor_data_index;
-        // The items file's trigger on top of the flat sector, then the script's kill on top of it.
+        // The items file's trigger on top of the flat sector, then the script's kill on top of it,
+        // before the trigger: the games' trigger test starts at the kill and reads the trigger after it.
         EXPECT_EQ(list, floor_words + 3);
         EXPECT_EQ(back->num_floor_data, floor_words + 7);
-        EXPECT_EQ(back->floor_data[list], 0x0004);
-        EXPECT_EQ(back->floor_data[list + 1], 0x3E00);
-        EXPECT_EQ(back->floor_data[list + 2], 0x8000);
-        EXPECT_EQ(back->floor_data[list + 3], 0x8005);
+        EXPECT_EQ(back->floor_data[list], 0x0005);
+        EXPECT_EQ(back->floor_data[list + 1], 0x8004);
+        EXPECT_EQ(back->floor_data[list + 2], 0x3E00);
+        EXPECT_EQ(back->floor_data[list + 3], 0x8000);
 
         EXPECT_EQ(back->num_cameras, 2u);
         EXPECT_EQ(back->rooms[0].num_lights, 1);

@@ -232,8 +232,9 @@ TEST(ScriptTriggers, KillLaraAndCopiesOfOldLists) {
                             *lv, st),
               0);
     EXPECT_EQ(NewList(*lv, 1, 2, 2), (Words{0x0005, 0x8804, 0x0000, 0x8000}));
+    // A second kill joins the first, before the trigger: the games read one kill, then the trigger.
     ASSERT_EQ(RunScriptText(Lines({"Kill_Lara(1,2,2)"}), *lv, st), 0);
-    EXPECT_EQ(NewList(*lv, 1, 2, 2), (Words{0x0005, 0x0804, 0x0000, 0x8000, 0x8005}));
+    EXPECT_EQ(NewList(*lv, 1, 2, 2), (Words{0x0005, 0x8804, 0x0000, 0x8000}));
 }
 
 TEST(ScriptTriggers, CopyAndPasteShareOneListAndTheClipboardOutlivesARun) {
@@ -267,8 +268,9 @@ TEST(AttachTriggerList, CopiesEachKindOfEntryAndStopsAtTheEndBitOrTheTable) {
     lv->num_floor_data += uint32_t(old.size());
     const Words add{0x8005};
     ASSERT_EQ(AttachTriggerList(*lv, 2, 3, 3, add), AttachResult::kDone);
+    // In the order the games read them: the slopes, the added kill, the trigger.
     EXPECT_EQ(NewList(*lv, 2, 3, 3),
-              (Words{0x0002, 0x0011, 0x0204, 0x3E00, 0x0005, 0x0401, 0x8003, 0x0003, 0x0022, 0x8005}));
+              (Words{0x0002, 0x0011, 0x0003, 0x0022, 0x0005, 0x8204, 0x3E00, 0x0005, 0x0401, 0x8003}));
 
     // A list without an end bit before the table's end, or with a function no game reads, cannot
     // be copied: the attach refuses and changes nothing (nothing is read behind the table's end).

@@ -463,6 +463,39 @@ class Builds(unittest.TestCase):
                 self.assertIn("triggers: 3 on 3 sectors", text)
                 self.assertChecks(os.path.join(self.tmp.name, out))
 
+    def test_items_file_entries_out_of_the_games_order(self):
+        """An items file whose sector list has its climb before its kill and its trigger first: the
+        built list has them where the games read them (kill, climb, trigger), so the checker
+        finds every entry read."""
+        cases = (("TR2_TEST1.TR2", "order2.tr2", [0x0004, 0x3E00, 0x9C00, 0x0106, 0x8005]),
+                 ("TR3_TEST1.TR2", "order3.tr2", [0x0106, 0x0005, 0x8004, 0x3E00, 0x9C00]),
+                 ("TR3_TEST1.TR2", "order3m.tr2", [0x0004, 0x3E00, 0x9C00, 0x0013, 0x0106, 0x8005]))
+        for base, out, words in cases:
+            with self.subTest(base=base, out=out):
+                read_level(self, base)
+                project = os.path.join(self.tmp.name, out + ".vlt")
+                done = subprocess.run([self.sample, project, level_path(base), out], capture_output=True,
+                                      text=True, timeout=60, cwd=self.tmp.name)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                # The items of a build without the file, kept; one link onto room 1 (3, 3).
+                rc, text = self.run_cli("build", project)
+                self.assertEqual(rc, 0, text)
+                with open(os.path.join(self.tmp.name, out), "rb") as fh:
+                    entities = parse(fh.read(), out).entities
+                items = bytearray(struct.pack("<B7sI", 7, b"VORLUND", len(entities)))
+                for e in entities:
+                    items += struct.pack("<hhiiihhhH", *e)
+                items += struct.pack("<H%dH" % len(words), len(words), *words)
+                items += struct.pack("<IH", 0, 0)              # no cameras, no room blocks
+                items += struct.pack("<HHH", 1, 2 * 6 + 3, 0)  # room 1 (3, 3) of its 6 rows, the list at 0
+                items_path = os.path.join(self.tmp.name, out + ".itm")
+                with open(items_path, "wb") as fh:
+                    fh.write(items)
+                rc, text = self.run_cli("build", project, "--items", items_path)
+                self.assertEqual(rc, 0, text)
+                self.assertIn("triggers: 1 on 1 sectors", text)
+                self.assertChecks(os.path.join(self.tmp.name, out))
+
     def test_converted_real_levels(self):
         for base, outs in (("CUT1.PHD", ("cut1.phd", "cut1.tub")), ("TR1_TEST1.PHD", ("t1.phd", "t1.tub")),
                            ("DEMO2.TUB", ("demo2.tub", "demo2.phd")), ("TR2_TEST1.TR2", ("t2.tr2",)),
