@@ -528,14 +528,14 @@ TEST(BuildLevel, AnAlternateRoomThatDoesNotExistIsNotWritten) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(kind) + ": alternate " + std::to_string(c.alternate));
             BuildSetup s(kind);
-            test::ItemsSpec spec;
-            spec.items = 0;  // the build's own Lara stays
-            spec.words = {};
-            spec.cameras = 0;
-            spec.rooms = {{0, 0, 0, c.alternate, 0}};
-            spec.links = {};
+            test::ItemsSpec items_file;
+            items_file.items = 0;  // the build's own Lara stays
+            items_file.words = {};
+            items_file.cameras = 0;
+            items_file.rooms = {{0, 0, 0, c.alternate, 0}};
+            items_file.links = {};
             s.files.items = s.dir.file("a.itm");
-            WriteFileReplacing(s.files.items, test::MakeItemsFile(kind, spec));
+            WriteFileReplacing(s.files.items, test::MakeItemsFile(kind, items_file));
             const BuildResult r = s.Build();
             if (!*c.problem) {
                 EXPECT_TRUE(r.written) << Joined(r);

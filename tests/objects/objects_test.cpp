@@ -439,10 +439,10 @@ TEST_F(ObjectsTest, ARebuiltGridNamesTheTriggerActionsItDrops) {
 // While the objects keep a list the editor cannot read, the room commands that would renumber or
 // remove items are refused before they change the room; "Usuń" of that list lets them go on.
 TEST_F(ObjectsTest, RoomCommandsThatWouldRenumberAroundAnUnreadableListAreRefused) {
-    test::ItemsSpec spec;
-    spec.words = {0x001F, 0x0001, 0x8001};  // function 31: what follows cannot be placed
-    spec.links = {{1, 1, 0}};
-    level() = ReadItemsFile(test::MakeItemsFile(kKindTr1, spec), "a.itm", e.p(), kKindTr1);  // items in rooms 1, 2
+    test::ItemsSpec items_file;
+    items_file.words = {0x001F, 0x0001, 0x8001};  // function 31: what follows cannot be placed
+    items_file.links = {{1, 1, 0}};
+    level() = ReadItemsFile(test::MakeItemsFile(kKindTr1, items_file), "a.itm", e.p(), kKindTr1);  // items in rooms 1, 2
     const LevelObjects kept = level();
 
     e.MakeCurrent(2);

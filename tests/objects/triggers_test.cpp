@@ -279,15 +279,15 @@ TEST(TriggerItems, FollowTheItemsWhenOneIsDeleted) {
 // lose the actions naming the deleted item; the items file written then names the same items.
 TEST(TriggerItems, ListsKeptAsReadFollowTheItemsToo) {
     auto p = Project();
-    ItemsSpec spec;
-    spec.items = 3;  // item 3 (number 2) in room 3
-    spec.words = {
+    ItemsSpec items_file;
+    items_file.items = 3;  // item 3 (number 2) in room 3
+    items_file.words = {
         0x8004, 0x3E00, 0x8002,                  // 0: a trigger the editor decodes: activate item 3
         0x0004, 0x3E00, 0x8002, 0x8002, 0x0010,  // 3: a trigger before a slope: kept whole
         0x8004, 0x3E00, 0x0002, 0x8400, 0x8000,  // 8: activate item 3, camera 1 with its action word's end bit
     };
-    spec.links = {{1, 1, 0}, {1, 2, 3}, {1, 3, 8}};
-    LevelObjects objects = ReadItemsFile(MakeItemsFile(kKindTr1, spec), "x.itm", *p, kKindTr1);
+    items_file.links = {{1, 1, 0}, {1, 2, 3}, {1, 3, 8}};
+    LevelObjects objects = ReadItemsFile(MakeItemsFile(kKindTr1, items_file), "x.itm", *p, kKindTr1);
     ASSERT_EQ(objects.triggers.size(), 3u);
     ASSERT_EQ(objects.triggers[0].triggers.size(), 1u);
     ASSERT_FALSE(objects.triggers[1].verbatim.empty());
@@ -322,11 +322,11 @@ TEST(TriggerItems, ListsKeptAsReadFollowTheItemsToo) {
 // numbers no trigger names, still go.
 TEST(TriggerItems, NumbersInAListThatCannotBeReadAreNeverRetargeted) {
     auto p = Project();
-    ItemsSpec spec;
-    spec.items = 3;
-    spec.words = {0x8004, 0x3E00, 0x8002, 0x001F, 0x0002, 0x8001};  // a trigger; function 31 and more
-    spec.links = {{1, 1, 0}, {2, 4, 3}};
-    LevelObjects objects = ReadItemsFile(MakeItemsFile(kKindTr1, spec), "x.itm", *p, kKindTr1);
+    ItemsSpec items_file;
+    items_file.items = 3;
+    items_file.words = {0x8004, 0x3E00, 0x8002, 0x001F, 0x0002, 0x8001};  // a trigger; function 31 and more
+    items_file.links = {{1, 1, 0}, {2, 4, 3}};
+    LevelObjects objects = ReadItemsFile(MakeItemsFile(kKindTr1, items_file), "x.itm", *p, kKindTr1);
     ASSERT_FALSE(objects.triggers[1].verbatim.empty());
     const LevelObjects before = objects;
     const std::vector<uint8_t> file = WriteItemsFile(objects, *p, kKindTr1);
