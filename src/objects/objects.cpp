@@ -335,14 +335,6 @@ LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, 
     return o;
 }
 
-bool LevelHasSound(const TrLevel& base, int number) {
-    if (base.kind < kKindTr1 || base.kind > kKindTr3) return false;
-    const int entries = int(LayoutOfKind(base.kind).sound_map_size / 2);
-    if (number < 0 || number >= entries || std::size_t(number) * 2 + 1 >= base.sound_map.size()) return false;
-    const int16_t detail = int16_t(LoadU16(base.sound_map.data() + std::size_t(number) * 2));
-    return detail >= 0 && uint32_t(detail) < std::min<uint32_t>(base.num_sound_details, kMaxSoundDetails);
-}
-
 std::string BaseLevelRefusal(const TrLevel& base, const LevelObject& object) {
     if (object.kind == ObjectKind::Static && !LevelHasStaticMesh(base, uint16_t(object.type)))
         return "Level bazowy nie ma statycznego obiektu o numerze " + std::to_string(uint16_t(object.type));

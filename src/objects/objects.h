@@ -246,8 +246,7 @@ ObjectResult PlaceObject(LevelObjects& objects, const EditorProject& p, const Le
 // Why the base level cannot take the object, "" when it can: a static mesh whose mesh number its
 // static mesh table lacks, a sound source whose sound number its sound map gives no sample.
 std::string BaseLevelRefusal(const TrLevel& base, const LevelObject& object);
-// Whether the base level's sound map gives sound `number` a sample.
-bool LevelHasSound(const TrLevel& base, int number);
+
 // Moves object `index` to the centre of sector (column, row) of its room, keeping its height
 // above the floor.
 ObjectResult MoveObjectToSector(LevelObjects& objects, const EditorProject& p, int index, int column, int row);
