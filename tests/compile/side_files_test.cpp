@@ -430,22 +430,7 @@ TEST(MeshesFile, FilesThatDoNotFitAreRefusedNamingTheFileAndLeaveTheLevelAsItWas
 namespace vm {
 namespace {
 
-// The version-2 form of a version-1 file: the versioned start and, before its one sector link,
-// the sound sources.
-std::vector<uint8_t> Version2(std::vector<uint8_t> v1, uint16_t version, const std::vector<std::array<int32_t, 5>>& sounds) {
-    ByteWriter w;
-    test::ShortString(w, "VORLUNDV");
-    w.u16(version);
-    w.bytes(v1.data() + 8, v1.size() - 8 - 6);
-    w.u16(uint16_t(sounds.size()));
-    for (const auto& s : sounds) {
-        w.i16(int16_t(s[0]));
-        w.i32(s[1]), w.i32(s[2]), w.i32(s[3]);
-        w.u16(uint16_t(s[4])), w.u16(0x00C0);
-    }
-    w.bytes(v1.data() + v1.size() - 6, 6);
-    return std::move(w.data());
-}
+using test::Version2;
 
 class ItemsFileVersion2 : public ::testing::TestWithParam<int> {};
 
