@@ -39,9 +39,10 @@ vm::LevelObjects LargestObjects(const vm::EditorProject&) {
     for (int i = 0; i < vm::kMaxCameras; ++i) o.objects.push_back({vm::ObjectKind::Camera, 1 + i, 2048, -1024, 2048});
     for (int n = 1; n <= vm::kMaxRooms; ++n) {
         for (int i = 0; i < vm::kMaxRoomLights; ++i) o.objects.push_back({vm::ObjectKind::Light, n, 512 * i, -512, 4096});
+        for (int i = 0; i < vm::kMaxRoomStatics; ++i)
+            o.objects.push_back({vm::ObjectKind::Static, n, 512 * (i % 30), 0, 1024 * (i / 30) + 512});
         vm::RoomBlock b;
         b.sprites.resize(vm::kMaxRoomSprites);
-        b.statics.resize(vm::kMaxRoomStatics);
         o.rooms.push_back(b);
         for (int s = 1; s <= 31 * 31; ++s) o.links.push_back({n, s, uint16_t(s % 1000)});
     }

@@ -79,6 +79,8 @@ void SideFileSeeds() {
         none.rooms = {};
         none.links = {};
         Put("items_file_fuzz", "empty" + k, ForKind(kind, test::MakeItemsFile(kind, none)));
+        Put("items_file_fuzz", "sounds" + k,
+            ForKind(kind, test::Version2(test::MakeItemsFile(kind, contents), 2, {{1, 100, -200, 300, 7}, {0, 1, 2, 3, 4}})));
         Put("meshes_file_fuzz", "meshes" + k,
             // Zones for as many boxes as the level the target applies the file to.
             ForKind(kind, test::MakeMeshesFile(uint32_t(kind), kind, {{4, 1, 1}, {3, 0, 1}},

@@ -43,8 +43,18 @@ const std::vector<Command>& Commands() {
          CmdBuild},
         {"items", "items PROJECT.vlt [FILE.itm] [--base LEVEL]\n"
                   "      list the objects of an items file (the project's items file and base level\n"
-                  "      unless given): items, then lights, then cameras",
+                  "      unless given): items, then lights, cameras, static meshes and sound sources",
          CmdItems},
+        {"place", "place PROJECT.vlt WHAT ROOM:COLUMN:ROW [--items FILE.itm] [--angle DEG] [--height CLICKS]\n"
+                  "      add one object to the project's items file (or FILE, made if missing) on a sector\n"
+                  "      (1-based): WHAT is item:TYPE (number or name), static:MESH, light, camera or\n"
+                  "      sound:NUMBER; refused as the editor refuses it; prints the object's line as\n"
+                  "      items lists it",
+         CmdPlace},
+        {"alternate", "alternate PROJECT.vlt ROOM OUT.vlt\n"
+                      "      make ROOM's alternate for the flipmap: a copy at its place, linked from ROOM;\n"
+                      "      writes OUT.vlt and its own items file OUT.itm beside it",
+         CmdAlternate},
         {"triggers", "triggers PROJECT.vlt [FILE.itm] [--base LEVEL]\n"
                      "      list the triggers of an items file, one a line: room, column, row, type,\n"
                      "      timer and flags, actions with item numbers and names",

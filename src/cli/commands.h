@@ -49,6 +49,8 @@ int PlayLevel(const PlayOptions& options, const std::string& level_path, std::os
 
 int CmdBuild(const Args& args, std::ostream& out, std::ostream& err);
 int CmdItems(const Args& args, std::ostream& out, std::ostream& err);
+int CmdPlace(const Args& args, std::ostream& out, std::ostream& err);
+int CmdAlternate(const Args& args, std::ostream& out, std::ostream& err);
 int CmdTriggers(const Args& args, std::ostream& out, std::ostream& err);
 int CmdReach(const Args& args, std::ostream& out, std::ostream& err);
 // Draws the plan of a project or a level file into a PNG picture, without GL.
@@ -69,5 +71,7 @@ struct CliObjects {
     LevelObjects objects;
 };
 int LoadCliObjects(const Args& args, const char* usage, std::ostream& err, CliObjects& loaded);
+// The line `items` lists object `index` by: its number among the objects of its kind and its fields.
+std::string ObjectLine(const EditorProject& project, int kind, const LevelObjects& objects, std::size_t index);
 
 }  // namespace vm::cli

@@ -95,40 +95,68 @@ int LoadCliObjects(const Args& args, const char* usage, std::ostream& err, CliOb
     return 0;
 }
 
+std::string ObjectLine(const EditorProject& project, int kind, const LevelObjects& objects, std::size_t index) {
+    const LevelObject& o = objects.objects[index];
+    int n = 0;
+    for (std::size_t i = 0; i <= index; ++i) n += objects.objects[i].kind == o.kind;
+    std::string line = std::to_string(n) + "  ";
+    switch (o.kind) {
+        case ObjectKind::Item:
+            line += "type " + std::to_string(o.type) + " " + ObjectTypeLabel(kind, o.type) + "  " + Place(project, o) +
+                    "  angle " + std::to_string(AngleDegrees(o.angle)) + "  " + ItemFlags(o.flags);
+            break;
+        case ObjectKind::Light: {
+            line += Place(project, o);
+            const LightValues v = LightOf(o, kind);
+            if (v.sun)
+                line += "  sun, direction " + std::to_string(v.direction[0]) + "," + std::to_string(v.direction[1]) + "," +
+                        std::to_string(v.direction[2]);
+            else
+                line += "  intensity " + std::to_string(v.intensity) + "  fade " + std::to_string(v.fade);
+            if (LightRecordOf(kind).colour_at >= 0)
+                line += "  colour " + std::to_string(int(v.colour[0])) + "," + std::to_string(int(v.colour[1])) + "," +
+                        std::to_string(int(v.colour[2]));
+            break;
+        }
+        case ObjectKind::Camera: line += Place(project, o) + "  flags " + Hex(o.flags); break;
+        case ObjectKind::Static:
+            line += "mesh " + std::to_string(uint16_t(o.type)) + "  " + Place(project, o) + "  angle " +
+                    std::to_string(AngleDegrees(o.angle)) + "  intensity " +
+                    (kind == kKindTr3 ? Hex(uint16_t(o.intensity)) : std::to_string(uint16_t(o.intensity)));
+            if (WideObjectRecords(kind) && kind != kKindTr3) line += "," + std::to_string(uint16_t(o.intensity2));
+            break;
+        case ObjectKind::Sound: {
+            line += "sound " + std::to_string(o.type) + "  " + Place(project, o) + "  flags " + Hex(o.flags);
+            std::string states;
+            if (o.flags & kSoundPlaysUnflipped) states = "unflipped";
+            if (o.flags & kSoundPlaysFlipped) states += std::string(states.empty() ? "" : ", ") + "flipped";
+            line += " (" + (states.empty() ? std::string("never plays") : "plays " + states) + ")";
+            break;
+        }
+    }
+    return line;
+}
+
 int CmdItems(const Args& args, std::ostream& out, std::ostream& err) {
     CliObjects loaded;
     if (int rc = LoadCliObjects(args, kItemsUsage, err, loaded); rc != 0) return rc;
-    const EditorProject* project = loaded.project.get();
+    const EditorProject& project = *loaded.project;
     const int kind = loaded.kind;
     const LevelObjects& objects = loaded.objects;
-    const std::string& items = loaded.path;
 
-    out << items << " (" << LevelKindName(kind) << "): " << CountObjects(objects, ObjectKind::Item) << " items, "
+    out << loaded.path << " (" << LevelKindName(kind) << "): " << CountObjects(objects, ObjectKind::Item) << " items, "
         << CountObjects(objects, ObjectKind::Light) << " lights, " << CountObjects(objects, ObjectKind::Camera)
-        << " cameras\n";
-    int n = 0;
-    for (const LevelObject& o : objects.objects) {
-        if (o.kind != ObjectKind::Item) continue;
-        out << ++n << "  type " << o.type << " " << ObjectTypeLabel(kind, o.type) << "  " << Place(*project, o)
-            << "  angle " << AngleDegrees(o.angle) << "  " << ItemFlags(o.flags) << "\n";
-    }
-    out << "lights:\n";
-    n = 0;
-    for (const LevelObject& o : objects.objects) {
-        if (o.kind != ObjectKind::Light) continue;
-        out << ++n << "  " << Place(*project, o);
-        const LightValues v = LightOf(o, kind);
-        if (v.sun) out << "  sun, direction " << v.direction[0] << "," << v.direction[1] << "," << v.direction[2];
-        else out << "  intensity " << v.intensity << "  fade " << v.fade;
-        if (LightRecordOf(kind).colour_at >= 0)
-            out << "  colour " << int(v.colour[0]) << "," << int(v.colour[1]) << "," << int(v.colour[2]);
-        out << "\n";
-    }
-    out << "cameras:\n";
-    n = 0;
-    for (const LevelObject& o : objects.objects) {
-        if (o.kind != ObjectKind::Camera) continue;
-        out << ++n << "  " << Place(*project, o) << "  flags " << Hex(o.flags) << "\n";
+        << " cameras, " << CountObjects(objects, ObjectKind::Static) << " static meshes, "
+        << CountObjects(objects, ObjectKind::Sound) << " sound sources\n";
+    const std::pair<ObjectKind, const char*> sections[] = {{ObjectKind::Item, nullptr},
+                                                           {ObjectKind::Light, "lights:"},
+                                                           {ObjectKind::Camera, "cameras:"},
+                                                           {ObjectKind::Static, "static meshes:"},
+                                                           {ObjectKind::Sound, "sound sources:"}};
+    for (const auto& [k, title] : sections) {
+        if (title) out << title << "\n";
+        for (std::size_t i = 0; i < objects.objects.size(); ++i)
+            if (objects.objects[i].kind == k) out << ObjectLine(project, kind, objects, i) << "\n";
     }
     return 0;
 }

@@ -83,13 +83,20 @@ std::string ObjectCountsText(const TrLevel& level) {
     std::string s = "items: " + N(items) + " / " + N(kOriginalItemLimit) + " (the table holds " + N(kMaxEntities) + "):";
     for (int c = 0; c < kObjectCategories; ++c)
         s += std::string(c ? ", " : " ") + CategoryName(ObjectCategory(c)) + " " + N(by[std::size_t(c)]);
-    int largest = 0, lights = 0;
+    int largest = 0, lights = 0, most_statics = 0, statics = 0, alternates = 0;
     for (int r = 0; r < std::min<int>(level.num_rooms, kMaxLevelRooms); ++r) {
-        largest = std::max<int>(largest, level.rooms[std::size_t(r)].num_lights);
-        lights += level.rooms[std::size_t(r)].num_lights;
+        const TrRoom& room = level.rooms[std::size_t(r)];
+        largest = std::max<int>(largest, room.num_lights);
+        lights += room.num_lights;
+        most_statics = std::max<int>(most_statics, room.num_room_statics);
+        statics += room.num_room_statics;
+        alternates += room.alternate_room >= 0;
     }
     s += "\nlights: " + N(largest) + " / " + N(kMaxLightsPerRoom) + " in the largest room, " + N(lights) + " in all";
     s += "\ncameras: " + N(level.num_cameras) + " / " + N(kMaxLevelCameras) + "\n";
+    s += "static meshes: " + N(most_statics) + " / " + N(kMaxStaticsPerRoom) + " in the fullest room, " + N(statics) +
+         " in all\nsound sources: " + N(level.num_sound_sources) + " / " + N(kMaxLevelSoundSources) +
+         "\nalternate rooms: " + N(alternates) + "\n";
     return s;
 }
 

@@ -11,13 +11,13 @@
 #include "level/floor_data.h"
 #include "level/light_records.h"
 #include "level/records.h"
+#include "objects/items_file.h"
 #include "objects/triggers.h"
 #include "project/binio.h"
 
 namespace vm {
 namespace {
 
-constexpr std::string_view kItemsMagic = "VORLUND";
 constexpr std::string_view kMeshesMagic = "Vorlund MSH file";
 
 // Whether the data starts with the short string `magic` (length byte, then the letters).
@@ -137,10 +137,14 @@ uint16_t RoomBlockCount(ByteReader& r, const TrLevel& lv) {
 
 // One walk over the items file. With apply false it only reads and checks, touching nothing;
 // the build calls it once that way and, when the whole file fits, once more to apply it.
-void WalkItems(ByteReader& r, TrLevel& lv, bool apply, std::vector<std::string>* notes) {
+void WalkItems(const std::vector<uint8_t>& bytes, ByteReader& r, TrLevel& lv, bool apply, std::vector<std::string>* notes) {
     const KindLayout& k = LayoutOfKind(lv.kind);
     const bool wide = k.entity_size == 24;
-    r.skip(1 + kItemsMagic.size());
+    const int version = ItemsFileVersion(bytes);
+    if (version < 1 || version > kItemsFileNewestVersion)
+        r.fail("an items file of version " + std::to_string(version) + ", this program reads versions 1 to " +
+               std::to_string(kItemsFileNewestVersion));
+    r.skip(ItemsFileHeaderBytes(version));
 
     const uint32_t items = CheckedCount(r, r.u32(), kMaxEntities, "items");
     for (uint32_t i = 0; i < items; ++i) {
@@ -183,6 +187,20 @@ void WalkItems(ByteReader& r, TrLevel& lv, bool apply, std::vector<std::string>*
             room.alternate_room = alternate;
             room.flags = uint16_t(flags_low | (flags_high << 8));
         }
+    }
+    // Version 2 carries the level's sound sources, which replace the base level's; their rooms
+    // only place them in the editor.
+    if (version >= 2) {
+        const uint16_t sounds = uint16_t(CheckedCount(r, r.u16(), kMaxSoundSources, "sound sources"));
+        for (int i = 0; i < sounds; ++i) {
+            const int16_t room = r.i16();
+            if (room < 0 || room >= int(lv.num_rooms))
+                r.fail("sound source " + std::to_string(i + 1) + " lies in room " + std::to_string(room + 1) +
+                       ", the level has rooms 1 to " + std::to_string(lv.num_rooms));
+            const uint8_t* record = r.take(16);
+            if (apply) std::memcpy(lv.sound_sources[std::size_t(i)].data(), record, 16);
+        }
+        if (apply) lv.num_sound_sources = sounds;
     }
 
     // Every link's list is gathered onto its sector first: a sector several links reach gets one
@@ -314,14 +332,14 @@ void WalkMeshes(ByteReader& r, TrLevel& lv, bool apply) {
 
 int ApplyItemsFile(const std::vector<uint8_t>& bytes, const std::string& path, TrLevel& level,
                    std::vector<std::string>* notes) {
-    if (!HasMagic(bytes, kItemsMagic)) return kItemsWrongMagic;
+    if (ItemsFileVersion(bytes) == 0) return kItemsWrongMagic;
     if (level.kind < kKindTr1 || level.kind > kKindTr3) throw FileError(path, "no base level is loaded");
     {
         ByteReader check(bytes, path);
-        WalkItems(check, level, false, notes);
+        WalkItems(bytes, check, level, false, notes);
     }
     ByteReader r(bytes, path);
-    WalkItems(r, level, true, nullptr);
+    WalkItems(bytes, r, level, true, nullptr);
     return kItemsDone;
 }
 

@@ -32,7 +32,8 @@ constexpr int kMeshesWrongKind = 2;
 
 // Reads an items file into the built level: the file's items replace every item (Lara
 // included), its cameras replace the cameras, each room block replaces that room's sprites, lights,
-// static meshes, alternate room and flags (rooms without a block keep theirs). Each sector link's
+// static meshes, alternate room and flags (rooms without a block keep theirs); a file of version 2
+// brings the level's sound sources, replacing the base level's. Each sector link's
 // list goes on top of the sector's compiled floor data (a new list at the table's end, as the
 // script's triggers do): its triggers, kill and other entries; its portals and slopes are left
 // out, the compiled ones win, since the rooms may have changed since the file was made. A list
@@ -42,7 +43,8 @@ constexpr int kMeshesWrongKind = 2;
 // Whether the new lists fit the floor-data table is counted before anything is changed: a file
 // whose lists would not fit is refused with the count of words they need.
 // Results: kItemsDone; kItemsNotFound when there is no such file; kItemsWrongMagic when the file
-// does not start with the short string "VORLUND" (the level is untouched).
+// does not start as an items file of either version (the level is untouched); a version this
+// program does not read is refused.
 // Throws FileError when the file cannot be read or does not fit the level (see above).
 int LoadItemsFile(const std::string& path, TrLevel& level, std::vector<std::string>* notes = nullptr);
 

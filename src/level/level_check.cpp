@@ -266,6 +266,14 @@ bool LevelHasStaticMesh(const TrLevel& level, int id) {
     return false;
 }
 
+bool LevelHasSound(const TrLevel& level, int number) {
+    if (level.kind < kKindTr1 || level.kind > kKindTr3) return false;
+    const int entries = int(LayoutOfKind(level.kind).sound_map_size / 2);
+    if (number < 0 || number >= entries || std::size_t(number) * 2 + 1 >= level.sound_map.size()) return false;
+    const int16_t detail = int16_t(LoadU16(level.sound_map.data() + std::size_t(number) * 2));
+    return detail >= 0 && uint32_t(detail) < std::min<uint32_t>(level.num_sound_details, kMaxSoundDetails);
+}
+
 LevelCheck CheckLevel(const TrLevel& level) { return Checker(level).Run(); }
 
 }  // namespace vm

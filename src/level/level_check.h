@@ -43,5 +43,8 @@ ActionLimits ActionLimitsOf(int kind);
 bool LevelHasItemType(const TrLevel& level, int type);
 // Whether a static mesh of this id is in the level: what a room static mesh must name.
 bool LevelHasStaticMesh(const TrLevel& level, int id);
+// Whether the level's sound map gives sound `number` a sample (its sound details): what a sound
+// source must name.
+bool LevelHasSound(const TrLevel& level, int number);
 
 }  // namespace vm

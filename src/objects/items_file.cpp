@@ -12,6 +12,12 @@ namespace vm {
 namespace {
 
 constexpr std::string_view kMagic = "VORLUND";
+constexpr std::string_view kVersionedMagic = "VORLUNDV";
+
+bool StartsWith(const std::vector<uint8_t>& bytes, std::string_view magic) {
+    return bytes.size() >= 1 + magic.size() && bytes[0] == magic.size() &&
+           std::memcmp(bytes.data() + 1, magic.data(), magic.size()) == 0;
+}
 
 std::string N(int64_t v) { return std::to_string(v); }
 
@@ -35,12 +41,16 @@ class Reader {
 public:
     Reader(ByteReader& r, const EditorProject& p, int kind) : r_(r), p_(p), kind_(kind), wide_(WideObjectRecords(kind)) {}
 
-    LevelObjects Read() {
+    LevelObjects Read(const std::vector<uint8_t>& bytes) {
         LevelObjects out;
         out.kind = kind_;
-        if (r_.size() < 1 + kMagic.size() || r_.u8() != kMagic.size() ||
-            std::memcmp(r_.take(kMagic.size()), kMagic.data(), kMagic.size()) != 0)
-            r_.fail("not an items file (it does not start with \"VORLUND\")");
+        const int version = ItemsFileVersion(bytes);
+        if (version == 0) r_.fail("not an items file (it does not start with \"VORLUND\")");
+        if (version < 1 || version > kItemsFileNewestVersion)
+            r_.fail("an items file of version " + N(version) + ", this program reads versions 1 to " +
+                    N(kItemsFileNewestVersion));
+        r_.skip(ItemsFileHeaderBytes(version));
+        out.file_version = version;
 
         const uint32_t items = Counted(r_, r_.u32(), kMaxEntities, "items");
         for (uint32_t i = 0; i < items; ++i) {
@@ -85,7 +95,7 @@ public:
         const uint16_t blocks = r_.u16();
         if (blocks > p_.room_count)
             r_.fail(N(blocks) + " room blocks, the project has " + N(p_.room_count) + " rooms");
-        const std::size_t light_rest = std::size_t(LightRecordOf(kind_).tail_bytes()), static_rest = wide_ ? 8 : 6;
+        const std::size_t light_rest = std::size_t(LightRecordOf(kind_).tail_bytes());
         for (int b = 1; b <= blocks; ++b) {
             RoomBlock block;
             const std::string where = "room block " + N(b) + ", ";
@@ -102,13 +112,32 @@ public:
             }
             const uint32_t statics = Counted(r_, r_.u16(), kMaxRoomStatics, where + "static meshes");
             for (uint32_t i = 0; i < statics; ++i) {
-                RoomStatic& s = block.statics.emplace_back();
-                Place(s.x, s.y, s.z, b, where + "static mesh " + N(i + 1));
-                r_.bytes(s.rest.data(), static_rest);
+                LevelObject o;
+                o.kind = ObjectKind::Static;
+                o.room = b;
+                Place(o.x, o.y, o.z, b, where + "static mesh " + N(i + 1));
+                o.angle = r_.i16();
+                o.intensity = r_.i16();
+                if (wide_) o.intensity2 = r_.i16();
+                o.type = r_.i16();
+                out.objects.push_back(o);
             }
             block.alternate_room = r_.i16();
             block.flags = r_.u16();
             out.rooms.emplace_back(std::move(block));
+        }
+        if (version >= 2) {
+            const uint32_t sounds = Counted(r_, r_.u16(), kMaxSoundSources, "sound sources");
+            for (uint32_t i = 0; i < sounds; ++i) {
+                LevelObject o;
+                o.kind = ObjectKind::Sound;
+                const std::string at = "sound source " + N(i + 1);
+                o.room = Room(r_.i16(), at);
+                Place(o.x, o.y, o.z, o.room, at);
+                o.type = r_.i16();
+                o.flags = r_.u16();
+                out.objects.push_back(o);
+            }
         }
 
         if (r_.remaining() % 6 != 0)
@@ -163,6 +192,18 @@ private:
 int LayoutFamily(int kind) { return kind == kKindTub ? kKindTr1 : kind; }
 
 }  // namespace
+
+int ItemsFileVersion(const std::vector<uint8_t>& bytes) {
+    if (StartsWith(bytes, kMagic)) return 1;
+    if (!StartsWith(bytes, kVersionedMagic)) return 0;
+    const std::size_t at = 1 + kVersionedMagic.size();
+    if (bytes.size() < at + 2) return -1;
+    return LoadU16(bytes.data() + at);
+}
+
+std::size_t ItemsFileHeaderBytes(int version) {
+    return version <= 1 ? 1 + kMagic.size() : 1 + kVersionedMagic.size() + 2;
+}
 
 std::vector<SectorTriggers> DecodeLinkedLists(const std::vector<uint16_t>& words, const std::vector<SectorLink>& links,
                                               const EditorProject& project) {
@@ -256,7 +297,7 @@ LevelObjects ReadItemsFile(const std::vector<uint8_t>& bytes, const std::string&
                            int kind) {
     CheckKind(kind, path);
     ByteReader r(bytes, path);
-    return Reader(r, project, kind).Read();
+    return Reader(r, project, kind).Read(bytes);
 }
 
 LevelObjects LoadItemsFileObjects(const std::string& path, const EditorProject& project, int kind) {
@@ -283,21 +324,27 @@ std::vector<uint8_t> WriteItemsFile(const LevelObjects& objects, const EditorPro
         if (n > std::size_t(capacity)) fail(what + ": " + N(int64_t(n)) + " entries, the table holds at most " + N(capacity));
     };
 
-    ByteWriter w;
-    w.u8(uint8_t(kMagic.size()));
-    w.bytes(kMagic.data(), kMagic.size());
-
     int light_rooms = 0;
-    std::vector<const LevelObject*> items, cameras;
+    std::vector<const LevelObject*> items, cameras, sounds;
     for (const LevelObject& o : objects.objects) {
         if (o.kind != ObjectKind::Camera && (o.room < 1 || o.room > rooms))
             fail(std::string("an object lies in room ") + N(o.room) + ", the project has rooms 1 to " + N(rooms));
         if (o.kind == ObjectKind::Item) items.push_back(&o);
         else if (o.kind == ObjectKind::Camera) cameras.push_back(&o);
-        else light_rooms = std::max(light_rooms, o.room);
+        else if (o.kind == ObjectKind::Sound) sounds.push_back(&o);
+        else light_rooms = std::max(light_rooms, o.room);  // lights and static meshes live in room blocks
     }
     count(items.size(), kMaxEntities, "items");
     count(cameras.size(), kMaxCameras, "cameras");
+    count(sounds.size(), kMaxSoundSources, "sound sources");
+    const int version = std::max(objects.file_version, sounds.empty() ? 1 : 2);
+    if (version < 1 || version > kItemsFileNewestVersion) fail("the objects ask for items file version " + N(version));
+
+    ByteWriter w;
+    const std::string_view magic = version == 1 ? kMagic : kVersionedMagic;
+    w.u8(uint8_t(magic.size()));
+    w.bytes(magic.data(), magic.size());
+    if (version >= 2) w.u16(uint16_t(version));
     // The words and links as read while they still give the editor's lists; otherwise anew.
     std::vector<uint16_t> fd_words;
     std::vector<SectorLink> fd_links;
@@ -331,14 +378,13 @@ std::vector<uint8_t> WriteItemsFile(const LevelObjects& objects, const EditorPro
     const int blocks = std::max(int(objects.rooms.size()), light_rooms);
     if (blocks > rooms) fail(N(blocks) + " room blocks, the project has " + N(rooms) + " rooms");
     w.u16(uint16_t(blocks));
-    const std::size_t light_rest = std::size_t(LightRecordOf(kind).tail_bytes()), static_rest = wide ? 8 : 6;
+    const std::size_t light_rest = std::size_t(LightRecordOf(kind).tail_bytes());
     for (int b = 1; b <= blocks; ++b) {
         const std::string where = "room block " + N(b) + ", ";
         const std::optional<RoomBlock>* own =
             std::size_t(b) <= objects.rooms.size() ? &objects.rooms[std::size_t(b - 1)] : nullptr;
-        const RoomBlock block = own && own->has_value()
-                                    ? **own
-                                    : RoomBlock{{}, {}, -1, ProjectRoomFlags(project.room(b))};
+        RoomBlock block = own && own->has_value() ? **own : RoomBlock{{}, -1, 0, true};
+        if (block.flags_from_project) block.flags = ProjectRoomFlags(project.room(b));
         count(block.sprites.size(), kMaxRoomSprites, where + "sprites");
         w.u16(uint16_t(block.sprites.size()));
         for (const auto& s : block.sprites) w.bytes(s.data(), s.size());
@@ -351,15 +397,31 @@ std::vector<uint8_t> WriteItemsFile(const LevelObjects& objects, const EditorPro
             absolute(b, lights[i]->x, lights[i]->y, lights[i]->z, where + "light " + N(int64_t(i) + 1), w);
             w.bytes(lights[i]->light.data(), light_rest);
         }
-        count(block.statics.size(), kMaxRoomStatics, where + "static meshes");
-        w.u16(uint16_t(block.statics.size()));
-        for (std::size_t i = 0; i < block.statics.size(); ++i) {
-            const RoomStatic& s = block.statics[i];
+        std::vector<const LevelObject*> statics;
+        for (const LevelObject& o : objects.objects)
+            if (o.kind == ObjectKind::Static && o.room == b) statics.push_back(&o);
+        count(statics.size(), kMaxRoomStatics, where + "static meshes");
+        w.u16(uint16_t(statics.size()));
+        for (std::size_t i = 0; i < statics.size(); ++i) {
+            const LevelObject& s = *statics[i];
             absolute(b, s.x, s.y, s.z, where + "static mesh " + N(int64_t(i) + 1), w);
-            w.bytes(s.rest.data(), static_rest);
+            w.i16(s.angle);
+            w.i16(s.intensity);
+            if (wide) w.i16(s.intensity2);
+            w.i16(s.type);
         }
         w.i16(block.alternate_room);
         w.u16(block.flags);
+    }
+    if (version >= 2) {
+        w.u16(uint16_t(sounds.size()));
+        for (std::size_t i = 0; i < sounds.size(); ++i) {
+            const LevelObject& o = *sounds[i];
+            w.i16(int16_t(o.room - 1));
+            absolute(o.room, o.x, o.y, o.z, "sound source " + N(int64_t(i) + 1), w);
+            w.i16(o.type);
+            w.u16(o.flags);
+        }
     }
     for (const SectorLink& l : sector_links) {
         if (l.room < 1 || l.room > rooms) fail("a sector link names room " + N(l.room) + ", the project has rooms 1 to " + N(rooms));

@@ -1,9 +1,9 @@
 #pragma once
 // The items file as the editor's store of a level's objects: read into LevelObjects for a
-// project and a level kind, and written back in that kind's layout, field by field. What the
-// editor does not edit (cameras, appended floor-data words, sector links, room sprites and
-// static meshes, each block's alternate room and flags) is kept, so a file read and written
-// back without a change gives the same bytes.
+// project and a level kind, and written back in that kind's layout and its own version, field by
+// field. What the editor does not edit (appended floor-data words beyond the triggers, room
+// sprites, each block's flags) is kept, so a file read and written back without a change gives
+// the same bytes. A file is written in version 2 only when it was read so or holds sound sources.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +12,18 @@
 #include "project/model.h"
 
 namespace vm {
+
+// The file's versions: 1 starts with the short string "VORLUND" and holds no sound sources; 2
+// starts with the short string "VORLUNDV" and a uint16 version, and carries behind the room
+// blocks a uint16 count of sound sources, each an int16 room (0-based), int32 x, y, z (absolute),
+// uint16 sound number and uint16 flags. Everything else is laid out alike.
+constexpr int kItemsFileNewestVersion = 2;
+constexpr int kSoundSourceEntryBytes = 18;
+// The version of an items file's bytes; 0 when they do not start as an items file. A versioned
+// start with a version this program does not read gives that version.
+int ItemsFileVersion(const std::vector<uint8_t>& bytes);
+// How many bytes the file's start (magic and version) takes in that version.
+std::size_t ItemsFileHeaderBytes(int version);
 
 // The sectors' floor-data lists that the file's links point at, in link order (a sector linked twice
 // is listed twice; the games use the last). A link to a sector the project lacks gives nothing.

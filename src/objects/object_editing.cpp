@@ -41,7 +41,7 @@ ObjectCommandResult PlaceOnSector(const EditorProject& p, LevelObjects& objects,
     const int kind_before = objects.kind;
     objects.kind = level.kind;
     const LevelObject o = ObjectOnSector(objects, p, kind, p.current_room, cr.column, cr.row, type);
-    const ObjectResult placed = PlaceObject(objects, p, o);
+    const ObjectResult placed = PlaceObject(objects, p, o, &level);
     if (!placed.done) {
         objects.kind = kind_before;
         return Refused(placed.message);
@@ -83,6 +83,11 @@ void ChooseToPlace(ObjectEditState& state, int type) {
     state.chosen_type = type;
 }
 
+void ChooseNumberToPlace(ObjectEditState& state, ObjectKind kind, int number) {
+    state.chosen_kind = kind;
+    state.chosen_number = number;
+}
+
 int TypeToPlace(const ObjectEditState& state, const LevelObjects& objects) {
     if (state.chosen_type >= 0) return state.chosen_type;
     return CountLaras(objects) == 0 ? 0 : -1;
@@ -94,15 +99,28 @@ ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& obje
         return Refused("Najpierw otwórz poziom bazowy: obiekty biorą z niego swoje typy.");
     if (objects.kind != 0 && objects.kind != level.kind && !objects.objects.empty())
         return Refused("Obiekty należą do innego rodzaju poziomu niż poziom bazowy; nie można ich mieszać.");
+    if (state.chosen_kind == ObjectKind::Static || state.chosen_kind == ObjectKind::Sound) {
+        if (state.chosen_number < 0 || state.chosen_number > 0xFFFF ||
+            (state.chosen_kind == ObjectKind::Sound && state.chosen_number > 0x7FFF))
+            return Refused(state.chosen_kind == ObjectKind::Static ? "Najpierw wybierz statyczny obiekt."
+                                                                   : "Najpierw wybierz dźwięk.");
+    }
     if (state.chosen_kind != ObjectKind::Item) {
         if (!SectorOfCurrentRoom(p, sector)) return Refused("Najpierw kliknij sektor aktualnego pomieszczenia.");
         const ColumnRow cr = SectorColumnRow(p.current().num_z_sectors, sector);
-        // A wall sector leaves no room between floor and ceiling to hang a light or a camera in.
+        const int16_t number = int16_t(uint16_t(std::max(state.chosen_number, 0)));
+        // A static mesh stands on the floor: PlaceObject refuses a wall like for an item.
+        if (state.chosen_kind == ObjectKind::Static)
+            return PlaceOnSector(p, objects, state, level, state.chosen_kind, cr, number);
+        // A wall sector leaves no room between floor and ceiling to hang a light, a camera or a sound in.
         if (IsWallSector(p.current(), sector - 1))
             return Refused("Pomieszczenie " + std::to_string(p.current_room) + ", sektor kolumna " +
                            std::to_string(cr.column) + ", rząd " + std::to_string(cr.row) + ": to ściana, nie ma w niej miejsca na " +
-                           (state.chosen_kind == ObjectKind::Light ? "światło" : "kamerę"));
-        return PlaceOnSector(p, objects, state, level, state.chosen_kind, cr, 0);
+                           (state.chosen_kind == ObjectKind::Light    ? "światło"
+                            : state.chosen_kind == ObjectKind::Camera ? "kamerę"
+                                                                      : "źródło dźwięku"));
+        return PlaceOnSector(p, objects, state, level, state.chosen_kind, cr,
+                             state.chosen_kind == ObjectKind::Sound ? number : int16_t(0));
     }
     const int type = TypeToPlace(state, objects);
     if (type < 0) return Refused("Najpierw wybierz typ na stronie „Obiekty”.");
@@ -145,8 +163,9 @@ ObjectCommandResult MoveSelectedObject(const EditorProject& p, LevelObjects& obj
 
 ObjectCommandResult TurnSelectedObject(LevelObjects& objects, const ObjectEditState& state, int degrees) {
     if (!Valid(objects, state.selected)) return Refused(kNothingSelected);
-    if (objects.objects[std::size_t(state.selected)].kind != ObjectKind::Item)
-        return Refused("Tylko przedmioty mają kierunek.");
+    const ObjectKind kind = objects.objects[std::size_t(state.selected)].kind;
+    if (kind != ObjectKind::Item && kind != ObjectKind::Static)
+        return Refused("Tylko przedmioty i statyczne obiekty mają kierunek.");
     const ObjectResult turned = TurnObject(objects, state.selected, degrees * 65536 / 360);
     if (!turned.done) return Refused(turned.message);
     return Changed();
@@ -179,6 +198,11 @@ ObjectFields FieldsOfSelected(const EditorProject& p, const LevelObjects& object
         for (int c = 0; c < 3; ++c) f.light_colour[c] = v.colour[std::size_t(c)];
     } else if (o.kind == ObjectKind::Camera) {
         f.camera_flags = o.flags;
+    } else if (o.kind == ObjectKind::Static) {
+        f.intensity = uint16_t(o.intensity);
+        f.intensity2 = uint16_t(o.intensity2);
+    } else if (o.kind == ObjectKind::Sound) {
+        f.sound_flags = o.flags;
     }
     return f;
 }
@@ -213,6 +237,15 @@ ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& obje
         o.flags = flags;
     } else if (o.kind == ObjectKind::Camera) {
         o.flags = uint16_t(std::clamp(fields.camera_flags, 0, 0xFFFF));
+    } else if (o.kind == ObjectKind::Static) {
+        const int degrees = ((fields.angle_degrees % 360) + 360) % 360;
+        if (degrees % 90 != 0) return Refused("Statyczny obiekt obraca się tylko o wielokrotności 90°");
+        if (AngleDegrees(o.angle) != degrees) o.angle = AngleFromDegrees(degrees);
+        o.intensity = int16_t(uint16_t(std::clamp(fields.intensity, 0, 0xFFFF)));
+        if (WideObjectRecords(objects.kind) && objects.kind != kKindTr3)
+            o.intensity2 = int16_t(uint16_t(std::clamp(fields.intensity2, 0, 0xFFFF)));
+    } else if (o.kind == ObjectKind::Sound) {
+        o.flags = uint16_t(std::clamp(fields.sound_flags, 0, 0xFFFF));
     } else if (o.kind == ObjectKind::Light) {
         // A value is written only when it differs from what the page was shown, so that a record
         // the page cannot show whole (a dark light, a sun, a value past the field) stays as read.
@@ -235,6 +268,8 @@ std::string ObjectName(const LevelObjects& objects, const LevelObject& o) {
         case ObjectKind::Item: return ObjectTypeLabel(objects.kind, o.type);
         case ObjectKind::Light: return "Światło";
         case ObjectKind::Camera: return "Kamera";
+        case ObjectKind::Static: return "Statyczny " + std::to_string(uint16_t(o.type));
+        case ObjectKind::Sound: return "Dźwięk " + std::to_string(o.type);
     }
     return {};
 }

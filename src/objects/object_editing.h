@@ -17,8 +17,10 @@ namespace vm {
 struct ObjectEditState {
     int selected = -1;      // index into LevelObjects::objects, -1 for none
     int chosen_type = -1;   // the type chosen in the type list, -1 until the user chooses
-    // Light or Camera: Insert and "Połóż" place one of these instead of an item.
+    // Light, Camera, Static or Sound: Insert and "Połóż" place one of these instead of an item.
     ObjectKind chosen_kind = ObjectKind::Item;
+    // Static: the mesh number, Sound: the sound number to place; -1 until chosen.
+    int chosen_number = -1;
 };
 
 // The entries of the type list that stand for a light and a camera.
@@ -26,6 +28,8 @@ constexpr int kChooseLight = -2;
 constexpr int kChooseCamera = -3;
 // Takes the type list's choice: an item type, kChooseLight or kChooseCamera.
 void ChooseToPlace(ObjectEditState& state, int type);
+// Chooses a static mesh (its mesh number) or a sound source (its sound number) to place.
+void ChooseNumberToPlace(ObjectEditState& state, ObjectKind kind, int number);
 
 struct ObjectCommandResult {
     CommandResult result;
@@ -56,7 +60,8 @@ int TypeToPlace(const ObjectEditState& state, const LevelObjects& objects);
 // kind when they have none yet and must match it otherwise. The new object becomes the selection.
 // With a light or a camera chosen, that is placed instead, halfway between floor and ceiling, with
 // the usual fields of the level's kind; the room's 15 lights and the level's 100 cameras are the
-// limits.
+// limits. A static mesh (on the floor) or a sound source (halfway up) chosen by its number must be
+// one the base level has (BaseLevelRefusal); 50 static meshes a room, 200 sound sources a level.
 ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& objects, ObjectEditState& state,
                                       const TrLevel& level, int sector);
 // Selection.
@@ -66,7 +71,7 @@ ObjectCommandResult EndSelection(ObjectEditState& state);
 // its room; it keeps its height above the floor.
 ObjectCommandResult MoveSelectedObject(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,
                                        int sector);
-// Turns the selected item by `degrees`.
+// Turns the selected item by `degrees`, a static mesh by quarter turns (PlaceObject).
 ObjectCommandResult TurnSelectedObject(LevelObjects& objects, const ObjectEditState& state, int degrees);
 ObjectCommandResult DeleteSelectedObject(LevelObjects& objects, ObjectEditState& state);
 
@@ -81,6 +86,9 @@ struct ObjectFields {
     int light_fade = 0;       // lights: the distance in level units where the light ends
     int light_colour[3] = {255, 255, 255};  // Tomb Raider 3 lights: red, green, blue
     int camera_flags = 0;
+    int intensity = 0;        // static meshes: the record's first intensity (Tomb Raider 3: a colour)
+    int intensity2 = 0;       // static meshes of Tomb Raider 2: the second
+    int sound_flags = 0;      // sound sources
 };
 // The selected object's fields as the page shows them; nothing selected gives the defaults.
 ObjectFields FieldsOfSelected(const EditorProject& p, const LevelObjects& objects, const ObjectEditState& state);
@@ -93,7 +101,7 @@ struct LightFieldUse {
 };
 LightFieldUse EditableLightFields(const LevelObjects& objects, const ObjectEditState& state);
 // Takes the page's fields into the selected object (only those its kind has); unchanged fields
-// give a result with changed false.
+// give a result with changed false. A static mesh's angle must be a multiple of 90° (else refused).
 ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,
                                       const ObjectFields& fields);
 

@@ -43,6 +43,38 @@ CommandResult CloneRoom(EditorProject& p, ProjectObjects& objects) {
     return r;
 }
 
+CommandResult MakeAlternateRoom(EditorProject& p, SceneState& scene, EditBuffers& buffers, ProjectObjects& objects) {
+    CommandResult r;
+    if (!HasCurrentRoom(p)) return r;
+    const int room = p.current_room;
+    // The copy has the room's size and no alternate: what can refuse it is the room's side.
+    r.message = RoomAlternateRefusal(objects.level, p, room);
+    if (!r.message.empty()) return r;
+    const int rooms = p.room_count;
+    const EditorRoom& base = p.room(room);
+    const int pos_x = base.pos_x, pos_z = base.pos_z;
+    r = CloneRoom(p, objects);
+    if (p.room_count == rooms) return r;
+    EditorRoom& copy = p.room(p.room_count);
+    copy.pos_x = pos_x;
+    copy.pos_z = pos_z;
+    const ObjectResult linked = LinkAlternate(objects.level, p, room, p.room_count);
+    if (!linked.done) AddLine(r.message, linked.message);
+    const CommandResult shown = SelectRoom(p, scene, buffers, p.room_count - 1);
+    r.refresh = shown.refresh;
+    r.redraw = true;
+    return r;
+}
+
+CommandResult LinkAlternateRoom(EditorProject& p, ProjectObjects& objects, int alternate) {
+    CommandResult r;
+    if (!HasCurrentRoom(p)) return r;
+    const ObjectResult linked = LinkAlternate(objects.level, p, p.current_room, alternate);
+    r.message = linked.message;
+    r.redraw = linked.done;
+    return r;
+}
+
 CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown, const RoomDialogValues& values,
                                  const std::function<bool()>& confirm_rebuild, ProjectObjects& objects) {
     if (!HasCurrentRoom(p)) return EditRoomProperties(p, shown, values, confirm_rebuild);

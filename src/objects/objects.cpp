@@ -6,6 +6,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "level/level_check.h"
 #include "project/binio.h"
 #include "project/shapes.h"
 
@@ -18,12 +19,15 @@ bool ValidIndex(const LevelObjects& objects, int index) {
     return index >= 0 && std::size_t(index) < objects.objects.size();
 }
 
-// Where an object belongs in the list: items, then cameras, then lights by room.
+// Where an object belongs in the list: items, then cameras, then lights and statics by room, then
+// sound sources.
 int64_t Rank(const LevelObject& o) {
     switch (o.kind) {
         case ObjectKind::Item: return 0;
         case ObjectKind::Camera: return 1;
-        case ObjectKind::Light: return 2 + int64_t(o.room);
+        case ObjectKind::Light: return 2 + 2 * int64_t(o.room);
+        case ObjectKind::Static: return 3 + 2 * int64_t(o.room);
+        case ObjectKind::Sound: return INT64_MAX;
     }
     return 0;
 }
@@ -102,6 +106,8 @@ const char* KindWord(ObjectKind k) {
         case ObjectKind::Item: return "item";
         case ObjectKind::Light: return "light";
         case ObjectKind::Camera: return "camera";
+        case ObjectKind::Static: return "static mesh";
+        case ObjectKind::Sound: return "sound source";
     }
     return "object";
 }
@@ -111,9 +117,13 @@ std::string ObjectLabel(const LevelObjects& objects, std::size_t index) {
     const LevelObject& o = objects.objects[index];
     int n = 0;
     for (std::size_t i = 0; i <= index; ++i)
-        if (objects.objects[i].kind == o.kind && (o.kind != ObjectKind::Light || objects.objects[i].room == o.room)) ++n;
+        if (objects.objects[i].kind == o.kind &&
+            ((o.kind != ObjectKind::Light && o.kind != ObjectKind::Static) || objects.objects[i].room == o.room))
+            ++n;
     std::string label = std::string(KindWord(o.kind)) + " " + std::to_string(n);
     if (o.kind == ObjectKind::Item) label += " (type " + std::to_string(o.type) + ")";
+    if (o.kind == ObjectKind::Static) label += " (mesh " + std::to_string(uint16_t(o.type)) + ")";
+    if (o.kind == ObjectKind::Sound) label += " (sound " + std::to_string(o.type) + ")";
     return label;
 }
 
@@ -270,6 +280,11 @@ int CountLights(const LevelObjects& objects, int room) {
                              [&](const LevelObject& o) { return o.kind == ObjectKind::Light && o.room == room; }));
 }
 
+int CountStatics(const LevelObjects& objects, int room) {
+    return int(std::count_if(objects.objects.begin(), objects.objects.end(),
+                             [&](const LevelObject& o) { return o.kind == ObjectKind::Static && o.room == room; }));
+}
+
 int CountLaras(const LevelObjects& objects) {
     return int(std::count_if(objects.objects.begin(), objects.objects.end(),
                              [](const LevelObject& o) { return o.kind == ObjectKind::Item && o.type == 0; }));
@@ -287,7 +302,7 @@ LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, 
         const int k = SectorOfPlace(r, o.x, o.z);
         if (k >= 0) {
             const int32_t floor = SectorFloorY(r, k);
-            o.y = kind == ObjectKind::Item ? floor : floor + (SectorCeilingY(r, k) - floor) / 2;
+            o.y = kind == ObjectKind::Item || kind == ObjectKind::Static ? floor : floor + (SectorCeilingY(r, k) - floor) / 2;
         }
     }
     switch (kind) {
@@ -302,12 +317,46 @@ LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, 
                                    4096);
             break;
         case ObjectKind::Camera: break;
+        case ObjectKind::Static:
+            o.type = type;
+            // Half light; Tomb Raider 3 takes a colour (5 bits each of red, green, blue): mid grey.
+            if (objects.kind == kKindTr3) {
+                o.intensity = int16_t(0x4210);
+            } else {
+                o.intensity = 4096;
+                o.intensity2 = WideObjectRecords(objects.kind) ? 4096 : 0;
+            }
+            break;
+        case ObjectKind::Sound:
+            o.type = type;
+            o.flags = kSoundPlaysUnflipped | kSoundPlaysFlipped;
+            break;
     }
     return o;
 }
 
-ObjectResult PlaceObject(LevelObjects& objects, const EditorProject& p, const LevelObject& object) {
+std::string BaseLevelRefusal(const TrLevel& base, const LevelObject& object) {
+    if (object.kind == ObjectKind::Static && !LevelHasStaticMesh(base, uint16_t(object.type)))
+        return "Level bazowy nie ma statycznego obiektu o numerze " + std::to_string(uint16_t(object.type));
+    if (object.kind == ObjectKind::Sound && !LevelHasSound(base, object.type))
+        return "Level bazowy nie ma próbki dla dźwięku o numerze " + std::to_string(object.type);
+    return {};
+}
+
+ObjectResult PlaceObject(LevelObjects& objects, const EditorProject& p, const LevelObject& object, const TrLevel* base) {
     ObjectResult r;
+    if (object.kind == ObjectKind::Static || object.kind == ObjectKind::Sound) {
+        if (!base) {
+            r.message = "Bez levelu bazowego nie można położyć statycznego obiektu ani źródła dźwięku";
+            return r;
+        }
+        r.message = BaseLevelRefusal(*base, object);
+        if (!r.message.empty()) return r;
+        if (object.kind == ObjectKind::Static && uint16_t(object.angle) % kQuarterTurn != 0) {
+            r.message = "Statyczny obiekt obraca się tylko o wielokrotności 90°";
+            return r;
+        }
+    }
     if (object.room < 1 || object.room > p.room_count) {
         r.message = "Pomieszczenie " + std::to_string(object.room) + " nie należy do projektu";
         return r;
@@ -320,7 +369,7 @@ ObjectResult PlaceObject(LevelObjects& objects, const EditorProject& p, const Le
                     std::to_string(object.room);
         return r;
     }
-    if (object.kind == ObjectKind::Item && IsWallSector(room, k)) {
+    if ((object.kind == ObjectKind::Item || object.kind == ObjectKind::Static) && IsWallSector(room, k)) {
         r.message = "Pomieszczenie " + std::to_string(object.room) + ", sektor " + SectorText(cr.column, cr.row) +
                     ": to ściana, obiekt nie może w niej stać";
         return r;
@@ -344,6 +393,20 @@ ObjectResult PlaceObject(LevelObjects& objects, const EditorProject& p, const Le
                 return r;
             }
             break;
+        case ObjectKind::Static:
+            if (CountStatics(objects, object.room) >= kMaxStaticsPerRoom) {
+                r.message = "Za dużo statycznych obiektów! Pomieszczenie mieści najwyżej " +
+                            std::to_string(kMaxStaticsPerRoom) + " statycznych obiektów.";
+                return r;
+            }
+            break;
+        case ObjectKind::Sound:
+            if (CountObjects(objects, ObjectKind::Sound) >= kMaxLevelSoundSources) {
+                r.message = "Za dużo źródeł dźwięku! Poziom mieści najwyżej " + std::to_string(kMaxLevelSoundSources) +
+                            " źródeł dźwięku.";
+                return r;
+            }
+            break;
     }
     r.index = Insert(objects, object);
     r.done = true;
@@ -363,7 +426,7 @@ ObjectResult MoveObjectToSector(LevelObjects& objects, const EditorProject& p, i
         return r;
     }
     const int to = SectorOffset(room.num_z_sectors, column, row);
-    if (o.kind == ObjectKind::Item && IsWallSector(room, to)) {
+    if ((o.kind == ObjectKind::Item || o.kind == ObjectKind::Static) && IsWallSector(room, to)) {
         r.message = "Pomieszczenie " + std::to_string(o.room) + ", sektor " + SectorText(column, row) +
                     ": to ściana, obiekt nie może w niej stać";
         return r;
@@ -381,6 +444,16 @@ ObjectResult TurnObject(LevelObjects& objects, int index, int delta) {
     ObjectResult r;
     if (!ValidIndex(objects, index)) return r;
     LevelObject& o = objects.objects[std::size_t(index)];
+    if (o.kind == ObjectKind::Static) {
+        // Whole quarter turns, at least one the way delta turns, from the nearest quarter.
+        int quarters = (delta + (delta >= 0 ? kQuarterTurn / 2 : -kQuarterTurn / 2)) / kQuarterTurn;
+        if (quarters == 0 && delta != 0) quarters = delta > 0 ? 1 : -1;
+        const uint32_t at = (uint32_t(uint16_t(o.angle)) + kQuarterTurn / 2) / kQuarterTurn;
+        o.angle = int16_t(uint16_t((at + uint32_t(quarters)) * kQuarterTurn));
+        r.done = true;
+        r.index = index;
+        return r;
+    }
     o.angle = int16_t(uint16_t(uint32_t(uint16_t(o.angle)) + uint32_t(delta)));
     r.done = true;
     r.index = index;
@@ -527,6 +600,61 @@ PutOutcome PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& ro
     }
     objects = std::move(next);
     return out;
+}
+
+int AlternateOf(const LevelObjects& objects, int room) {
+    if (room < 1 || std::size_t(room) > objects.rooms.size() || !objects.rooms[std::size_t(room - 1)]) return 0;
+    return objects.rooms[std::size_t(room - 1)]->alternate_room + 1;
+}
+
+int BaseOfAlternate(const LevelObjects& objects, int room) {
+    for (std::size_t i = 0; i < objects.rooms.size(); ++i)
+        if (objects.rooms[i] && objects.rooms[i]->alternate_room + 1 == room && room >= 1) return int(i) + 1;
+    return 0;
+}
+
+std::string RoomAlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room) {
+    const std::string r = "Pomieszczenie " + std::to_string(room);
+    if (room < 1 || room > p.room_count) return r + " nie należy do projektu";
+    if (const int has = AlternateOf(objects, room); has > 0)
+        return r + " ma już alternatywę (pomieszczenie " + std::to_string(has) + "); pomieszczenie ma jedną alternatywę";
+    if (const int base = BaseOfAlternate(objects, room); base > 0)
+        return r + " jest alternatywą pomieszczenia " + std::to_string(base) +
+               "; gry nie zamieniają alternatywy alternatywy";
+    return {};
+}
+
+std::string AlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room, int alternate) {
+    const std::string r = "Pomieszczenie " + std::to_string(room), a = "pomieszczenie " + std::to_string(alternate);
+    if (std::string why = RoomAlternateRefusal(objects, p, room); !why.empty()) return why;
+    if (alternate < 1 || alternate > p.room_count) return "Pomieszczenie " + std::to_string(alternate) + " nie należy do projektu";
+    if (alternate == room) return r + " nie może być swoją własną alternatywą";
+    if (const int base = BaseOfAlternate(objects, alternate); base > 0)
+        return "Pomieszczenie " + std::to_string(alternate) + " jest już alternatywą pomieszczenia " + std::to_string(base);
+    if (const int has = AlternateOf(objects, alternate); has > 0)
+        return "Pomieszczenie " + std::to_string(alternate) + " ma własną alternatywę (pomieszczenie " +
+               std::to_string(has) + "); gry nie zamieniają alternatywy alternatywy";
+    const EditorRoom &base = p.room(room), &other = p.room(alternate);
+    if (base.num_x_sectors != other.num_x_sectors || base.num_z_sectors != other.num_z_sectors)
+        return r + " ma " + std::to_string(base.num_x_sectors) + "×" + std::to_string(base.num_z_sectors) + " sektorów, " + a +
+               " " + std::to_string(other.num_x_sectors) + "×" + std::to_string(other.num_z_sectors) +
+               "; gry zamieniają pomieszczenie z alternatywą sektor za sektorem, więc muszą mieć ten sam rozmiar";
+    return {};
+}
+
+ObjectResult LinkAlternate(LevelObjects& objects, const EditorProject& p, int room, int alternate) {
+    ObjectResult r;
+    r.message = AlternateRefusal(objects, p, room, alternate);
+    if (!r.message.empty()) return r;
+    if (objects.rooms.size() < std::size_t(room)) objects.rooms.resize(std::size_t(room));
+    std::optional<RoomBlock>& block = objects.rooms[std::size_t(room - 1)];
+    if (!block) {
+        block.emplace();
+        block->flags_from_project = true;
+    }
+    block->alternate_room = int16_t(alternate - 1);
+    r.done = true;
+    return r;
 }
 
 std::string RoomDeleteRefusal(const LevelObjects& objects, int room) {

@@ -2,10 +2,10 @@
 // src/objects: what a builder places beside the rooms — items, lights, cameras; their names per
 // game, the items file, the object commands and their undo.
 //
-// The objects of a level: Lara, creatures, pickups and other items, room lights and cameras,
-// held beside the project's rooms, plus what the items file carries that the editor keeps
-// without editing it (appended floor-data words, sector links, room sprites and static meshes,
-// each room block's alternate room and flags).
+// The objects of a level: Lara, creatures, pickups and other items, room lights, room static
+// meshes, cameras and sound sources, held beside the project's rooms, plus what the items file
+// carries that the editor keeps without editing it (appended floor-data words, sector links, room
+// sprites, each room block's alternate room and flags).
 //
 // How to use it:
 //  - LevelObjects is a plain value: copy it to keep a snapshot, compare two with ==.
@@ -28,13 +28,21 @@
 #include <string>
 #include <vector>
 
+#include "level/level.h"
 #include "level/light_records.h"
 #include "objects/triggers.h"
 #include "project/model.h"
 
 namespace vm {
 
-enum class ObjectKind : uint8_t { Item, Light, Camera };
+// Static: a room static mesh (type the mesh number, angle its turn, intensity and intensity2 its
+// record's). Sound: a sound source (type the sound number of the level's sound map, flags its
+// record's); the level keeps no room for it, the editor does, to keep its place relative.
+enum class ObjectKind : uint8_t { Item, Light, Camera, Static, Sound };
+
+// Sound source flags: played while the level is not flipped, while it is.
+constexpr uint16_t kSoundPlaysUnflipped = 0x0080;
+constexpr uint16_t kSoundPlaysFlipped = 0x0040;
 
 // Item flag bits.
 constexpr uint16_t kItemInvisible = 0x0100;
@@ -70,20 +78,13 @@ struct LevelObject {
     bool operator==(const LevelObject& o) const;
 };
 
-// A room static mesh of the items file: its place relative to the room's origin and the
-// record's other bytes (6 or 8) as read.
-struct RoomStatic {
-    int32_t x = 0, y = 0, z = 0;
-    std::array<uint8_t, 8> rest{};
-    bool operator==(const RoomStatic&) const = default;
-};
-
-// What the items file's block of one room carries besides its lights.
+// What the items file's block of one room carries besides its lights and static meshes.
 struct RoomBlock {
     std::vector<std::array<uint8_t, 4>> sprites;
-    std::vector<RoomStatic> statics;
-    int16_t alternate_room = -1;
+    int16_t alternate_room = -1;  // 0-based, -1 none
     uint16_t flags = 0;
+    // A block made only to hold an alternate room: written with the room's own flags of the time.
+    bool flags_from_project = false;
     bool operator==(const RoomBlock&) const = default;
 };
 
@@ -98,7 +99,8 @@ struct SectorLink {
 
 struct LevelObjects {
     int kind = 0;
-    std::vector<LevelObject> objects;  // items first, then cameras, then lights room by room
+    // Items first, then cameras, then room by room its lights and static meshes, then sound sources.
+    std::vector<LevelObject> objects;
     std::vector<uint16_t> floor_data;  // appended to the level's floor data
     // Blocks of rooms 1 .. rooms.size(); an empty entry is a room whose block the writer makes
     // from the project (no sprites or statics, no alternate room, the room's own flags).
@@ -108,6 +110,9 @@ struct LevelObjects {
     // items file writes floor_data and links as read while they still give these lists, so an
     // unedited file comes back byte for byte; otherwise it encodes the lists anew.
     std::vector<SectorTriggers> triggers;
+    // The items file's version: 1 the original layout, 2 with sound sources. Kept from the file
+    // read, so a file read is written back in its own version; sound sources need 2.
+    int file_version = 1;
 
     bool operator==(const LevelObjects&) const = default;
 };
@@ -178,6 +183,9 @@ constexpr int kMaxLevelItems = 300;       // the level's item table
 constexpr int kOriginalItemLimit = 256;   // what the original games allow
 constexpr int kMaxLightsPerRoom = 15;
 constexpr int kMaxLevelCameras = 100;
+constexpr int kMaxStaticsPerRoom = 50;
+constexpr int kMaxLevelSoundSources = 200;
+constexpr int kQuarterTurn = 16384;
 
 // Whether the level kind keeps 24-byte items (Tomb Raider 2 and 3).
 inline bool WideObjectRecords(int kind) { return kind >= 3; }
@@ -216,24 +224,34 @@ bool SetLightFade(LevelObject& light, int kind, uint32_t value);
 // Counts of the objects.
 int CountObjects(const LevelObjects& objects, ObjectKind kind);
 int CountLights(const LevelObjects& objects, int room);
+int CountStatics(const LevelObjects& objects, int room);
 // How many items are Lara (type 0).
 int CountLaras(const LevelObjects& objects);
 
-// A new object in the centre of sector (column, row) of the room: an item standing on its
-// floor, a light or camera halfway between floor and ceiling, with the usual fields of the
-// objects' kind of level.
+// A new object in the centre of sector (column, row) of the room: an item or static mesh (type
+// its mesh number) standing on its floor, a light, camera or sound source (type its sound number,
+// heard in both states of the flipmap) halfway between floor and ceiling, with the usual fields
+// of the objects' kind of level.
 LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, ObjectKind kind, int room, int column,
                            int row, int16_t type = 0);
 
 // Places an object: refused when its room is not a room of the project, its place lies outside
-// the room's floor plan or inside a wall sector, or a limit is reached (items, lights of the
-// room, cameras). Items go behind the last item, cameras behind the last camera, lights behind
-// the room's last light, so the file keeps its order.
-ObjectResult PlaceObject(LevelObjects& objects, const EditorProject& p, const LevelObject& object);
+// the room's floor plan or inside a wall sector (items and static meshes), a static mesh is not
+// turned by quarter turns, or a limit is reached (items, lights and static meshes of the room,
+// cameras, sound sources). Each goes behind the last object of its kind (lights and static meshes
+// of its room), so the file keeps its order. A static mesh or sound source needs the base level
+// (BaseLevelRefusal): without it, it is refused.
+ObjectResult PlaceObject(LevelObjects& objects, const EditorProject& p, const LevelObject& object,
+                         const TrLevel* base = nullptr);
+// Why the base level cannot take the object, "" when it can: a static mesh whose mesh number its
+// static mesh table lacks, a sound source whose sound number its sound map gives no sample.
+std::string BaseLevelRefusal(const TrLevel& base, const LevelObject& object);
+
 // Moves object `index` to the centre of sector (column, row) of its room, keeping its height
 // above the floor.
 ObjectResult MoveObjectToSector(LevelObjects& objects, const EditorProject& p, int index, int column, int row);
-// Turns an item by delta (65536 = a full turn).
+// Turns an object by delta (65536 = a full turn); a static mesh by the quarter turns nearest to it
+// (at least one, the way delta turns), as the games collide with statics only so.
 ObjectResult TurnObject(LevelObjects& objects, int index, int delta);
 // Deleting an item renumbers the later items in every trigger; actions naming the deleted item
 // are dropped and listed in the message. Refused (nothing changed) for an item or camera while a
@@ -267,6 +285,22 @@ struct PutOutcome {
 // change. Objects put back into the room they are from keep their numbers.
 RoomObjects TakeRoomObjects(const LevelObjects& objects, int room);
 PutOutcome PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& room_objects);
+
+// Flipmaps. The level names each room's alternate from the room itself, and only so: the games
+// swap a room and its alternate when the map flips (a pair naming each other would be swapped
+// twice by some engines, flipping nothing), so the alternate names none.
+// Room `room`'s alternate (1-based), 0 for none; the room whose alternate `room` is, 0 for none.
+int AlternateOf(const LevelObjects& objects, int room);
+int BaseOfAlternate(const LevelObjects& objects, int room);
+// Why `alternate` cannot become `room`'s alternate, "" when it can: a room that is not there, the
+// room itself, a room that already has an alternate or is one (an alternate of an alternate), an
+// alternate that has one or is another's, or one of another size (the games swap the rooms' data,
+// sectors and all).
+std::string AlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room, int alternate);
+// The part of it about `room` alone: not there, has an alternate, is one.
+std::string RoomAlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room);
+// Links `alternate` as `room`'s alternate, after AlternateRefusal (refused: done false, nothing changed).
+ObjectResult LinkAlternate(LevelObjects& objects, const EditorProject& p, int room, int alternate);
 
 // Room hooks.
 // Room `room` of `rooms` (the count before; -1: it was the last) is gone: its objects, block,

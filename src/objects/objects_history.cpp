@@ -43,6 +43,7 @@ public:
 std::vector<uint8_t> EncodeObjects(const LevelObjects& o) {
     Writer w;
     w.Put<int32_t>(o.kind);
+    w.Put<int32_t>(o.file_version);
     w.Put<uint32_t>(uint32_t(o.objects.size()));
     for (const LevelObject& x : o.objects) {
         w.Put<uint8_t>(uint8_t(x.kind));
@@ -60,9 +61,7 @@ std::vector<uint8_t> EncodeObjects(const LevelObjects& o) {
         if (!room) continue;
         w.Put<uint32_t>(uint32_t(room->sprites.size()));
         for (const auto& s : room->sprites) w.Put(s);
-        w.Put<uint32_t>(uint32_t(room->statics.size()));
-        for (const RoomStatic& s : room->statics) w.Put(s.x), w.Put(s.y), w.Put(s.z), w.Put(s.rest);
-        w.Put(room->alternate_room), w.Put(room->flags);
+        w.Put(room->alternate_room), w.Put(room->flags), w.Put<uint8_t>(room->flags_from_project);
     }
     w.Put<uint32_t>(uint32_t(o.links.size()));
     for (const SectorLink& l : o.links) w.Put<int32_t>(l.room), w.Put<int32_t>(l.sector), w.Put(l.offset);
@@ -103,6 +102,7 @@ LevelObjects DecodeObjects(const std::vector<uint8_t>& bytes) {
     // Counts are bounded by what is left, so a short image can never make a huge vector.
     auto count = [&] { return std::min<std::size_t>(r.Get<uint32_t>(), bytes.size()); };
     o.kind = r.Get<int32_t>();
+    o.file_version = r.Get<int32_t>();
     o.objects.resize(count());
     for (LevelObject& x : o.objects) {
         x.kind = ObjectKind(r.Get<uint8_t>());
@@ -121,12 +121,8 @@ LevelObjects DecodeObjects(const std::vector<uint8_t>& bytes) {
         room.emplace();
         room->sprites.resize(count());
         for (auto& s : room->sprites) r.Get(s);
-        room->statics.resize(count());
-        for (RoomStatic& s : room->statics) {
-            s.x = r.Get<int32_t>(), s.y = r.Get<int32_t>(), s.z = r.Get<int32_t>();
-            r.Get(s.rest);
-        }
         room->alternate_room = r.Get<int16_t>(), room->flags = r.Get<uint16_t>();
+        room->flags_from_project = r.Get<uint8_t>() != 0;
     }
     o.links.resize(count());
     for (SectorLink& l : o.links) {

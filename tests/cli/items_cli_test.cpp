@@ -1,7 +1,12 @@
 // vaultmason-cli items: the objects of an items file, one a line, and a refused file's reason.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+
 #include "level/level.h"
+#include "level/level_file.h"
+#include "cli/commands.h"
 #include "objects/items_file.h"
 #include "objects/objects.h"
 #include "project/binio.h"
@@ -59,13 +64,15 @@ TEST_F(CliItems, ListsItemsLightsAndCameras) {
     const test::Outcome r = RunCli({"items", project_path});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string expected =
-        items + " (Tomb Raider 2): 2 items, 1 lights, 1 cameras\n"
+        items + " (Tomb Raider 2): 2 items, 1 lights, 1 cameras, 0 static meshes, 0 sound sources\n"
         "1  type 0 Lara  room 1  column 4 row 2  height 0  angle 90  flags 0x3F00 (activation 31, invisible)\n"
         "2  type 999 Obiekt #999  room 2  column 2 row 3  height 256  angle 0  flags 0x0000\n"
         "lights:\n"
         "1  room 2  column 2 row 2  height 1536  intensity 4096  fade 4096\n"
         "cameras:\n"
-        "1  room 1  column 3 row 3  height 1536  flags 0x0000\n";
+        "1  room 1  column 3 row 3  height 1536  flags 0x0000\n"
+        "static meshes:\n"
+        "sound sources:\n";
     EXPECT_EQ(r.out, expected);
 }
 
@@ -93,11 +100,13 @@ TEST_F(CliItems, ListsTombRaider3LightsWithIntensityFadeAndColour) {
     const test::Outcome r = RunCli({"items", project_path});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string expected =
-        items + " (Tomb Raider 3): 0 items, 2 lights, 0 cameras\n"
+        items + " (Tomb Raider 3): 0 items, 2 lights, 0 cameras, 0 static meshes, 0 sound sources\n"
         "lights:\n"
         "1  room 2  column 2 row 2  height 1536  intensity 7044  fade 2560  colour 255,129,0\n"
         "2  room 2  column 3 row 3  height 1536  sun, direction 4096,-16384,2048  colour 10,20,30\n"
-        "cameras:\n";
+        "cameras:\n"
+        "static meshes:\n"
+        "sound sources:\n";
     EXPECT_EQ(r.out, expected);
 }
 
@@ -183,6 +192,126 @@ TEST_F(CliItems, ARefusedFileExitsWithTheReason) {
         EXPECT_EQ(r.code, c.code);
         EXPECT_NE(r.err.find(c.text), std::string::npos) << r.err;
     }
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+// place and alternate: one object added through the editor's commands, a room's alternate made.
+struct CliPlace : CliItems {
+    void SetUp() override {
+        CliItems::SetUp();
+        // A base whose sound 5 has a sample (the fixture's map names none).
+        auto level = NewLevel();
+        ASSERT_EQ(LoadLevel(base, *level), kLevelDone);
+        StoreU16(level->sound_map.data() + 10, 0);
+        WriteFileReplacing(base, EncodeLevel(*level, kKindTr2, base));
+        for (int n = 1; n <= 2; ++n)
+            for (int k = 0; k < p->room(n).sector_count(); ++k) {
+                p->room(n).tr_sectors[k].floor = 0;
+                p->room(n).tr_sectors[k].ceiling = 3;
+                p->room(n).sectors[k].floor_shape = p->room(n).sectors[k].ceiling_shape = 0;
+            }
+        p->room(1).tr_sectors[SectorOffset(6, 5, 5)].floor = 3;  // a wall
+        SaveProject(*p, project_path);
+    }
+};
+
+TEST_F(CliPlace, PlacesEachKindAndPrintsItsLine) {
+    struct {
+        std::vector<std::string> args;
+        std::string line;
+    } cases[] = {
+        {{"static:3", "1:3:3"}, "1  mesh 3  room 1  column 3 row 3  height 0  angle 0  intensity 4096,4096\n"},
+        {{"static:3", "1:3:4", "--angle", "270", "--height", "1"},
+         "2  mesh 3  room 1  column 3 row 4  height 256  angle 270  intensity 4096,4096\n"},
+        {{"sound:5", "2:2:2"}, "1  sound 5  room 2  column 2 row 2  height 1536  flags 0x00C0 (plays unflipped, flipped)\n"},
+        {{"light", "2:3:3"}, "1  room 2  column 3 row 3  height 1536  intensity 4096  fade 4096\n"},
+        {{"camera", "1:2:2", "--height", "2"}, "1  room 1  column 2 row 2  height 512  flags 0x0000\n"},
+        {{"item:Lara", "1:4:2", "--angle", "90"}, "1  type 0 Lara  room 1  column 4 row 2  height 0  angle 90  flags 0x0000\n"},
+    };
+    for (const auto& c : cases) {
+        cli::Args args = {"place", project_path};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const test::Outcome r = RunCli(args);
+        EXPECT_EQ(r.code, 0) << c.args[0] << ": " << r.err;
+        EXPECT_EQ(r.out, c.line);
+    }
+    const test::Outcome listed = RunCli({"items", project_path});
+    ASSERT_EQ(listed.code, 0) << listed.err;
+    EXPECT_NE(listed.out.find("1 items, 1 lights, 1 cameras, 2 static meshes, 1 sound sources\n"), std::string::npos)
+        << listed.out;
+    EXPECT_NE(listed.out.find("static meshes:\n1  mesh 3  room 1  column 3 row 3"), std::string::npos) << listed.out;
+    EXPECT_NE(listed.out.find("sound sources:\n1  sound 5  room 2"), std::string::npos) << listed.out;
+    EXPECT_EQ(ItemsFileVersion(ReadWholeFile(items)), 2);
+}
+
+TEST_F(CliPlace, RefusesWhatTheEditorRefusesAndChangesNothing) {
+    ASSERT_EQ(RunCli({"place", project_path, "static:3", "1:3:3"}).code, 0);
+    const std::vector<uint8_t> before = ReadWholeFile(items);
+    struct {
+        std::vector<std::string> args;
+        int code;
+        std::string says;
+    } cases[] = {
+        {{"static:4", "1:3:3"}, 1, "numerze 4"},
+        {{"sound:6", "1:3:3"}, 1, "dźwięku o numerze 6"},
+        {{"static:3", "1:3:3", "--angle", "45"}, 1, "90°"},
+        {{"light", "1:3:3", "--angle", "90"}, 1, "only items and static meshes"},
+        {{"static:3", "1:5:5"}, 1, "ściana"},
+        {{"item:999", "1:3:3"}, 1, "nie jest modelem"},
+        {{"item:Nobody", "1:3:3"}, 2, "no type"},
+        {{"tree", "1:3:3"}, 2, "not an object"},
+        {{"static:3", "9:1:1"}, 2, "rooms 1 to 2"},
+        {{"static:3", "1:99:1"}, 2, "columns 1 to"},
+        {{"static:3", "1-3-3"}, 2, "ROOM:COLUMN:ROW"},
+        {{"static:3", "1:3:3", "--height", "x"}, 2, "whole number"},
+    };
+    for (const auto& c : cases) {
+        cli::Args args = {"place", project_path};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const test::Outcome r = RunCli(args);
+        EXPECT_EQ(r.code, c.code) << c.args[0] << " " << c.args[1];
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(ReadWholeFile(items), before) << c.args[0];
+    }
+}
+
+TEST_F(CliPlace, AnItemsFileGivenIsMadeWhenMissing) {
+    const std::string other = dir.file("other.itm");
+    const test::Outcome r = RunCli({"place", project_path, "light", "1:2:2", "--items", other});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(items));
+    EXPECT_EQ(ItemsFileVersion(ReadWholeFile(other)), 1);  // no sound sources: the original layout
+}
+
+TEST_F(CliPlace, AlternateCopiesTheRoomAndRefusesAnAlternatesAlternate) {
+    ASSERT_EQ(RunCli({"place", project_path, "static:3", "1:3:3"}).code, 0);
+    const std::string out_path = dir.file("flip.vlt");
+    const test::Outcome r = RunCli({"alternate", project_path, "1", out_path});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("room 3 is room 1's alternate"), std::string::npos) << r.out;
+    auto flipped = cli::ReadProject(out_path, std::cerr);
+    ASSERT_TRUE(flipped);
+    ASSERT_EQ(flipped->room_count, 3);
+    EXPECT_EQ(flipped->room(3).pos_x, flipped->room(1).pos_x);
+    EXPECT_EQ(flipped->room(3).pos_z, flipped->room(1).pos_z);
+    const LevelObjects o = LoadItemsFileObjects(dir.file("flip.itm"), *flipped, kKindTr2);
+    EXPECT_EQ(AlternateOf(o, 1), 3);
+    EXPECT_EQ(AlternateOf(o, 3), 0);
+    EXPECT_EQ(CountStatics(o, 3), 1);
+    // The input project and its items file are left as they were.
+    EXPECT_EQ(cli::ReadProject(project_path, std::cerr)->room_count, 2);
+
+    const test::Outcome again = RunCli({"alternate", out_path, "3", dir.file("flip2.vlt")});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_NE(again.err.find("alternatywą pomieszczenia 1"), std::string::npos) << again.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("flip2.vlt")));
+    EXPECT_EQ(RunCli({"alternate", project_path, "7", dir.file("x.vlt")}).code, 2);
+    EXPECT_EQ(RunCli({"alternate", project_path, "1", project_path}).code, 1);
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ TEST_P(ObjectsBuild, WithoutLaraTheAutomaticLaraGoesBehindTheFilesItems) {
                                (pickup ? "2" : "0") + ", switches and doors 0, traps 0, other " + (pickup ? "0" : "2") +
                                "\nlights: 0 / 15 in the largest room, 0 in all\ncameras: 0 / 100\n";
     EXPECT_NE(BuildCountsText(*level, r).find(counts), std::string::npos) << BuildCountsText(*level, r);
+    EXPECT_NE(BuildCountsText(*level, r).find("\nstatic meshes: 0 / 50 in the fullest room, 0 in all\nsound sources: "),
+              std::string::npos);
 
     // An items file with no item at all no longer leaves the level without Lara.
     objects.objects.clear();

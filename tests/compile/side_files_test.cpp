@@ -468,3 +468,58 @@ TEST(MeshesFile, FilesThatDoNotFitAreRefusedNamingTheFileAndLeaveTheLevelAsItWas
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+using test::Version2;
+
+class ItemsFileVersion2 : public ::testing::TestWithParam<int> {};
+
+TEST_P(ItemsFileVersion2, SoundSourcesReplaceTheBaseLevels) {
+    const int kind = GetParam();
+    auto lv = MakeSmallLevel(kind);
+    const std::vector<uint8_t> v1 = MakeItemsFile(kind, {});
+    auto one = MakeSmallLevel(kind);
+    ASSERT_EQ(ApplyItemsFile(v1, "a.itm", *one), kItemsDone);
+    ASSERT_EQ(ApplyItemsFile(Version2(v1, 2, {{1, 100, -200, 300, 7}, {0, 1, 2, 3, 4}}), "b.itm", *lv), kItemsDone);
+    ASSERT_EQ(lv->num_sound_sources, 2u);
+    EXPECT_EQ(LoadU32(lv->sound_sources[0].data()), 100u);
+    EXPECT_EQ(int32_t(LoadU32(lv->sound_sources[0].data() + 4)), -200);
+    EXPECT_EQ(LoadU16(lv->sound_sources[0].data() + 12), 7);
+    EXPECT_EQ(LoadU16(lv->sound_sources[1].data() + 14), 0x00C0);
+    // Everything else is read as from the version-1 file.
+    lv->num_sound_sources = one->num_sound_sources;
+    lv->sound_sources = one->sound_sources;
+    EXPECT_TRUE(test::SameTables(*test::Snapshot(*one), *lv));
+}
+
+TEST_P(ItemsFileVersion2, RefusedBeforeAnyChange) {
+    const int kind = GetParam();
+    const std::vector<uint8_t> v1 = MakeItemsFile(kind, {});
+    struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* says;
+    } cases[] = {
+        {"unknown version", Version2(v1, 3, {}), "version 3"},
+        {"sound in no room", Version2(v1, 2, {{9, 0, 0, 0, 1}}), "sound source 1 lies in room 10"},
+        {"too many", Version2(v1, 2, std::vector<std::array<int32_t, 5>>(201, {0, 0, 0, 0, 1})), "sound sources: 201"},
+    };
+    for (const auto& c : cases) {
+        auto lv = MakeSmallLevel(kind);
+        const auto before = test::Snapshot(*lv);
+        try {
+            ApplyItemsFile(c.bytes, "c.itm", *lv);
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.name << ": " << e.what();
+        }
+        EXPECT_TRUE(test::SameTables(*before, *lv)) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ItemsFileVersion2, ::testing::Values(kKindTr1, kKindTub, kKindTr2, kKindTr3));
+
+}  // namespace
+}  // namespace vm

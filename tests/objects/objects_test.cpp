@@ -186,7 +186,7 @@ TEST_F(ObjectsTest, DeleteCloneCopyPasteCarryObjects) {
     Place(ObjectKind::Item, 1, 2, 2, 4);
     Place(ObjectKind::Light, 2, 2, 2);
     level().rooms.resize(2);
-    level().rooms[1] = RoomBlock{{{1, 2, 3, 4}}, {}, 5, 0x0009};
+    level().rooms[1] = RoomBlock{{{1, 2, 3, 4}}, 5, 0x0009};
     level().links = {{2, 3, 0}, {1, 4, 1}};
 
     e.MakeCurrent(2);
@@ -228,7 +228,7 @@ TEST_F(ObjectsTest, DeleteCloneCopyPasteCarryObjects) {
 // room copied from, it keeps them.
 TEST_F(ObjectsTest, PasteLeavesAnotherRoomsAlternateAndLinksOut) {
     level().rooms.resize(2);
-    level().rooms[1] = RoomBlock{{}, {}, 5, 0};
+    level().rooms[1] = RoomBlock{{}, 5, 0};
     level().links = {{2, 3, 0}, {1, 4, 1}};
     e.MakeCurrent(2);
     Copy(e.p(), e.b(), objects);
@@ -253,9 +253,9 @@ TEST_F(ObjectsTest, PasteLeavesAnotherRoomsAlternateAndLinksOut) {
 TEST_F(ObjectsTest, DeletingARoomClearsAlternatesNamingItAndKeepsNumbersPastTheProject) {
     e.GridRoom(3, 4, 4);
     level().rooms.resize(3);
-    level().rooms[0] = RoomBlock{{}, {}, 2, 0};   // room 3
-    level().rooms[1] = RoomBlock{{}, {}, 0, 0};   // room 1
-    level().rooms[2] = RoomBlock{{}, {}, 1, 0};   // room 2
+    level().rooms[0] = RoomBlock{{}, 2, 0};   // room 3
+    level().rooms[1] = RoomBlock{{}, 0, 0};   // room 1
+    level().rooms[2] = RoomBlock{{}, 1, 0};   // room 2
     LevelObject camera;
     camera.kind = ObjectKind::Camera;
     camera.room = 70;
@@ -471,7 +471,13 @@ TEST_F(ObjectsTest, RoomCommandsThatWouldRenumberAroundAnUnreadableListAreRefuse
 TEST_F(ObjectsTest, TheHistoryUndoesObjectEditsWithTheirRooms) {
     Place(ObjectKind::Item, 1, 2, 2, 4);
     level().rooms.resize(2);
-    level().rooms[1] = RoomBlock{{{1, 2, 3, 4}}, {RoomStatic{5, -6, 7, {1, 2, 3, 4, 5, 6, 7, 8}}}, 5, 0x0009};
+    level().rooms[1] = RoomBlock{{{1, 2, 3, 4}}, 5, 0x0009};
+    LevelObject mesh;
+    mesh.kind = ObjectKind::Static;
+    mesh.room = 2;
+    mesh.x = 5, mesh.y = -6, mesh.z = 7, mesh.type = 8, mesh.angle = -16384, mesh.intensity = 3, mesh.intensity2 = 4;
+    level().objects.push_back(mesh);
+    level().file_version = 2;
     level().links = {{2, 3, 0}};
     level().floor_data = {1, 0x8001};
     ASSERT_EQ(DecodeObjects(EncodeObjects(level())), level());

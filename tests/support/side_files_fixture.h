@@ -126,4 +126,21 @@ inline std::vector<uint8_t> MakeMeshesFile(uint32_t file_kind, int layout_kind, 
     return bytes;
 }
 
+// The version-2 form of a version-1 file: the versioned start and, before its one sector link,
+// the sound sources.
+inline std::vector<uint8_t> Version2(std::vector<uint8_t> v1, uint16_t version, const std::vector<std::array<int32_t, 5>>& sounds) {
+    ByteWriter w;
+    ShortString(w, "VORLUNDV");
+    w.u16(version);
+    w.bytes(v1.data() + 8, v1.size() - 8 - 6);
+    w.u16(uint16_t(sounds.size()));
+    for (const auto& s : sounds) {
+        w.i16(int16_t(s[0]));
+        w.i32(s[1]), w.i32(s[2]), w.i32(s[3]);
+        w.u16(uint16_t(s[4])), w.u16(0x00C0);
+    }
+    w.bytes(v1.data() + v1.size() - 6, 6);
+    return std::move(w.data());
+}
+
 }  // namespace vm::test

@@ -496,6 +496,39 @@ class Builds(unittest.TestCase):
                 self.assertIn("triggers: 1 on 1 sectors", text)
                 self.assertChecks(os.path.join(self.tmp.name, out))
 
+    def test_statics_sounds_and_alternates_on_each_kind(self):
+        """Objects placed with the command line and a room's alternate, built on each kind's base."""
+        for base, out in (("TR1_TEST1.PHD", "placed.phd"), ("DEMO2.TUB", "placed.tub"),
+                          ("TR2_TEST1.TR2", "placed2.tr2"), ("TR3_TEST1.TR2", "placed3.tr2")):
+            with self.subTest(base=base):
+                lv = parse(read_level(self, base), base)
+                project = os.path.join(self.tmp.name, out + ".vlt")
+                flipped = os.path.join(self.tmp.name, out + ".flip.vlt")
+                done = subprocess.run([self.sample, project, level_path(base), out], capture_output=True,
+                                      text=True, timeout=60, cwd=self.tmp.name)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                rc, text = self.run_cli("alternate", project, "1", flipped)
+                self.assertEqual(rc, 0, text)
+                sound = next(i for i, d in enumerate(lv.sound_map) if 0 <= d < len(lv.sample_infos))
+                self.assertEqual(self.run_cli("place", flipped, "item:0", "1:2:2")[0], 0)
+                rc, text = self.run_cli("place", flipped, "sound:%d" % sound, "2:2:2")
+                self.assertEqual(rc, 0, text)
+                meshes = sorted(st[0] for st in lv.statics)
+                if meshes:
+                    for room in ("1", "3"):
+                        rc, text = self.run_cli("place", flipped, "static:%d" % meshes[0], room + ":3:3", "--angle", "90")
+                        self.assertEqual(rc, 0, text)
+                absent = next(m for m in range(1000) if m not in meshes)
+                self.assertEqual(self.run_cli("place", flipped, "static:%d" % absent, "1:3:3")[0], 1)
+                rc, text = self.run_cli("build", flipped)
+                self.assertEqual(rc, 0, text)
+                self.assertIn("check: every cross-reference is valid", text)
+                built = parse(open(os.path.join(self.tmp.name, out), "rb").read(), out)
+                self.assertEqual([r.alternate for r in built.rooms], [2, -1, -1])
+                self.assertEqual([len(r.statics) for r in built.rooms], [1, 0, 1] if meshes else [0, 0, 0])
+                self.assertEqual([s[3] for s in built.sound_sources], [sound])
+                self.assertChecks(os.path.join(self.tmp.name, out))
+
     def test_converted_real_levels(self):
         for base, outs in (("CUT1.PHD", ("cut1.phd", "cut1.tub")), ("TR1_TEST1.PHD", ("t1.phd", "t1.tub")),
                            ("DEMO2.TUB", ("demo2.tub", "demo2.phd")), ("TR2_TEST1.TR2", ("t2.tr2",)),

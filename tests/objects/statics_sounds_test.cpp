@@ -1,0 +1,226 @@
+// Static meshes and sound sources as objects, their items-file versions, and flipmap alternates.
+#include <gtest/gtest.h>
+
+#include "objects/items_file.h"
+#include "objects/object_editing.h"
+#include "objects/object_room_commands.h"
+#include "objects/objects.h"
+#include "objects/objects_history.h"
+#include "project/binio.h"
+#include "project/editing_fixture.h"
+#include "project/file_error.h"
+
+namespace vm {
+namespace {
+
+constexpr int kMesh = 7;    // the one static mesh of the base level
+constexpr int kSound = 5;   // the one sound of its sound map with a sample
+
+struct StaticsTest : ::testing::Test {
+    test::Editing e;
+    ProjectObjects objects;
+    LevelPtr base = NewLevel();
+
+    void SetUp() override {
+        objects.level.kind = kKindTr2;
+        e.GridRoom(1, 6, 8);
+        e.GridRoom(2, 4, 4);
+        e.MakeCurrent(1);
+        base->kind = kKindTr2;
+        base->num_static_meshes = 1;
+        StoreU32(base->static_meshes[0].data(), kMesh);
+        base->sound_map.fill(0xFF);  // -1: no sample
+        StoreU16(base->sound_map.data() + 2 * kSound, 0);
+        base->num_sound_details = 1;
+    }
+    LevelObjects& level() { return objects.level; }
+    ObjectResult Put(ObjectKind kind, int room, int column, int row, int type, int degrees = 0) {
+        LevelObject o = ObjectOnSector(level(), e.p(), kind, room, column, row, int16_t(type));
+        o.angle = AngleFromDegrees(degrees);
+        return PlaceObject(level(), e.p(), o, base.get());
+    }
+};
+
+TEST_F(StaticsTest, AStaticMeshStandsOnItsFloorAndASoundHangsHalfway) {
+    const ObjectResult s = Put(ObjectKind::Static, 1, 3, 2, kMesh);
+    ASSERT_TRUE(s.done) << s.message;
+    const LevelObject& mesh = level().objects[std::size_t(s.index)];
+    EXPECT_EQ(mesh.type, kMesh);
+    EXPECT_EQ(HeightAboveFloor(e.p().room(1), mesh), 0);
+    EXPECT_EQ(mesh.intensity, 4096);
+    const ObjectResult n = Put(ObjectKind::Sound, 1, 2, 2, kSound);
+    ASSERT_TRUE(n.done) << n.message;
+    const LevelObject& sound = level().objects[std::size_t(n.index)];
+    EXPECT_GT(HeightAboveFloor(e.p().room(1), sound), 0);
+    EXPECT_EQ(sound.flags, kSoundPlaysUnflipped | kSoundPlaysFlipped);
+    // Items, then cameras, then lights and statics by room, then sound sources.
+    ASSERT_TRUE(PlaceObject(level(), e.p(), ObjectOnSector(level(), e.p(), ObjectKind::Item, 2, 2, 2)).done);
+    EXPECT_EQ(level().objects.front().kind, ObjectKind::Item);
+    EXPECT_EQ(level().objects.back().kind, ObjectKind::Sound);
+}
+
+TEST_F(StaticsTest, WhatTheGamesCannotTakeIsRefused) {
+    e.p().room(1).tr_sectors[SectorOffset(6, 4, 4)].floor = 20;  // a wall sector
+    struct Case {
+        const char* name;
+        ObjectKind kind;
+        int column, row, type, degrees;
+        const char* reason;
+    } cases[] = {
+        {"mesh the base lacks", ObjectKind::Static, 2, 2, kMesh + 1, 0, "statycznego obiektu o numerze 8"},
+        {"static in a wall", ObjectKind::Static, 4, 4, kMesh, 0, "to ściana"},
+        {"static turned 45°", ObjectKind::Static, 2, 2, kMesh, 45, "90°"},
+        {"sound without a sample", ObjectKind::Sound, 2, 2, kSound + 1, 0, "próbki dla dźwięku o numerze 6"},
+        {"sound past the map", ObjectKind::Sound, 2, 2, 400, 0, "numerze 400"},
+        {"outside the room", ObjectKind::Static, 9, 2, kMesh, 0, "poza podłogą"},
+        {"static in the edge wall", ObjectKind::Static, 1, 2, kMesh, 0, "to ściana"},
+    };
+    for (const Case& c : cases) {
+        const LevelObjects before = level();
+        const ObjectResult r = Put(c.kind, 1, c.column, c.row, c.type, c.degrees);
+        EXPECT_FALSE(r.done) << c.name;
+        EXPECT_NE(r.message.find(c.reason), std::string::npos) << c.name << ": " << r.message;
+        EXPECT_EQ(level(), before) << c.name;
+    }
+    // Without the base level neither can be checked, so neither is placed.
+    EXPECT_FALSE(PlaceObject(level(), e.p(), ObjectOnSector(level(), e.p(), ObjectKind::Static, 1, 2, 2, kMesh)).done);
+}
+
+TEST_F(StaticsTest, LimitsPerRoomAndLevel) {
+    for (int i = 0; i < kMaxStaticsPerRoom; ++i) ASSERT_TRUE(Put(ObjectKind::Static, 2, 2 + i % 2, 2 + i / 2 % 2, kMesh).done);
+    const ObjectResult full = Put(ObjectKind::Static, 2, 2, 2, kMesh);
+    EXPECT_FALSE(full.done);
+    EXPECT_NE(full.message.find("50"), std::string::npos);
+    EXPECT_TRUE(Put(ObjectKind::Static, 1, 2, 2, kMesh).done);  // another room has room
+    for (int i = 0; i < kMaxLevelSoundSources; ++i) ASSERT_TRUE(Put(ObjectKind::Sound, 1, 2, 2, kSound).done);
+    EXPECT_FALSE(Put(ObjectKind::Sound, 2, 2, 2, kSound).done);
+}
+
+TEST_F(StaticsTest, AStaticTurnsByQuarterTurnsOnly) {
+    const int i = Put(ObjectKind::Static, 1, 2, 2, kMesh, 90).index;
+    struct {
+        int degrees, expected;
+    } turns[] = {{90, 180}, {10, 270}, {-10, 180}, {180, 0}, {-90, 270}};
+    for (const auto& t : turns) {
+        ASSERT_TRUE(TurnObject(level(), i, t.degrees * 65536 / 360).done);
+        EXPECT_EQ(AngleDegrees(level().objects[std::size_t(i)].angle), t.expected) << t.degrees;
+    }
+    ObjectEditState state;
+    state.selected = i;
+    ObjectFields f = FieldsOfSelected(e.p(), level(), state);
+    f.angle_degrees = 45;
+    EXPECT_FALSE(SetSelectedFields(e.p(), level(), state, f).changed);
+    f.angle_degrees = 90;
+    f.intensity = 1000;
+    f.intensity2 = 2000;
+    ASSERT_TRUE(SetSelectedFields(e.p(), level(), state, f).changed);
+    EXPECT_EQ(level().objects[std::size_t(i)].intensity, 1000);
+    EXPECT_EQ(level().objects[std::size_t(i)].intensity2, 2000);
+}
+
+TEST_F(StaticsTest, PlacedThroughTheEditorsCommandAndCopiedWithTheRoom) {
+    ObjectEditState state;
+    ChooseNumberToPlace(state, ObjectKind::Static, kMesh + 1);
+    EXPECT_FALSE(PlaceChosenObject(e.p(), level(), state, *base, 9).changed);
+    ChooseNumberToPlace(state, ObjectKind::Static, kMesh);
+    ASSERT_TRUE(PlaceChosenObject(e.p(), level(), state, *base, 9).changed);
+    ChooseNumberToPlace(state, ObjectKind::Sound, kSound);
+    ASSERT_TRUE(PlaceChosenObject(e.p(), level(), state, *base, 10).changed);
+    CloneRoom(e.p(), objects);
+    EXPECT_EQ(CountStatics(level(), 3), 1);
+    EXPECT_EQ(CountObjects(level(), ObjectKind::Sound), 2);
+    state.selected = 0;
+    ASSERT_EQ(level().objects[0].kind, ObjectKind::Static);
+    ASSERT_TRUE(DeleteSelectedObject(level(), state).changed);
+    EXPECT_EQ(CountStatics(level(), 1), 0);
+    EXPECT_EQ(DecodeObjects(EncodeObjects(level())), level());
+}
+
+// An original file (version 1) with static meshes is read with them as objects and written back
+// byte for byte; a sound source needs version 2, which reads back the same, and a version this
+// program does not know is refused.
+TEST_F(StaticsTest, ItemsFileVersions) {
+    ASSERT_TRUE(Put(ObjectKind::Static, 1, 3, 2, kMesh, 270).done);
+    ASSERT_TRUE(Put(ObjectKind::Static, 2, 2, 2, kMesh).done);
+    level().objects.back().intensity2 = 1234;
+    const std::vector<uint8_t> v1 = WriteItemsFile(level(), e.p(), kKindTr2);
+    ASSERT_EQ(v1[0], 7);
+    const LevelObjects read1 = ReadItemsFile(v1, "a.itm", e.p(), kKindTr2);
+    EXPECT_EQ(read1.file_version, 1);
+    EXPECT_EQ(read1.objects, level().objects);
+    EXPECT_EQ(WriteItemsFile(read1, e.p(), kKindTr2), v1);
+
+    ASSERT_TRUE(Put(ObjectKind::Sound, 2, 3, 3, kSound).done);
+    const std::vector<uint8_t> v2 = WriteItemsFile(level(), e.p(), kKindTr2);
+    EXPECT_EQ(ItemsFileVersion(v2), 2);
+    EXPECT_EQ(v2.size(), v1.size() + 3 + 2 + kSoundSourceEntryBytes);
+    const LevelObjects read2 = ReadItemsFile(v2, "b.itm", e.p(), kKindTr2);
+    EXPECT_EQ(read2.objects, level().objects);
+    EXPECT_EQ(WriteItemsFile(read2, e.p(), kKindTr2), v2);
+    // Once version 2, it stays so without sound sources (they then replace the base level's: none).
+    LevelObjects none = read2;
+    ASSERT_TRUE(DeleteObject(none, int(none.objects.size()) - 1).done);
+    EXPECT_EQ(ItemsFileVersion(WriteItemsFile(none, e.p(), kKindTr2)), 2);
+
+    std::vector<uint8_t> v3 = v2;
+    v3[9] = 3;
+    try {
+        ReadItemsFile(v3, "c.itm", e.p(), kKindTr2);
+        FAIL() << "a version 3 file was read";
+    } catch (const FileError& err) {
+        EXPECT_NE(std::string(err.what()).find("version 3"), std::string::npos) << err.what();
+    }
+}
+
+TEST_F(StaticsTest, AlternatesAreLinkedFromTheBaseRoomOnly) {
+    e.GridRoom(3, 6, 8);
+    ASSERT_TRUE(LinkAlternate(level(), e.p(), 1, 3).done);
+    EXPECT_EQ(AlternateOf(level(), 1), 3);
+    EXPECT_EQ(AlternateOf(level(), 3), 0);  // the alternate names none
+    EXPECT_EQ(BaseOfAlternate(level(), 3), 1);
+    e.GridRoom(4, 6, 8);
+    struct {
+        int room, alternate;
+        const char* reason;
+    } cases[] = {
+        {1, 4, "ma już alternatywę"},
+        {3, 4, "jest alternatywą pomieszczenia 1"},
+        {4, 3, "jest już alternatywą"},
+        {2, 4, "ten sam rozmiar"},
+        {4, 4, "swoją własną"},
+        {4, 9, "nie należy"},
+    };
+    for (const auto& c : cases) {
+        const LevelObjects before = level();
+        const ObjectResult r = LinkAlternate(level(), e.p(), c.room, c.alternate);
+        EXPECT_FALSE(r.done) << c.room << "->" << c.alternate;
+        EXPECT_NE(r.message.find(c.reason), std::string::npos) << r.message;
+        EXPECT_EQ(level(), before);
+    }
+    // The block made for the link keeps the room's own flags as they are when written.
+    e.p().room(1).water = true;
+    const LevelObjects back = ReadItemsFile(WriteItemsFile(level(), e.p(), kKindTr2), "d.itm", e.p(), kKindTr2);
+    ASSERT_TRUE(back.rooms[0]);
+    EXPECT_EQ(back.rooms[0]->alternate_room, 2);
+    EXPECT_EQ(back.rooms[0]->flags & 0x01, 0x01);
+}
+
+TEST_F(StaticsTest, MakeAlternateCopiesTheRoomInPlace) {
+    ASSERT_TRUE(Put(ObjectKind::Static, 1, 3, 2, kMesh).done);
+    e.p().room(1).pos_x = 10;
+    e.p().room(1).pos_z = 12;
+    const CommandResult r = MakeAlternateRoom(e.p(), e.scene, e.b(), objects);
+    ASSERT_EQ(e.p().room_count, 3) << r.message;
+    EXPECT_EQ(e.p().room(3).pos_x, 10);
+    EXPECT_EQ(e.p().room(3).pos_z, 12);
+    EXPECT_EQ(e.p().current_room, 3);
+    EXPECT_EQ(AlternateOf(level(), 1), 3);
+    EXPECT_EQ(CountStatics(level(), 3), 1);
+    // The copy is an alternate: it cannot have one of its own.
+    const CommandResult again = MakeAlternateRoom(e.p(), e.scene, e.b(), objects);
+    EXPECT_EQ(e.p().room_count, 3);
+    EXPECT_NE(again.message.find("alternatywą pomieszczenia 1"), std::string::npos) << again.message;
+}
+
+}  // namespace
+}  // namespace vm
