@@ -50,6 +50,8 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err);
 int CmdItems(const Args& args, std::ostream& out, std::ostream& err);
 int CmdTriggers(const Args& args, std::ostream& out, std::ostream& err);
 int CmdReach(const Args& args, std::ostream& out, std::ostream& err);
+// The project's problems (compile/problems.h), one a line or as JSON; exit 1 when any is an error.
+int CmdCheck(const Args& args, std::ostream& out, std::ostream& err);
 
 // The objects of a project's items file for the items and triggers commands: PROJECT.vlt
 // [FILE.itm] [--base LEVEL]. 0 when read; 2 for a wrong call, 1 when the project or base level

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "compile/lara_override.h"
+#include "compile/problem.h"
 #include "level/level.h"
 #include "level/level_check.h"
 #include "project/model.h"
@@ -72,6 +73,9 @@ struct BuildResult {
     bool errors = false;                // some message is an error, not only a warning
     LevelCheck check;                   // of the built level, when the build got that far
     std::vector<std::string> warnings;  // things the level holds that are likely mistakes; the level is still written
+    // Every refusal, error and warning above as a problem with its place where it is known (the
+    // lead lines of a list, such as "the project refers to things that do not exist", left out).
+    std::vector<Problem> problems;
     int rooms_lit = 0;                  // rooms whose vertices were lit from their lights
     double lighting_ms = 0;             // how long that took
     // Written with warnings at most (e.g. more items than the games allow): fit to be played. A
@@ -97,6 +101,8 @@ std::string LaraHasNoPlaceMessage(const EditorProject& project);
 // the grid, and no room for Lara. Each problem names the room and the sector or view. The build
 // refuses a project with any of them.
 std::vector<std::string> CheckProjectForBuild(const EditorProject& project);
+// The same as problems, with their rooms, sectors and views' places.
+std::vector<Problem> ProjectReferenceProblems(const EditorProject& project);
 
 // The build's files from the project's own build settings (its texts in UTF-8); the items file
 // is found as the project at project_path names it (ItemsFileOfProject).
