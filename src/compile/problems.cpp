@@ -106,18 +106,36 @@ void ReachProblems(const TrLevel& level, std::vector<Problem>& out) {
     for (uint32_t i = 0; i < items && !lara; ++i)
         if (LevelItem(level, i).type == 0) lara = PlaceOf(level, i);
     if (!lara || !lara->on_grid) return;
+    // The creatures of each type share their class, and the search from Lara outwards.
+    std::vector<std::pair<int16_t, std::vector<ItemPlace>>> by_type;
     for (uint32_t i = 0; i < items; ++i) {
         const TrEntity24 e = LevelItem(level, i);
         if (CategoryOfType(level.kind, e.type) != ObjectCategory::Creature) continue;
         const ItemPlace p = PlaceOf(level, i);
         if (!p.on_grid) continue;
-        const ObjectTypeName* t = FindObjectType(level.kind, e.type);
-        const CreatureClass c = CreatureClassOfType(level.kind, e.type, t ? t->name : "creature");
-        const ReachResult r = FindReach(level, p.at, lara->at, c, false);
-        if (r.reachable || r.reason == ReachBreak::kNoSector) continue;
-        out.push_back({Severity::kWarning, "cannot-reach-lara", p.at.room + 1, p.at.column + 1, p.at.row + 1, int(i) + 1,
-                       ItemName(level, p) + " can never reach Lara: " + ReachReasonText(level, p.at, lara->at, c, r)});
+        auto it = std::find_if(by_type.begin(), by_type.end(), [&](const auto& t) { return t.first == e.type; });
+        if (it == by_type.end()) it = by_type.insert(by_type.end(), {e.type, {}});
+        it->second.push_back(p);
     }
+    std::vector<Problem> found;
+    for (const auto& [type, places] : by_type) {
+        const ObjectTypeName* t = FindObjectType(level.kind, type);
+        const CreatureClass c = CreatureClassOfType(level.kind, type, t ? t->name : "creature");
+        std::vector<GridSector> starts;
+        for (const ItemPlace& p : places) starts.push_back(p.at);
+        const std::vector<ReachResult> reach = FindReachFrom(level, starts, lara->at, c, false);
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            const ReachResult& r = reach[k];
+            const ItemPlace& p = places[k];
+            if (r.reachable || r.reason == ReachBreak::kNoSector) continue;
+            found.push_back({Severity::kWarning, "cannot-reach-lara", p.at.room + 1, p.at.column + 1, p.at.row + 1,
+                             int(p.item) + 1,
+                             ItemName(level, p) + " can never reach Lara: " + ReachReasonText(level, p.at, lara->at, c, r)});
+        }
+    }
+    // In item order.
+    std::sort(found.begin(), found.end(), [](const Problem& a, const Problem& b) { return a.object < b.object; });
+    for (Problem& p : found) out.push_back(std::move(p));
 }
 
 // Rooms whose insides share space with no portal or sector link between them: the games draw
