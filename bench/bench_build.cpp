@@ -296,4 +296,32 @@ void BM_CheckVariedProject(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckVariedProject)->Unit(benchmark::kMillisecond);
 
+// What the editor's window thread does for a check after an edit: copies of the project (into the
+// buffer the problems window keeps for it) and of 256 items for the checking thread.
+void BM_CheckSnapshot(benchmark::State& state) {
+    auto project = vm::NewProject();
+    std::string why;
+    if (!vm::test::MakeVariedProject(*project, vm::kMaxRooms, 1, &why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    vm::LevelObjects objects;
+    objects.kind = vm::kKindTr2;
+    for (int n = 1; n <= project->room_count && vm::CountObjects(objects, vm::ObjectKind::Item) < 256; ++n)
+        for (int k = 0; k < 2; ++k) {
+            const vm::EditorRoom& r = project->room(n);
+            const vm::ColumnRow cr = vm::SectorColumnRow(r.num_z_sectors, 1 + (k * 7919) % r.sector_count());
+            vm::PlaceObject(objects, *project, vm::ObjectOnSector(objects, *project, vm::ObjectKind::Item, n, cr.column, cr.row, 15));
+        }
+    auto copy = vm::NewProject();  // the runner's buffer, kept from check to check
+    for (auto _ : state) {
+        std::memcpy(static_cast<void*>(copy.get()), project.get(), sizeof *copy);
+        vm::LevelObjects objects_copy = objects;
+        benchmark::DoNotOptimize(copy.get());
+        benchmark::DoNotOptimize(objects_copy.objects.data());
+    }
+    state.counters["project_mb"] = double(sizeof(vm::EditorProject)) / 1e6;
+}
+BENCHMARK(BM_CheckSnapshot)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -44,7 +44,7 @@ bool TForm1::ProblemsBusy() const {
 
 void TForm1::RunProblemsCheck() {
     ProblemsRunner::Input in;
-    in.project = NewProject();
+    in.project = problems_runner_->TakeProjectBuffer();
     std::memcpy(static_cast<void*>(in.project.get()), project_.get(), sizeof(EditorProject));
     in.objects = objects_.level;
     in.files = ProjectBuildFiles(*project_, project_path_.toStdString());

@@ -141,14 +141,18 @@ void ProblemsRunner::Start(Input input) {
         } catch (const std::exception& e) {
             check.problems.push_back({Severity::kError, "check", 0, 0, 0, 0, e.what()});
         }
-        QMetaObject::invokeMethod(this, [this, c = std::move(check)]() mutable { Finished(std::move(c)); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, c = std::move(check), in]() mutable { Finished(std::move(c), std::move(in->project)); },
+            Qt::QueuedConnection);
     });
 }
 
-void ProblemsRunner::Finished(ProjectCheck check) {
+ProjectPtr ProblemsRunner::TakeProjectBuffer() { return spare_ ? std::move(spare_) : NewProject(); }
+
+void ProblemsRunner::Finished(ProjectCheck check, ProjectPtr used) {
     if (thread_.joinable()) thread_.join();
     running_ = false;
+    spare_ = std::move(used);
     if (waiting_) {
         Input next = std::move(*waiting_);
         waiting_.reset();

@@ -66,16 +66,20 @@ public:
     explicit ProblemsRunner(QObject* parent);
     ~ProblemsRunner() override;
     void Request(Input input);
+    // A project to copy the next request's project into: one a finished check gave back (its
+    // pages already in memory, so the copy costs the window thread little), else a new one.
+    ProjectPtr TakeProjectBuffer();
     // True while a check runs or waits.
     bool Busy() const;
     std::function<void(const ProjectCheck&)> on_done;
 
 private:
     void Start(Input input);
-    void Finished(ProjectCheck check);
+    void Finished(ProjectCheck check, ProjectPtr used);
     std::thread thread_;
     bool running_ = false;
     std::optional<Input> waiting_;
+    ProjectPtr spare_;
     LevelPtr level_;        // used by the thread only while it runs
     BuildSession session_;  // likewise: the base level is read again only when its name changes
 };
