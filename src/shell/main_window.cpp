@@ -236,7 +236,7 @@ void TForm1::CreateMenus() {
     for (int d = 0; d < 6; ++d) Item(Rooms1, moves[d], {}, this, [this, d] { MoveCurrentRoom(d); });
     Rooms1->addSeparator();
     Item(Rooms1, "&Pokaż listwę narzędziową", {}, this, &TForm1::ShowToolWindow);
-    Item(Rooms1, "Pokaż p&roblemy", QKeySequence(Qt::Key_F9), this, &TForm1::ShowProblemsWindow);
+    Item(Rooms1, "Pokaż pro&blemy", QKeySequence(Qt::Key_F9), this, &TForm1::ShowProblemsWindow);
     Rooms1->addSeparator();
     Item(Rooms1, "R&ozpakuj pomeszczenie", {}, this, tool(&TForm2::ExtractClick));
     Item(Rooms1, "&Łącz pomieszczenia", {}, this, tool(&TForm2::MergeClick));
