@@ -1,6 +1,7 @@
 // "Problemy" in the main window: the check after every edit, off the window thread; the counts
 // in the status bar; jumps to a problem's place and its plain fix as one undo step.
 #include <QLabel>
+#include <QListWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <cstring>
@@ -9,7 +10,7 @@
 #include "main_window.h"
 #include "objects/project_save.h"
 #include "problems_window.h"
-#include "project/room_commands.h"
+#include "tool_window.h"
 #include "view/viewport.h"
 
 namespace vm::shell {
@@ -58,9 +59,10 @@ void TForm1::ShowProblemsWindow() {
         if (places_.problems.saved) {
             r = places_.problems.rect;
         } else {
-            // Under the main window's lower right corner, beside the tool window.
-            const QRect frame = frameGeometry();
-            r = {frame.right() + 1, frame.bottom() - Problems->height(), Problems->width(), Problems->height()};
+            // Under the tool window when it is shown, else beside the main window.
+            const QRect frame = Form2->isVisible() ? Form2->frameGeometry() : frameGeometry();
+            r = Form2->isVisible() ? PlaceRect{frame.left(), frame.bottom() + 1, Problems->width(), Problems->height()}
+                                   : PlaceRect{frame.right() + 1, frame.top(), Problems->width(), Problems->height()};
         }
         Problems->move(r.x, r.y);
         if (r.width > 0 && r.height > 0) Problems->resize(r.width, r.height);
@@ -73,7 +75,8 @@ void TForm1::ShowProblemsWindow() {
 
 void TForm1::JumpToProblem(const Problem& p) {
     if (p.room >= 1 && p.room <= project_->room_count) {
-        if (p.room != project_->current_room) Apply(SelectRoom(*project_, State(), Buffers(), p.room - 1));
+        // As a click on the room list does: the list, the label and the panels follow.
+        if (p.room != project_->current_room) Form2->ListBox2->setCurrentRow(p.room - 1);
         const EditorRoom& room = project_->room(p.room);
         if (p.column >= 1 && p.column <= room.num_x_sectors && p.row >= 1 && p.row <= room.num_z_sectors)
             MarkTriggerSector(SectorIndex(room.num_z_sectors, p.column, p.row), false, false);
@@ -83,7 +86,7 @@ void TForm1::JumpToProblem(const Problem& p) {
         if (index >= 0) SelectObjectIndex(index);
     }
     ShowObjects();
-    Viewport().Redraw();
+    CenterView();  // the room framed, its marked sector and object in it
 }
 
 void TForm1::FixProblemClick(const Problem& p) { ApplyObjects(FixProblem(*project_, objects_.level, p)); }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -12,7 +13,8 @@
 #include "level/level_file.h"
 #include "objects/items_file.h"
 #include "project/binio.h"
-#include "project/room_commands.h"
+#include "project/project_file.h"
+#include "shell/tool_window.h"
 #include "shell/main_window.h"
 #include "shell/problems_window.h"
 #include "shell/prompts.h"
@@ -34,18 +36,21 @@ protected:
         StoreU32(base->moveables[1].data(), 15);
         base->num_moveables = 2;
         ASSERT_EQ(SaveLevel(*base, dir.file("base.tr2")), kLevelDone);
-        EditorProject& p = w.Project();
-        test::MakeBuildRoom(p, 1, 6, 6);
-        test::MakeBuildRoom(p, 2, 6, 6);
-        p.current_room = 1;
-        p.base_level_path.set(dir.file("base.tr2"));
-        p.items_file_path.set(dir.file("objects.itm"));
-        LevelObjects& o = w.Objects().level;
+        // A project of two rooms with Lara in its items file, opened as the editor opens one.
+        auto p = NewProject();
+        test::MakeBuildRoom(*p, 1, 6, 6);
+        test::MakeBuildRoom(*p, 2, 6, 6);
+        p->current_room = 1;
+        p->base_level_path.set(dir.file("base.tr2"));
+        p->items_file_path.set(dir.file("objects.itm"));
+        LevelObjects o;
         o.kind = kKindTr2;
-        ASSERT_TRUE(PlaceObject(o, p, ObjectOnSector(o, p, ObjectKind::Item, 1, 3, 3, 0)).done);
-        SaveItemsFileObjects(dir.file("objects.itm"), o, p, kKindTr2);  // the file the build reads
+        ASSERT_TRUE(PlaceObject(o, *p, ObjectOnSector(o, *p, ObjectKind::Item, 1, 3, 3, 0)).done);
+        SaveItemsFileObjects(dir.file("objects.itm"), o, *p, kKindTr2);
+        SaveProject(*p, dir.file("p.vlt"));
+        ASSERT_TRUE(w.OpenProjectFile(QString::fromStdString(dir.file("p.vlt"))));
+        ASSERT_EQ(w.Objects().level.objects.size(), 1u);
     }
-
     // Until the check after the last edit has come back.
     void WaitForCheck() {
         for (int i = 0; i < 500 && w.ProblemsBusy(); ++i) QTest::qWait(10);
@@ -76,7 +81,7 @@ TEST_F(ProblemsWindowTest, AProblemAppearsIsJumpedToAndFixedAsOneUndoStep) {
     EXPECT_EQ(w.ProblemCountsPanel->text(), QString::fromUtf8("Błędy: 0  Ostrzeżenia: 0"));
 
     // Room 2 shown; a dog pushed into room 1's wall (as an items file may hold one), then an edit.
-    w.Apply(SelectRoom(w.Project(), w.State(), w.Buffers(), 1));
+    w.Form2->ListBox2->setCurrentRow(1);
     ASSERT_EQ(w.Project().current_room, 2);
     LevelObjects& o = w.Objects().level;
     o.objects.push_back(ObjectOnSector(o, w.Project(), ObjectKind::Item, 1, 1, 2, 15));
