@@ -250,7 +250,8 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             say(NoLaraSpotMessage(project, hooks.lara_override->room));
             return result;
         }
-        const bool items_given = !Blank(files.items) && FileExists(files.items);
+        const bool in_memory = hooks.items_in_memory && hooks.load_items;
+        const bool items_given = in_memory || (!Blank(files.items) && FileExists(files.items));
         if (!lara_placed && !items_given && !hooks.lara_override) {
             say(LaraHasNoPlaceMessage(project));
             return result;
@@ -263,8 +264,8 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
 
         // A side file of the wrong sort or kind leaves the level as the build made it; the build
         // goes on, but says so rather than pass over the user's file in silence.
-        if (!Blank(files.items)) {
-            if (!FileExists(files.items)) {
+        if (in_memory || !Blank(files.items)) {
+            if (!in_memory && !FileExists(files.items)) {
                 say(ItemsNotFoundMessage(files.items));
             } else {
                 std::vector<std::string> left_out;  // file lists that cannot be read

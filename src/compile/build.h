@@ -48,6 +48,9 @@ struct BuildHooks {
     // Stand-ins for LoadItemsFile and LoadMeshesFile, which run when these are empty.
     std::function<int(TrLevel&, const std::string&)> load_items;
     std::function<int(TrLevel&, const std::string&)> load_meshes;
+    // load_items brings the objects whether or not an items file is named or exists (the editor's
+    // objects not yet saved); the items file's name then only names them in messages.
+    bool items_in_memory = false;
     // The trigger script (the script layer's ScriptBuildStep). Without it an existing script is
     // left unused, with a message saying so.
     std::function<ScriptOutcome(TrLevel&, const EditorProject&, const std::string&)> run_script;

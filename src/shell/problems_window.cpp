@@ -133,8 +133,10 @@ void ProblemsRunner::Start(Input input) {
         const EditorProject& project = *in->project;
         const LevelObjects& objects = in->objects;
         hooks.load_items = [&](TrLevel& level, const std::string& path) {
-            return ApplyItemsFile(WriteItemsFile(objects, project, level.kind, path), path, level);
+            const std::string name = path.empty() ? "the editor's objects" : path;
+            return ApplyItemsFile(WriteItemsFile(objects, project, level.kind, name), name, level);
         };
+        hooks.items_in_memory = true;
         ProjectCheck check;
         try {
             check = CheckProject(project, *level_, session_, in->files, in->program_dir, hooks);
