@@ -73,6 +73,7 @@ QStringList KeyGuideLines() {
         "                         obiekty, których już nie ma, pomijają.",
         " - F3 Otwórz   CTRL+S Zapisz   CTRL+B Otwórz bazowy   F10 Buduj level",
         " - F5 Graj     SHIFT+F5 Graj od widoku   F1 Opis klawiszy   CTRL+T Pokaż textury",
+        " - F9 Pokaż problemy: ENTER lub dwuklik w liście przechodzi na miejsce, „Napraw” naprawia",
         " - SHIFT+INSERT Dodaj pomieszczenie   CTRL+INSERT Edytuj właściwości",
         " - CTRL+DELETE Usuń pomieszczenie     CTRL+L Klonuj pomieszczenie",
         "W polu tekstowym lub liczbowym klawisze edycji (CTRL+Z...) działają w tym polu.",
