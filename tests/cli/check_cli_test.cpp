@@ -130,6 +130,13 @@ TEST(CliCheck, EachProjectShowsItsOneProblemWithItsPlace) {
              Tr(s.p->room(1), 4, 4).ceiling = 1;
          },
          "warning  floor-above-ceiling  room 1  column 4  row 4  -  ", 0},
+        {"an action naming an item that is not there",
+         [](CheckSetup& s) {
+             Trigger t = EndLevel(kTriggerPad);
+             t.actions = {{kActionItem, 7, 0}};
+             AddTriggers(s.o, 1, 4, 2, {t});
+         },
+         "error  level-check  -  -  -  -  ", 1},
         {"fourteen lights of fifteen in a room",
          [](CheckSetup& s) {
              for (int i = 0; i < 14; ++i)
