@@ -12,6 +12,7 @@
 #include "compile/problem_fixes.h"
 #include "compile/side_files.h"
 #include "objects/items_file.h"
+#include "script/commands.h"
 
 namespace vm::shell {
 
@@ -137,6 +138,9 @@ void ProblemsRunner::Start(Input input) {
             return ApplyItemsFile(WriteItemsFile(objects, project, level.kind, name), name, level);
         };
         hooks.items_in_memory = true;
+        // The project's script runs as in a build, with a state of this check's own.
+        script::ScriptState script_state;
+        hooks.run_script = script::ScriptBuildStep(script_state);
         ProjectCheck check;
         try {
             check = CheckProject(project, *level_, session_, in->files, in->program_dir, hooks);
