@@ -10,6 +10,11 @@
 #include <random>
 
 #include "compile/build.h"
+#include "compile/problems.h"
+#include "level/level_file.h"
+#include "objects/items_file.h"
+#include "objects/objects.h"
+#include "project/binio.h"
 #include "compile/build_error.h"
 #include "compile/lighting.h"
 #include "compile/room_compiler.h"
@@ -237,5 +242,86 @@ void BM_BuildVariedLevel(benchmark::State& state) {
     state.counters["overlaps"] = level->num_overlaps;
 }
 BENCHMARK(BM_BuildVariedLevel)->Unit(benchmark::kMillisecond);
+
+// The whole project check (compile/problems.h) of the 128-room project with 256 items (Lara and
+// 255 dogs on open sectors, room by room) on a small Tomb Raider 2 base level that holds their
+// models: the build in memory with its items file, the budgets and every check of the built level
+// (a dog's way to Lara for each). The session has read the base level already, as the editor's has.
+void BM_CheckVariedProject(benchmark::State& state) {
+    static vm::test::TempDir dir;
+    vm::test::WriteFloorDat(dir.path().string());
+    vm::test::WriteBaseLevel(vm::kKindTr2, dir.file("fixture.tr2"));
+    auto base = vm::NewLevel();
+    if (vm::LoadLevel(dir.file("fixture.tr2"), *base) != vm::kLevelDone) {
+        state.SkipWithError("no base level");
+        return;
+    }
+    base->moveables[1] = base->moveables[0];
+    vm::StoreU32(base->moveables[1].data(), 15);  // the dog's model
+    base->num_moveables = 2;
+    if (vm::SaveLevel(*base, dir.file("base.tr2")) != vm::kLevelDone) return;
+    auto project = vm::NewProject();
+    std::string why;
+    if (!vm::test::MakeVariedProject(*project, vm::kMaxRooms, 1, &why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    vm::LevelObjects objects;
+    objects.kind = vm::kKindTr2;
+    for (int n = 1; n <= project->room_count && vm::CountObjects(objects, vm::ObjectKind::Item) < 256; ++n) {
+        const vm::EditorRoom& r = project->room(n);
+        for (int k = 0; k < r.sector_count() && k < 6 && vm::CountObjects(objects, vm::ObjectKind::Item) < 256; ++k) {
+            const vm::ColumnRow cr = vm::SectorColumnRow(r.num_z_sectors, 1 + (k * 7919) % r.sector_count());
+            const int16_t type = vm::CountObjects(objects, vm::ObjectKind::Item) == 0 ? 0 : 15;
+            vm::PlaceObject(objects, *project, vm::ObjectOnSector(objects, *project, vm::ObjectKind::Item, n, cr.column, cr.row, type));
+        }
+    }
+    vm::SaveItemsFileObjects(dir.file("objects.itm"), objects, *project, vm::kKindTr2);
+    auto level = vm::NewLevel();
+    vm::BuildSession session;
+    vm::BuildFiles files;
+    files.base_level = dir.file("base.tr2");
+    files.items = dir.file("objects.itm");
+    vm::ProjectCheck check;
+    for (auto _ : state) {
+        check = vm::CheckProject(*project, *level, session, files, dir.path().string());
+        if (!check.built) {
+            state.SkipWithError(check.problems.empty() ? "not built" : check.problems[0].text.c_str());
+            break;
+        }
+    }
+    state.counters["items"] = level->num_entities;
+    state.counters["problems"] = double(check.problems.size());
+    state.counters["errors"] = check.Count(vm::Severity::kError);
+}
+BENCHMARK(BM_CheckVariedProject)->Unit(benchmark::kMillisecond);
+
+// What the editor's window thread does for a check after an edit: copies of the project (into the
+// buffer the problems window keeps for it) and of 256 items for the checking thread.
+void BM_CheckSnapshot(benchmark::State& state) {
+    auto project = vm::NewProject();
+    std::string why;
+    if (!vm::test::MakeVariedProject(*project, vm::kMaxRooms, 1, &why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    vm::LevelObjects objects;
+    objects.kind = vm::kKindTr2;
+    for (int n = 1; n <= project->room_count && vm::CountObjects(objects, vm::ObjectKind::Item) < 256; ++n)
+        for (int k = 0; k < 2; ++k) {
+            const vm::EditorRoom& r = project->room(n);
+            const vm::ColumnRow cr = vm::SectorColumnRow(r.num_z_sectors, 1 + (k * 7919) % r.sector_count());
+            vm::PlaceObject(objects, *project, vm::ObjectOnSector(objects, *project, vm::ObjectKind::Item, n, cr.column, cr.row, 15));
+        }
+    auto copy = vm::NewProject();  // the runner's buffer, kept from check to check
+    for (auto _ : state) {
+        std::memcpy(static_cast<void*>(copy.get()), project.get(), sizeof *copy);
+        vm::LevelObjects objects_copy = objects;
+        benchmark::DoNotOptimize(copy.get());
+        benchmark::DoNotOptimize(objects_copy.objects.data());
+    }
+    state.counters["project_mb"] = double(sizeof(vm::EditorProject)) / 1e6;
+}
+BENCHMARK(BM_CheckSnapshot)->Unit(benchmark::kMillisecond);
 
 }  // namespace

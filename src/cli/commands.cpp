@@ -74,6 +74,12 @@ const std::vector<Command>& Commands() {
                 "      default ground creature unless given) of the level built in memory, and the\n"
                 "      way from FROM to TO (ROOM:COLUMN:ROW) drawn box by box",
          CmdMap},
+        {"check", "check PROJECT.vlt [--items F] [--base LEVEL] [--json] [--data-dir DIR]\n"
+                  "      list the project's problems, one a line: severity (error, warning, note), code,\n"
+                  "      room, column, row, item and text; the level is built in memory as `build`\n"
+                  "      builds it (files from the project's build settings unless given) and nothing\n"
+                  "      is written; exit 1 when there is an error, else 0; --json: a JSON array",
+         CmdCheck},
     };
     return table;
 }

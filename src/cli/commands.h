@@ -53,6 +53,8 @@ int CmdPlace(const Args& args, std::ostream& out, std::ostream& err);
 int CmdAlternate(const Args& args, std::ostream& out, std::ostream& err);
 int CmdTriggers(const Args& args, std::ostream& out, std::ostream& err);
 int CmdReach(const Args& args, std::ostream& out, std::ostream& err);
+// The project's problems (compile/problems.h), one a line or as JSON; exit 1 when any is an error.
+int CmdCheck(const Args& args, std::ostream& out, std::ostream& err);
 // Draws the plan of a project or a level file into a PNG picture, without GL.
 int CmdMap(const Args& args, std::ostream& out, std::ostream& err);
 

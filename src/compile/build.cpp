@@ -33,6 +33,13 @@ void AddProblems(BuildResult& result, const std::vector<std::string>& problems, 
     if (total > kListedProblems) result.messages.push_back("... and " + std::to_string(total - kListedProblems) + " more");
 }
 
+// A list's texts as problems of one code, without a place (the level check names places in words).
+void AddTextProblems(BuildResult& result, const char* code, const std::vector<std::string>& texts, std::size_t total) {
+    for (const std::string& t : texts) result.problems.push_back({Severity::kError, code, 0, 0, 0, 0, t});
+    if (total > texts.size())
+        result.problems.push_back({Severity::kError, code, 0, 0, 0, 0, "... and " + std::to_string(total - texts.size()) + " more"});
+}
+
 }  // namespace
 
 // Whether Lara can start on the sector: open with room to stand (three clicks), flat, and not an
@@ -120,15 +127,22 @@ std::string ScriptErrorMessage(int line, const std::string& error) {
 }
 
 std::vector<std::string> CheckProjectForBuild(const EditorProject& project) {
-    std::vector<std::string> problems;
+    return ProblemTexts(ProjectReferenceProblems(project));
+}
+
+std::vector<Problem> ProjectReferenceProblems(const EditorProject& project) {
+    std::vector<Problem> problems;
+    auto add = [&](const char* code, int room, int column, int row, std::string text) {
+        problems.push_back({Severity::kError, code, room, column, row, 0, std::move(text)});
+    };
     const int rooms = project.room_count;
     if (rooms == 0) {
-        problems.push_back("The project has no rooms to build");
+        add("no-rooms", 0, 0, 0, "The project has no rooms to build");
         return problems;
     }
     if (project.current_room < 1 || project.current_room > rooms)
-        problems.push_back("The current room " + std::to_string(project.current_room) +
-                           ", where Lara starts, is not a room of the project");
+        add("no-lara-room", 0, 0, 0,
+            "The current room " + std::to_string(project.current_room) + ", where Lara starts, is not a room of the project");
     auto room_name = [&](int to) { return "room " + std::to_string(to); };
     for (int r = 1; r <= rooms; ++r) {
         const EditorRoom& room = project.room(r);
@@ -136,38 +150,42 @@ std::vector<std::string> CheckProjectForBuild(const EditorProject& project) {
         const int nz = room.num_z_sectors;
         const int sectors = room.sector_count();
         if (sectors > kMaxSectors) {
-            problems.push_back(label + " has " + std::to_string(sectors) + " sectors, more than " +
-                               std::to_string(kMaxSectors));
+            add("room-size", r, 0, 0, label + " has " + std::to_string(sectors) + " sectors, more than " + std::to_string(kMaxSectors));
             continue;
         }
         for (int k = 0; k < sectors; ++k) {
             const EditorSector& e = room.sectors[k];
             const TrSector& t = room.tr_sectors[k];
             const std::string at = SectorLabel(project, r, k);
+            const ColumnRow cr = SectorColumnRow(nz, k + 1);
+            auto here = [&](const char* code, std::string text) { add(code, r, cr.column, cr.row, std::move(text)); };
             if (e.floor_shape >= kShapeCount)
-                problems.push_back(at + ": floor shape " + std::to_string(e.floor_shape) + " is not one of the shapes 0 to 16");
+                here("shape", at + ": floor shape " + std::to_string(e.floor_shape) + " is not one of the shapes 0 to 16");
             if (e.ceiling_shape >= kShapeCount)
-                problems.push_back(at + ": ceiling shape " + std::to_string(e.ceiling_shape) + " is not one of the shapes 0 to 16");
+                here("shape", at + ": ceiling shape " + std::to_string(e.ceiling_shape) + " is not one of the shapes 0 to 16");
             if (t.room_below != kNoRoom && t.room_below >= rooms)
-                problems.push_back(at + ": the room below, " + room_name(t.room_below + 1) + ", does not exist");
+                here("link-room", at + ": the room below, " + room_name(t.room_below + 1) + ", does not exist");
             const bool side = e.portal_mark == 2;
             if (t.room_above != kNoRoom && t.room_above >= rooms)
-                problems.push_back(at + (side ? ": the room beside, " : ": the room above, ") +
-                                   room_name(t.room_above + 1) + ", does not exist");
-            if (side && t.room_above == kNoRoom) problems.push_back(at + ": a side passage that names no room");
+                here("link-room", at + (side ? ": the room beside, " : ": the room above, ") + room_name(t.room_above + 1) +
+                                      ", does not exist");
+            if (side && t.room_above == kNoRoom) here("link-room", at + ": a side passage that names no room");
         }
         if (room.num_portal_views < 0 || room.num_portal_views > kMaxPortalViews)
-            problems.push_back(label + " has " + std::to_string(room.num_portal_views) + " portal views, more than " +
-                               std::to_string(kMaxPortalViews));
+            add("views", r, 0, 0,
+                label + " has " + std::to_string(room.num_portal_views) + " portal views, more than " +
+                    std::to_string(kMaxPortalViews));
         const int views = std::clamp(int(room.num_portal_views), 0, kMaxPortalViews);
         for (int i = 0; i < views; ++i) {
             const PortalView& v = room.portal_views[i];
             const std::string at = label + ", portal view " + std::to_string(i + 1);
+            const bool inside = v.column >= 1 && v.column <= room.num_x_sectors && v.row >= 1 && v.row <= nz;
             if (v.room == 0 || v.room > rooms)
-                problems.push_back(at + ": the room it shows, " + room_name(v.room) + ", does not exist");
-            if (v.column < 1 || v.column > room.num_x_sectors || v.row < 1 || v.row > nz)
-                problems.push_back(at + ": column " + std::to_string(v.column) + " row " + std::to_string(v.row) +
-                                   " lies outside the room's grid");
+                add("view-room", r, inside ? v.column : 0, inside ? v.row : 0,
+                    at + ": the room it shows, " + room_name(v.room) + ", does not exist");
+            if (!inside)
+                add("view-place", r, 0, 0,
+                    at + ": column " + std::to_string(v.column) + " row " + std::to_string(v.row) + " lies outside the room's grid");
         }
     }
     return problems;
@@ -188,6 +206,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
     BuildResult result;
     auto say = [&](std::string m) {
         result.errors = true;
+        result.problems.push_back({Severity::kError, "build", 0, 0, 0, 0, m});
         result.messages.push_back(std::move(m));
     };
     if (Blank(files.output) && hooks.write_level) {
@@ -202,9 +221,11 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         say(BaseLevelNotFoundMessage(files.base_level));
         return result;
     }
-    if (const auto problems = CheckProjectForBuild(project); !problems.empty()) {
-        say("The level was not built: the project refers to things that do not exist");
-        AddProblems(result, problems, problems.size());
+    if (auto problems = ProjectReferenceProblems(project); !problems.empty()) {
+        result.messages.push_back("The level was not built: the project refers to things that do not exist");
+        const std::vector<std::string> texts = ProblemTexts(problems);
+        AddProblems(result, texts, texts.size());
+        result.problems = std::move(problems);
         return result;
     }
 
@@ -229,7 +250,8 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             say(NoLaraSpotMessage(project, hooks.lara_override->room));
             return result;
         }
-        const bool items_given = !Blank(files.items) && (hooks.items_without_file || FileExists(files.items));
+        const bool in_memory = hooks.items_in_memory && hooks.load_items;
+        const bool items_given = in_memory || (!Blank(files.items) && FileExists(files.items));
         if (!lara_placed && !items_given && !hooks.lara_override) {
             say(LaraHasNoPlaceMessage(project));
             return result;
@@ -242,21 +264,24 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
 
         // A side file of the wrong sort or kind leaves the level as the build made it; the build
         // goes on, but says so rather than pass over the user's file in silence.
-        if (!Blank(files.items)) {
-            if (!items_given) {
+        if (in_memory || !Blank(files.items)) {
+            if (!in_memory && !FileExists(files.items)) {
                 say(ItemsNotFoundMessage(files.items));
             } else {
                 std::vector<std::string> left_out;  // file lists that cannot be read
                 const int r =
                     hooks.load_items ? hooks.load_items(level, files.items) : LoadItemsFile(files.items, level, &left_out);
-                for (const std::string& m : left_out) result.messages.push_back("items file " + files.items + ", " + m);
+                for (const std::string& m : left_out) {
+                    result.messages.push_back("items file " + files.items + ", " + m);
+                    result.problems.push_back({Severity::kWarning, "items-list", 0, 0, 0, 0, result.messages.back()});
+                }
                 if (r == kItemsWrongMagic) say(ItemsNotUsedMessage(files.items));
                 if (r == kItemsDone) {
-                    const ObjectsOutcome objects = FinishLevelObjects(project, level, automatic_lara);
+                    ObjectsOutcome objects = FinishLevelObjects(project, level, automatic_lara);
                     // Unless they refuse the level, the objects' messages are warnings.
-                    for (const std::string& m : objects.messages)
-                        if (objects.refused) say(m);
-                        else result.messages.push_back(m);
+                    for (const std::string& m : objects.messages) result.messages.push_back(m);
+                    result.errors = result.errors || objects.refused;
+                    for (Problem& p : objects.problems) result.problems.push_back(std::move(p));
                     if (objects.refused) return result;
                 }
             }
@@ -303,16 +328,18 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         result.check = CheckLevel(level);
         // What the build makes keeps the edge rule the games' own levels bend in places.
         if (result.check.ok() && result.check.boxes.closed_edges > 0) {
-            say("The level was not written: creatures would be led into walls, some linked boxes share an edge "
-                "that is closed in part");
+            result.messages.push_back("The level was not written: creatures would be led into walls, some linked boxes "
+                                      "share an edge that is closed in part");
             AddProblems(result, result.check.closed_edges, result.check.boxes.closed_edges);
+            AddTextProblems(result, "box-edge", result.check.closed_edges, result.check.boxes.closed_edges);
             return result;
         }
         if (!result.check.ok()) {
-            say(result.check.total == result.check.boxes.problems
+            result.messages.push_back(result.check.total == result.check.boxes.problems
                     ? "The level was not written: its boxes, overlaps or zones break the rules creatures find their way by"
                     : "The level was not written: it refers to things that do not exist");
             AddProblems(result, result.check.problems, result.check.total);
+            AddTextProblems(result, "level-check", result.check.problems, result.check.total);
             return result;
         }
         if (hooks.write_level) {
@@ -323,13 +350,11 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             result.written = true;
         }
         result.built = true;
-        result.warnings = PortalLinkWarnings(project);
-        for (std::string& w : DoorWarnings(level)) result.warnings.push_back(std::move(w));
-        // The games read a sector's first trigger only (its later ones are stepped over).
-        for (const LevelTriggerCount::Several& s : CountLevelTriggers(level).several)
-            result.warnings.push_back("room " + std::to_string(s.at.room) + " (" + std::to_string(s.at.column) + ", " +
-                                      std::to_string(s.at.row) + ") has " + std::to_string(s.triggers) +
-                                      " triggers: the games run only the first");
+        for (std::vector<Problem> found : {PortalLinkProblems(project), DoorProblems(level), SeveralTriggerProblems(level)})
+            for (Problem& p : found) {
+                result.warnings.push_back(p.text);
+                result.problems.push_back(std::move(p));
+            }
     } catch (const std::exception& e) {
         say(e.what());
     }

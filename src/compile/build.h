@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "compile/lara_override.h"
+#include "compile/problem.h"
 #include "level/level.h"
 #include "level/level_check.h"
 #include "project/model.h"
@@ -47,9 +48,9 @@ struct BuildHooks {
     // Stand-ins for LoadItemsFile and LoadMeshesFile, which run when these are empty.
     std::function<int(TrLevel&, const std::string&)> load_items;
     std::function<int(TrLevel&, const std::string&)> load_meshes;
-    // load_items gives the items without a file (the editor's objects as they stand): files.items
-    // only names them, and need not exist.
-    bool items_without_file = false;
+    // load_items brings the objects whether or not an items file is named or exists (the editor's
+    // objects not yet saved); the items file's name then only names them in messages.
+    bool items_in_memory = false;
     // The trigger script (the script layer's ScriptBuildStep). Without it an existing script is
     // left unused, with a message saying so.
     std::function<ScriptOutcome(TrLevel&, const EditorProject&, const std::string&)> run_script;
@@ -76,6 +77,9 @@ struct BuildResult {
     bool errors = false;                // some message is an error, not only a warning
     LevelCheck check;                   // of the built level, when the build got that far
     std::vector<std::string> warnings;  // things the level holds that are likely mistakes; the level is still written
+    // Every refusal, error and warning above as a problem with its place where it is known (the
+    // lead lines of a list, such as "the project refers to things that do not exist", left out).
+    std::vector<Problem> problems;
     int rooms_lit = 0;                  // rooms whose vertices were lit from their lights
     double lighting_ms = 0;             // how long that took
     // Written with warnings at most (e.g. more items than the games allow): fit to be played. A
@@ -101,6 +105,8 @@ std::string LaraHasNoPlaceMessage(const EditorProject& project);
 // the grid, and no room for Lara. Each problem names the room and the sector or view. The build
 // refuses a project with any of them.
 std::vector<std::string> CheckProjectForBuild(const EditorProject& project);
+// The same as problems, with their rooms, sectors and views' places.
+std::vector<Problem> ProjectReferenceProblems(const EditorProject& project);
 
 // The build's files from the project's own build settings (its texts in UTF-8); the items file
 // is found as the project at project_path names it (ItemsFileOfProject).

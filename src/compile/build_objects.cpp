@@ -30,7 +30,8 @@ TrEntity24 LevelItem(const TrLevel& level, uint32_t i) {
 ObjectsOutcome FinishLevelObjects(const EditorProject& project, TrLevel& level,
                                   const std::optional<TrEntity24>& automatic_lara) {
     ObjectsOutcome out;
-    auto refuse = [&](std::string m) {
+    auto refuse = [&](const char* code, int room, int64_t column, int64_t row, uint32_t item, std::string m) {
+        out.problems.push_back({Severity::kError, code, room, int(column), int(row), int(item), m});
         out.messages.push_back(std::move(m));
         out.refused = true;
     };
@@ -41,11 +42,11 @@ ObjectsOutcome FinishLevelObjects(const EditorProject& project, TrLevel& level,
     if (laras.size() > 1) {
         std::string list;
         for (uint32_t i : laras) list += (list.empty() ? "" : ", ") + N(i + 1);
-        refuse("The level was not built: the items file places " + N(int64_t(laras.size())) + " Laras (items " + list +
+        refuse("two-laras", 0, 0, 0, laras[1] + 1, "The level was not built: the items file places " + N(int64_t(laras.size())) + " Laras (items " + list +
                "); a level has one Lara");
     } else if (laras.empty() && automatic_lara) {
         if (items >= uint32_t(kMaxEntities)) {
-            refuse("The level was not built: the items file holds " + N(items) + " items and no Lara, and Lara would be "
+            refuse("item-table-full", 0, 0, 0, 0, "The level was not built: the items file holds " + N(items) + " items and no Lara, and Lara would be "
                    "item " + N(items + 1) + ", beyond the " + N(kMaxEntities) + " a level holds");
         } else {
             PutItem(level, items, *automatic_lara);
@@ -63,16 +64,20 @@ ObjectsOutcome FinishLevelObjects(const EditorProject& project, TrLevel& level,
         const int64_t column = x >= 0 ? x / 1024 + 1 : (x + 1) / 1024, row = z >= 0 ? z / 1024 + 1 : (z + 1) / 1024;
         const std::string at = RoomLabel(project, e.room + 1) + ", sector column " + N(column) + " row " + N(row);
         if (column < 1 || row < 1 || column > room.num_x_sectors || row > room.num_z_sectors) {
-            refuse("The level was not built: " + ItemLabel(level, i, e) + " lies outside the floor plan of " + at);
+            refuse("item-outside", e.room + 1, 0, 0, i + 1,
+                   "The level was not built: " + ItemLabel(level, i, e) + " lies outside the floor plan of " + at);
             continue;
         }
         const int k = int(column - 1) * room.num_z_sectors + int(row - 1);
         if (k < kMaxSectors && IsWallSector(project.room(e.room + 1), k))
-            refuse("The level was not built: " + ItemLabel(level, i, e) + " stands in a wall: " + at);
+            refuse("item-in-wall", e.room + 1, column, row, i + 1,
+                   "The level was not built: " + ItemLabel(level, i, e) + " stands in a wall: " + at);
     }
-    if (all > uint32_t(kOriginalItemLimit))
+    if (all > uint32_t(kOriginalItemLimit)) {
         out.messages.push_back("Warning: the level has " + N(all) + " items, more than the " + N(kOriginalItemLimit) +
                                " the original games allow");
+        out.problems.push_back({Severity::kWarning, "items-limit", 0, 0, 0, 0, out.messages.back()});
+    }
     return out;
 }
 

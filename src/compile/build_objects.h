@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compile/problem.h"
 #include "level/level.h"
 #include "project/model.h"
 
@@ -13,6 +14,7 @@ namespace vm {
 struct ObjectsOutcome {
     std::vector<std::string> messages;  // warnings, or the reasons the level is refused
     bool refused = false;               // nothing may be written
+    std::vector<Problem> problems;      // the messages with their rooms, sectors and items
 };
 
 // The items of the level in the wide form, whatever its kind.

@@ -112,8 +112,10 @@ std::string SectorList(const std::vector<ColumnRow>& cells) {
 
 }  // namespace
 
-std::vector<std::string> PortalLinkWarnings(const EditorProject& project) {
-    std::vector<std::string> warnings;
+std::vector<std::string> PortalLinkWarnings(const EditorProject& project) { return ProblemTexts(PortalLinkProblems(project)); }
+
+std::vector<Problem> PortalLinkProblems(const EditorProject& project) {
+    std::vector<Problem> warnings;
     const int rooms = std::min<int>(project.room_count, kMaxRooms);
     for (int n = 1; n <= rooms; ++n) {
         const EditorRoom& room = project.room(n);
@@ -149,9 +151,10 @@ std::vector<std::string> PortalLinkWarnings(const EditorProject& project) {
             }
         }
         for (const auto& [key, cells] : unseen)
-            warnings.push_back(RoomLabel(project, n) + ", " + PlaceName(key.first) + ": " + SectorList(cells) +
+            warnings.push_back({Severity::kWarning, "link-without-view", n, cells[0].column, cells[0].row, 0,
+                                RoomLabel(project, n) + ", " + PlaceName(key.first) + ": " + SectorList(cells) +
                                (cells.size() == 1 ? " leads" : " lead") + " to room " + std::to_string(key.second) +
-                               " without a portal view, so that room is not drawn from there");
+                               " without a portal view, so that room is not drawn from there"});
         // Views without a link under them.
         for (int v = 0; v < views; ++v) {
             const PortalView& pv = room.portal_views[v];
@@ -168,28 +171,43 @@ std::vector<std::string> PortalLinkWarnings(const EditorProject& project) {
                 linked = pv.side == 6 ? t.room_below == to : pv.side == 5 ? !side && t.room_above == to : side && t.room_above == to;
             }
             if (linked) continue;
-            warnings.push_back(RoomLabel(project, n) + ", portal view " + std::to_string(v + 1) + " (" + PlaceName(pv.side) +
+            const bool anchored = pv.column >= 1 && pv.column <= room.num_x_sectors && pv.row >= 1 && pv.row <= nz;
+            warnings.push_back({Severity::kWarning, "view-without-link", n, anchored ? pv.column : 0, anchored ? pv.row : 0, 0,
+                                RoomLabel(project, n) + ", portal view " + std::to_string(v + 1) + " (" + PlaceName(pv.side) +
                                ") shows room " + std::to_string(pv.room) + " but no sector under it leads there" +
                                (covered.empty() ? std::string(" (it covers no sector of the room)")
                                                 : " (" + SectorList(covered) + ")") +
-                               ", so Lara cannot pass there");
+                               ", so Lara cannot pass there"});
         }
     }
     return warnings;
 }
 
-std::vector<std::string> DoorWarnings(const TrLevel& level) {
-    std::vector<std::string> warnings;
+std::vector<std::string> DoorWarnings(const TrLevel& level) { return ProblemTexts(DoorProblems(level)); }
+
+std::vector<Problem> DoorProblems(const TrLevel& level) {
+    std::vector<Problem> warnings;
     for (const DoorItem& d : DoorItems(level)) {
         if (d.before.room >= 0 || d.own.room < 0) continue;
         const int nz = std::max<int>(level.rooms[std::size_t(d.room)].num_z_sectors, 1);
         const ObjectTypeName* t = FindObjectType(level.kind, LevelItem(level, d.item).type);
-        warnings.push_back("item " + std::to_string(d.item + 1) + " (" + (t ? t->name : "door") + ") stands on the edge of room " +
+        warnings.push_back({Severity::kWarning, "door-on-edge", d.room + 1, d.own.sector / nz + 1, d.own.sector % nz + 1,
+                            int(d.item) + 1, "item " + std::to_string(d.item + 1) + " (" + (t ? t->name : "door") + ") stands on the edge of room " +
                            std::to_string(d.room + 1) + " (column " + std::to_string(d.own.sector / nz + 1) + " row " +
                            std::to_string(d.own.sector % nz + 1) +
                            ") facing out of it: the sector it closes lies outside the room, so no box is blocked "
-                           "and creatures pass the shut door");
+                           "and creatures pass the shut door"});
     }
+    return warnings;
+}
+
+std::vector<Problem> SeveralTriggerProblems(const TrLevel& level) {
+    std::vector<Problem> warnings;
+    for (const LevelTriggerCount::Several& s : CountLevelTriggers(level).several)
+        warnings.push_back({Severity::kWarning, "several-triggers", s.at.room, s.at.column, s.at.row, 0,
+                            "room " + std::to_string(s.at.room) + " (" + std::to_string(s.at.column) + ", " +
+                                std::to_string(s.at.row) + ") has " + std::to_string(s.triggers) +
+                                " triggers: the games run only the first"});
     return warnings;
 }
 

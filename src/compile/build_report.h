@@ -24,10 +24,16 @@ std::string BuildReportText(const TrLevel& level, const BuildResult& result, con
 // view under which no sector leads to the room it shows, so Lara cannot pass there. One line per
 // room, kind of link and room led to, naming the sectors.
 std::vector<std::string> PortalLinkWarnings(const EditorProject& project);
+// The same as warnings, each at its room and first sector (a view: the sector it is anchored on).
+std::vector<Problem> PortalLinkProblems(const EditorProject& project);
 
 // Warnings about door items the box rules cannot close as meant: a door on its room's edge
 // facing out of it, whose sector before it lies outside the room. One line per door.
 std::vector<std::string> DoorWarnings(const TrLevel& level);
+std::vector<Problem> DoorProblems(const TrLevel& level);
+// Sectors with more than one trigger: the games run only a sector's first trigger (their floor
+// walk stops at the first trigger entry). One warning per sector.
+std::vector<Problem> SeveralTriggerProblems(const TrLevel& level);
 // "doors: 2 items, 3 sectors blockable": the door items and the sectors whose box a shut door
 // blocks (their box is marked blockable).
 std::string DoorsLine(const TrLevel& level);

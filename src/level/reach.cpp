@@ -117,7 +117,14 @@ const char* ReachBreakName(ReachBreak b) {
 
 ReachResult FindReach(const TrLevel& level, GridSector from, GridSector to, const CreatureClass& creature,
                       bool flipped) {
-    ReachResult r;
+    return FindReachFrom(level, {from}, to, creature, flipped)[0];
+}
+
+std::vector<ReachResult> FindReachFrom(const TrLevel& level, const std::vector<GridSector>& starts, GridSector to,
+                                       const CreatureClass& creature, bool flipped) {
+    std::vector<ReachResult> results(starts.size());
+    ReachResult goal;  // the goal's half of every result
+    ReachResult& r = goal;
     const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
     const int boxes = int(std::min<uint32_t>(level.num_boxes, kMaxBoxes));
     r.zone_array = ZoneArrayOf(level.kind, creature, flipped);
@@ -142,19 +149,27 @@ ReachResult FindReach(const TrLevel& level, GridSector from, GridSector to, cons
         }
         return b;
     };
-    ReachBreak why_from = ReachBreak::kNone, why_to = ReachBreak::kNone;
-    r.from_box = box_at(from, r.from_room, why_from);
+    ReachBreak why_to = ReachBreak::kNone;
     r.to_box = box_at(to, r.to_room, why_to);
-    if (r.from_box < 0 || r.to_box < 0) {
-        // A place that is not there before a sector without a box.
-        r.reason = why_from == ReachBreak::kNoSector || why_to == ReachBreak::kNoSector ? ReachBreak::kNoSector
-                                                                                          : ReachBreak::kNoBox;
-        return r;
+    std::vector<ReachBreak> why_from(starts.size(), ReachBreak::kNone);
+    bool any_start = false;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        ReachResult& one = results[i];
+        one.zone_array = r.zone_array;
+        one.to_box = r.to_box;
+        one.to_room = r.to_room;
+        one.from_box = box_at(starts[i], one.from_room, why_from[i]);
+        if (one.from_box < 0 || r.to_box < 0)
+            // A place that is not there before a sector without a box.
+            one.reason = why_from[i] == ReachBreak::kNoSector || why_to == ReachBreak::kNoSector ? ReachBreak::kNoSector
+                                                                                                  : ReachBreak::kNoBox;
+        else
+            any_start = true;
     }
+    if (!any_start) return results;
     const bool zoned = r.zone_array < kZoneArrays && std::size_t(boxes) <= level.zones[std::size_t(r.zone_array)].size() &&
                        level.num_zone_boxes >= uint32_t(boxes);
     auto zone = [&](int b) { return zoned ? int(level.zones[std::size_t(r.zone_array)][std::size_t(b)]) : 0; };
-    r.from_zone = zone(r.from_box);
     r.to_zone = zone(r.to_box);
     // Tomb Raider 3's fliers and swimmers do not look at zones (tomb3 game/box.cpp:120-130, 190-194).
     const bool uses_zones = zoned && !(creature.fly && level.kind == kKindTr3);
@@ -209,50 +224,65 @@ ReachResult FindReach(const TrLevel& level, GridSector from, GridSector to, cons
             }
         }
     };
-    auto way_from_start = [&] {
-        std::vector<int> way{r.from_box};
-        if (cost[std::size_t(r.from_box)] != kNever)
-            for (int b = r.from_box; b != r.to_box;) {
+    auto way_from = [&](int from_box) {
+        std::vector<int> way{from_box};
+        if (cost[std::size_t(from_box)] != kNever)
+            for (int b = from_box; b != r.to_box;) {
                 b = toward[std::size_t(b)];
                 way.push_back(b);
             }
         return way;
     };
-    // A creature follows only while its box lies in the goal's zone (TRX tr1/game/creature.c:60-66).
-    const bool same_zone = !uses_zones || r.from_zone == r.to_zone;
+    // Both searches start from the goal, so every start shares them: the strict one first, the
+    // other only when some start is not reached.
     search(true);
-    if (same_zone && cost[std::size_t(r.from_box)] == 0) {
-        r.reachable = true;
-        r.path = way_from_start();
-        return r;
-    }
-    search(false);
-    const std::vector<int> way = way_from_start();
-    r.reason = ReachBreak::kZone;
-    r.path = {r.from_box};
-    if (way.back() != r.to_box) return r;  // no overlaps join the two boxes at all
-    for (std::size_t i = 0; i + 1 < way.size(); ++i) {
-        const ReachBreak s = stop(way[i], way[i + 1], false);
-        if (s == ReachBreak::kNone) continue;
-        r.reason = s;
-        r.break_from = way[i];
-        r.break_to = way[i + 1];
-        // Up positive: the floor value falls as the floor rises.
-        r.clicks = (BoxFloor(level, way[i]) - BoxFloor(level, way[i + 1])) / 256;
-        r.path.assign(way.begin(), way.begin() + std::ptrdiff_t(i) + 1);
-        return r;
-    }
-    // Every move holds, but the zones part the boxes: where a flier's or swimmer's way crosses
-    // between water and dry floor, which its zones keep apart, that is where.
-    for (std::size_t i = 0; i + 1 < way.size(); ++i)
-        if (water(way[i]) != water(way[i + 1])) {
-            r.reason = ReachBreak::kWater;
-            r.break_from = way[i];
-            r.break_to = way[i + 1];
-            r.path.assign(way.begin(), way.begin() + std::ptrdiff_t(i) + 1);
-            break;
+    bool loose_needed = false;
+    for (ReachResult& one : results) {
+        if (one.from_box < 0) continue;
+        one.from_zone = zone(one.from_box);
+        one.to_zone = r.to_zone;
+        // A creature follows only while its box lies in the goal's zone (TRX tr1/game/creature.c:60-66).
+        const bool same_zone = !uses_zones || one.from_zone == one.to_zone;
+        if (same_zone && cost[std::size_t(one.from_box)] == 0) {
+            one.reachable = true;
+            one.path = way_from(one.from_box);
+        } else {
+            loose_needed = true;
         }
-    return r;
+    }
+    if (!loose_needed) return results;
+    search(false);
+    for (ReachResult& one : results) {
+        if (one.from_box < 0 || one.reachable) continue;
+        const std::vector<int> way = way_from(one.from_box);
+        one.reason = ReachBreak::kZone;
+        one.path = {one.from_box};
+        if (way.back() != r.to_box) continue;  // no overlaps join the two boxes at all
+        bool broken = false;
+        for (std::size_t i = 0; i + 1 < way.size() && !broken; ++i) {
+            const ReachBreak s = stop(way[i], way[i + 1], false);
+            if (s == ReachBreak::kNone) continue;
+            one.reason = s;
+            one.break_from = way[i];
+            one.break_to = way[i + 1];
+            // Up positive: the floor value falls as the floor rises.
+            one.clicks = (BoxFloor(level, way[i]) - BoxFloor(level, way[i + 1])) / 256;
+            one.path.assign(way.begin(), way.begin() + std::ptrdiff_t(i) + 1);
+            broken = true;
+        }
+        if (broken) continue;
+        // Every move holds, but the zones part the boxes: where a flier's or swimmer's way crosses
+        // between water and dry floor, which its zones keep apart, that is where.
+        for (std::size_t i = 0; i + 1 < way.size(); ++i)
+            if (water(way[i]) != water(way[i + 1])) {
+                one.reason = ReachBreak::kWater;
+                one.break_from = way[i];
+                one.break_to = way[i + 1];
+                one.path.assign(way.begin(), way.begin() + std::ptrdiff_t(i) + 1);
+                break;
+            }
+    }
+    return results;
 }
 
 namespace {

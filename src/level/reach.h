@@ -67,6 +67,9 @@ struct ReachResult {
 // enters them.
 ReachResult FindReach(const TrLevel& level, GridSector from, GridSector to, const CreatureClass& creature,
                       bool flipped);
+// The same from each of `starts` to one goal: the searches run from the goal, so they are shared.
+std::vector<ReachResult> FindReachFrom(const TrLevel& level, const std::vector<GridSector>& starts, GridSector to,
+                                       const CreatureClass& creature, bool flipped);
 
 // Why the way breaks, in a sentence ("" when it does not).
 std::string ReachReasonText(const TrLevel& level, GridSector from, GridSector to, const CreatureClass& creature,

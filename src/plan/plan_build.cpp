@@ -21,7 +21,7 @@ PlanLevelBuild BuildPlanLevel(const EditorProject& project, BuildFiles files, co
     if (objects) {
         // The objects go in as the items file they would be saved as, in the built level's kind.
         if (Blank(files.items)) files.items = "the editor's objects";
-        hooks.items_without_file = true;
+        hooks.items_in_memory = true;
         hooks.load_items = [&project, objects](TrLevel& lv, const std::string& name) {
             return ApplyItemsFile(WriteItemsFile(*objects, project, lv.kind, name), name, lv);
         };

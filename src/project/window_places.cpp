@@ -102,6 +102,8 @@ WindowPlaces ParseWindowPlaces(const std::string& text) {
             ReadPlace(value, true, places.tool);
         } else if (key == "texture") {
             ReadPlace(value, true, places.texture);
+        } else if (key == "problems") {
+            ReadPlace(value, true, places.problems);
         } else if (key == "main_state") {
             if (const int i = IndexOf(kStates, value); i >= 0) places.main_state = MainWindowState(i);
         } else if (key == "view_mode") {
@@ -118,6 +120,7 @@ std::string FormatWindowPlaces(const WindowPlaces& places) {
     if (places.view_mode >= 0 && places.view_mode < 3) text += std::string("view_mode=") + kViewModes[places.view_mode] + "\n";
     if (places.tool.saved) text += "tool=" + PlaceText(places.tool, true) + "\n";
     if (places.texture.saved) text += "texture=" + PlaceText(places.texture, true) + "\n";
+    if (places.problems.saved) text += "problems=" + PlaceText(places.problems, true) + "\n";
     return text;
 }
 

@@ -31,6 +31,7 @@ struct WindowPlaces {
     int view_mode = -1;  // 0 wireframe, 1 solid, 2 textured; -1 none saved
     WindowPlace tool;
     WindowPlace texture;
+    WindowPlace problems;  // "Problemy"
     bool operator==(const WindowPlaces&) const = default;
 };
 

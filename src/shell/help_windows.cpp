@@ -78,6 +78,7 @@ QStringList KeyGuideLines() {
         " - Na planie: KLIKNIĘCIE czyni pomieszczenie aktualnym albo zaznacza obiekt, PRZECIĄGNIĘCIE",
         "                         przesuwa plan, KÓŁKO MYSZY przybliża. Przy „Czy dojdzie?” KLIKNIĘCIE",
         "                         wskazuje cel drogi zaznaczonego stworzenia, SHIFT+KLIKNIĘCIE jej start.",
+        " - F9 Pokaż problemy: ENTER lub dwuklik w liście przechodzi na miejsce, „Napraw” naprawia",
         " - SHIFT+INSERT Dodaj pomieszczenie   CTRL+INSERT Edytuj właściwości",
         " - CTRL+DELETE Usuń pomieszczenie     CTRL+L Klonuj pomieszczenie",
         "W polu tekstowym lub liczbowym klawisze edycji (CTRL+Z...) działają w tym polu.",

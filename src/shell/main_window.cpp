@@ -158,6 +158,7 @@ TForm1::TForm1(QWidget* parent)
     Form8 = new TForm8(this);
     MarkSaved();
     StartAutosave();
+    StartProblems();
 
     if (solid_bitmap_.isNull())
         CurrentPrompts().Message(this, windowTitle(),
@@ -239,6 +240,7 @@ void TForm1::CreateMenus() {
     for (int d = 0; d < 6; ++d) Item(Rooms1, moves[d], {}, this, [this, d] { MoveCurrentRoom(d); });
     Rooms1->addSeparator();
     Item(Rooms1, "&Pokaż listwę narzędziową", {}, this, &TForm1::ShowToolWindow);
+    Item(Rooms1, "Pokaż pro&blemy", QKeySequence(Qt::Key_F9), this, &TForm1::ShowProblemsWindow);
     Rooms1->addSeparator();
     Item(Rooms1, "R&ozpakuj pomeszczenie", {}, this, tool(&TForm2::ExtractClick));
     Item(Rooms1, "&Łącz pomieszczenia", {}, this, tool(&TForm2::MergeClick));

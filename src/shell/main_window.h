@@ -48,6 +48,8 @@ class TForm2;
 class TForm5;
 class TForm6;
 class TForm8;
+class ProblemsWindow;
+class ProblemsRunner;
 
 // The main window: the 3D panel filling the client area with the selected-height and
 // current-room boxes on top of it, the menus and the two-panel status bar.
@@ -256,6 +258,19 @@ public:
     // The menu bar's place on the screen.
     PlaceRect MenuBarPlace() const;
 
+    // "Problemy" (main_window_problems.cpp): the project check's list beside the tool window.
+    ProblemsWindow* Problems = nullptr;
+    QLabel* ProblemCountsPanel = nullptr;  // the status bar's error and warning counts
+    void ShowProblemsWindow();
+    // After every edit: the check runs again off the window thread, shortly after the last edit.
+    void ProblemsChanged();
+    // The room becomes current, the sector is marked or the object selected.
+    void JumpToProblem(const Problem& p);
+    // "Napraw": the plain fix as one step of the undo history.
+    void FixProblemClick(const Problem& p);
+    // True while a check runs or waits (tests wait for it).
+    bool ProblemsBusy() const;
+
 signals:
     // A mouse press on the 3D panel, after the viewport has recorded a possible drag start:
     // the click editor's entry (button is a Qt::MouseButton, shift the view::ShiftFlag bits).
@@ -437,6 +452,11 @@ private:
     WindowPlaces places_;                          // as saved at the last start
     std::optional<WindowPlaces> places_at_close_;  // kept when a close was accepted
     bool tool_placed_ = false, texture_placed_ = false, windows_shown_ = false;
+    bool problems_placed_ = false;
+    void StartProblems();  // from the constructor
+    void RunProblemsCheck();
+    ProblemsRunner* problems_runner_ = nullptr;
+    QTimer* problems_timer_ = nullptr;
 };
 
 }  // namespace vm::shell

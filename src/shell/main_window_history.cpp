@@ -99,6 +99,8 @@ void TForm1::NextStepIsPositionField() {
 }
 
 void TForm1::UpdateUndoItems() {
+    // The history moved (a step, undo, redo, a project opened): the problems are checked again.
+    ProblemsChanged();
     const std::string undo = history_->UndoLabel(), redo = history_->RedoLabel();
     UndoAction->setStatusTip(undo.empty() ? QString::fromUtf8("Nie ma czego cofnąć")
                                           : QString::fromUtf8("Cofa: ") + QString::fromStdString(undo));

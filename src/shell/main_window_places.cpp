@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "main_window.h"
+#include "problems_window.h"
 #include "texture_window.h"
 #include "tool_window.h"
 
@@ -80,6 +81,7 @@ WindowPlaces TForm1::CurrentWindowPlaces() const {
     // A window never shown yet keeps the place saved for it.
     places.tool = tool_placed_ ? WindowPlace{true, PlaceOf(Form2), Form2->isVisible()} : places_.tool;
     places.texture = texture_placed_ ? WindowPlace{true, PlaceOf(Form8), Form8->isVisible()} : places_.texture;
+    places.problems = problems_placed_ ? WindowPlace{true, PlaceOf(Problems), Problems->isVisible()} : places_.problems;
     return places;
 }
 
@@ -137,6 +139,7 @@ void TForm1::ShowWindowsAtStart() {
     windows_shown_ = true;
     if (!places_.tool.saved || places_.tool.shown) ShowToolWindow();
     if (places_.texture.saved && places_.texture.shown) ShowTextureWindow();
+    if (places_.problems.saved && places_.problems.shown) ShowProblemsWindow();
 }
 
 

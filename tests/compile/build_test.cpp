@@ -357,6 +357,34 @@ TEST(BuildLevel, AnItemsFilePlacingLaraReplacesHerStart) {
     EXPECT_TRUE(r.written) << Joined(r);
 }
 
+// Objects held in memory go through load_items whether or not an items file is named; without
+// items_in_memory a blank or missing name leaves them out, as before.
+TEST(BuildLevel, ObjectsInMemoryNeedNoItemsFile) {
+    for (const std::string items : {std::string(), std::string("not-there.itm")}) {
+        SCOPED_TRACE(items);
+        BuildSetup s;
+        s.files.items = items.empty() ? items : s.dir.file(items);
+        int calls = 0;
+        BuildHooks hooks;
+        hooks.load_items = [&](TrLevel& lv, const std::string&) {
+            ++calls;
+            lv.num_entities = 0;  // no items: the build's own Lara stays
+            return 0;
+        };
+        hooks.items_in_memory = true;
+        const BuildResult r = s.Build(hooks);
+        EXPECT_TRUE(r.written) << Joined(r);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(s.level->num_entities, 1u);  // Lara
+        hooks.items_in_memory = false;
+        s.session = {};
+        calls = 0;
+        const BuildResult without = s.Build(hooks);
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(without.errors, !items.empty()) << Joined(without);  // a missing file is an error
+    }
+}
+
 // A light that an items file brings lights its room's vertices in the written level; the rooms
 // without lights keep the vertices of a build without any, and the report counts the lit room.
 TEST(BuildLevel, ItemsFileLightsLightTheirRoomOnly) {

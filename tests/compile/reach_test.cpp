@@ -2,6 +2,9 @@
 // and each thing that breaks it.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "compile/floor_boxes.h"
 #include "level/reach.h"
 #include "project/floor_table.h"
@@ -155,6 +158,42 @@ TEST(Reach, PlacesThatAreNotThereOrCarryNoBox) {
     EXPECT_EQ(FindReach(*t.level, {0, 1, 1}, {2, 0, 0}, c, false).reason, ReachBreak::kNoSector);
     EXPECT_EQ(FindReach(*t.level, {0, 5, 1}, {1, 3, 8}, c, false).reason, ReachBreak::kNoSector);
     EXPECT_EQ(FindReach(*t.level, {0, 0, 0}, {7, 0, 0}, c, false).reason, ReachBreak::kNoSector);
+}
+
+// Many starts to one goal share the searches: each start gets the answer it gets alone, whether
+// reached, broken by a step or water, or on no box.
+TEST(Reach, ManyStartsGetTheAnswersTheyGetAlone) {
+    for (const bool water : {false, true}) {
+        TwoRooms t(kKindTr2, water ? 0 : 4, water);
+        t.Boxes();
+        const CreatureClass c = DefaultCreatureClass(kKindTr2);
+        std::vector<GridSector> starts;
+        for (int room = 0; room < 2; ++room)
+            for (int x = 0; x < 6; ++x)
+                for (int z = 0; z < 10; ++z) starts.push_back({room, x, z});  // x = 5 lies outside the rooms
+        const std::vector<ReachResult> all = FindReachFrom(*t.level, starts, {0, 2, 3}, c, false);
+        ASSERT_EQ(all.size(), starts.size());
+        std::set<ReachBreak> seen;
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const ReachResult one = FindReachFrom(*t.level, {starts[i]}, {0, 2, 3}, c, false)[0];
+            const ReachResult& a = all[i];
+            SCOPED_TRACE(testing::Message() << "start " << i);
+            EXPECT_EQ(a.reachable, one.reachable);
+            EXPECT_EQ(a.reason, one.reason);
+            EXPECT_EQ(a.from_box, one.from_box);
+            EXPECT_EQ(a.from_zone, one.from_zone);
+            EXPECT_EQ(a.path, one.path);
+            EXPECT_EQ(a.break_from, one.break_from);
+            EXPECT_EQ(a.break_to, one.break_to);
+            EXPECT_EQ(a.clicks, one.clicks);
+            seen.insert(a.reason);
+        }
+        // The table holds every kind of answer it is meant to.
+        EXPECT_TRUE(seen.count(ReachBreak::kNone));
+        EXPECT_TRUE(seen.count(ReachBreak::kNoBox));
+        EXPECT_TRUE(seen.count(ReachBreak::kNoSector));
+        EXPECT_TRUE(seen.count(water ? ReachBreak::kWater : ReachBreak::kStep));
+    }
 }
 
 }  // namespace

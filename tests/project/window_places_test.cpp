@@ -21,6 +21,7 @@ WindowPlaces Sample() {
     p.view_mode = 2;
     p.tool = {true, {820, 0, 204, 429}, false};
     p.texture = {true, {100, 60, 568, 442}, true};
+    p.problems = {true, {700, 500, 420, 260}, false};
     return p;
 }
 

@@ -110,7 +110,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
           Caption("&Usuń pomieszczenie|Ctrl+Del"), "&Klonuj pomieszczenie|Ctrl+L", "-",
           Caption("Przesuń do Pr&zodu|"), Caption("Przesuń do &Tyłu|"), Caption("Przesuń w &Lewo|"),
           Caption("Przesuń w P&rawo|"), Caption("Przesuń w D&ół|"), Caption("Przesuń w &Góre|"), "-",
-          Caption("&Pokaż listwę narzędziową|"), "-", "R&ozpakuj pomeszczenie|", Caption("&Łącz pomieszczenia|")}},
+          Caption("&Pokaż listwę narzędziową|"), Caption("Pokaż pro&blemy|F9"), "-", "R&ozpakuj pomeszczenie|", Caption("&Łącz pomieszczenia|")}},
         {w.Textures1, {Caption("&Pokaż textury|Ctrl+T")}},
         {w.Plan().menu,
          {"&Plan poziomu|F4", "Plan &zamiast widoku 3D|", Caption("Widok z &góry|F6"), "-", Caption("&Bez nakładki|Ctrl+1"),

@@ -1,0 +1,120 @@
+// "Problemy": the list after an edit, checked off the window thread; Enter jumps to the problem's
+// room and object; "Napraw" fixes it as one undo step and the counts go to zero.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "level/level_file.h"
+#include "objects/items_file.h"
+#include "project/binio.h"
+#include "project/project_file.h"
+#include "shell/tool_window.h"
+#include "shell/main_window.h"
+#include "shell/problems_window.h"
+#include "shell/prompts.h"
+#include "shell_support.h"
+#include "support/build_fixture.h"
+#include "support/temp_dir.h"
+
+namespace vm::shell {
+namespace {
+
+class ProblemsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A Tomb Raider 2 base level that holds Lara's and the dog's models.
+        test::WriteBaseLevel(kKindTr2, dir.file("fixture.tr2"));
+        auto base = NewLevel();
+        ASSERT_EQ(LoadLevel(dir.file("fixture.tr2"), *base), kLevelDone);
+        base->moveables[1] = base->moveables[0];
+        StoreU32(base->moveables[1].data(), 15);
+        base->num_moveables = 2;
+        ASSERT_EQ(SaveLevel(*base, dir.file("base.tr2")), kLevelDone);
+        // A project of two rooms with Lara in its items file, opened as the editor opens one.
+        auto p = NewProject();
+        test::MakeBuildRoom(*p, 1, 6, 6);
+        test::MakeBuildRoom(*p, 2, 6, 6);
+        p->current_room = 1;
+        p->base_level_path.set(dir.file("base.tr2"));
+        p->items_file_path.set(dir.file("objects.itm"));
+        LevelObjects o;
+        o.kind = kKindTr2;
+        ASSERT_TRUE(PlaceObject(o, *p, ObjectOnSector(o, *p, ObjectKind::Item, 1, 3, 3, 0)).done);
+        SaveItemsFileObjects(dir.file("objects.itm"), o, *p, kKindTr2);
+        SaveProject(*p, dir.file("p.vlt"));
+        ASSERT_TRUE(w.OpenProjectFile(QString::fromStdString(dir.file("p.vlt"))));
+        ASSERT_EQ(w.Objects().level.objects.size(), 1u);
+    }
+    // Until the check after the last edit has come back.
+    void WaitForCheck() {
+        for (int i = 0; i < 500 && w.ProblemsBusy(); ++i) QTest::qWait(10);
+        ASSERT_FALSE(w.ProblemsBusy());
+        QApplication::processEvents();
+    }
+    std::vector<std::string> Codes() {
+        std::vector<std::string> codes;
+        for (const Problem& p : w.Problems->Problems()) codes.push_back(p.code);
+        return codes;
+    }
+
+    test::TempDir dir;
+    bool prepared = [this] {
+        qputenv("VM_DATA_DIR", VM_BIN_DIR);
+        qputenv("VM_CONFIG_DIR", dir.path().string().c_str());
+        return true;
+    }();
+    QApplication& app = test::App("shell_problems_tests");
+    test::RecordingPrompts prompts;
+    TForm1 w;
+};
+
+TEST_F(ProblemsWindowTest, AProblemAppearsIsJumpedToAndFixedAsOneUndoStep) {
+    w.ShowProblemsWindow();
+    WaitForCheck();
+    EXPECT_EQ(Codes(), std::vector<std::string>{});
+    EXPECT_EQ(w.ProblemCountsPanel->text(), QString::fromUtf8("Błędy: 0  Ostrzeżenia: 0"));
+
+    // Room 2 shown; a dog pushed into room 1's wall (as an items file may hold one), then an edit.
+    w.Form2->ListBox2->setCurrentRow(1);
+    ASSERT_EQ(w.Project().current_room, 2);
+    LevelObjects& o = w.Objects().level;
+    o.objects.push_back(ObjectOnSector(o, w.Project(), ObjectKind::Item, 1, 1, 2, 15));
+    w.ProblemsChanged();
+    WaitForCheck();
+    ASSERT_EQ(Codes(), std::vector<std::string>{"item-in-wall"});
+    EXPECT_EQ(w.ProblemCountsPanel->text(), QString::fromUtf8("Błędy: 1  Ostrzeżenia: 0"));
+    QTreeWidget* list = w.Problems->List;
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QString::fromUtf8("błąd"));
+    EXPECT_EQ(list->topLevelItem(0)->text(2), QString::fromUtf8("pom. 1 K1 R2, obiekt 2"));
+
+    // Enter on the line: room 1 becomes current, the dog is selected, its sector marked.
+    list->setCurrentItem(list->topLevelItem(0));
+    EXPECT_TRUE(w.Problems->FixButton->isEnabled());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.Problems, &enter);
+    EXPECT_EQ(w.Project().current_room, 1);
+    EXPECT_EQ(w.ObjectState().selected, 1);
+    EXPECT_EQ(w.MarkedSectors().room, 1);
+
+    // "Napraw": the dog stands on the nearest open sector, where it reaches Lara; one undo step;
+    // the counts go to zero.
+    w.Problems->FixButton->click();
+    const LevelObject& dog = w.Objects().level.objects[1];
+    EXPECT_EQ(SectorOfPlace(w.Project().room(1), dog.x, dog.z), SectorOffset(6, 2, 2));
+    WaitForCheck();
+    EXPECT_EQ(Codes(), std::vector<std::string>{});
+    EXPECT_EQ(w.ProblemCountsPanel->text(), QString::fromUtf8("Błędy: 0  Ostrzeżenia: 0"));
+    EXPECT_EQ(w.Problems->Summary->text(), QString::fromUtf8("Brak problemów"));
+    w.Undo1Click();
+    WaitForCheck();
+    EXPECT_EQ(Codes(), std::vector<std::string>{"item-in-wall"});
+}
+
+}  // namespace
+}  // namespace vm::shell
