@@ -302,8 +302,9 @@ private:
     void SyncScene();
     // Redraws the view when the result asks for it: what `parts` (kRedraw* bits) names is drawn anew.
     void Redraw(unsigned parts = kRedrawAll);
-    // Picks at the last mouse position the viewport saw; the sector number, 0 or 999.
-    int Pick();
+    // Picks at the last mouse position the viewport saw; the sector number, 0 or 999 (or an
+    // object's name, unless through_objects).
+    int Pick(bool through_objects = false);
     // Reads the project's base level into Level() when that file exists.
     void ReadProjectBaseLevel();
     // Reads the project's items file after its base level; a missing or refused file is told
@@ -382,6 +383,7 @@ private:
     KeptTriggers trigger_draft_;
     LevelObject selected_was_;      // the selected object as last shown, to follow it
     bool objects_hidden_ = false;
+    bool pick_through_objects_ = false;  // a pick in progress leaves the objects out
     bool lighting_shown_ = true;
     // What HasUnsavedChanges compares the objects against; none when the last save left them unsaved.
     std::optional<LevelObjects> saved_objects_;
