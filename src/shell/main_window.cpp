@@ -239,11 +239,12 @@ void TForm1::CreateMenus() {
     Item(Rooms1, "R&ozpakuj pomeszczenie", {}, this, tool(&TForm2::ExtractClick));
     Item(Rooms1, "&Łącz pomieszczenia", {}, this, tool(&TForm2::MergeClick));
 
-    Textures1 = bar->addMenu(QStringLiteral("&Textury"));
-    Item(Textures1, "&Pokaż textury", QKeySequence(Qt::CTRL | Qt::Key_T), this, &TForm1::ShowTextureWindow);
+    Textures1 = bar->addMenu(QStringLiteral("&Tekstury"));
+    Item(Textures1, "&Pokaż tekstury", QKeySequence(Qt::CTRL | Qt::Key_T), this, &TForm1::ToggleTextureWindow);
 
     Help1 = bar->addMenu(QStringLiteral("Po&moc"));
     Item(Help1, "Opis &klawiszy", QKeySequence(Qt::Key_F1), this, &TForm1::KeyGuide1Click);
+    Item(Help1, "Komu&nikaty", {}, this, &TForm1::ShowMessageLog);
     Item(Help1, "&Informacje", {}, this, &TForm1::About1Click);
 }
 

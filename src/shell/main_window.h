@@ -17,6 +17,7 @@
 #include "project/autosave.h"
 #include "project/editing.h"
 #include "project/history.h"
+#include "project/message_log.h"
 #include "project/model.h"
 #include "project/window_places.h"
 #include "recent_files.h"
@@ -163,8 +164,16 @@ public:
     // After a failed read left Level() empty: clears the texture window, the previews and the GL
     // texture set, and says in the status bar that no base level is loaded.
     void AfterBaseLevelFailed();
-    // A message in the status bar's message panel (the sector and dimension panels keep theirs).
+    // A message in the status bar's message panel (the sector and dimension panels keep theirs);
+    // the whole text shows on hover and stays in the "Komunikaty" log.
     void ShowStatusMessage(const QString& text);
+    const MessageLog& Messages() const { return messages_; }
+    // "Komunikaty": the last 200 messages of the status bar, refreshed while open.
+    void ShowMessageLog();
+    QDialog* MessageLogWindow = nullptr;
+    // The sectors a click changed, outlined for a moment (kFlashMilliseconds) in every mode.
+    void FlashChangedSectors(const std::vector<int>& sectors);
+    static constexpr int kFlashMilliseconds = 1200;
     // The build-file dialog, the build report window and what builds keep (made on first use).
     BuildTools& Build();
 
@@ -237,9 +246,11 @@ public:
     WindowPlaces CurrentWindowPlaces() const;
     // "Pokaż listwę narzędziową": beside the main window (the first time at its saved place).
     void ShowToolWindow();
-    // "Pokaż textury": where it was, else at its saved place, else beside the tool window; never
+    // "Pokaż tekstury": where it was, else at its saved place, else beside the tool window; never
     // over the menu bar.
     void ShowTextureWindow();
+    // Ctrl+T: shows the texture window, or hides it when it is showing.
+    void ToggleTextureWindow();
     // The menu bar's place on the screen.
     PlaceRect MenuBarPlace() const;
 
@@ -383,6 +394,8 @@ private:
     KeptTriggers trigger_draft_;
     LevelObject selected_was_;      // the selected object as last shown, to follow it
     bool objects_hidden_ = false;
+    MessageLog messages_;
+    QTimer* flash_timer_ = nullptr;
     bool pick_through_objects_ = false;  // a pick in progress leaves the objects out
     bool lighting_shown_ = true;
     // What HasUnsavedChanges compares the objects against; none when the last save left them unsaved.

@@ -103,8 +103,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 
     auto* tex_box = new QGroupBox(U("Wartości standardowe"), this);
     auto* tex = new QGridLayout(tex_box);
-    tex->addWidget(new QLabel(U("Textura podłogi")), 0, 1);
-    tex->addWidget(new QLabel(U("Textura sufitu")), 0, 2);
+    tex->addWidget(new QLabel(U("Tekstura podłogi")), 0, 1);
+    tex->addWidget(new QLabel(U("Tekstura sufitu")), 0, 2);
     tex->addWidget(new QLabel(U("Wierzch")), 1, 0);
     tex->addWidget(SpinEdit6, 1, 1);
     tex->addWidget(SpinEdit7, 1, 2);

@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
     TForm1 w;
     QStringList menus;
     for (const QAction* a : w.menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&Plik", "&Edycja", "P&omieszczenia", "&Textury", "Po&moc"}));
+    EXPECT_EQ(menus, (QStringList{"&Plik", "&Edycja", "P&omieszczenia", "&Tekstury", "Po&moc"}));
     const struct {
         QMenu* menu;
         QStringList items;
@@ -107,8 +107,8 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
           Caption("Przesuń do Pr&zodu|"), Caption("Przesuń do &Tyłu|"), Caption("Przesuń w &Lewo|"),
           Caption("Przesuń w P&rawo|"), Caption("Przesuń w D&ół|"), Caption("Przesuń w &Góre|"), "-",
           Caption("&Pokaż listwę narzędziową|"), "-", "R&ozpakuj pomeszczenie|", Caption("&Łącz pomieszczenia|")}},
-        {w.Textures1, {Caption("&Pokaż textury|Ctrl+T")}},
-        {w.Help1, {"Opis &klawiszy|F1", "&Informacje|"}},
+        {w.Textures1, {Caption("&Pokaż tekstury|Ctrl+T")}},
+        {w.Help1, {"Opis &klawiszy|F1", "Komu&nikaty|", "&Informacje|"}},
     };
     for (const auto& row : table) EXPECT_EQ(Items(row.menu), row.items) << row.menu->title().toStdString();
     // Undo keeps Ctrl+U and also takes Ctrl+Z; redo takes Ctrl+Y and Ctrl+Shift+Z.

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -119,6 +120,25 @@ TEST_F(WindowPlacesTest, BrokenOrOffScreenPlacesOpenOnTheScreen) {
     }
 }
 
+// The tool window comes back at the size it was left at (within the screen), and Ctrl+T shows and
+// hides the texture window.
+TEST_F(WindowPlacesTest, TheToolWindowKeepsItsSizeAndCtrlTTogglesTheTextures) {
+    const std::string file = dir.file("windows.cnf");
+    const int tool_h = std::min(1000, screen.height()), tool_w = std::min(475, screen.width());
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << "main=0,0,800,520\ntool=" << screen.x() << "," << screen.y() << ",475,1000,shown\ntexture=" << screen.x()
+        << "," << screen.y() << ",782,442,shown\n";
+    auto w = Start(file);
+    QTRY_VERIFY(w->Form2->isVisible());
+    EXPECT_EQ(w->Form2->size(), QSize(tool_w, tool_h));
+    QTRY_VERIFY(w->Form8->isVisible());
+    w->ToggleTextureWindow();
+    EXPECT_FALSE(w->Form8->isVisible());
+    w->ToggleTextureWindow();
+    EXPECT_TRUE(w->Form8->isVisible());
+    Quit(std::move(w), file);
+}
+
 TEST_F(WindowPlacesTest, TextureAndHelpWindowsNeverOverTheMenuBar) {
     const std::string file = dir.file("windows.cnf");
     // Saved over the menu bar, and with no place saved (beside the tool window, which does not fit).
@@ -174,7 +194,7 @@ TEST_F(WindowPlacesTest, DefaultWidthShowsTheStatusTextsWhole) {
     w->StatusPanel0->setText(QString::fromStdString(SectorStatusText(20, 400)));
     w->StatusPanel1->setText(QStringLiteral("Dimension:20x20x20"));
     w->StatusPanel2->setText(QString::fromUtf8("Lara: pom. 12 K20 R20 315°"));
-    w->ShowStatusMessage(QString::fromUtf8("Poziom bazowy TR1_TEST1.PHD: 1234 textur"));
+    w->ShowStatusMessage(QString::fromUtf8("Poziom bazowy TR1_TEST1.PHD: 1234 tekstur"));
     QCoreApplication::processEvents();
     for (QLabel* panel : {w->StatusPanel0, w->StatusPanel1, w->StatusPanel2, w->StatusMessage}) {
         const int needed = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->margin();
