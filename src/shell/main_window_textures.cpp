@@ -30,7 +30,7 @@ bool PanelContextCurrent(TForm1& w) {
 bool TForm1::LoadBaseLevel(const std::string& path, QString* failure) {
     const BaseLevelRead read = ReadBaseLevel(path, *level_, session_);
     if (!read.ok) {
-        *failure = QString::fromStdString(read.message);
+        *failure = QString::fromStdString(read.window_message);
         AfterBaseLevelFailed();
         return false;
     }
