@@ -9,8 +9,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <csetjmp>
 #include <memory>
 #include <optional>
@@ -166,8 +172,20 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent) {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setPlainText(KeyGuideLines().join(QLatin1Char('\n')));
-    Memo1->setMinimumSize(640, 300);
+    const QStringList lines = KeyGuideLines();
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    // As large as its text, within the screen: no scrolling where the screen has the room.
+    const QFontMetrics m(Memo1->font());
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, m.horizontalAdvance(line));
+    const int margins = 2 * (Memo1->frameWidth() + int(Memo1->document()->documentMargin())) + 8;
+    QSize wanted(widest + margins + Memo1->verticalScrollBar()->sizeHint().width(),
+                 int(lines.size()) * m.lineSpacing() + margins);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(60, 120);  // the frame, the button
+        wanted = wanted.boundedTo(room);
+    }
+    Memo1->setMinimumSize(wanted);
     layout->addWidget(Memo1);
     layout->addWidget(OkButton(this));
 }

@@ -144,7 +144,13 @@ void TForm1::ToggleTextureWindow() {
 }
 
 void TForm1::PlaceDialog(QDialog* dialog) {
-    dialog->adjustSize();
+    // The first time at the size its contents ask for; later at the size the user left it at.
+    if (!dialog->property("vm_shown").toBool()) dialog->adjustSize();
+    dialog->setProperty("vm_shown", true);
+    // Never larger than the screen it opens on.
+    const PlaceRect screen = ScreenOf({frameGeometry().x(), frameGeometry().y(), width(), height()});
+    if (dialog->width() > screen.width || dialog->height() > screen.height)
+        dialog->resize(std::min(dialog->width(), screen.width), std::min(dialog->height(), screen.height));
     // Centred over the main window, as a dialog opens, but below its menu bar.
     const QRect frame = frameGeometry();
     PlaceRect r{frame.center().x() - dialog->width() / 2, frame.center().y() - dialog->height() / 2, dialog->width(),

@@ -123,7 +123,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     layout->addWidget(props_box);
     layout->addWidget(tex_box);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // At least what the fields need; larger when the user makes it so, and kept so (PlaceDialog).
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 void TForm3::LimitBottomAndHeight() {

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -136,6 +138,47 @@ TEST_F(WindowPlacesTest, TheToolWindowKeepsItsSizeAndCtrlTTogglesTheTextures) {
     EXPECT_FALSE(w->Form8->isVisible());
     w->ToggleTextureWindow();
     EXPECT_TRUE(w->Form8->isVisible());
+    Quit(std::move(w), file);
+}
+
+// F1 opens as large as its text (within the screen), and the new-room dialog at the size the user
+// left it at.
+TEST_F(WindowPlacesTest, F1FitsItsTextAndTheRoomDialogKeepsItsSize) {
+    const std::string file = dir.file("windows.cnf");
+    auto w = Start(file);
+    QSize memo_room, memo_text;
+    bool scrolls_across = true;
+    QTimer::singleShot(0, w->Form6, [&] {
+        QTRY_VERIFY(w->Form6->isVisible());
+        QPlainTextEdit* memo = w->Form6->Memo1;
+        scrolls_across = memo->horizontalScrollBar()->maximum() > 0;
+        memo_room = memo->size();
+        w->Form6->accept();
+    });
+    w->KeyGuide1Click();
+    EXPECT_FALSE(memo_room.isEmpty());
+    EXPECT_TRUE(screen.width() < 900 || !scrolls_across) << memo_room.width();
+    // As tall as the screen lets it be (the guide is longer than any screen here).
+    EXPECT_TRUE(screen.height() < 600 || memo_room.height() > screen.height() / 2) << memo_room.height();
+    EXPECT_LE(w->Form6->width(), screen.width());
+    EXPECT_LE(w->Form6->height(), screen.height());
+
+    TForm3* d = w->Form2->Form3;
+    QSize first, again;
+    QTimer::singleShot(0, d, [&] {
+        QTRY_VERIFY(d->isVisible());
+        first = d->size();
+        d->resize(first + QSize(60, 40));  // the user makes it larger
+        d->reject();
+    });
+    w->Form2->AddRoomClick();
+    QTimer::singleShot(0, d, [&] {
+        QTRY_VERIFY(d->isVisible());
+        again = d->size();
+        d->reject();
+    });
+    w->Form2->AddRoomClick();
+    EXPECT_EQ(again, first + QSize(60, 40));
     Quit(std::move(w), file);
 }
 
