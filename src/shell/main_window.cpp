@@ -209,6 +209,7 @@ void TForm1::CreateMenus() {
     Item(File1, "&Graj", QKeySequence(Qt::Key_F5), this, &TForm1::Play1Click);
     Item(File1, "Graj od widoku", QKeySequence(Qt::SHIFT | Qt::Key_F5), this, &TForm1::PlayFromView1Click);
     Item(File1, "Ustawienia gry", {}, this, &TForm1::EngineSettings1Click);
+    Item(File1, "Dziennik gry", {}, this, &TForm1::GameLog1Click);
     File1->addSeparator();
     Item(File1, "&Wyjście", {}, this, &TForm1::Exit1Click);
     File1->addSeparator();  // the recent files follow

@@ -269,6 +269,8 @@ public slots:
     void Play1Click();
     void PlayFromView1Click();
     void EngineSettings1Click();
+    // "Dziennik gry": the engine's log of the last F5, read again every second while it shows.
+    void GameLog1Click();
     // The window's own mouse-down handler of the 3D panel: the click editor.
     void Panel1MouseDown(int button, unsigned shift, int x, int y);
     // File menu.
@@ -395,6 +397,8 @@ private:
     LevelObject selected_was_;      // the selected object as last shown, to follow it
     bool objects_hidden_ = false;
     MessageLog messages_;
+    QDialog* game_log_ = nullptr;
+    std::string engine_log_;  // the log file of the last start (empty: none yet)
     QTimer* flash_timer_ = nullptr;
     bool pick_through_objects_ = false;  // a pick in progress leaves the objects out
     bool lighting_shown_ = true;
