@@ -7,18 +7,24 @@ namespace vm {
 
 BaseLevelRead ReadBaseLevel(const std::string& path, TrLevel& level, BuildSession& session) {
     BaseLevelRead r;
+    bool missing = false;
     // Until the read succeeds the record does not hold this (or any) base level.
     session.last_base_level.clear();
     try {
         switch (LoadLevel(path, level)) {
             case kLevelDone: r.ok = true; break;
-            case kLevelNotFound: r.message = BaseLevelNotFoundMessage(path); break;
+            case kLevelNotFound:
+                r.message = BaseLevelNotFoundMessage(path);
+                missing = true;
+                break;
             default: r.message = BaseLevelNotLevelMessage(path); break;
         }
     } catch (const FileError& e) {
         r.message = e.what();
     }
     if (!r.ok) {
+        r.window_message = (missing ? "Nie ma pliku poziomu bazowego: " : "To nie jest poziom, który edytor umie czytać: ") +
+                           path + "\n\n" + r.message;
         // A read cut short leaves the tables read before the fault: none of it is a base level.
         ClearLevel(level);
         return r;

@@ -11,6 +11,8 @@ namespace vm {
 struct BaseLevelRead {
     bool ok = false;
     std::string message;  // why the read failed; empty when it succeeded
+    // The same for the editor's windows (UTF-8): a Polish sentence first, the detail after it.
+    std::string window_message;
 };
 
 // Reads the base level at path into level. On success session.last_base_level names it. On any

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
+#include "level/floor_data.h"
 #include "project/binio.h"
 
 namespace vm {
@@ -468,6 +470,18 @@ std::string ObjectTypeLabel(int kind, int type) {
 ObjectCategory CategoryOfType(int kind, int type) {
     const ObjectTypeName* e = FindObjectType(kind, type);
     return e ? e->category : ObjectCategory::Other;
+}
+
+int ItemWordTriggerOfType(int kind, int type) {
+    const ObjectTypeName* e = FindObjectType(kind, type);
+    if (!e || e->category != ObjectCategory::SwitchDoor) return -1;
+    // The tables name every game's switches, keyholes and puzzle holes alike.
+    const std::string_view name = e->name;
+    if (name.starts_with("Keyhole") || name.starts_with("Puzzle hole")) return kTriggerKey;
+    if (name.find("switch") != std::string_view::npos || name.ends_with("Switch") || name == "Push button" ||
+        name == "Valve wheel")
+        return kTriggerSwitch;
+    return -1;
 }
 
 const char* CategoryName(ObjectCategory category) {

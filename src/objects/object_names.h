@@ -26,6 +26,9 @@ const ObjectTypeName* FindObjectType(int kind, int type);
 std::string ObjectTypeLabel(int kind, int type);
 // The type's category; Other for a type the table does not name.
 ObjectCategory CategoryOfType(int kind, int type);
+// The trigger type that waits on an item of this type: kTriggerSwitch for a switch (lever, push
+// button, valve wheel), kTriggerKey for a keyhole or puzzle hole; -1 for any other type.
+int ItemWordTriggerOfType(int kind, int type);
 // "Lara", "creatures", "pickups", "switches and doors", "traps", "other".
 const char* CategoryName(ObjectCategory category);
 

@@ -1,6 +1,10 @@
 #include "objects/trigger_editing.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "objects/object_names.h"
 
 namespace vm {
 namespace {
@@ -233,6 +237,11 @@ void MarkSector(const EditorProject& p, SectorArea& area, int room, int sector, 
     }
 }
 
+MarkMode MarkModeOfClick(bool shift, bool ctrl) {
+    if (shift && ctrl) return MarkMode::kOnly;
+    return shift ? MarkMode::kRectangle : ctrl ? MarkMode::kToggle : MarkMode::kOnly;
+}
+
 std::vector<int> SectorsToEdit(const SectorArea& area, int room, int sector) {
     if (sector <= 0) return {};
     if (area.room == room && std::find(area.sectors.begin(), area.sectors.end(), sector) != area.sectors.end())
@@ -291,10 +300,14 @@ std::vector<std::string> SeveralTriggerWarnings(const LevelObjects& objects, int
     return out;
 }
 
-ObjectCommandResult TriggerSelectedObject(const EditorProject& p, LevelObjects& objects,
-                                          const ObjectEditState& state, int room, const std::vector<int>& sectors) {
+std::optional<TriggerAction> ActionOfSelected(const LevelObjects& objects, const ObjectEditState& state,
+                                              std::string* refusal) {
+    auto refuse = [&](const char* why) {
+        if (refusal) *refusal = why;
+        return std::nullopt;
+    };
     if (state.selected < 0 || std::size_t(state.selected) >= objects.objects.size())
-        return Refused("Nie zaznaczono obiektu: najpierw kliknij obiekt.");
+        return refuse("Nie zaznaczono obiektu: najpierw kliknij obiekt.");
     const LevelObject& o = objects.objects[std::size_t(state.selected)];
     TriggerAction action;
     if (o.kind == ObjectKind::Item) {
@@ -306,27 +319,76 @@ ObjectCommandResult TriggerSelectedObject(const EditorProject& p, LevelObjects& 
         action.action = kActionCamera;
         action.operand = uint16_t(n);
     } else {
-        return Refused("Światła nie da się wyzwolić: zaznacz przedmiot, stwora lub kamerę.");
+        return refuse("Światła nie da się wyzwolić: zaznacz przedmiot, stwora lub kamerę.");
     }
-    if (action.operand > kActionOperandMask) return Refused("Numeru tego obiektu wyzwalacz nie może wskazać (0 do 1023).");
+    if (action.operand > kActionOperandMask) return refuse("Numeru tego obiektu wyzwalacz nie może wskazać (0 do 1023).");
+    return action;
+}
+
+std::optional<std::pair<int, int>> ItemWordOnSector(const EditorProject& p, const LevelObjects& objects, int room,
+                                                    int sector, int except) {
+    if (room < 1 || room > p.room_count) return std::nullopt;
+    const EditorRoom& r = p.room(room);
+    for (std::size_t i = 0; i < objects.objects.size(); ++i) {
+        const LevelObject& o = objects.objects[i];
+        if (int(i) == except || o.kind != ObjectKind::Item || o.room != room) continue;
+        const int type = ItemWordTriggerOfType(objects.kind, o.type);
+        if (type >= 0 && SectorOfPlace(r, o.x, o.z) + 1 == sector) return std::pair{type, ItemNumber(objects, int(i))};
+    }
+    return std::nullopt;
+}
+
+ObjectCommandResult TriggerSelectedObject(const EditorProject& p, LevelObjects& objects,
+                                          const ObjectEditState& state, int room, const std::vector<int>& sectors) {
+    std::string why;
+    const std::optional<TriggerAction> wanted = ActionOfSelected(objects, state, &why);
+    if (!wanted) return Refused(why);
+    const TriggerAction action = *wanted;
     std::vector<Place> places;
     std::string message;
     if (!Places(p, room, sectors, places, message)) return Refused(message);
     if (Verbatim(objects, room, places, message)) return Refused(message);
     bool changed = false;
-    for (const Place& at : places) {
+    const Trigger* shown = nullptr;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const Place& at = places[k];
         SectorTriggers& s = Ensure(objects, room, at);
-        if (s.triggers.empty()) s.triggers.emplace_back();  // plain, all five activation bits
+        if (s.triggers.empty()) {
+            // Plain, all five activation bits; on a switch's or keyhole's sector the trigger waits on it.
+            Trigger& t = s.triggers.emplace_back();
+            if (const auto word = ItemWordOnSector(p, objects, room, sectors[k], state.selected)) {
+                t.type = uint8_t(word->first);
+                t.item = uint16_t(word->second);
+            }
+        }
         Trigger& t = s.triggers.front();
         const bool has = std::any_of(t.actions.begin(), t.actions.end(), [&](const TriggerAction& a) {
             return a.action == action.action && a.operand == action.operand;
         });
-        if (has) continue;
-        t.actions.push_back(action);
-        changed = true;
+        if (!has) {
+            t.actions.push_back(action);
+            changed = true;
+        }
     }
-    if (!changed) return Refused("Zaznaczone sektory już wyzwalają ten obiekt.");
-    return Changed(true);
+    if (!changed) {
+        DropEmpty(objects);
+        return Refused("Zaznaczone sektory już wyzwalają ten obiekt.");
+    }
+    // What the first sector's trigger is now, as the status bar says it.
+    if (const SectorTriggers* first = FindSectorTriggers(objects, room, places[0].column, places[0].row))
+        shown = &first->triggers.front();
+    ObjectCommandResult r = Changed(true);
+    if (shown) {
+        const std::string text = TriggerText(*shown, [&](int n) {
+            const int index = ObjectOfItem(objects, n);
+            return index < 0 ? std::string() : ObjectName(objects, objects.objects[std::size_t(index)]);
+        });
+        r.result.notice = "Pom. " + std::to_string(room) + " K" + std::to_string(places[0].column) + " R" +
+                          std::to_string(places[0].row) +
+                          (places.size() > 1 ? " (sektorów " + std::to_string(places.size()) + ")" : std::string()) +
+                          ": " + text;
+    }
+    return r;
 }
 
 std::vector<SectorTriggers> TriggersOfObject(const LevelObjects& objects, int index) {

@@ -5,6 +5,8 @@
 // objects changed, so the step goes into the undo history with them); a refused command changes
 // nothing. Sectors are 1-based sector numbers of room `room`.
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,9 @@ enum class MarkMode { kOnly, kRectangle, kToggle };
 // while marked). A click in another room, or with no anchor, marks the sector alone; a sector
 // that is not one of the room's clears the area.
 void MarkSector(const EditorProject& p, SectorArea& area, int room, int sector, MarkMode mode);
+// The marking of a click on the objects page: alone (no key, or SHIFT and CTRL together: the
+// sector alone under an object, which these keys never pick), SHIFT the rectangle, CTRL toggles.
+MarkMode MarkModeOfClick(bool shift, bool ctrl);
 // The area's sectors when it is room `room`'s and holds `sector`, else just `sector` (none for 0).
 std::vector<int> SectorsToEdit(const SectorArea& area, int room, int sector);
 // Trigger number `index` (from 0) of each sector whose trigger of that number is `before` becomes
@@ -72,9 +77,19 @@ ObjectCommandResult DeleteTriggerInSectors(const EditorProject& p, LevelObjects&
 // One line per sector of room `room` (0: every room) with more than one trigger: the games run only
 // a sector's first trigger.
 std::vector<std::string> SeveralTriggerWarnings(const LevelObjects& objects, int room = 0);
+// The action that wakes the selected object: activate item for an item, camera for a camera;
+// none, with the reason in *refusal, for a light or nothing selected.
+std::optional<TriggerAction> ActionOfSelected(const LevelObjects& objects, const ObjectEditState& state,
+                                              std::string* refusal = nullptr);
+// A switch, keyhole or puzzle hole standing on sector `sector` of room `room` other than object
+// `except`: the trigger type that waits on it and its 0-based item number.
+std::optional<std::pair<int, int>> ItemWordOnSector(const EditorProject& p, const LevelObjects& objects, int room,
+                                                    int sector, int except = -1);
 // The selected object acts from the sectors: an item gets an activate-item action, a camera a
 // camera action, in each sector's first trigger, or in a new plain trigger (all five activation
-// bits) where the sector has none. A sector whose trigger already does it is left as it is.
+// bits) where the sector has none; on a sector where a switch (keyhole, puzzle hole) stands that
+// new trigger is a switch (key) trigger waiting on it. A sector whose trigger already does it is
+// left as it is. The notice says what the first sector's trigger is now.
 ObjectCommandResult TriggerSelectedObject(const EditorProject& p, LevelObjects& objects,
                                           const ObjectEditState& state, int room, const std::vector<int>& sectors);
 // The sectors (room, column, row) whose triggers act on object `index` (item or camera).

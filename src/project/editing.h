@@ -74,6 +74,8 @@ struct CommandResult {
     bool center_view = false;
     // With redraw: what the command changed (kRedraw* bits); everything unless it says less.
     unsigned redraw_parts = kRedrawAll;
+    // Sectors of the current room (1-based) the command changed, for the view to outline a moment.
+    std::vector<int> changed_sectors;
 };
 
 inline constexpr char kTooManyRoomsMessage[] = "Too many rooms! A project holds at most 128 rooms.";

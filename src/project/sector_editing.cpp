@@ -1,6 +1,8 @@
 #include "sector_editing.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,17 @@ int ClampAttribute(int value) { return std::clamp(value, 0, kMaxRooms); }
 uint8_t LinkByte(int room) { return uint8_t(room - 1); }
 
 }  // namespace
+
+ClickSettings StartClickSettings() {
+    ClickSettings s;
+    s.lay_shapes = false;
+    return s;
+}
+
+void ChooseShape(ClickSettings& s, int shape) {
+    s.selected_shape = std::clamp(shape, 0, 10);
+    s.lay_shapes = true;
+}
 
 void SetRoomAboveAttribute(ClickSettings& s, int value) {
     s.room_above = ClampAttribute(value);
@@ -124,6 +137,31 @@ bool CeilingPlacement(EditorRoom& room, int s, int k, int sel, const ClickSettin
 
 namespace {
 
+// "1 blok", "2 bloki", "5 bloków" (and the same for klik).
+std::string Counted(int n, const char* one, const char* few, const char* many) {
+    const int a = std::abs(n), tens = a % 100, ones = a % 10;
+    const char* word = a == 1 ? one : (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) ? few : many;
+    return std::to_string(a) + " " + word;
+}
+
+// A height change in clicks as the builder counts it: whole blocks, else clicks.
+std::string HeightChange(int clicks) {
+    const std::string sign = clicks > 0 ? "+" : "-";
+    if (clicks % 4 == 0) return sign + Counted(clicks / 4, "blok", "bloki", "bloków");
+    return sign + Counted(clicks, "klik", "kliki", "klików");
+}
+
+// The top of the floor and the bottom of the ceiling, in clicks from the room's bottom.
+int FloorTop(const TrSector& t, const EditorSector& e) { return 4 * t.floor + ShapeOf(e.floor_shape).height_clicks; }
+int CeilingBottom(const TrSector& t, const EditorSector& e) {
+    return 4 * t.ceiling - ShapeOf(e.ceiling_shape).height_clicks;
+}
+
+std::string CellName(int nz, int s) {
+    const ColumnRow cr = SectorColumnRow(nz, s);
+    return "K" + std::to_string(cr.column) + " R" + std::to_string(cr.row);
+}
+
 CommandResult SwapWithNeighbour(EditorProject& p, SceneState& scene, EditBuffers& buffers) {
     const int neighbour = scene.neighbour_room;
     // The neighbour is only drawn (and so only picked) when it is another existing room.
@@ -179,6 +217,9 @@ CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buff
     ClickSettings no_links = settings;
     no_links.lay_portals = false;
     int skipped = 0;
+    std::vector<SectorBefore> before;
+    for (int i = 0, at = s; i < n; ++i, at += back_front ? 1 : nz)
+        before.push_back({at, room.tr_sectors[at - 1], room.sectors[at - 1]});
     for (int i = 0; i < n; ++i) {
         const ColumnRow cr = SectorColumnRow(nz, s);
         const bool keep_links = !mods.ctrl && settings.lay_portals && settings.room_side != 0 &&
@@ -191,18 +232,26 @@ CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buff
             // their changes, so the view is redrawn to show them.
             r.message = kInvalidHeightMessage;
             r.redraw = i > 0;
+            before.resize(std::size_t(i));
+            r.changed_sectors = ChangedSectors(room, before);
+            if (i > 0) r.notice = Utf8ToCp1250(ClickChangeText(room, before, true));
             return r;
         }
         s += back_front ? 1 : nz;
     }
     r.redraw = true;
     r.status_text = SectorStatusText(nz, picked_name);
-    if (settings.lay_portals) r.notice = LinkLaidNotice(settings, mods.ctrl);
+    r.changed_sectors = ChangedSectors(room, before);
+    // What the click changed first, then what it did with links.
+    std::string links = settings.lay_portals ? LinkLaidNotice(settings, mods.ctrl) : std::string();
     if (skipped > 0)
-        r.notice = Utf8ToCp1250(skipped == n ? "Łącze z boku nie położone: sektor nie leży w ścianie pomieszczenia (przejście "
-                                               "prowadzi tylko przez sektor ściany, poza narożnikami)."
-                                             : "Łącze z boku położone tylko na sektorach ściany; " + std::to_string(skipped) +
-                                                   " z " + std::to_string(n) + " sektorów leży poza ścianą.");
+        links = Utf8ToCp1250(skipped == n ? "Łącze z boku nie położone: sektor nie leży w ścianie pomieszczenia (przejście "
+                                            "prowadzi tylko przez sektor ściany, poza narożnikami)."
+                                          : "Łącze z boku położone tylko na sektorach ściany; " + std::to_string(skipped) +
+                                                " z " + std::to_string(n) + " sektorów leży poza ścianą.");
+    // The links laid are named after the change; a change of links alone is said by the change.
+    r.notice = Utf8ToCp1250(ClickChangeText(room, before, links.empty()));
+    if (!links.empty()) r.notice += "; " + links;
     return r;
 }
 
@@ -231,6 +280,52 @@ std::string LinkLaidNotice(const ClickSettings& s, bool ceiling) {
     std::string text = "Położono łącze do " + links[0];
     for (std::size_t i = 1; i < links.size(); ++i) text += " i do " + links[i];
     return Utf8ToCp1250(text);
+}
+
+std::vector<int> ChangedSectors(const EditorRoom& room, const std::vector<SectorBefore>& before) {
+    std::vector<int> out;
+    for (const SectorBefore& b : before) {
+        if (!ValidSector(room, b.sector)) continue;
+        const TrSector& t = room.tr_sectors[b.sector - 1];
+        const EditorSector& e = room.sectors[b.sector - 1];
+        if (std::memcmp(&t, &b.tr, sizeof t) != 0 || std::memcmp(&e, &b.editor, sizeof e) != 0) out.push_back(b.sector);
+    }
+    return out;
+}
+
+std::string ClickChangeText(const EditorRoom& room, const std::vector<SectorBefore>& before, bool mention_links) {
+    if (before.empty() || room.num_z_sectors < 1) return {};
+    const int nz = room.num_z_sectors;
+    std::string where = CellName(nz, before.front().sector);
+    if (before.size() > 1)
+        where += "–" + CellName(nz, before.back().sector) + " (" +
+                 Counted(int(before.size()), "sektor", "sektory", "sektorów") + ")";
+    // What the first sector shows; the run's others got the same from the same click.
+    const SectorBefore& b = before.front();
+    if (!ValidSector(room, b.sector)) return where;
+    const TrSector& t = room.tr_sectors[b.sector - 1];
+    const EditorSector& e = room.sectors[b.sector - 1];
+    std::vector<std::string> parts;
+    const bool was_wall = b.tr.floor >= b.tr.ceiling, is_wall = t.floor >= t.ceiling;
+    if (is_wall && !was_wall) {
+        parts.push_back("ściana (sektor zamknięty)");
+    } else {
+        const int floor = FloorTop(t, e) - FloorTop(b.tr, b.editor);
+        const int ceiling = CeilingBottom(t, e) - CeilingBottom(b.tr, b.editor);
+        if (floor) parts.push_back("podłoga " + HeightChange(floor));
+        else if (e.floor_shape != b.editor.floor_shape) parts.push_back("podłoga: inny kształt");
+        if (ceiling) parts.push_back("sufit " + HeightChange(ceiling));
+        else if (e.ceiling_shape != b.editor.ceiling_shape) parts.push_back("sufit: inny kształt");
+    }
+    if (std::memcmp(e.floor_textures, b.editor.floor_textures, sizeof e.floor_textures) != 0 ||
+        std::memcmp(e.ceiling_textures, b.editor.ceiling_textures, sizeof e.ceiling_textures) != 0)
+        parts.push_back("tekstury");
+    if (mention_links && (t.room_above != b.tr.room_above || t.room_below != b.tr.room_below || e.portal_mark != b.editor.portal_mark))
+        parts.push_back("łącza");
+    std::string text = where + ": ";
+    if (parts.empty()) return text + "bez zmian";
+    for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? ", " : "") + parts[i];
+    return text;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // over a repeat run, the click on the neighbour room, the portal views of the current room, the
 // selected height keys and the space-bar pick-up of a sector's settings.
 #include <string>
+#include <vector>
 
 #include "editing.h"
 #include "model.h"
@@ -43,6 +44,12 @@ struct ClickSettings {
     int room_side = 0;
     int room_below = 0;
 };
+
+// The tool state the editor starts with: clicks lay textures and links but change no heights
+// until the user picks a shape (ChooseShape).
+ClickSettings StartClickSettings();
+// A shape button: the shape clicks lay, and from now on they lay shapes.
+void ChooseShape(ClickSettings& s, int shape);
 
 // The setters of the three portal-attribute controls with their exclusion rules: a room at the
 // side clears the rooms above and below; a room above or below clears the room at the side.
@@ -91,12 +98,27 @@ void ApplyCeilingPortalAttributes(const ClickSettings& s, EditorSector& e, TrSec
 bool FloorPlacement(EditorRoom& room, int s, int k, int sel, const ClickSettings& settings);
 bool CeilingPlacement(EditorRoom& room, int s, int k, int sel, const ClickSettings& settings);
 
+// A sector as it was before a click changed it (1-based number of the current room).
+struct SectorBefore {
+    int sector;
+    TrSector tr;
+    EditorSector editor;
+};
+// The sectors whose data differ from what they were.
+std::vector<int> ChangedSectors(const EditorRoom& room, const std::vector<SectorBefore>& before);
+// What a click did to its run, as the status bar says it (UTF-8): "K4 R6: podłoga +1 blok",
+// "K2 R3–K2 R6 (4 sektory): sufit -2 kliki, tekstury", "K4 R6: bez zmian". Heights are those of
+// the floor's top and the ceiling's bottom, shapes included; the first sector of the run speaks
+// for it. `mention_links`: a change of links is named too ("łącza").
+std::string ClickChangeText(const EditorRoom& room, const std::vector<SectorBefore>& before, bool mention_links);
+
 // A mouse-down on the 3D panel. picked_name is the pick result at the mouse (0 nothing,
 // 999 the neighbour room, else a sector of the current room). With Alt the view selected in
 // views.selected_line is anchored at the picked sector; a click on the neighbour room swaps
 // current and neighbour room; otherwise the current room's sectors of the repeat run get shape,
 // textures and portal attributes (undo snapshot first). A failing height check ends the click
-// at that sector: earlier sectors keep their changes, and no redraw or status text follows.
+// at that sector: earlier sectors keep their changes, and no redraw or status text follows. The
+// notice says what the click changed (ClickChangeText) and changed_sectors lists the sectors.
 CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buffers, const ClickSettings& settings,
                           const PortalViewSettings& views, ClickModifiers mods, int picked_name);
 

@@ -26,7 +26,7 @@ namespace {
 enum Text { kDescription, kComment, kBase, kItems, kMeshes, kScript, kOutput };
 
 const char* const kLabels[7] = {"Opis levelu",      "Komentarz",           "Level bazowy", "Ust. przedmiotów",
-                                "Ust. świateł/textur", "Pliki skryptów", "Nazwa pliku"};
+                                "Ust. świateł/tekstur", "Pliki skryptów", "Nazwa pliku"};
 
 std::string ProjectText(const EditorProject& p, int i) {
     switch (i) {

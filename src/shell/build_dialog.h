@@ -38,7 +38,7 @@ public:
     QLineEdit* Edit3 = nullptr;  // "Level bazowy": base level
     QLineEdit* Edit4 = nullptr;  // "Nazwa pliku": output level file
     QLineEdit* Edit5 = nullptr;  // "Ust. przedmiotów": items file
-    QLineEdit* Edit6 = nullptr;  // "Ust. świateł/textur": meshes file
+    QLineEdit* Edit6 = nullptr;  // "Ust. świateł/tekstur": meshes file
     QLineEdit* Edit7 = nullptr;  // "Pliki skryptów": script file
     QPushButton* Button1 = nullptr;  // "Buduj level"
     QPushButton* Button2 = nullptr;  // "Odwołaj"

@@ -9,8 +9,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <csetjmp>
 #include <memory>
 #include <optional>
@@ -35,10 +41,10 @@ QStringList KeyGuideLines() {
         "-  ALT+KLIKNIĘCIE                                  =    Kładzie zaznaczony widok z portalu.",
         " - STRZAŁKA W GÓRE/DÓŁ                     =    Wysokość zaznaczonego kształtu.",
         " - KLIKNIĘCIE (przy sąsiednim pom.)         =    Czyni je aktualnym (nie tworzy przejścia: to robi P).",
-        " W oknie textur najedź kursorem na wybraną i naciskając 1,2,3 lub 4",
+        " W oknie tekstur najedź kursorem na wybraną i naciskając 1,2,3 lub 4",
         " wybierz teksture dla podłogi ścian i sufitu.",
         "Najeź w oknie edycyjnym na jakiś sektor i wciśnij Spacje dla zamiany tekstury na zaznaczoną.",
-        " Pole „Strony” okna textur: strony textur poziomu bazowego, każda textura w ramce; najechanie",
+        " Pole „Strony” okna tekstur: strony tekstur poziomu bazowego, każda tekstura w ramce; najechanie",
         " pokazuje jej numer i rozmiar, KLIKNIĘCIE daje ją podłodze, PRAWY KLIK ścianie podłogi, 1-4 jak w kolumnach.",
         "",
         "Klawisze okna głównego (działają, gdy okno główne ma klawiaturę; mysz nad widokiem 3D):",
@@ -46,17 +52,21 @@ QStringList KeyGuideLines() {
         "                         łącza z boku po obu stronach i widoki portali w obie strony do pomieszczenia",
         "                         za ścianą (ściany zachodzą na siebie o dwa sektory). Jeden krok cofania.",
         "                         Przycisk „Przejście” na stronie Portale robi to od ostatnio klikniętego sektora.",
-        " - SPACJA                Bierze textury i łącza sektora pod myszą do listwy narzędziowej.",
+        " - SPACJA                Bierze tekstury i łącza sektora pod myszą do listwy narzędziowej.",
         " - HOME                  Wyśrodkuj widok.",
         " - INSERT                Kładzie wybrany typ obiektu na sektorze pod myszą.",
         " - KLIKNIĘCIE (strona Obiekty widoczna)  Zaznacza obiekt albo wybiera sektor dla „Połóż”,",
-        "                         nie zmieniając go (kształty i textury kładzie tylko inna strona).",
+        "                         nie zmieniając go (kształty i tekstury kładzie tylko inna strona).",
         " - M                     Przesuwa zaznaczony obiekt na sektor pod myszą.",
         " - R                     Obraca zaznaczony obiekt o 90°.",
         " - SHIFT+KLIKNIĘCIE, CTRL+KLIKNIĘCIE (strona Obiekty)  Zaznacza obszar sektorów dla wyzwalaczy:",
         "                         prostokąt od pierwszego zaznaczonego, albo dodaje lub zdejmuje sektor.",
+        " - SHIFT+CTRL+KLIKNIĘCIE (strona Obiekty)  Zaznacza sam sektor pod myszą. Z SHIFT lub CTRL",
+        "                         kliknięcie nigdy nie wybiera obiektu: zaznacza sektor pod nim.",
         " - T                     Sektor pod myszą (albo cały obszar, gdy mysz jest nad nim) wyzwala",
-        "                         zaznaczony obiekt.",
+        "                         zaznaczony obiekt, też z innego pomieszczenia (zaznaczenie zostaje",
+        "                         przy zmianie pomieszczenia; pasek stanu je pokazuje). Na sektorze",
+        "                         przełącznika (dziurki od klucza) nowy wyzwalacz czeka na niego.",
         " - DELETE                Usuwa zaznaczony obiekt. Dalsze przedmioty i kamery dostają nowe",
         "                         numery we wszystkich wyzwalaczach, też w danych podłogi z pliku",
         "                         przedmiotów; akcje wskazujące usunięty obiekt znikają (komunikat",
@@ -72,7 +82,7 @@ QStringList KeyGuideLines() {
         "                         same obiekty (kopie obiektów pomieszczenia), a akcje wskazujące",
         "                         obiekty, których już nie ma, pomijają.",
         " - F3 Otwórz   CTRL+S Zapisz   CTRL+B Otwórz bazowy   F10 Buduj level",
-        " - F5 Graj     SHIFT+F5 Graj od widoku   F1 Opis klawiszy   CTRL+T Pokaż textury",
+        " - F5 Graj     SHIFT+F5 Graj od widoku   F1 Opis klawiszy   CTRL+T Pokaż tekstury",
         " - F4 Plan poziomu (obok widoku 3D)   F6 Widok z góry   F7 Czy dojdzie?",
         " - CTRL+1 Bez nakładki   CTRL+2 Nakładka: boksy   CTRL+3 Nakładka: strefy",
         " - Na planie: KLIKNIĘCIE czyni pomieszczenie aktualnym albo zaznacza obiekt, PRZECIĄGNIĘCIE",
@@ -168,8 +178,20 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent) {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setPlainText(KeyGuideLines().join(QLatin1Char('\n')));
-    Memo1->setMinimumSize(640, 300);
+    const QStringList lines = KeyGuideLines();
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    // As large as its text, within the screen: no scrolling where the screen has the room.
+    const QFontMetrics m(Memo1->font());
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, m.horizontalAdvance(line));
+    const int margins = 2 * (Memo1->frameWidth() + int(Memo1->document()->documentMargin())) + 8;
+    QSize wanted(widest + margins + Memo1->verticalScrollBar()->sizeHint().width(),
+                 int(lines.size()) * m.lineSpacing() + margins);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(60, 120);  // the frame, the button
+        wanted = wanted.boundedTo(room);
+    }
+    Memo1->setMinimumSize(wanted);
     layout->addWidget(Memo1);
     layout->addWidget(OkButton(this));
 }

@@ -214,6 +214,7 @@ void TForm1::CreateMenus() {
     Item(File1, "&Graj", QKeySequence(Qt::Key_F5), this, &TForm1::Play1Click);
     Item(File1, "Graj od widoku", QKeySequence(Qt::SHIFT | Qt::Key_F5), this, &TForm1::PlayFromView1Click);
     Item(File1, "Ustawienia gry", {}, this, &TForm1::EngineSettings1Click);
+    Item(File1, "Dziennik gry", {}, this, &TForm1::GameLog1Click);
     File1->addSeparator();
     Item(File1, "&Wyjście", {}, this, &TForm1::Exit1Click);
     File1->addSeparator();  // the recent files follow
@@ -245,11 +246,12 @@ void TForm1::CreateMenus() {
     Item(Rooms1, "R&ozpakuj pomeszczenie", {}, this, tool(&TForm2::ExtractClick));
     Item(Rooms1, "&Łącz pomieszczenia", {}, this, tool(&TForm2::MergeClick));
 
-    Textures1 = bar->addMenu(QStringLiteral("&Textury"));
-    Item(Textures1, "&Pokaż textury", QKeySequence(Qt::CTRL | Qt::Key_T), this, &TForm1::ShowTextureWindow);
+    Textures1 = bar->addMenu(QStringLiteral("&Tekstury"));
+    Item(Textures1, "&Pokaż tekstury", QKeySequence(Qt::CTRL | Qt::Key_T), this, &TForm1::ToggleTextureWindow);
 
     Help1 = bar->addMenu(QStringLiteral("Po&moc"));
     Item(Help1, "Opis &klawiszy", QKeySequence(Qt::Key_F1), this, &TForm1::KeyGuide1Click);
+    Item(Help1, "Komu&nikaty", {}, this, &TForm1::ShowMessageLog);
     Item(Help1, "&Informacje", {}, this, &TForm1::About1Click);
 }
 
@@ -267,7 +269,7 @@ void TForm1::SyncScene() {
     scene.current_room = state_.current_room;
     scene.neighbour_room = state_.neighbour_room;
     scene.selected_height = state_.selected_height;
-    scene.objects = objects_hidden_ ? nullptr : &objects_.level;
+    scene.objects = objects_hidden_ || pick_through_objects_ ? nullptr : &objects_.level;
     scene.objects_kind = objects_.level.kind;
     scene.light_objects = &objects_.level;
     scene.lighting = lighting_shown_ ? view::kLightingComputed : view::kLightingFlat;
@@ -283,10 +285,13 @@ void TForm1::CenterView() {
 
 void TForm1::Redraw(unsigned parts) { view_->viewport.Redraw(parts); }
 
-int TForm1::Pick() {
+int TForm1::Pick(bool through_objects) {
     view::TGLViewport& vp = view_->viewport;
     if (!vp.context_ready) return kPickedNothing;
+    // Through the objects: drawn without them, the sector under the mouse answers.
+    pick_through_objects_ = through_objects;
     vp.Pick();
+    pick_through_objects_ = false;
     return vp.picked_name;
 }
 
@@ -302,7 +307,10 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
     mods.alt = shift & view::kAlt;
     PortalViewSettings views;
     views.selected_line = Form2->SelectedPortalView();
-    const int picked = Pick();
+    // On the objects page a click with SHIFT or CTRL marks sectors: it never picks an object.
+    const bool objects_page = Form2->PageControl1->currentWidget() == Form2->ObjectsTab;
+    const bool marking = objects_page && !mods.alt && (mods.shift || mods.ctrl);
+    const int picked = Pick(marking);
     // An object under the mouse is selected; the click lays nothing then.
     const PickTarget target = DecodePick(picked, view::kObjectNameBase, objects_.level);
     if (target.object >= 0) {
@@ -311,7 +319,7 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
         return;
     }
     // With the objects page showing a click only chooses the sector "Połóż" places on.
-    if (!mods.alt && Form2->PageControl1->currentWidget() == Form2->ObjectsTab && picked != kPickedNeighbour) {
+    if (!mods.alt && objects_page && picked != kPickedNeighbour) {
         if (picked != kPickedNothing && HasCurrentRoom(*project_) && picked <= project_->current().sector_count()) {
             Form2->SetLastPickedSector(picked);
             MarkTriggerSector(picked, mods.shift, mods.ctrl);  // the sectors the trigger part edits

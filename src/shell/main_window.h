@@ -17,6 +17,7 @@
 #include "project/autosave.h"
 #include "project/editing.h"
 #include "project/history.h"
+#include "project/message_log.h"
 #include "project/model.h"
 #include "project/window_places.h"
 #include "recent_files.h"
@@ -171,8 +172,16 @@ public:
     // After a failed read left Level() empty: clears the texture window, the previews and the GL
     // texture set, and says in the status bar that no base level is loaded.
     void AfterBaseLevelFailed();
-    // A message in the status bar's message panel (the sector and dimension panels keep theirs).
+    // A message in the status bar's message panel (the sector and dimension panels keep theirs);
+    // the whole text shows on hover and stays in the "Komunikaty" log.
     void ShowStatusMessage(const QString& text);
+    const MessageLog& Messages() const { return messages_; }
+    // "Komunikaty": the last 200 messages of the status bar, refreshed while open.
+    void ShowMessageLog();
+    QDialog* MessageLogWindow = nullptr;
+    // The sectors a click changed, outlined for a moment (kFlashMilliseconds) in every mode.
+    void FlashChangedSectors(const std::vector<int>& sectors);
+    static constexpr int kFlashMilliseconds = 1200;
     // The build-file dialog, the build report window and what builds keep (made on first use).
     BuildTools& Build();
 
@@ -252,9 +261,11 @@ public:
     WindowPlaces CurrentWindowPlaces() const;
     // "Pokaż listwę narzędziową": beside the main window (the first time at its saved place).
     void ShowToolWindow();
-    // "Pokaż textury": where it was, else at its saved place, else beside the tool window; never
+    // "Pokaż tekstury": where it was, else at its saved place, else beside the tool window; never
     // over the menu bar.
     void ShowTextureWindow();
+    // Ctrl+T: shows the texture window, or hides it when it is showing.
+    void ToggleTextureWindow();
     // The menu bar's place on the screen.
     PlaceRect MenuBarPlace() const;
 
@@ -286,6 +297,8 @@ public slots:
     void Play1Click();
     void PlayFromView1Click();
     void EngineSettings1Click();
+    // "Dziennik gry": the engine's log of the last F5, read again every second while it shows.
+    void GameLog1Click();
     // The window's own mouse-down handler of the 3D panel: the click editor.
     void Panel1MouseDown(int button, unsigned shift, int x, int y);
     // File menu.
@@ -330,8 +343,9 @@ private:
     void SyncScene();
     // Redraws the view when the result asks for it: what `parts` (kRedraw* bits) names is drawn anew.
     void Redraw(unsigned parts = kRedrawAll);
-    // Picks at the last mouse position the viewport saw; the sector number, 0 or 999.
-    int Pick();
+    // Picks at the last mouse position the viewport saw; the sector number, 0 or 999 (or an
+    // object's name, unless through_objects).
+    int Pick(bool through_objects = false);
     // Reads the project's base level into Level() when that file exists.
     void ReadProjectBaseLevel();
     // Reads the project's items file after its base level; a missing or refused file is told
@@ -429,6 +443,11 @@ private:
     KeptTriggers trigger_draft_;
     LevelObject selected_was_;      // the selected object as last shown, to follow it
     bool objects_hidden_ = false;
+    MessageLog messages_;
+    QDialog* game_log_ = nullptr;
+    std::string engine_log_;  // the log file of the last start (empty: none yet)
+    QTimer* flash_timer_ = nullptr;
+    bool pick_through_objects_ = false;  // a pick in progress leaves the objects out
     bool lighting_shown_ = true;
     // What HasUnsavedChanges compares the objects against; none when the last save left them unsaved.
     std::optional<LevelObjects> saved_objects_;

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+
+#include "view/scene.h"
 #include <QVBoxLayout>
 #include <functional>
 #include <string_view>
@@ -76,6 +78,7 @@ void TForm1::Apply(const CommandResult& r) {
     if (!r.notice.empty()) ShowStatusMessage(FromCp1250(r.notice));
     // A command that made another room current shows it: the view frames the new room.
     SyncScene();
+    if (!r.changed_sectors.empty()) FlashChangedSectors(r.changed_sectors);
     if (r.center_view) CenterView();
     else if (!view_->FollowRoom() && r.redraw) Redraw(r.redraw_parts);
     if (apply_depth_ == 1 && !showing_step_) {
@@ -111,6 +114,10 @@ void TForm1::UpdateUndoItems() {
 void TForm1::ShowHistoryStep(int room) {
     if (room < 0) return;
     showing_step_ = true;
+    // What the status bar said of the step is no longer so (the log keeps it).
+    StatusMessage->clear();
+    StatusMessage->setToolTip({});
+    Scene().changed_sectors.clear();
     const int shown_before = state_.current_room;
     state_.current_room = project_->current_room;
     // The neighbour room stays while it still exists (the refill below clears its field).

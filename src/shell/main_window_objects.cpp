@@ -42,9 +42,7 @@ void TForm1::ShowObjects() {
     if (!Form2) return;
     FollowSelection(object_state_, objects_.level, selected_was_);
     const LevelObjects& level = objects_.level;
-    // The selection lies in the current room; another room shown ends it.
-    if (object_state_.selected >= 0 && level.objects[std::size_t(object_state_.selected)].room != project_->current_room)
-        object_state_.selected = -1;
+    // The selection outlives a change of the current room: T and "Dodaj" of another room use it.
     const int selected = object_state_.selected;
     selected_was_ = selected >= 0 ? level.objects[std::size_t(selected)] : LevelObject{};
     const ObjectEditState& shown = object_state_;

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "main_window.h"
 #include "problems_window.h"
 #include "texture_window.h"
@@ -93,9 +95,16 @@ void TForm1::ShowToolWindow() {
         const QRect frame = frameGeometry();
         r = {frame.right() + 1, frame.top(), 0, 0};
     }
-    r.width = Form2->width();
-    r.height = Form2->height();
-    MoveTo(Form2, FitOnScreens(r, Screens(), r.width, r.height));
+    const bool saved_size = !tool_placed_ && places_.tool.saved && r.width > 0 && r.height > 0;
+    if (!saved_size) {
+        r.width = Form2->width();
+        r.height = Form2->height();
+    }
+    // The kept size, within the screen and no smaller than the window's least.
+    const QSize least = saved_size ? Form2->minimumSize() : Form2->size();
+    r = FitOnScreens(r, Screens(), least.width(), least.height());
+    if (saved_size) Form2->resize(r.width, r.height);
+    MoveTo(Form2, r);
     tool_placed_ = true;
     Form2->show();
     Form2->raise();
@@ -115,17 +124,35 @@ void TForm1::ShowTextureWindow() {
         // No room there: inside the main window's right edge, under its menu bar, clear of the tool window.
         if (r.right() > ScreenOf(r).right()) r = {frame.right() + 1 - r.width, MenuBarPlace().bottom(), 0, 0};
     }
-    r.width = Form8->width();
+    const bool saved_size = !texture_placed_ && places_.texture.saved && r.width > 0 && r.height > 0;
+    if (!saved_size) {
+        r.width = Form8->width();
+        r.height = Form8->height();
+    }
+    const QSize least = saved_size ? Form8->minimumSize() : Form8->size();
+    r = FitOnScreens(r, Screens(), least.width(), least.height());
+    if (saved_size) Form8->resize(r.width, r.height);
+    r.width = Form8->width();  // a window of fixed size keeps it
     r.height = Form8->height();
-    r = FitOnScreens(r, Screens(), r.width, r.height);
     MoveTo(Form8, ClearOf(r, MenuBarPlace(), ScreenOf(r)));
     texture_placed_ = true;
     Form8->show();
     Form8->raise();
 }
 
+void TForm1::ToggleTextureWindow() {
+    if (Form8->isVisible()) Form8->hide();
+    else ShowTextureWindow();
+}
+
 void TForm1::PlaceDialog(QDialog* dialog) {
-    dialog->adjustSize();
+    // The first time at the size its contents ask for; later at the size the user left it at.
+    if (!dialog->property("vm_shown").toBool()) dialog->adjustSize();
+    dialog->setProperty("vm_shown", true);
+    // Never larger than the screen it opens on.
+    const PlaceRect screen = ScreenOf({frameGeometry().x(), frameGeometry().y(), width(), height()});
+    if (dialog->width() > screen.width || dialog->height() > screen.height)
+        dialog->resize(std::min(dialog->width(), screen.width), std::min(dialog->height(), screen.height));
     // Centred over the main window, as a dialog opens, but below its menu bar.
     const QRect frame = frameGeometry();
     PlaceRect r{frame.center().x() - dialog->width() / 2, frame.center().y() - dialog->height() / 2, dialog->width(),

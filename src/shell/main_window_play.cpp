@@ -1,6 +1,11 @@
 // "Graj" (F5), "Graj od widoku" (Shift+F5) and "Ustawienia gry" of the main window: build the
 // level as F10 does and run it in the engine of the user's profile for its kind.
+#include <QDialog>
+#include <QPlainTextEdit>
 #include <QSocketNotifier>
+#include <QTextCursor>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -135,7 +140,44 @@ void TForm1::PlayLevel(const std::optional<LaraOverride>& lara) {
         CurrentPrompts().Message(this, windowTitle(), Utf8(engine.message));
         return;
     }
-    new EngineWatcher(this, EngineStart::Begin(engine.command, engine.label), engine.command.program, engine.label);
+    engine_log_ = DefaultEngineLog();
+    new EngineWatcher(this, EngineStart::Begin(engine.command, engine.label, engine_log_), engine.command.program,
+                      engine.label);
+    if (game_log_ && game_log_->isVisible()) GameLog1Click();  // the new start's log from its beginning
+}
+
+void TForm1::GameLog1Click() {
+    if (!game_log_) {
+        game_log_ = new QDialog(this);
+        game_log_->setObjectName(QStringLiteral("GameLog"));
+        game_log_->setWindowTitle(QStringLiteral("Dziennik gry"));
+        auto* layout = new QVBoxLayout(game_log_);
+        auto* text = new QPlainTextEdit(game_log_);
+        text->setObjectName(QStringLiteral("GameLogText"));
+        text->setReadOnly(true);
+        text->setLineWrapMode(QPlainTextEdit::NoWrap);
+        layout->addWidget(text);
+        game_log_->resize(720, 400);
+        // Read again every second while it shows: a running engine keeps writing.
+        auto* timer = new QTimer(game_log_);
+        timer->setObjectName(QStringLiteral("GameLogTimer"));
+        timer->setInterval(1000);
+        connect(timer, &QTimer::timeout, this, [this] {
+            if (game_log_->isVisible()) GameLog1Click();
+        });
+        timer->start();
+    }
+    auto* text = game_log_->findChild<QPlainTextEdit*>(QStringLiteral("GameLogText"));
+    const std::string log = engine_log_.empty() ? DefaultEngineLog() : engine_log_;
+    QString shown = engine_log_.empty() ? QString::fromUtf8("Gra nie była jeszcze uruchomiona (F5); ostatni dziennik: %1\n\n")
+                                              .arg(Utf8(log))
+                                        : QString::fromUtf8("Dziennik silnika: %1\n\n").arg(Utf8(log));
+    shown += Utf8(LastLines(log, 2000));
+    if (text->toPlainText() != shown) {
+        text->setPlainText(shown);
+        text->moveCursor(QTextCursor::End);  // the newest lines in sight
+    }
+    if (!game_log_->isVisible()) game_log_->show();
 }
 
 }  // namespace vm::shell

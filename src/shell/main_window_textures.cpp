@@ -1,6 +1,12 @@
 // The main window's texture refresh after a base level was read, or failed to read.
 #include <QFileInfo>
+#include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "compile/base_level.h"
 #include "main_window.h"
@@ -24,7 +30,7 @@ bool PanelContextCurrent(TForm1& w) {
 bool TForm1::LoadBaseLevel(const std::string& path, QString* failure) {
     const BaseLevelRead read = ReadBaseLevel(path, *level_, session_);
     if (!read.ok) {
-        *failure = QString::fromStdString(read.message);
+        *failure = QString::fromStdString(read.window_message);
         AfterBaseLevelFailed();
         return false;
     }
@@ -35,6 +41,44 @@ bool TForm1::LoadBaseLevel(const std::string& path, QString* failure) {
 void TForm1::ShowStatusMessage(const QString& text) {
     StatusMessage->setText(text);
     StatusMessage->setToolTip(text);
+    if (text.isEmpty()) return;
+    messages_.Add(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(), text.toStdString());
+    if (MessageLogWindow && MessageLogWindow->isVisible()) ShowMessageLog();
+}
+
+void TForm1::ShowMessageLog() {
+    if (!MessageLogWindow) {
+        MessageLogWindow = new QDialog(this);
+        MessageLogWindow->setObjectName(QStringLiteral("MessageLog"));
+        MessageLogWindow->setWindowTitle(QStringLiteral("Komunikaty"));
+        auto* layout = new QVBoxLayout(MessageLogWindow);
+        auto* text = new QPlainTextEdit(MessageLogWindow);
+        text->setObjectName(QStringLiteral("MessageLogText"));
+        text->setReadOnly(true);
+        text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        layout->addWidget(text);
+        MessageLogWindow->resize(640, 320);
+    }
+    auto* text = MessageLogWindow->findChild<QPlainTextEdit*>(QStringLiteral("MessageLogText"));
+    text->setPlainText(QString::fromStdString(messages_.Text()));
+    text->moveCursor(QTextCursor::End);  // the newest in sight
+    if (!MessageLogWindow->isVisible()) {
+        MessageLogWindow->show();
+        MessageLogWindow->raise();
+    }
+}
+
+void TForm1::FlashChangedSectors(const std::vector<int>& sectors) {
+    if (!flash_timer_) {
+        flash_timer_ = new QTimer(this);
+        flash_timer_->setSingleShot(true);
+        connect(flash_timer_, &QTimer::timeout, this, [this] {
+            Scene().changed_sectors.clear();
+            Redraw(kRedrawNothing);
+        });
+    }
+    Scene().changed_sectors = sectors;
+    flash_timer_->start(kFlashMilliseconds);
 }
 
 void TForm1::AfterBaseLevelRead() {
@@ -58,7 +102,7 @@ void TForm1::AfterBaseLevelRead() {
         }
     }
     // The first choice goes into all four texture spin edits and their previews ("Image1" to
-    // "Image4" of the tool window's "Textury" page).
+    // "Image4" of the tool window's "Tekstury" page).
     const int first = Form8->hovered_texture;
     for (int k = 1; k <= 4; ++k) {
         if (auto* image = Form2->findChild<QLabel*>(QStringLiteral("Image%1").arg(k))) TexturePreview(level, first, image);
@@ -66,7 +110,7 @@ void TForm1::AfterBaseLevelRead() {
     }
     ShowObjectTypes();
     const QString name = QFileInfo(QString::fromStdString(session_.last_base_level)).fileName();
-    ShowStatusMessage(QString::fromUtf8("Poziom bazowy %1: %2 textur").arg(name).arg(level.num_object_textures & 0xFFFF));
+    ShowStatusMessage(QString::fromUtf8("Poziom bazowy %1: %2 tekstur").arg(name).arg(level.num_object_textures & 0xFFFF));
 }
 
 void TForm1::AfterBaseLevelFailed() {
@@ -76,7 +120,7 @@ void TForm1::AfterBaseLevelFailed() {
     Form8->hovered_tile = 0;
     Form8->hovered_tile_height = 0;
     Form8->hovered_column = -1;
-    Form8->setWindowTitle(QStringLiteral("TEXTURY"));
+    Form8->setWindowTitle(QStringLiteral("TEKSTURY"));
     for (int k = 1; k <= 4; ++k)
         if (QLabel* image = Form2->TexturePreview(k)) image->setPixmap(QPixmap());
     Scene().textures_loaded = false;
@@ -85,7 +129,7 @@ void TForm1::AfterBaseLevelFailed() {
         uploaded_textures_ = 0;
     }
     Viewport().Redraw();
-    ShowStatusMessage(QString::fromUtf8("Brak poziomu bazowego: brak textur"));
+    ShowStatusMessage(QString::fromUtf8("Brak poziomu bazowego: brak tekstur"));
     ShowObjectTypes();
 }
 

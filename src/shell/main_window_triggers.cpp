@@ -15,8 +15,7 @@ QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 void TForm1::MarkTriggerSector(int sector, bool shift, bool ctrl) {
-    MarkSector(*project_, trigger_area_, project_->current_room, sector,
-               shift ? MarkMode::kRectangle : ctrl ? MarkMode::kToggle : MarkMode::kOnly);
+    MarkSector(*project_, trigger_area_, project_->current_room, sector, MarkModeOfClick(shift, ctrl));
     trigger_chosen_ = 0;
 }
 
@@ -70,6 +69,7 @@ void TForm1::ShowTriggerPanel() {
                          : "Pierwszy zaznaczony sektor ma dane podłogi, których edytor nie odczytuje; zostają bez "
                            "zmian („Usuń” je usuwa).");
     v.warnings = Utf8(warnings);
+    v.selected_action = ActionOfSelected(level, object_state_);
     v.can_edit = !trigger_area_.sectors.empty();
     v.unread = s && !s->verbatim.empty();
     Form2->Objects->TriggerEditor->Show(v);

@@ -103,8 +103,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 
     auto* tex_box = new QGroupBox(U("Wartości standardowe"), this);
     auto* tex = new QGridLayout(tex_box);
-    tex->addWidget(new QLabel(U("Textura podłogi")), 0, 1);
-    tex->addWidget(new QLabel(U("Textura sufitu")), 0, 2);
+    tex->addWidget(new QLabel(U("Tekstura podłogi")), 0, 1);
+    tex->addWidget(new QLabel(U("Tekstura sufitu")), 0, 2);
     tex->addWidget(new QLabel(U("Wierzch")), 1, 0);
     tex->addWidget(SpinEdit6, 1, 1);
     tex->addWidget(SpinEdit7, 1, 2);
@@ -123,7 +123,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     layout->addWidget(props_box);
     layout->addWidget(tex_box);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // At least what the fields need; larger when the user makes it so, and kept so (PlaceDialog).
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 void TForm3::LimitBottomAndHeight() {

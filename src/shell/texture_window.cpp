@@ -89,7 +89,7 @@ protected:
         if (atlas_.isNull()) {
             painter.setPen(Qt::lightGray);
             painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                             QStringLiteral("Brak stron textur"));
+                             QStringLiteral("Brak stron tekstur"));
             return;
         }
         constexpr int k = TForm8::kPageScale;
@@ -164,7 +164,7 @@ const char* const kSizeCaptions[TForm8::kColumns] = {"64x64", "64x32", "64x16", 
 }  // namespace
 
 TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
-    setWindowTitle(QStringLiteral("TEXTURY"));
+    setWindowTitle(QStringLiteral("TEKSTURY"));
     constexpr int column_step = 122;  // a 96-wide strip, its scroll bar and a gap
     constexpr int pages_x = 8 + kColumns * column_step, pages_width = 256 * kPageScale + 22;
     setFixedSize(pages_x + pages_width + 8, 442);
@@ -226,14 +226,14 @@ void TForm8::FillTextureWindow(const TrLevel& level) {
         const int step = s.tile_height + s.tile_height / 2;
         auto* view = static_cast<StripView*>(Image[c]);
         if (s.count > 0) view->SetPicture(ImageToQImage(s.image), s.tile_width + s.tile_width / 2, step * s.count);
-        else view->SetEmpty(QStringLiteral("Brak textur %1").arg(QString::fromLatin1(kSizeCaptions[c])));
+        else view->SetEmpty(QStringLiteral("Brak tekstur %1").arg(QString::fromLatin1(kSizeCaptions[c])));
         ScrollBox[c]->verticalScrollBar()->setSingleStep(step);
         ScrollBox[c]->verticalScrollBar()->setValue(0);
         // More matches than a column holds: say how many are not shown.
         QString caption = QString::fromLatin1(kSizeCaptions[c]);
         if (s.left_out > 0) caption += QStringLiteral(" (pominięto %1)").arg(s.left_out);
         SizeLabel[c]->setText(caption);
-        SizeLabel[c]->setToolTip(s.left_out > 0 ? QStringLiteral("Kolumna pokazuje pierwsze 999 textur tego rozmiaru")
+        SizeLabel[c]->setToolTip(s.left_out > 0 ? QStringLiteral("Kolumna pokazuje pierwsze 999 tekstur tego rozmiaru")
                                                  : QString());
     }
     // "Inne": every other size, 64 wide at its own height.
@@ -241,7 +241,7 @@ void TForm8::FillTextureWindow(const TrLevel& level) {
     auto* view = static_cast<StripView*>(Image[kOtherColumn]);
     const int rows = other.image.height;
     if (!other.tiles.empty()) view->SetPicture(ImageToQImage(other.image), 96, rows + rows / 2);
-    else view->SetEmpty(QStringLiteral("Brak textur innych rozmiarów"));
+    else view->SetEmpty(QStringLiteral("Brak tekstur innych rozmiarów"));
     ScrollBox[kOtherColumn]->verticalScrollBar()->setSingleStep(48);
     ScrollBox[kOtherColumn]->verticalScrollBar()->setValue(0);
     QString caption = QString::fromLatin1(kSizeCaptions[kOtherColumn]);
@@ -268,7 +268,7 @@ void TForm8::PagesMouseMove(int x, int y) {
     hovered_texture = n;
     hovered_tile_height = a.height;
     hovered_column = kPagesColumn;
-    const QString text = QStringLiteral("Textura %1: %2×%3, strona %4%5")
+    const QString text = QStringLiteral("Tekstura %1: %2×%3, strona %4%5")
                              .arg(n)
                              .arg(a.width)
                              .arg(a.height)

@@ -1,5 +1,5 @@
 #pragma once
-// The texture window "TEXTURY": the base level's textures in columns by tile size (64 × 64,
+// The texture window "TEKSTURY": the base level's textures in columns by tile size (64 × 64,
 // 64 × 32, 64 × 16, and "Inne": every other texture at 64 wide and its own height), each tile
 // shown at one and a half times its size. Pointing at a
 // tile names it in the caption; keys 1-4 hand it to the tool window's four texture spin edits.

@@ -43,7 +43,9 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 TForm2::TForm2(TForm1* main) : QWidget(main, Qt::Tool), main_(main) {
     setWindowTitle(U("Listwa Narzędziowa"));
-    setFixedSize(204, 429);
+    // 204 × 429 at first and at least; larger when the user makes it so (the pages then show more).
+    setMinimumSize(204, 429);
+    resize(204, 429);
     // The small type of a tool window, so that every control fits its 204 pixels.
     QFont small = font();
     small.setPointSize(8);
@@ -62,8 +64,8 @@ TForm2::TForm2(TForm1* main) : QWidget(main, Qt::Tool), main_(main) {
     PageControl1->setTabToolTip(0, U("Pomieszczenia projektu i tryb wyświetlania"));
     PageControl1->addTab(BuildEditPage(), U("Edycja"));
     PageControl1->setTabToolTip(1, U("Kształty i atrybuty portali"));
-    PageControl1->addTab(BuildTexturePage(), U("Textury"));
-    PageControl1->setTabToolTip(2, U("Textury podłóg i sufitów"));
+    PageControl1->addTab(BuildTexturePage(), U("Tekstury"));
+    PageControl1->setTabToolTip(2, U("Tekstury podłóg i sufitów"));
     PageControl1->addTab(BuildPortalPage(), U("Portale"));
     PageControl1->setTabToolTip(3, U("Widoki z portali"));
     Objects = new ObjectPage(main);
@@ -136,7 +138,10 @@ void TForm2::WireControls() {
     connect(Button4, &QPushButton::clicked, this, [this] { main_->CenterView(); });
 
     // "Edycja"
-    connect(ShapeButtons, &QButtonGroup::idClicked, this, [this](int shape) { settings_.selected_shape = shape; });
+    connect(ShapeButtons, &QButtonGroup::idClicked, this, [this](int shape) {
+        ChooseShape(settings_, shape);
+        CheckBox2->setChecked(settings_.lay_shapes);
+    });
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) { if (on) settings_.direction = RunDirection::BackFront; });
     connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) { if (on) settings_.direction = RunDirection::LeftRight; });
     connect(SpinEdit12, &SpinEdit::valueChanged, this, [this](int v) { settings_.repeat_count = v; });
@@ -167,7 +172,7 @@ void TForm2::WireControls() {
         Redraw();
     });
 
-    // "Textury"
+    // "Tekstury"
     SpinEdit* textures[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
     for (int k = 0; k < 4; ++k)
         connect(textures[k], &SpinEdit::valueChanged, this, [this, k](int v) {

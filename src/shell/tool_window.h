@@ -92,7 +92,7 @@ public:
     QCheckBox *CheckBox2, *CheckBox3, *CheckBox4;
     SpinEdit *SpinEdit13, *SpinEdit14, *SpinEdit15;
     SpinEdit *SpinEdit16, *SpinEdit17;
-    // "Textury"
+    // "Tekstury"
     SpinEdit *SpinEdit1, *SpinEdit2, *SpinEdit3, *SpinEdit4;
     QLabel *Image1, *Image2, *Image3, *Image4;
     // "Portale"
@@ -146,7 +146,7 @@ private:
     void ShowPortalsArmed();
 
     TForm1* main_;
-    ClickSettings settings_;
+    ClickSettings settings_ = StartClickSettings();
     int last_picked_ = 0;
 };
 

@@ -101,7 +101,7 @@ QWidget* TForm2::BuildRoomPage() {
     auto* mode = Group("Tryb wyświetlania", "Wybierz tryb wyświetlania");
     RadioButton3 = new QRadioButton(U("Siatka"));
     RadioButton4 = new QRadioButton(U("Pełny"));
-    RadioButton5 = new QRadioButton(U("Texturowany"));
+    RadioButton5 = new QRadioButton(U("Teksturowany"));
     RadioButton3->setChecked(true);
     auto* mg = new QGridLayout(mode);
     mg->setContentsMargins(4, 2, 4, 2);
@@ -179,9 +179,14 @@ QWidget* TForm2::BuildEditPage() {
 
     auto* lays = Group("Kliknięcie kładzie");
     CheckBox2 = new QCheckBox(U("Kształty"));
-    CheckBox3 = new QCheckBox(U("Textury"));
+    CheckBox3 = new QCheckBox(U("Tekstury"));
     CheckBox4 = new QCheckBox(U("Portale"));
-    for (QCheckBox* c : {CheckBox2, CheckBox3, CheckBox4}) c->setChecked(true);
+    // As the click settings start: no shapes until a shape button is clicked.
+    const ClickSettings start = StartClickSettings();
+    CheckBox2->setChecked(start.lay_shapes);
+    CheckBox3->setChecked(start.lay_textures);
+    CheckBox4->setChecked(start.lay_portals);
+    CheckBox2->setToolTip(U("Kliknięcie kładzie kształt na wybranej wysokości; włącza się po wybraniu kształtu"));
     auto* lg = new QGridLayout(lays);
     lg->setContentsMargins(4, 2, 4, 2);
     lg->addWidget(CheckBox2, 0, 0);
@@ -242,8 +247,8 @@ QWidget* TForm2::BuildTexturePage() {
         grid->addWidget(ib, 1, 1);
         v->addWidget(g);
     };
-    group("Podłogi", "Textury dla podłogi", "Podłoga", SpinEdit1, Image1, SpinEdit2, Image2);
-    group("Sufity", "Textury dla sufitu", "Sufit", SpinEdit3, Image3, SpinEdit4, Image4);
+    group("Podłogi", "Tekstury dla podłogi", "Podłoga", SpinEdit1, Image1, SpinEdit2, Image2);
+    group("Sufity", "Tekstury dla sufitu", "Sufit", SpinEdit3, Image3, SpinEdit4, Image4);
     // The texture refresh finds the previews by these names.
     SpinEdit* spins[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
     QLabel* images[] = {Image1, Image2, Image3, Image4};

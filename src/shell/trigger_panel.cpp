@@ -57,6 +57,8 @@ TriggerPanel::TriggerPanel(TForm1* main) : main_(main) {
     v->setSpacing(2);
     Area = new QLabel(U("Obszar: -"));
     Area->setWordWrap(true);
+    // Two lines whatever the text: the controls below stay where the mouse expects them.
+    Area->setFixedHeight(2 * Area->fontMetrics().lineSpacing() + 2);
     Area->setToolTip(U("Kliknięcie zaznacza sektor, SHIFT+kliknięcie prostokąt od pierwszego, CTRL+kliknięcie "
                        "dodaje lub zdejmuje sektor"));
     v->addWidget(Area);
@@ -119,6 +121,13 @@ TriggerPanel::TriggerPanel(TForm1* main) : main_(main) {
     CameraOnce->setToolTip(U("Kamera tylko raz"));
     action->addWidget(CameraTimer, 2, 2);
     action->addWidget(CameraOnce, 2, 3);
+    // A kind of action without some of the fields keeps their room: the buttons below do not jump.
+    for (QWidget* w : {static_cast<QWidget*>(OperandItem), static_cast<QWidget*>(Operand),
+                       static_cast<QWidget*>(CameraTimer), static_cast<QWidget*>(CameraOnce)}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
     v->addLayout(action);
     AddAction = SmallButton("+", "Dodaje akcję z pól powyżej na koniec listy");
     RemoveAction = SmallButton("-", "Usuwa wybraną akcję");
@@ -233,8 +242,12 @@ void TriggerPanel::Show(const TriggerPanelView& v) {
     ActionList->clear();
     for (const TriggerAction& a : trigger_.actions) ActionList->addItem(ActionLine(a, v.items));
     if (row >= 0 && row < ActionList->count()) ActionList->setCurrentRow(row);
-    // The action fields keep what they held for "+" and "Dodaj".
-    const TriggerAction typed = ActionFromFields();
+    // The action fields keep what they held for "+" and "Dodaj", until another object is selected:
+    // then they name it.
+    TriggerAction typed = ActionFromFields();
+    const bool follow = v.selected_action && v.selected_action != selected_action_;
+    if (follow) typed = *v.selected_action;
+    selected_action_ = v.selected_action;
     Action->clear();
     for (int a = 0; a < kTriggerActionCount; ++a)
         if (TriggerActionInKind(a, v.kind)) Action->addItem(QString::fromStdString(TriggerActionName(a)), a);
@@ -245,17 +258,17 @@ void TriggerPanel::Show(const TriggerPanelView& v) {
     DeleteTrigger->setEnabled(v.can_edit && (v.chosen >= 0 || v.unread));
     CopyTriggers->setEnabled(!v.triggers.empty());
     showing_ = false;
-    ShowActionFields();
+    ShowActionFields(typed);
 }
 
-void TriggerPanel::ShowActionFields() {
+void TriggerPanel::ShowActionFields(std::optional<TriggerAction> typed) {
     const bool was = showing_;
     showing_ = true;
     const QSignalBlocker b1(Action), b2(OperandItem);
     const int row = ActionList->currentRow();
     TriggerAction a;
     if (row >= 0 && std::size_t(row) < trigger_.actions.size()) a = trigger_.actions[std::size_t(row)];
-    else a = ActionFromFields();
+    else a = typed ? *typed : ActionFromFields();
     if (Action->findData(int(a.action)) < 0) Action->addItem(QString::fromStdString(TriggerActionName(a.action)), int(a.action));
     Action->setCurrentIndex(Action->findData(int(a.action)));
     OperandItem->setVisible(ActionNamesItem(a.action));

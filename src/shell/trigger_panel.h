@@ -5,6 +5,7 @@
 // trigger commands; the main window tells it what to show.
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct TriggerPanelView {
     QString warnings;               // sectors with more than one trigger
     bool can_edit = false;          // some sector is marked
     bool unread = false;            // the anchor sector's floor data cannot be read ("Usuń" removes it)
+    // The action that wakes the selected object: the action fields take it when it changes.
+    std::optional<TriggerAction> selected_action;
 };
 
 class TriggerPanel : public QWidget {
@@ -63,7 +66,8 @@ public:
 
 private:
     void FillItems(QComboBox* box, const std::vector<std::pair<int, QString>>& items, int current);
-    void ShowActionFields();
+    // The chosen action's fields, or `typed` (else what the fields hold) when no action is chosen.
+    void ShowActionFields(std::optional<TriggerAction> typed = {});
     void TriggerFieldsEdited();
     void ActionFieldsEdited();
     void Commit(const Trigger& t);  // an edit of the chosen trigger, or of the draft
@@ -75,6 +79,7 @@ private:
     std::vector<std::pair<int, QString>> items_;
     bool showing_ = false;
     uint16_t camera_word_ = 0;  // the camera word of the action the fields show
+    std::optional<TriggerAction> selected_action_;  // as last shown
 };
 
 }  // namespace vm::shell

@@ -252,6 +252,8 @@ uint64_t tr_scene::SegmentKey(int segment) {
             if (segment == kSegSelection) {
                 k << int64_t(marked_sectors.size());
                 for (int m : marked_sectors) k << int64_t(m);
+                k << int64_t(changed_sectors.size());
+                for (int m : changed_sectors) k << int64_t(m);
             }
             break;
     }

@@ -90,6 +90,8 @@ public:
     int selected_object = -1;
     // Sectors of the current room marked for the trigger commands (1-based), framed in green.
     std::vector<int> marked_sectors;
+    // Sectors of the current room the last click changed (1-based), framed in magenta a moment.
+    std::vector<int> changed_sectors;
     // The base level whose models the textured mode draws for items of its model types (its
     // first animation's first frame, with the level's textures); null draws markers only.
     const TrLevel* models = nullptr;

@@ -201,24 +201,35 @@ void tr_scene::DrawMarkers(const EditorRoom& room, int room_number, bool named) 
 // Marked sectors: a green frame just inside the trigger frame, never picked. Drawn last of the
 // room's parts, so texturing stays off after it.
 void tr_scene::DrawMarkedSectors(const EditorRoom& room) {
-    if (picking_ || marked_sectors.empty() || room.num_z_sectors < 1) return;
+    if (picking_ || room.num_z_sectors < 1) return;
+    auto frames = [&](const std::vector<int>& sectors, double inset) {
+        const int count = std::min(room.sector_count(), kMaxSectors);
+        glBegin(GL_LINES);
+        for (int s : sectors) {
+            if (s < 1 || s > count) continue;
+            const ColumnRow cr = SectorColumnRow(room.num_z_sectors, s);
+            const double y = room.pos_y - SectorFloorY(room, s - 1) / 1024.0 + 0.03;
+            const double x0 = room.pos_x + cr.column - 1 + inset, x1 = room.pos_x + cr.column - inset;
+            const double z0 = -(room.pos_z + cr.row - 1 + inset), z1 = -(room.pos_z + cr.row - inset);
+            const double corners[4][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}};
+            for (int i = 0; i < 4; ++i) {
+                glVertex3d(corners[i][0], y, corners[i][1]);
+                glVertex3d(corners[(i + 1) % 4][0], y, corners[(i + 1) % 4][1]);
+            }
+        }
+        glEnd();
+    };
+    if (marked_sectors.empty() && changed_sectors.empty()) return;
     glDisable(GL_TEXTURE_2D);
     glColor3ub(0, 255, 64);
-    glBegin(GL_LINES);
-    const int count = std::min(room.sector_count(), kMaxSectors);
-    for (int s : marked_sectors) {
-        if (s < 1 || s > count) continue;
-        const ColumnRow cr = SectorColumnRow(room.num_z_sectors, s);
-        const double y = room.pos_y - SectorFloorY(room, s - 1) / 1024.0 + 0.03;
-        const double x0 = room.pos_x + cr.column - 1 + 0.15, x1 = room.pos_x + cr.column - 0.15;
-        const double z0 = -(room.pos_z + cr.row - 1 + 0.15), z1 = -(room.pos_z + cr.row - 0.15);
-        const double corners[4][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}};
-        for (int i = 0; i < 4; ++i) {
-            glVertex3d(corners[i][0], y, corners[i][1]);
-            glVertex3d(corners[(i + 1) % 4][0], y, corners[(i + 1) % 4][1]);
-        }
+    frames(marked_sectors, 0.15);
+    // What the last click changed: a broad magenta frame at the sector's edge, seen in every mode.
+    if (!changed_sectors.empty()) {
+        glLineWidth(3.0f);
+        glColor3ub(255, 0, 255);
+        frames(changed_sectors, 0.03);
+        glLineWidth(1.0f);
     }
-    glEnd();
 }
 
 void tr_scene::DrawSelection(const EditorRoom& room, int room_number) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/items_file.h"
+#include "objects/object_names.h"
 #include "objects/objects_history.h"
 #include "objects/trigger_editing.h"
 #include "support/project_fixture.h"
@@ -255,6 +256,82 @@ TEST_F(TriggerCommands, MarkingAnAreaOfSectors) {
     state.selected = 0;
     EXPECT_TRUE(TriggerSelectedObject(*p, objects, state, 2, SectorsToEdit(area, 2, Sector(2, 2))).changed);
     EXPECT_EQ(TriggersOfObject(objects, 0).size(), 4u);
+}
+
+// T in one room for an object of another; on a switch's sector with a door selected the new
+// trigger is a switch trigger waiting on that switch, in one command.
+TEST(TriggerAcrossRooms, TOnASwitchSectorMakesASwitchTriggerForTheSelectedDoor) {
+    ProjectPtr p = NewProject();
+    for (int n = 1; n <= 3; ++n) test::FillRoom(*p, n, 8, 6, "r" + std::to_string(n));
+    LevelObjects objects;
+    objects.kind = kKindTr1;
+    auto place = [&](int room, int column, int row, int16_t type) {
+        const ObjectResult r = PlaceObject(objects, *p, ObjectOnSector(objects, *p, ObjectKind::Item, room, column, row, type));
+        EXPECT_TRUE(r.done) << r.message;
+        return r.index;
+    };
+    place(1, 2, 2, 0);                       // Lara, item 1
+    const int sw = place(2, 3, 3, 55);       // a switch in room 2, item 2
+    const int door = place(3, 2, 3, 57);     // a door in room 3, item 3
+    const int wolf = place(3, 3, 2, 7);      // a wolf in room 3, item 4
+    const int s33 = SectorIndex(8, 3, 3), s23 = SectorIndex(8, 2, 3);
+    ObjectEditState state;
+
+    state.selected = door;
+    ObjectCommandResult r = TriggerSelectedObject(*p, objects, state, 2, {s33});
+    ASSERT_TRUE(r.changed) << r.result.message;
+    const SectorTriggers* s = FindSectorTriggers(objects, 2, 3, 3);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->triggers.size(), 1u);
+    EXPECT_EQ(s->triggers[0].type, kTriggerSwitch);
+    EXPECT_EQ(s->triggers[0].item, ItemNumber(objects, sw));
+    EXPECT_EQ(s->triggers[0].actions, (std::vector<TriggerAction>{{kActionItem, uint16_t(ItemNumber(objects, door)), 0}}));
+    EXPECT_EQ(r.result.notice, "Pom. 2 K3 R3: switch item 2 [Switch] timer 0 mask 31: activate item 3 [Door 1]");
+
+    // The sector's trigger then also wakes the wolf of room 3: the switch trigger stays.
+    state.selected = wolf;
+    r = TriggerSelectedObject(*p, objects, state, 2, {s33});
+    ASSERT_TRUE(r.changed);
+    s = FindSectorTriggers(objects, 2, 3, 3);
+    EXPECT_EQ(s->triggers[0].type, kTriggerSwitch);
+    EXPECT_EQ(s->triggers[0].actions.size(), 2u);
+
+    // The switch itself selected on its own sector: a plain trigger (it waits on nothing).
+    state.selected = sw;
+    ASSERT_TRUE(TriggerSelectedObject(*p, objects, state, 2, {SectorIndex(8, 2, 2)}).changed);
+    EXPECT_EQ(FindSectorTriggers(objects, 2, 2, 2)->triggers[0].type, kTriggerPlain);
+    EXPECT_FALSE(ItemWordOnSector(*p, objects, 2, s33, sw).has_value());
+    // A door's sector waits on nothing either.
+    state.selected = wolf;
+    ASSERT_TRUE(TriggerSelectedObject(*p, objects, state, 3, {s23}).changed);
+    EXPECT_EQ(FindSectorTriggers(objects, 3, 2, 3)->triggers[0].type, kTriggerPlain);
+
+    // The action "Dodaj" starts from: the selection's, wherever it stands.
+    EXPECT_EQ(ActionOfSelected(objects, state), (TriggerAction{kActionItem, uint16_t(ItemNumber(objects, wolf)), 0}));
+    state.selected = -1;
+    std::string why;
+    EXPECT_FALSE(ActionOfSelected(objects, state, &why).has_value());
+    EXPECT_EQ(why, "Nie zaznaczono obiektu: najpierw kliknij obiekt.");
+}
+
+TEST(TriggerAcrossRooms, SwitchesKeyholesAndOtherTypesOfEveryGame) {
+    const struct {
+        int kind, type, want;
+    } cases[] = {
+        {kKindTr1, 55, kTriggerSwitch}, {kKindTr1, 56, kTriggerSwitch}, {kKindTr1, 137, kTriggerKey},
+        {kKindTr1, 118, kTriggerKey},   {kKindTr1, 57, -1},             {kKindTr1, 7, -1},
+        {kKindTr2, 104, kTriggerSwitch}, {kKindTr2, 103, kTriggerSwitch}, {kKindTr2, 93, kTriggerSwitch},
+        {kKindTr2, 106, -1},             {kKindTr2, 201, kTriggerKey},    {kKindTr1, 9999, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ItemWordTriggerOfType(c.kind, c.type), c.want) << c.kind << " " << c.type;
+}
+
+TEST(TriggerAcrossRooms, ShiftAndCtrlTogetherMarkTheSectorAlone) {
+    EXPECT_EQ(MarkModeOfClick(false, false), MarkMode::kOnly);
+    EXPECT_EQ(MarkModeOfClick(true, false), MarkMode::kRectangle);
+    EXPECT_EQ(MarkModeOfClick(false, true), MarkMode::kToggle);
+    EXPECT_EQ(MarkModeOfClick(true, true), MarkMode::kOnly);
 }
 
 }  // namespace

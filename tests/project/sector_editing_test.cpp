@@ -320,9 +320,14 @@ TEST(PortalAttributes, AClickThatLaysLinksNamesTheirRooms) {
         mods.ctrl = c.ceiling;
         const CommandResult r = SectorClick(e.p(), e.scene, e.b(), s, {}, mods, 5);
         EXPECT_TRUE(r.message.empty()) << r.message;
-        EXPECT_EQ(Cp1250ToUtf8(r.notice), c.notice);
+        // After what the click changed ("K2 R1: ..."), the links it laid.
+        const std::string notice = Cp1250ToUtf8(r.notice);
+        ASSERT_TRUE(notice.starts_with("K2 R1: ")) << notice;
+        const std::size_t cut = notice.find("; ");
+        EXPECT_EQ(cut == std::string::npos ? std::string() : notice.substr(cut + 2), c.notice);
         s.lay_portals = false;
-        EXPECT_EQ(SectorClick(e.p(), e.scene, e.b(), s, {}, mods, 5).notice, "");
+        EXPECT_EQ(Cp1250ToUtf8(SectorClick(e.p(), e.scene, e.b(), s, {}, mods, 5).notice).find("Położono"),
+                  std::string::npos);
     }
 }
 
@@ -612,6 +617,69 @@ TEST(Keys, SpacePicksUpTexturesAndLinks) {
         EXPECT_TRUE(PickUpSector(e.p(), picked, s).status_text.empty());
         EXPECT_EQ(s.floor_texture, 33);
     }
+}
+
+// Every click says what it changed, and which sectors: heights of the floor's top and the
+// ceiling's bottom in blocks or clicks, a closed sector, textures; nothing changed is said too.
+TEST(ClickChanges, TheNoticeSaysWhatTheClickChanged) {
+    struct Case {
+        const char* name;
+        int shape, height, repeat;
+        bool ceiling, lay_shapes, lay_textures;
+        int texture;
+        const char* notice;
+        std::size_t changed;
+    };
+    const Case cases[] = {
+        {"a cube on the floor", 1, 0, 1, false, true, false, 1, "K2 R2: podłoga +1 blok", 1},
+        {"the same again", 1, 0, 1, false, true, false, 1, "K2 R2: bez zmian", 0},
+        {"a click higher", 4, 1, 1, false, true, false, 1, "K2 R2: podłoga +1 klik", 1},
+        {"a run of three lowered", 0, 0, 3, false, true, false, 1, "K2 R2–K2 R4 (3 sektory): podłoga -5 klików", 1},
+        {"two blocks off the ceiling", 0, 2, 1, true, true, false, 1, "K2 R2: sufit -2 bloki", 1},
+        {"a closed sector", 0, 1, 1, false, true, false, 1, "K2 R2: ściana (sektor zamknięty)", 1},
+        {"textures alone", 1, 0, 1, false, false, true, 7, "K2 R3: tekstury", 1},
+        {"shapes off, textures as they are", 1, 0, 1, false, false, true, 7, "K2 R3: bez zmian", 0},
+    };
+    Editing e;
+    e.GridRoom(1, 6, 6, 4);
+    e.MakeCurrent(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickSettings s;
+        ChooseShape(s, c.shape);
+        s.lay_shapes = c.lay_shapes;
+        s.lay_textures = c.lay_textures;
+        s.lay_portals = false;
+        s.floor_texture = c.texture;
+        s.repeat_count = c.repeat;
+        e.scene.selected_height = c.height;
+        ClickModifiers mods;
+        mods.ctrl = c.ceiling;
+        const int sector = SectorIndex(6, 2, std::string_view(c.name).starts_with("text") || std::string_view(c.name).starts_with("shapes") ? 3 : 2);
+        const CommandResult r = SectorClick(e.p(), e.scene, e.b(), s, {}, mods, sector);
+        EXPECT_TRUE(r.message.empty()) << r.message;
+        EXPECT_EQ(Cp1250ToUtf8(r.notice), c.notice);
+        EXPECT_EQ(r.changed_sectors.size(), c.changed);
+        if (c.changed) EXPECT_EQ(r.changed_sectors.front(), sector);
+    }
+}
+
+TEST(ClickChanges, TheStartUpStateChangesNoHeightsUntilAShapeIsChosen) {
+    Editing e;
+    e.GridRoom(1, 6, 6, 4);
+    e.MakeCurrent(1);
+    ClickSettings s = StartClickSettings();
+    EXPECT_FALSE(s.lay_shapes);
+    const EditorRoom before = e.p().current();
+    const int sector = SectorIndex(6, 3, 3);
+    SectorClick(e.p(), e.scene, e.b(), s, {}, {}, sector);
+    EXPECT_EQ(e.p().current().tr_sectors[sector - 1].floor, before.tr_sectors[sector - 1].floor);
+    EXPECT_EQ(e.p().current().sectors[sector - 1].floor_shape, before.sectors[sector - 1].floor_shape);
+    ChooseShape(s, 1);
+    EXPECT_TRUE(s.lay_shapes);
+    EXPECT_EQ(s.selected_shape, 1);
+    const CommandResult r = SectorClick(e.p(), e.scene, e.b(), s, {}, {}, sector);
+    EXPECT_EQ(Cp1250ToUtf8(r.notice), "K3 R3: podłoga +1 blok");
 }
 
 }  // namespace

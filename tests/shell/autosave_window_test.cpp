@@ -97,7 +97,9 @@ TEST_F(AutosaveWindowTest, AFailureIsShownOnceInTheStatusBar) {
     w.ShowStatusMessage({});
     Click(w, 24, 2);
     EXPECT_FALSE(w.AutosaveNow());
-    EXPECT_TRUE(w.StatusMessage->text().isEmpty());
+    // The click says what it changed; the failure is not told again.
+    EXPECT_FALSE(w.StatusMessage->text().startsWith(QString::fromUtf8("Automatyczna kopia")))
+        << w.StatusMessage->text().toStdString();
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 

@@ -505,7 +505,9 @@ TEST_F(BuildWindow, OpenBaseRefusesAFileThatIsNoLevel) {
     prompts.answers = {Q(junk)};
     w.OpenBase1Click();
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].toStdString(), "Base Level file " + junk + " is not a Tomb Raider level file");
+    // A Polish sentence first, the detail after it.
+    EXPECT_EQ(prompts.messages[0].toStdString(), "To nie jest poziom, który edytor umie czytać: " + junk +
+                                                     "\n\nBase Level file " + junk + " is not a Tomb Raider level file");
     EXPECT_EQ(w.Session().last_base_level, "") << "the record no longer holds the earlier level";
     EXPECT_EQ(Dialog().Edit3->text().toStdString(), "");
     prompts.messages.clear();

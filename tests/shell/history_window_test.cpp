@@ -35,7 +35,7 @@ protected:
     // A click of the click editor on sector s of the current room, as the panel makes it.
     void Click(int s, int shape) {
         ClickSettings settings = w.Form2->Settings();
-        settings.selected_shape = shape;
+        ChooseShape(settings, shape);  // as a shape button chooses it
         w.Apply(SectorClick(w.Project(), w.State(), w.Buffers(), settings, PortalViewSettings{}, ClickModifiers{}, s));
     }
     void Select(int room) { w.Form2->ListBox2->setCurrentRow(room - 1); }

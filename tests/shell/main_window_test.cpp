@@ -95,14 +95,14 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
     TForm1 w;
     QStringList menus;
     for (const QAction* a : w.menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&Plik", "&Edycja", "P&omieszczenia", "&Textury", "&Widok", "Po&moc"}));
+    EXPECT_EQ(menus, (QStringList{"&Plik", "&Edycja", "P&omieszczenia", "&Tekstury", "&Widok", "Po&moc"}));
     const struct {
         QMenu* menu;
         QStringList items;
     } table[] = {
         {w.File1,
          {"&Nowy|", Caption("&Otwórz|F3"), "&Zapisz|Ctrl+S", "Zapisz &jako|", Caption("Odzyskaj kopię…|"), "-", Caption("Otwórz &Bazowy|Ctrl+B"),
-          "Buduj &Level|F10", "&Graj|F5", "Graj od widoku|Shift+F5", "Ustawienia gry|", "-", Caption("&Wyjście|"),
+          "Buduj &Level|F10", "&Graj|F5", "Graj od widoku|Shift+F5", "Ustawienia gry|", "Dziennik gry|", "-", Caption("&Wyjście|"),
           "-"}},
         {w.Edit1, {"&Cofnij|Ctrl+U", Caption("&Ponów|Ctrl+Y"), "-", "&Kopiuj|Ctrl+C", "&Wklej|Ctrl+V"}},
         {w.Rooms1,
@@ -111,12 +111,12 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
           Caption("Przesuń do Pr&zodu|"), Caption("Przesuń do &Tyłu|"), Caption("Przesuń w &Lewo|"),
           Caption("Przesuń w P&rawo|"), Caption("Przesuń w D&ół|"), Caption("Przesuń w &Góre|"), "-",
           Caption("&Pokaż listwę narzędziową|"), Caption("Pokaż pro&blemy|F9"), "-", "R&ozpakuj pomeszczenie|", Caption("&Łącz pomieszczenia|")}},
-        {w.Textures1, {Caption("&Pokaż textury|Ctrl+T")}},
+        {w.Textures1, {Caption("&Pokaż tekstury|Ctrl+T")}},
         {w.Plan().menu,
          {"&Plan poziomu|F4", "Plan &zamiast widoku 3D|", Caption("Widok z &góry|F6"), "-", Caption("&Bez nakładki|Ctrl+1"),
           Caption("Na&kładka: boksy|Ctrl+2"), Caption("Nakładka: &strefy|Ctrl+3"), "Strefy &dla|", Caption("Stan &odwrócony|"),
           "-", "&Czy dojdzie?|F7", "S&tworzenie|"}},
-        {w.Help1, {"Opis &klawiszy|F1", "&Informacje|"}},
+        {w.Help1, {"Opis &klawiszy|F1", "Komu&nikaty|", "&Informacje|"}},
     };
     for (const auto& row : table) EXPECT_EQ(Items(row.menu), row.items) << row.menu->title().toStdString();
     // Undo keeps Ctrl+U and also takes Ctrl+Z; redo takes Ctrl+Y and Ctrl+Shift+Z.

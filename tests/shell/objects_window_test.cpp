@@ -320,6 +320,57 @@ TEST_F(ObjectsWindow, AMarkedAreaTriggersTheWolfAndItsTriggerIsEditedAsOne) {
     EXPECT_EQ(prompts.messages[0], QString::fromUtf8("Nie zaznaczono obiektu: najpierw kliknij obiekt."));
 }
 
+// T in room 2 for a wolf of room 1: the selection outlives the change of room and the status bar
+// names it; T says what it made; "Dodaj" starts from the selected wolf; SHIFT+CTRL marks the
+// sector under Lara alone without selecting her.
+TEST_F(ObjectsWindow, TheSelectionCrossesRoomsForTAndDodaj) {
+    f->PageControl1->setCurrentWidget(f->ObjectsTab);
+    KeyAt(Find(Sector(7, 7)), Qt::Key_Insert);  // Lara
+    QTreeWidgetItem* wolf = nullptr;
+    for (QTreeWidgetItem* item : f->Objects->Types->findItems(QStringLiteral("Wolf (7)"), Qt::MatchRecursive)) wolf = item;
+    ASSERT_NE(wolf, nullptr);
+    f->Objects->Types->setCurrentItem(wolf);
+    KeyAt(Find(Sector(3, 8)), Qt::Key_Insert);
+    ASSERT_EQ(w->ObjectState().selected, 1);
+
+    // SHIFT+CTRL on Lara marks her sector alone; the wolf stays selected.
+    const QPoint lara = Find(int(view::kObjectNameBase) + 0);
+    QTest::mouseMove(panel, lara + QPoint(3, 0));
+    QTest::mouseMove(panel, lara);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, lara);
+    EXPECT_EQ(w->ObjectState().selected, 1);
+    ASSERT_EQ(w->MarkedSectors().sectors.size(), 1u);
+    EXPECT_EQ(w->MarkedSectors().room, 1);
+
+    AddRoom(140);
+    ASSERT_EQ(w->Project().room_count, 2);
+    f->ListBox2->setCurrentRow(1);
+    ASSERT_EQ(w->Project().current_room, 2);
+    EXPECT_EQ(w->ObjectState().selected, 1);
+    EXPECT_TRUE(w->StatusPanel2->text().startsWith(QStringLiteral("Wolf: pom. 1"))) << w->StatusPanel2->text().toStdString();
+    w->CenterView();
+    LookDown();
+
+    KeyAt(Find(Sector(4, 4)), Qt::Key_T);
+    const SectorTriggers* s = FindSectorTriggers(w->Objects().level, 2, 4, 4);
+    ASSERT_TRUE(s) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(s->triggers[0].actions, (std::vector<TriggerAction>{{kActionItem, 1, 0}}));
+    EXPECT_TRUE(w->StatusMessage->text().startsWith(QStringLiteral("Pom. 2 K4 R4: plain"))) << w->StatusMessage->text().toStdString();
+
+    // A click marks another sector; "Dodaj" adds what wakes the selected wolf.
+    const QPoint at = Find(Sector(5, 5));
+    QTest::mouseMove(panel, at + QPoint(3, 0));
+    QTest::mouseMove(panel, at);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, at);
+    TriggerPanel& part = *f->Objects->TriggerEditor;
+    EXPECT_EQ(part.Action->currentData().toInt(), int(kActionItem));
+    EXPECT_EQ(part.OperandItem->currentData().toInt(), 1);
+    part.AddTrigger->click();
+    s = FindSectorTriggers(w->Objects().level, 2, 5, 5);
+    ASSERT_TRUE(s) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(s->triggers[0].actions, (std::vector<TriggerAction>{{kActionItem, 1, 0}}));
+}
+
 // The camera fields edit a camera action's timer and one-shot bit; the word's other bits (the
 // glide speed of bits 9..13, which engines read) stay as the file or the script gave them.
 TEST_F(ObjectsWindow, TheCameraTimerFieldKeepsTheCamerasOtherBits) {

@@ -19,6 +19,7 @@
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "project/shapes.h"
+#include "play/engine_launch.h"
 #include "shell/build_dialog.h"
 #include "shell/engine_dialog.h"
 #include "shell_support.h"
@@ -213,6 +214,24 @@ TEST_F(PlayWindow, EnginesThatCannotStartOrEndWithAnErrorAreReported) {
         << m;
     EXPECT_NE(m.find("log line 30\nstub: cannot find the game data\n"), std::string::npos) << m;
     EXPECT_EQ(m.find("log line 11\n"), std::string::npos) << "the last 20 lines only";
+}
+
+// "Dziennik gry" shows the engine's log of the last F5, whole and read again while it shows.
+TEST_F(PlayWindow, TheGameLogShowsTheLastStartsLog) {
+    Profile(StubProfile());
+    vm::test::SetStub(record, "fail");
+    Press();
+    WaitForOutcome();
+    w->GameLog1Click();
+    auto* text = w->findChild<QPlainTextEdit*>(QStringLiteral("GameLogText"));
+    ASSERT_NE(text, nullptr);
+    const std::string shown = text->toPlainText().toStdString();
+    EXPECT_NE(shown.find("log line 1\nlog line 2\n"), std::string::npos) << shown;  // all of it, not the last lines
+    EXPECT_NE(shown.find("stub: cannot find the game data"), std::string::npos) << shown;
+    // The next second's reading shows what the engine wrote since.
+    const std::string log = DefaultEngineLog();
+    std::ofstream(log, std::ios::app) << "written later\n";
+    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("written later")), 3000);
 }
 
 // Looking straight down with the view panned, Lara starts on the open, flat sector of the current

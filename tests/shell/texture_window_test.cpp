@@ -60,7 +60,7 @@ TEST(TextureWindow, FillsThreeColumnsAndChoosesTheFirst64x64) {
     FillLevel(w.Level());
     w.AfterBaseLevelRead();
     TForm8& f = *w.Form8;
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("TEXTURY"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("TEKSTURY"));
     EXPECT_EQ(f.strips[0].count, 1);
     EXPECT_EQ(f.strips[1].count, 4);
     EXPECT_EQ(f.strips[2].count, 1);
@@ -202,7 +202,7 @@ TEST(TextureWindow, PagesViewNamesTheTextureUnderTheMouseAndHandsItOn) {
     QSignalSpy chosen(&f, &TForm8::textureChosen);
 
     OverPage(f, 10 + 39, 200 + 19);  // the last pixel of texture 7, 40 × 20
-    EXPECT_EQ(f.PagesLabel->text(), QStringLiteral("Textura 7: 40×20, strona 0"));
+    EXPECT_EQ(f.PagesLabel->text(), QStringLiteral("Tekstura 7: 40×20, strona 0"));
     EXPECT_EQ(f.PagesImage->toolTip(), f.PagesLabel->text());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("TEXTURA# 7"));
     EXPECT_EQ(f.hovered_column, TForm8::kPagesColumn);
@@ -215,7 +215,7 @@ TEST(TextureWindow, PagesViewNamesTheTextureUnderTheMouseAndHandsItOn) {
     // Overlapping textures: the smaller one; beside it the larger one.
     OverPage(f, 10, 10);
     EXPECT_EQ(f.hovered_texture, 8);
-    EXPECT_EQ(f.PagesLabel->text(), QStringLiteral("Textura 8: 16×16, strona 0"));
+    EXPECT_EQ(f.PagesLabel->text(), QStringLiteral("Tekstura 8: 16×16, strona 0"));
     OverPage(f, 30, 10);
     EXPECT_EQ(f.hovered_texture, 1);
     // Between textures the last one pointed at stays, as in the columns.
@@ -228,7 +228,7 @@ TEST(TextureWindow, PagesViewNamesTheTextureUnderTheMouseAndHandsItOn) {
     ClickPage(f, 64 + 10, 256 + 64 + 10, Qt::LeftButton);
     EXPECT_EQ(w.Form2->TextureSpin(1), 2);
     EXPECT_EQ(w.Form2->Settings().floor_texture, 2);
-    EXPECT_EQ(f.PagesLabel->text(), QStringLiteral("Textura 2: 64×64, strona 1"));
+    EXPECT_EQ(f.PagesLabel->text(), QStringLiteral("Tekstura 2: 64×64, strona 1"));
     ClickPage(f, 128 + 63, 15, Qt::RightButton);
     EXPECT_EQ(w.Form2->TextureSpin(2), 6);
     EXPECT_EQ(w.Form2->Settings().floor_wall_texture, 6);
@@ -375,7 +375,7 @@ TEST(TextureWindow, AFailedBaseReadClearsTheWindowPreviewsAndSet) {
         EXPECT_TRUE(w.Scene().textures_loaded);
         EXPECT_EQ(w.Form8->strips[1].count, 4);
         EXPECT_FALSE(w.Form2->TexturePreview(1)->pixmap().isNull());
-        EXPECT_EQ(w.StatusMessage->text(), QString::fromUtf8("Poziom bazowy good.phd: 7 textur"));
+        EXPECT_EQ(w.StatusMessage->text(), QString::fromUtf8("Poziom bazowy good.phd: 7 tekstur"));
 
         prompts.file = QString::fromStdString(bad);
         w.OpenBase1Click();
@@ -389,7 +389,7 @@ TEST(TextureWindow, AFailedBaseReadClearsTheWindowPreviewsAndSet) {
         EXPECT_EQ(w.Form8->hovered_texture, 0);
         for (int k = 1; k <= 4; ++k) EXPECT_TRUE(w.Form2->TexturePreview(k)->pixmap().isNull()) << k;
         EXPECT_FALSE(w.Scene().textures_loaded);
-        EXPECT_EQ(w.StatusMessage->text(), QString::fromUtf8("Brak poziomu bazowego: brak textur"));
+        EXPECT_EQ(w.StatusMessage->text(), QString::fromUtf8("Brak poziomu bazowego: brak tekstur"));
         // A texture number typed now is kept as typed, not cut to the old level's count of 0.
         w.Form2->SetTextureSpin(1, 5);
         EXPECT_EQ(w.Form2->TextureSpin(1), 5);
@@ -406,7 +406,7 @@ TEST(TextureWindow, CtrlTShowsIt) {
     EXPECT_FALSE(w.Form8->isVisible());
     QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
     QTRY_VERIFY(w.Form8->isVisible());
-    EXPECT_EQ(w.Form8->windowTitle(), QStringLiteral("TEXTURY"));
+    EXPECT_EQ(w.Form8->windowTitle(), QStringLiteral("TEKSTURY"));
 }
 
 }  // namespace

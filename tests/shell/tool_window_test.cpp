@@ -142,7 +142,7 @@ TEST_F(ToolWindow, IsAToolWindowOfTheMainWindowPlacedBesideIt) {
     f->show();
     EXPECT_TRUE(f->isVisible());
 
-    const char* pages[] = {"Pomieszczenie", "Edycja", "Textury", "Portale", "Obiekty"};
+    const char* pages[] = {"Pomieszczenie", "Edycja", "Tekstury", "Portale", "Obiekty"};
     ASSERT_EQ(f->PageControl1->count(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(f->PageControl1->tabText(i), U(pages[i]));
@@ -216,9 +216,9 @@ TEST_F(ToolWindow, EveryFieldHasItsRangeAndStartValue) {
     };
     const Check checks[] = {
         {f->RadioButton3, "Siatka", true},    {f->RadioButton4, "Pełny", false},
-        {f->RadioButton5, "Texturowany", false}, {f->CheckBox1, "Aktualne", false},
+        {f->RadioButton5, "Teksturowany", false}, {f->CheckBox1, "Aktualne", false},
         {f->RadioButton1, "Tył-Przód", true}, {f->RadioButton2, "Lewa-prawa", false},
-        {f->CheckBox2, "Kształty", true},     {f->CheckBox3, "Textury", true},
+        {f->CheckBox2, "Kształty", false},    {f->CheckBox3, "Tekstury", true},
         {f->CheckBox4, "Portale", true},      {f->CheckBox5, "Ukryj portal", false},
         {d->CheckBox1, "Woda", false},        {d->CheckBox2, "Niebo", false},
         {d->CheckBox3, "Wiatr/Deszcz", false}, {d->CheckBox4, "Bagno", false},

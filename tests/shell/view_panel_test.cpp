@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QToolButton>
 #include <QImage>
 #include <QLabel>
 #include <QOpenGLWidget>
@@ -18,6 +20,7 @@
 #include "shell_support.h"
 #include "support/temp_dir.h"
 #include "view/room_builder.h"
+#include "view/scene.h"
 #include "view/viewport.h"
 
 namespace vm::shell {
@@ -134,8 +137,24 @@ TEST(ViewPanel, AClickOnASectorChangesItAndCtrlSWritesIt) {
     EXPECT_EQ(w.Project().room(1).sectors[s - 1].floor_shape, 0);  // and changes nothing
 
     QTest::keyClick(w.Panel1, Qt::Key_Up);  // lay it one block up
+    // At start-up no shape is chosen: the click changes no height and says so.
     QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, middle);
     QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, middle);
+    EXPECT_EQ(w.Project().room(1).sectors[s - 1].floor_shape, 0);
+    EXPECT_EQ(w.Project().room(1).tr_sectors[s - 1].floor, tr_before.floor);
+    const QString where = QStringLiteral("K%1 R%2: ").arg(cr.column).arg(cr.row);
+    EXPECT_TRUE(w.StatusMessage->text().startsWith(where)) << w.StatusMessage->text().toStdString();
+    EXPECT_FALSE(w.StatusMessage->text().contains(QString::fromUtf8("podłoga")));
+    w.Undo1Click();  // the textures it laid
+    // The cube chosen, the click lays it and the status bar and the log say what it did.
+    w.Form2->SpeedButton5->click();
+    EXPECT_TRUE(w.Form2->CheckBox2->isChecked());
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, middle);
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, middle);
+    EXPECT_TRUE(w.StatusMessage->text().startsWith(where + QString::fromUtf8("podłoga "))) << w.StatusMessage->text().toStdString();
+    ASSERT_FALSE(w.Messages().Lines().empty());
+    EXPECT_NE(w.Messages().Lines().back().find((where + QString::fromUtf8("podłoga ")).toStdString()), std::string::npos);
+    EXPECT_EQ(w.Scene().changed_sectors, std::vector<int>{s});  // outlined for a moment
     const EditorRoom& room = w.Project().room(1);
     EXPECT_EQ(room.sectors[s - 1].floor_shape, w.Form2->Settings().selected_shape);
     EXPECT_EQ(room.tr_sectors[s - 1].floor, 1);

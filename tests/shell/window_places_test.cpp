@@ -5,11 +5,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -119,6 +122,66 @@ TEST_F(WindowPlacesTest, BrokenOrOffScreenPlacesOpenOnTheScreen) {
     }
 }
 
+// The tool window comes back at the size it was left at (within the screen), and Ctrl+T shows and
+// hides the texture window.
+TEST_F(WindowPlacesTest, TheToolWindowKeepsItsSizeAndCtrlTTogglesTheTextures) {
+    const std::string file = dir.file("windows.cnf");
+    const int tool_h = std::min(1000, screen.height()), tool_w = std::min(475, screen.width());
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << "main=0,0,800,520\ntool=" << screen.x() << "," << screen.y() << ",475,1000,shown\ntexture=" << screen.x()
+        << "," << screen.y() << ",782,442,shown\n";
+    auto w = Start(file);
+    QTRY_VERIFY(w->Form2->isVisible());
+    EXPECT_EQ(w->Form2->size(), QSize(tool_w, tool_h));
+    QTRY_VERIFY(w->Form8->isVisible());
+    w->ToggleTextureWindow();
+    EXPECT_FALSE(w->Form8->isVisible());
+    w->ToggleTextureWindow();
+    EXPECT_TRUE(w->Form8->isVisible());
+    Quit(std::move(w), file);
+}
+
+// F1 opens as large as its text (within the screen), and the new-room dialog at the size the user
+// left it at.
+TEST_F(WindowPlacesTest, F1FitsItsTextAndTheRoomDialogKeepsItsSize) {
+    const std::string file = dir.file("windows.cnf");
+    auto w = Start(file);
+    QSize memo_room, memo_text;
+    bool scrolls_across = true;
+    QTimer::singleShot(0, w->Form6, [&] {
+        QTRY_VERIFY(w->Form6->isVisible());
+        QPlainTextEdit* memo = w->Form6->Memo1;
+        scrolls_across = memo->horizontalScrollBar()->maximum() > 0;
+        memo_room = memo->size();
+        w->Form6->accept();
+    });
+    w->KeyGuide1Click();
+    EXPECT_FALSE(memo_room.isEmpty());
+    EXPECT_TRUE(screen.width() < 900 || !scrolls_across) << memo_room.width();
+    // As tall as the screen lets it be (the guide is longer than any screen here).
+    EXPECT_TRUE(screen.height() < 600 || memo_room.height() > screen.height() / 2) << memo_room.height();
+    EXPECT_LE(w->Form6->width(), screen.width());
+    EXPECT_LE(w->Form6->height(), screen.height());
+
+    TForm3* d = w->Form2->Form3;
+    QSize first, again;
+    QTimer::singleShot(0, d, [&] {
+        QTRY_VERIFY(d->isVisible());
+        first = d->size();
+        d->resize(first + QSize(60, 40));  // the user makes it larger
+        d->reject();
+    });
+    w->Form2->AddRoomClick();
+    QTimer::singleShot(0, d, [&] {
+        QTRY_VERIFY(d->isVisible());
+        again = d->size();
+        d->reject();
+    });
+    w->Form2->AddRoomClick();
+    EXPECT_EQ(again, first + QSize(60, 40));
+    Quit(std::move(w), file);
+}
+
 TEST_F(WindowPlacesTest, TextureAndHelpWindowsNeverOverTheMenuBar) {
     const std::string file = dir.file("windows.cnf");
     // Saved over the menu bar, and with no place saved (beside the tool window, which does not fit).
@@ -174,7 +237,7 @@ TEST_F(WindowPlacesTest, DefaultWidthShowsTheStatusTextsWhole) {
     w->StatusPanel0->setText(QString::fromStdString(SectorStatusText(20, 400)));
     w->StatusPanel1->setText(QStringLiteral("Dimension:20x20x20"));
     w->StatusPanel2->setText(QString::fromUtf8("Lara: pom. 12 K20 R20 315°"));
-    w->ShowStatusMessage(QString::fromUtf8("Poziom bazowy TR1_TEST1.PHD: 1234 textur"));
+    w->ShowStatusMessage(QString::fromUtf8("Poziom bazowy TR1_TEST1.PHD: 1234 tekstur"));
     QCoreApplication::processEvents();
     for (QLabel* panel : {w->StatusPanel0, w->StatusPanel1, w->StatusPanel2, w->StatusMessage}) {
         const int needed = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->margin();
