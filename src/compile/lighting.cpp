@@ -159,6 +159,22 @@ uint16_t VertexColour15(const LightColour& c) {
     return uint16_t(five(c.r) << 10 | five(c.g) << 5 | five(c.b));
 }
 
+VertexLight LitVertex(double flat_brightness, const LightColour& added) {
+    const double base = Clamp01(flat_brightness);
+    const LightColour c = {Clamp01(base + added.r), Clamp01(base + added.g), Clamp01(base + added.b)};
+    return {VertexLightWord((c.r + c.g + c.b) / 3), VertexColour15(c)};
+}
+
+LightColour GameBrightness(int kind, const VertexLight& v) {
+    if (kind == kKindTr3) {
+        auto widen = [](int c) { return 2.0 * double((c << 3) | (c >> 2)) / 255.0; };
+        return {widen(v.colour15 >> 10 & 31), widen(v.colour15 >> 5 & 31), widen(v.colour15 & 31)};
+    }
+    const int word = uint16_t(v.word);
+    const double k = word > 0x1FFF ? 2.0 : 2.0 * double(255 - (word >> 5)) / 255.0;
+    return {k, k, k};
+}
+
 // The fields of a light record after its place: colour, how much it shines and its fade. A
 // dark light and a Tomb Raider 3 sun light no point here (intensity 0).
 static void ReadLightFields(const uint8_t* tail, int kind, PointLight& l) {
@@ -252,14 +268,12 @@ bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) {
         if (uses[std::size_t(i)] == 0) continue;
         TrVertex8& v8 = room.vertices8[std::size_t(i)];
         TrVertex12& v12 = room.vertices12[std::size_t(i)];
-        const double base = FlatBrightness(uint8_t(uint16_t(v8.lighting) >> 8));
         const double k = 1.0 / uses[std::size_t(i)];
         const LightColour& s = sum[std::size_t(i)];
-        const LightColour c = {Clamp01(base + s.r * k), Clamp01(base + s.g * k), Clamp01(base + s.b * k)};
-        const int16_t word = VertexLightWord((c.r + c.g + c.b) / 3);
-        v8.lighting = word;
-        v12.lighting = word;
-        v12.lighting2 = SecondLightWord(kind, word, VertexColour15(c));
+        const VertexLight lit = LitVertex(FlatBrightness(uint8_t(uint16_t(v8.lighting) >> 8)), {s.r * k, s.g * k, s.b * k});
+        v8.lighting = lit.word;
+        v12.lighting = lit.word;
+        v12.lighting2 = SecondLightWord(kind, lit.word, lit.colour15);
     }
     return true;
 }

@@ -46,6 +46,20 @@ int16_t VertexLightWord(double brightness);
 // A Tomb Raider 3 vertex colour from a brightness per channel.
 uint16_t VertexColour15(const LightColour& c);
 
+// The light a vertex is given from the brightness of its faces' flat light values and what the
+// lights add at it: the one rule of the build's vertices and the view's preview.
+struct VertexLight {
+    int16_t word = 0;        // Tomb Raider 1, UB and 2: 0 bright .. 8191 dark
+    uint16_t colour15 = 0;   // Tomb Raider 3: 5 bits each of red, green, blue
+};
+VertexLight LitVertex(double flat_brightness, const LightColour& added);
+
+// How bright the game draws a texel under a vertex light, per channel: 1 leaves the texture as
+// painted, 2 (the most) doubles it. Tomb Raider 1, UB and 2 take the word as 2 (255 - word / 32)
+// / 255, a word beyond 0x1FFF fully lit; Tomb Raider 3 twice its colour widened to 8 bits
+// (OpenLara: format.h room vertices, mesh.h room faces, compose.glsl's doubled diffuse).
+LightColour GameBrightness(int kind, const VertexLight& v);
+
 // The lights of a level room's light records, in the layout of the level's kind. Records that
 // light nothing (no intensity or fade, a dark light, a Tomb Raider 3 sun) are left out.
 std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind);

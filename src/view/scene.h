@@ -25,7 +25,7 @@ constexpr uint8_t kDrawSolid = 3;
 constexpr uint8_t kDrawTextured = 4;
 
 // How the solid and textured modes light the faces.
-constexpr uint8_t kLightingNone = 0;      // every face at full brightness
+constexpr uint8_t kLightingNone = 0;      // every face as its texture is painted
 constexpr uint8_t kLightingFlat = 1;      // each face at its own light value
 constexpr uint8_t kLightingComputed = 2;  // the faces' light values plus the room's lights, per vertex
 
@@ -95,7 +95,8 @@ public:
     const TrLevel* models = nullptr;
     // How the solid and textured modes light the faces, and the objects whose lights light the
     // rooms for kLightingComputed (none when null; they are lit even while the markers are hidden).
-    // A room without lights is drawn at full brightness in kLightingComputed.
+    // Lit faces are drawn as the game draws the built vertex light (a room without lights at its
+    // faces' own values).
     uint8_t lighting = kLightingNone;
     const LevelObjects* light_objects = nullptr;
 
@@ -169,6 +170,8 @@ private:
 
     // The lights of the room being drawn, in level coordinates, and whether faces are lit.
     void PrepareLights(uint8_t mode, const EditorRoom& room, int room_number);
+    // Whether textures are drawn at twice the colour given (the games' lit faces).
+    void DoubledTexels(bool on);
     std::vector<PointLight> lights_;
     uint8_t lit_ = kLightingNone;
 

@@ -104,6 +104,46 @@ TEST(Lighting, FlatValuesAndWordsFollowTheGamesDirection) {
     EXPECT_EQ(VertexColour15({FlatBrightness(28), FlatBrightness(0), FlatBrightness(31)}), (31 - 28) << 10 | 31 << 5);
 }
 
+// The games' brightness of a vertex light, as OpenLara draws a room: Tomb Raider 1, UB and 2 take
+// 2 (255 - word / 32) / 255 of the texel (a word beyond 0x1FFF fully lit), Tomb Raider 3 twice
+// its 5-bit colour widened to 8 bits.
+TEST(Lighting, GameBrightnessFollowsTheGamesCurve) {
+    struct Case {
+        int kind;
+        int16_t word;
+        uint16_t colour15;
+        double r, g, b;
+    };
+    const Case cases[] = {
+        {kKindTr1, 0, 0, 2.0, 2.0, 2.0},
+        {kKindTr1, 4096, 0, 254.0 / 255, 254.0 / 255, 254.0 / 255},
+        {kKindTub, 0x1FFF, 0, 0.0, 0.0, 0.0},
+        {kKindTr2, 0x2000, 0, 2.0, 2.0, 2.0},  // beyond the dark end: fully lit
+        {kKindTr2, 2048, 0, 382.0 / 255, 382.0 / 255, 382.0 / 255},
+        {kKindTr3, 0, 31 << 10 | 15 << 5, 2.0, 246.0 / 255, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " word " + std::to_string(c.word));
+        const LightColour k = GameBrightness(c.kind, {c.word, c.colour15});
+        EXPECT_NEAR(k.r, c.r, 1e-9);
+        EXPECT_NEAR(k.g, c.g, 1e-9);
+        EXPECT_NEAR(k.b, c.b, 1e-9);
+    }
+}
+
+// The vertex rule the build and the view share: no light added gives back the flat value's own
+// word and grey, as an unlit room builds; light added brightens up to full.
+TEST(Lighting, LitVertexKeepsFlatValuesAndAddsTheLights) {
+    for (int light : {0, 8, 16, 31}) {
+        const VertexLight v = LitVertex(FlatBrightness(light), {});
+        EXPECT_EQ(v.word, light << 8) << light;
+        EXPECT_EQ(v.colour15, (31 - light) * (1024 + 32 + 1)) << light;
+    }
+    EXPECT_EQ(LitVertex(FlatBrightness(16), {0.25, 0.25, 0.25}).word, 2048);
+    EXPECT_EQ(LitVertex(FlatBrightness(16), {3, 3, 3}).word, 0);
+    EXPECT_EQ(LitVertex(FlatBrightness(31), {0.5, 0, 0}).colour15, 16 << 10);
+}
+
 // A table of small rooms, per kind: the corner near a light is brighter than the far side, two
 // lights light more than one, and every value stays within the kind's range.
 TEST(Lighting, VerticesBrightenTowardTheLights) {
