@@ -172,6 +172,8 @@ private:
     void PrepareLights(uint8_t mode, const EditorRoom& room, int room_number);
     // Whether textures are drawn at twice the colour given (the games' lit faces).
     void DoubledTexels(bool on);
+    // The reach of the selected light around it.
+    void LightRange(double x, double y, double z, const LightValues& light);
     std::vector<PointLight> lights_;
     uint8_t lit_ = kLightingNone;
 

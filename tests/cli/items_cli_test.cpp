@@ -63,7 +63,7 @@ TEST_F(CliItems, ListsItemsLightsAndCameras) {
         "1  type 0 Lara  room 1  column 4 row 2  height 0  angle 90  flags 0x3F00 (activation 31, invisible)\n"
         "2  type 999 Obiekt #999  room 2  column 2 row 3  height 256  angle 0  flags 0x0000\n"
         "lights:\n"
-        "1  room 2  column 2 row 2  height 1536  intensity 4096  fade 4096\n"
+        "1  room 2  column 2 row 2  height 1536  intensity 8191  fade 4096\n"
         "cameras:\n"
         "1  room 1  column 3 row 3  height 1536  flags 0x0000\n";
     EXPECT_EQ(r.out, expected);

@@ -311,8 +311,8 @@ TEST(Lighting, Tr3IntensityTakesItsHighHalf) {
     EXPECT_GT(half, full);  // larger is darker
 }
 
-// A new light object of each kind lights as its bytes say, read here by hand: intensity 4096 of
-// 8191 (8191, full, for the white Tomb Raider 3 light), fade 4096, halfway up its sector; the
+// A new light object of each kind lights as its bytes say, read here by hand: full intensity
+// 8191, fade 4096, halfway up its sector; the
 // same bytes as a room's light record give the same light.
 TEST(Lighting, ALightObjectLightsAsItsBytesSay) {
     struct Case {
@@ -321,9 +321,9 @@ TEST(Lighting, ALightObjectLightsAsItsBytesSay) {
         double intensity;
     };
     const Case cases[] = {
-        {kKindTr1, Cat({B16(4096), B32(4096)}), 4096.0 / 8191},
-        {kKindTub, Cat({B16(4096), B32(4096)}), 4096.0 / 8191},
-        {kKindTr2, Cat({B16(4096), B16(4096), B32(4096), B32(4096)}), 4096.0 / 8191},
+        {kKindTr1, Cat({B16(8191), B32(4096)}), 1.0},
+        {kKindTub, Cat({B16(8191), B32(4096)}), 1.0},
+        {kKindTr2, Cat({B16(8191), B16(8191), B32(4096), B32(4096)}), 1.0},
         {kKindTr3, Cat({{255, 255, 255, 0}, B32(8191), B32(4096)}), 1.0},
     };
     for (const Case& c : cases) {

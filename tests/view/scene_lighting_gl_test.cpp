@@ -108,5 +108,39 @@ TEST_F(SceneLightingGl, ALightInACornerBrightensItAndLeavesTheRestAsUnlit) {
     EXPECT_NEAR(far_after, GameGrey(kKindTr1, 20), 2);
 }
 
+// A selected light shows how far it reaches: circles of its fade in its colour, larger for a
+// longer fade, none while another object is selected.
+TEST_F(SceneLightingGl, ASelectedLightShowsItsReach) {
+    objects.kind = kKindTr3;
+    view->scene.objects_kind = kKindTr3;
+    view->scene.objects = &objects;
+    LevelObject light;
+    light.kind = ObjectKind::Light;
+    light.room = 1;
+    light.x = 5 * 1024;
+    light.z = 5 * 1024;
+    light.y = -1024;
+    light.light = NewLightTail(kKindTr3, 8191, 2048);
+    ASSERT_TRUE(SetLightTailColour(light.light.data(), kKindTr3, {255, 0, 0}));
+    objects.objects.push_back(light);
+    auto red_pixels = [&] {
+        view->CenterOnRoom();
+        view->viewport.rotation_x = 90;
+        view->viewport.Redraw();
+        const auto rgba = surface->ReadPixels();
+        int n = 0;
+        for (std::size_t i = 0; i < rgba.size(); i += 4)
+            if (rgba[i] == 255 && rgba[i + 1] == 0 && rgba[i + 2] == 0) ++n;
+        return n;
+    };
+    view->scene.selected_object = -1;
+    const int unselected = red_pixels();  // the room's red axis marker
+    view->scene.selected_object = 0;
+    const int short_reach = red_pixels() - unselected;
+    EXPECT_GT(short_reach, 50);
+    ASSERT_TRUE(SetLightTailFade(objects.objects[0].light.data(), kKindTr3, 4096));
+    EXPECT_GT(red_pixels() - unselected, short_reach * 3 / 2);
+}
+
 }  // namespace
 }  // namespace vm::view
