@@ -267,7 +267,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         BuildBoxes(level);
         // Rooms with lights get their vertices lit from them; a meshes file's geometry, read
         // next, brings its own lighting.
-        const LightingSummary lit = LightLevel(level, {hooks.light_shadows});
+        const LightingSummary lit = LightLevel(level, {hooks.light_shadows, hooks.light_through_portals});
         result.rooms_lit = lit.rooms_lit;
         result.lighting_ms = lit.milliseconds;
         if (!Blank(files.meshes)) {

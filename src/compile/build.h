@@ -55,6 +55,9 @@ struct BuildHooks {
     std::optional<LaraOverride> lara_override;
     // Lights cast hard shadows: a face point hidden from a light by a face of its room gets none.
     bool light_shadows = false;
+    // Lights also light the faces they reach through their rooms' portals; false: each light
+    // lights its own room only.
+    bool light_through_portals = true;
     // False: the level is built and checked in memory only; no file is written and the output
     // name may be blank.
     bool write_level = true;

@@ -22,6 +22,29 @@ Vec Sub(const Vec& a, const Vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; 
 Vec Cross(const Vec& a, const Vec& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
+// Segment a..b against triangle t0 t1 t2 (either side), ends excluded.
+bool SegmentHits(const Vec& t0, const Vec& t1, const Vec& t2, const Vec& a, const Vec& b) {
+    const Vec d = Sub(b, a), e1 = Sub(t1, t0), e2 = Sub(t2, t0);
+    const Vec p = Cross(d, e2);
+    const double det = Dot(e1, p);
+    if (std::abs(det) < 1e-9) return false;
+    const double inv = 1 / det;
+    const Vec s = Sub(a, t0);
+    const double u = Dot(s, p) * inv;
+    if (u < 0 || u > 1) return false;
+    const Vec q = Cross(s, e1);
+    const double v = Dot(d, q) * inv;
+    if (v < 0 || u + v > 1) return false;
+    const double w = Dot(e2, q) * inv;
+    return w > 1e-6 && w < 1 - 1e-6;
+}
+
+// A light of another room seen through a portal (absolute corners) of the room lit.
+struct GatedLight {
+    PointLight light;
+    Vec quad[4];
+};
+
 // How much of a light reaches a point at distance d of a face turned by cos_angle to it.
 double Reach(const PointLight& l, double d, double cos_angle) {
     if (l.fade <= 0 || d >= l.fade || cos_angle <= 0) return 0;
@@ -103,22 +126,7 @@ private:
     int CellX(double x) const { return std::clamp(int(std::floor(x / kCell)), 0, nx_ - 1); }
     int CellZ(double z) const { return std::clamp(int(std::floor(z / kCell)), 0, nz_ - 1); }
 
-    // Segment a..b against a triangle (either side), ends excluded.
-    static bool Hits(const Triangle& t, const Vec& a, const Vec& b) {
-        const Vec d = Sub(b, a), e1 = Sub(t.b, t.a), e2 = Sub(t.c, t.a);
-        const Vec p = Cross(d, e2);
-        const double det = Dot(e1, p);
-        if (std::abs(det) < 1e-9) return false;
-        const double inv = 1 / det;
-        const Vec s = Sub(a, t.a);
-        const double u = Dot(s, p) * inv;
-        if (u < 0 || u > 1) return false;
-        const Vec q = Cross(s, e1);
-        const double v = Dot(d, q) * inv;
-        if (v < 0 || u + v > 1) return false;
-        const double w = Dot(e2, q) * inv;
-        return w > 1e-6 && w < 1 - 1e-6;
-    }
+    static bool Hits(const Triangle& t, const Vec& a, const Vec& b) { return SegmentHits(t.a, t.b, t.c, a, b); }
 
     int nx_, nz_;
     std::vector<Triangle> triangles_;
@@ -128,8 +136,22 @@ private:
 // What the lights add at p on a face of normal n; `inset` is a point a little inside the face
 // and off it, from which shadow rays start (room-relative, with the room's corner `corner`).
 LightColour Gather(const std::vector<PointLight>& lights, const Vec& p, const Vec& n, const ShadowGrid* shadows,
-                   const Vec& inset, const Vec& corner) {
+                   const Vec& inset, const Vec& corner, const std::vector<GatedLight>& gated = {}) {
     LightColour c;
+    for (const GatedLight& g : gated) {
+        const PointLight& l = g.light;
+        const Vec to = {l.x - p.x, l.y - p.y, l.z - p.z};
+        const double d = std::sqrt(Dot(to, to));
+        const double k = Reach(l, d, d > 0 ? Dot(to, n) / d : 1);
+        if (k <= 0) continue;
+        const Vec at = {l.x, l.y, l.z};
+        if (!SegmentHits(g.quad[0], g.quad[1], g.quad[2], p, at) && !SegmentHits(g.quad[0], g.quad[2], g.quad[3], p, at))
+            continue;
+        if (shadows && shadows->Blocked(inset, Sub(at, corner))) continue;
+        c.r += k * l.r;
+        c.g += k * l.g;
+        c.b += k * l.b;
+    }
     for (const PointLight& l : lights) {
         const Vec to = {l.x - p.x, l.y - p.y, l.z - p.z};
         const double d = std::sqrt(Dot(to, to));
@@ -214,9 +236,16 @@ LightColour LightsAt(const std::vector<PointLight>& lights, const double p[3], c
     return Gather(lights, {p[0], p[1], p[2]}, {n[0], n[1], n[2]}, nullptr, {}, {});
 }
 
-bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) {
+namespace {
+bool LightRoomWith(TrRoom& room, int kind, const LightingOptions& options, const std::vector<GatedLight>& gated);
+}
+
+bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) { return LightRoomWith(room, kind, options, {}); }
+
+namespace {
+bool LightRoomWith(TrRoom& room, int kind, const LightingOptions& options, const std::vector<GatedLight>& gated) {
     const std::vector<PointLight> lights = LightsOfRoom(room, kind);
-    if (lights.empty()) return false;
+    if (lights.empty() && gated.empty()) return false;
     const int nv = std::min<int>(room.num_vertices, kMaxRoomVertices);
     std::vector<LightColour> sum(static_cast<std::size_t>(nv));
     std::vector<int> uses(static_cast<std::size_t>(nv), 0);
@@ -251,7 +280,7 @@ bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) {
             // itself and the faces meeting it at this corner do not hide the light.
             const Vec inset = {p[k].x + (centre.x - p[k].x) * 0.02 + n.x * 4, p[k].y + (centre.y - p[k].y) * 0.02 + n.y * 4,
                                p[k].z + (centre.z - p[k].z) * 0.02 + n.z * 4};
-            const LightColour c = Gather(lights, world, n, grid.get(), inset, corner);
+            const LightColour c = Gather(lights, world, n, grid.get(), inset, corner, gated);
             LightColour& s = sum[ids[k]];
             s.r += c.r;
             s.g += c.g;
@@ -278,12 +307,45 @@ bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) {
     return true;
 }
 
+// The lights of the rooms room r's portals open on that may reach through them: within their
+// fade of the portal's box.
+std::vector<GatedLight> LightsThroughPortals(const TrLevel& level, int r) {
+    std::vector<GatedLight> gated;
+    const TrRoom& room = level.rooms[std::size_t(r)];
+    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    const int portals = std::min<int>(room.num_portals, kMaxRoomPortals);
+    for (int i = 0; i < portals; ++i) {
+        const TrPortal& p = room.portals[std::size_t(i)];
+        if (p.adjoining_room >= rooms || p.adjoining_room == r) continue;
+        GatedLight g;
+        Vec lo = {1e30, 1e30, 1e30}, hi = {-1e30, -1e30, -1e30};
+        for (int k = 0; k < 4; ++k) {
+            g.quad[k] = {double(room.x + p.vertices[k].x), double(p.vertices[k].y), double(room.z + p.vertices[k].z)};
+            lo = {std::min(lo.x, g.quad[k].x), std::min(lo.y, g.quad[k].y), std::min(lo.z, g.quad[k].z)};
+            hi = {std::max(hi.x, g.quad[k].x), std::max(hi.y, g.quad[k].y), std::max(hi.z, g.quad[k].z)};
+        }
+        for (const PointLight& l : LightsOfRoom(level.rooms[p.adjoining_room], level.kind)) {
+            const double dx = std::max({lo.x - l.x, 0.0, l.x - hi.x}), dy = std::max({lo.y - l.y, 0.0, l.y - hi.y}),
+                         dz = std::max({lo.z - l.z, 0.0, l.z - hi.z});
+            if (dx * dx + dy * dy + dz * dz >= l.fade * l.fade) continue;
+            g.light = l;
+            gated.push_back(g);
+        }
+    }
+    return gated;
+}
+}  // namespace
+
 LightingSummary LightLevel(TrLevel& level, const LightingOptions& options) {
     LightingSummary s;
     const auto start = std::chrono::steady_clock::now();
     const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    // Lights through portals are read before any room is lit: lighting writes only vertices.
+    std::vector<std::vector<GatedLight>> gated(std::size_t(std::max(rooms, 0)));
+    if (options.through_portals)
+        for (int r = 0; r < rooms; ++r) gated[std::size_t(r)] = LightsThroughPortals(level, r);
     for (int r = 0; r < rooms; ++r)
-        if (LightRoom(level.rooms[std::size_t(r)], level.kind, options)) ++s.rooms_lit;
+        if (LightRoomWith(level.rooms[std::size_t(r)], level.kind, options, gated[std::size_t(r)])) ++s.rooms_lit;
     s.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return s;
 }

@@ -33,6 +33,9 @@ struct LightColour {
 
 struct LightingOptions {
     bool shadows = false;  // a face point hidden from a light by a face of the room gets none of it
+    // A light also lights the faces of the rooms its room's portals open on, where the line from
+    // the face to the light passes through the portal (out to the light's fade).
+    bool through_portals = false;
 };
 
 // The largest vertex light value of Tomb Raider 1, Unfinished Business and 2 (darkest).
@@ -80,7 +83,8 @@ struct LightingSummary {
     int rooms_lit = 0;
     double milliseconds = 0;
 };
-// LightRoom on every room of the level.
+// LightRoom on every room of the level; with through_portals each room also takes the lights of
+// the rooms its portals open on, through those portals.
 LightingSummary LightLevel(TrLevel& level, const LightingOptions& options = {});
 
 }  // namespace vm

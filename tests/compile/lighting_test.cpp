@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "compile/floor_boxes.h"
+#include "project/doorway.h"
+#include "project/room_grid.h"
 #include "project/binio.h"
 #include "support/build_fixture.h"
 
@@ -142,6 +144,72 @@ TEST(Lighting, LitVertexKeepsFlatValuesAndAddsTheLights) {
     EXPECT_EQ(LitVertex(FlatBrightness(16), {0.25, 0.25, 0.25}).word, 2048);
     EXPECT_EQ(LitVertex(FlatBrightness(16), {3, 3, 3}).word, 0);
     EXPECT_EQ(LitVertex(FlatBrightness(31), {0.5, 0, 0}).colour15, 16 << 10);
+}
+
+// Two dark 8 x 8 rooms side by side along x, a doorway two sectors wide between them (rows 4 and
+// 5; the portal at x = 17 blocks), and a light in room 1 a block and a half from it, fading over
+// six blocks.
+struct RoomsWithDoorway {
+    CompiledProject c;
+    explicit RoomsWithDoorway(int kind) : c(kind) {
+        for (int n = 1; n <= 2; ++n) {
+            c.project->room_count = uint8_t(n);
+            InitRoomGrid(*c.project, n, 8, 8, 32, 3);
+            EditorRoom& r = c.project->room(n);
+            r.pos_x = n == 1 ? 10 : 16;  // the rooms' walls overlap by two sectors, as a doorway wants
+            r.pos_z = 10;
+            for (int k = 0; k < r.sector_count(); ++k) {
+                std::fill(std::begin(r.sectors[k].floor_lights), std::end(r.sectors[k].floor_lights), 28);
+                std::fill(std::begin(r.sectors[k].ceiling_lights), std::end(r.sectors[k].ceiling_lights), 28);
+            }
+        }
+        c.project->current_room = 1;
+        const CommandResult made = MakeDoorway(*c.project, {SectorIndex(8, 8, 4), 2, 0});
+        EXPECT_EQ(made.message, "");
+        c.Compile();
+        NormalizeLevelTables(*c.level);
+        TrRoom& one = c.level->rooms[0];
+        AddLight(one, kind, one.x + 5 * 1024 + 512, -1536, one.z + 4 * 1024, 8191, 6144);
+    }
+    TrRoom& room(int n) { return c.level->rooms[std::size_t(n - 1)]; }
+    // The floor words of room 2 at grid corners (column, row), relative, absent -1.
+    int FloorWord(int n, int column, int row) {
+        const TrRoom& r = room(n);
+        for (int i = 0; i < r.num_vertices; ++i) {
+            const TrVertex8& v = r.vertices8[std::size_t(i)];
+            if (v.x == column * 1024 && v.z == row * 1024 && v.y == r.y_bottom - 1) return v.lighting;
+        }
+        return -1;
+    }
+};
+
+// A light near a doorway lights the next room's floor it sees through the portal, out to its
+// fade; the floor beyond the fade and the floor the wall beside the doorway hides keep their
+// values; without the option the next room is left as it was.
+TEST(Lighting, ALightReachesThroughAPortalOutToItsFade) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        RoomsWithDoorway own(kind), through(kind);
+        ASSERT_EQ(own.room(1).num_portals, 1);
+        ASSERT_GE(own.room(2).num_portals, 1);
+        const int dark = 28 << 8;
+        // Room 2 starts at x = 16 blocks: its floor at column line 3 lies 3.5 blocks from the light.
+        ASSERT_EQ(own.FloorWord(2, 3, 4), dark);
+        const LightingSummary a = LightLevel(*own.c.level);
+        EXPECT_EQ(a.rooms_lit, 1);
+        EXPECT_EQ(own.FloorWord(2, 3, 4), dark);
+        const LightingSummary b = LightLevel(*through.c.level, {false, true});
+        EXPECT_EQ(b.rooms_lit, 2);
+        EXPECT_LT(through.FloorWord(2, 3, 4), dark);  // right behind the doorway, within the fade
+        EXPECT_LT(through.FloorWord(2, 3, 5), dark);
+        EXPECT_LE(through.FloorWord(2, 3, 4), through.FloorWord(2, 4, 4));  // brighter nearer
+        EXPECT_LT(through.FloorWord(2, 4, 4), dark);
+        EXPECT_EQ(through.FloorWord(2, 7, 4), dark);  // beyond the fade
+        EXPECT_EQ(through.FloorWord(2, 3, 1), dark);  // within it, hidden by the wall beside the doorway
+        // Room 1 lights as it did without the option.
+        for (int i = 0; i < own.room(1).num_vertices; ++i)
+            EXPECT_EQ(own.room(1).vertices8[std::size_t(i)].lighting, through.room(1).vertices8[std::size_t(i)].lighting);
+    }
 }
 
 // A table of small rooms, per kind: the corner near a light is brighter than the far side, two
