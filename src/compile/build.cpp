@@ -269,6 +269,8 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         // next, brings its own lighting.
         const LightingSummary lit = LightLevel(level, {hooks.light_shadows, hooks.light_through_portals});
         result.rooms_lit = lit.rooms_lit;
+        result.lit_with_shadows = hooks.light_shadows;
+        result.lit_through_portals = hooks.light_through_portals;
         result.lighting_ms = lit.milliseconds;
         if (!Blank(files.meshes)) {
             if (!FileExists(files.meshes)) {

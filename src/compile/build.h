@@ -76,6 +76,8 @@ struct BuildResult {
     LevelCheck check;                   // of the built level, when the build got that far
     std::vector<std::string> warnings;  // things the level holds that are likely mistakes; the level is still written
     int rooms_lit = 0;                  // rooms whose vertices were lit from their lights
+    bool lit_with_shadows = false;      // how they were lit
+    bool lit_through_portals = false;
     double lighting_ms = 0;             // how long that took
     // Written with warnings at most (e.g. more items than the games allow): fit to be played. A
     // named side file that is missing or was not used is an error.

@@ -77,6 +77,8 @@ std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
         char ms[32];
         std::snprintf(ms, sizeof ms, "%.1f", result.lighting_ms);
         out << " in " << ms << " ms";
+        out << (result.lit_with_shadows ? ", hard shadows" : ", no shadows")
+            << (result.lit_through_portals ? ", through portals" : ", each light in its own room");
     }
     out << "\n";
     if (result.check.ok()) {
