@@ -136,6 +136,7 @@ void BM_LightRooms(benchmark::State& state) {
     const int rooms = int(state.range(0)), lights = int(state.range(1));
     const bool shadows = state.range(2) == 1;
     const bool through = state.range(3) == 1;  // lights reach through the rooms' portals
+    const double occlusion = state.range(4) == 1 ? vm::kDefaultOcclusion : 0.0;
     const Maximal& m = Project();
     auto compiled = vm::NewLevel();
     compiled->kind = vm::kKindTr2;
@@ -187,26 +188,28 @@ void BM_LightRooms(benchmark::State& state) {
         level->num_rooms = compiled->num_rooms;
         for (int r = 0; r < rooms; ++r) level->rooms[std::size_t(r)] = compiled->rooms[std::size_t(r)];
         state.ResumeTiming();
-        const vm::LightingSummary s = vm::LightLevel(*level, {shadows, through});
+        const vm::LightingSummary s = vm::LightLevel(*level, {shadows, through, occlusion});
         benchmark::DoNotOptimize(s.rooms_lit);
     }
     long portals = 0;
     for (int r = 0; r < rooms; ++r) portals += compiled->rooms[std::size_t(r)].num_portals;
-    state.SetLabel(std::string(shadows ? "hard shadows" : "no shadows") + (through ? ", through portals" : ""));
+    state.SetLabel(std::string(shadows ? "hard shadows" : "no shadows") + (through ? ", through portals" : "") +
+                   (occlusion > 0 ? ", occlusion" : ""));
     state.counters["portals"] = double(portals);
     state.counters["rooms"] = rooms;
     state.counters["lights_per_room"] = lights;
     state.counters["vertices"] = double(vertices);
 }
 BENCHMARK(BM_LightRooms)
-    ->Args({128, 15, 0, 0})
-    ->Args({128, 15, 1, 0})
-    ->Args({128, 15, 0, 1})
-    ->Args({128, 15, 1, 1})
-    ->Args({64, 15, 0, 0})
-    ->Args({128, 5, 0, 0})
-    ->Args({64, 15, 1, 0})
-    ->Args({128, 5, 1, 0})
+    ->Args({128, 15, 0, 0, 0})
+    ->Args({128, 15, 1, 0, 0})
+    ->Args({128, 15, 0, 1, 0})
+    ->Args({128, 15, 1, 1, 0})
+    ->Args({128, 15, 0, 1, 1})
+    ->Args({64, 15, 0, 0, 0})
+    ->Args({128, 5, 0, 0, 0})
+    ->Args({64, 15, 1, 0, 0})
+    ->Args({128, 5, 1, 0, 0})
     ->Unit(benchmark::kMillisecond);
 
 // The whole build on the first three rooms (as many as the overlap table allows), on a small

@@ -39,6 +39,9 @@ struct ScriptOutcome {
 };
 
 // Steps supplied from outside the level layer.
+// The strength of ambient occlusion where a build asks for it.
+constexpr double kDefaultOcclusion = 0.5;
+
 struct BuildHooks {
     // After a base level has been read (the editor rebuilds its textures here).
     std::function<void(const TrLevel&)> base_level_read;
@@ -58,6 +61,8 @@ struct BuildHooks {
     // Lights also light the faces they reach through their rooms' portals; false: each light
     // lights its own room only.
     bool light_through_portals = true;
+    // Ambient occlusion's strength, 0 off (the default) .. 1; kDefaultOcclusion where asked for.
+    double light_occlusion = 0;
     // False: the level is built and checked in memory only; no file is written and the output
     // name may be blank.
     bool write_level = true;
@@ -78,6 +83,7 @@ struct BuildResult {
     int rooms_lit = 0;                  // rooms whose vertices were lit from their lights
     bool lit_with_shadows = false;      // how they were lit
     bool lit_through_portals = false;
+    double lit_occlusion = 0;
     double lighting_ms = 0;             // how long that took
     // Written with warnings at most (e.g. more items than the games allow): fit to be played. A
     // named side file that is missing or was not used is an error.

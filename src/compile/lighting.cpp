@@ -119,19 +119,50 @@ public:
 private:
     struct Triangle {
         Vec a, b, c;
+        Vec lo{}, hi{};  // bounds, for a cheap miss
     };
-    void Add(const Triangle& t) {
-        if (Dot(Cross(Sub(t.b, t.a), Sub(t.c, t.a)), Cross(Sub(t.b, t.a), Sub(t.c, t.a))) > 0) triangles_.push_back(t);
+    void Add(Triangle t) {
+        if (!(Dot(Cross(Sub(t.b, t.a), Sub(t.c, t.a)), Cross(Sub(t.b, t.a), Sub(t.c, t.a))) > 0)) return;
+        t.lo = {std::min({t.a.x, t.b.x, t.c.x}), std::min({t.a.y, t.b.y, t.c.y}), std::min({t.a.z, t.b.z, t.c.z})};
+        t.hi = {std::max({t.a.x, t.b.x, t.c.x}), std::max({t.a.y, t.b.y, t.c.y}), std::max({t.a.z, t.b.z, t.c.z})};
+        triangles_.push_back(t);
     }
     int CellX(double x) const { return std::clamp(int(std::floor(x / kCell)), 0, nx_ - 1); }
     int CellZ(double z) const { return std::clamp(int(std::floor(z / kCell)), 0, nz_ - 1); }
 
-    static bool Hits(const Triangle& t, const Vec& a, const Vec& b) { return SegmentHits(t.a, t.b, t.c, a, b); }
+    static bool Hits(const Triangle& t, const Vec& a, const Vec& b) {
+        if (std::max(a.y, b.y) < t.lo.y || std::min(a.y, b.y) > t.hi.y || std::max(a.x, b.x) < t.lo.x ||
+            std::min(a.x, b.x) > t.hi.x || std::max(a.z, b.z) < t.lo.z || std::min(a.z, b.z) > t.hi.z)
+            return false;
+        return SegmentHits(t.a, t.b, t.c, a, b);
+    }
 
     int nx_, nz_;
     std::vector<Triangle> triangles_;
     std::vector<std::vector<int>> cells_;
 };
+
+// The share of rays from p over the half space in front of normal n that no face of the room
+// stops within a block (room-relative p; rays leaving the room count as open).
+double Openness(const ShadowGrid& grid, const Vec& p, const Vec& n) {
+    // Two unit vectors across the normal, then 8 directions: 3 near the normal, 5 lower.
+    const Vec a = std::abs(n.y) < 0.9 ? Vec{0, 1, 0} : Vec{1, 0, 0};
+    Vec u = Cross(n, a);
+    const double lu = std::sqrt(Dot(u, u));
+    u = {u.x / lu, u.y / lu, u.z / lu};
+    const Vec v = Cross(n, u);
+    static constexpr struct {
+        double up, around;
+    } kRays[] = {{0.85, 0.0}, {0.85, 2.0944}, {0.85, 4.1888}, {0.3, 0.6283},
+                 {0.3, 1.8850}, {0.3, 3.1416}, {0.3, 4.3982}, {0.3, 5.6549}};
+    int free = 0;
+    for (const auto& r : kRays) {
+        const double side = std::sqrt(1 - r.up * r.up), cu = std::cos(r.around) * side, cv = std::sin(r.around) * side;
+        const Vec d = {n.x * r.up + u.x * cu + v.x * cv, n.y * r.up + u.y * cu + v.y * cv, n.z * r.up + u.z * cu + v.z * cv};
+        if (!grid.Blocked(p, {p.x + d.x * kCell, p.y + d.y * kCell, p.z + d.z * kCell})) ++free;
+    }
+    return double(free) / double(std::size(kRays));
+}
 
 // What the lights add at p on a face of normal n; `inset` is a point a little inside the face
 // and off it, from which shadow rays start (room-relative, with the room's corner `corner`).
@@ -245,12 +276,17 @@ bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) { return 
 namespace {
 bool LightRoomWith(TrRoom& room, int kind, const LightingOptions& options, const std::vector<GatedLight>& gated) {
     const std::vector<PointLight> lights = LightsOfRoom(room, kind);
-    if (lights.empty() && gated.empty()) return false;
+    const double occlusion = std::clamp(options.occlusion, 0.0, 1.0);
+    if (lights.empty() && gated.empty() && occlusion <= 0) return false;
     const int nv = std::min<int>(room.num_vertices, kMaxRoomVertices);
     std::vector<LightColour> sum(static_cast<std::size_t>(nv));
     std::vector<int> uses(static_cast<std::size_t>(nv), 0);
+    // For occlusion: the sum of each vertex's faces' normals and a start point off its first face.
+    std::vector<Vec> normals(occlusion > 0 ? static_cast<std::size_t>(nv) : 0, Vec{0, 0, 0});
+    std::vector<Vec> starts(normals.size(), Vec{0, 0, 0});
     std::unique_ptr<ShadowGrid> grid;
-    if (options.shadows) grid = std::make_unique<ShadowGrid>(room);
+    if (options.shadows || occlusion > 0) grid = std::make_unique<ShadowGrid>(room);
+    const ShadowGrid* shadow_grid = options.shadows ? grid.get() : nullptr;
     const Vec corner = {double(room.x), 0, double(room.z)};
 
     auto face = [&](const uint16_t* ids, int count) {
@@ -280,7 +316,12 @@ bool LightRoomWith(TrRoom& room, int kind, const LightingOptions& options, const
             // itself and the faces meeting it at this corner do not hide the light.
             const Vec inset = {p[k].x + (centre.x - p[k].x) * 0.02 + n.x * 4, p[k].y + (centre.y - p[k].y) * 0.02 + n.y * 4,
                                p[k].z + (centre.z - p[k].z) * 0.02 + n.z * 4};
-            const LightColour c = Gather(lights, world, n, grid.get(), inset, corner, gated);
+            const LightColour c = Gather(lights, world, n, shadow_grid, inset, corner, gated);
+            if (occlusion > 0) {
+                Vec& s = normals[ids[k]];
+                if (uses[ids[k]] == 0) starts[ids[k]] = inset;
+                s = {s.x + n.x, s.y + n.y, s.z + n.z};
+            }
             LightColour& s = sum[ids[k]];
             s.r += c.r;
             s.g += c.g;
@@ -299,7 +340,16 @@ bool LightRoomWith(TrRoom& room, int kind, const LightingOptions& options, const
         TrVertex12& v12 = room.vertices12[std::size_t(i)];
         const double k = 1.0 / uses[std::size_t(i)];
         const LightColour& s = sum[std::size_t(i)];
-        const VertexLight lit = LitVertex(FlatBrightness(uint8_t(uint16_t(v8.lighting) >> 8)), {s.r * k, s.g * k, s.b * k});
+        // Occlusion darkens what the vertex would show: its flat value and its lights alike.
+        double keep = 1.0;
+        if (occlusion > 0) {
+            const Vec& s = normals[std::size_t(i)];
+            const double len = std::sqrt(Dot(s, s));
+            const Vec n = len > 0 ? Vec{s.x / len, s.y / len, s.z / len} : Vec{0, -1, 0};
+            keep = 1.0 - occlusion * (1.0 - Openness(*grid, starts[std::size_t(i)], n));
+        }
+        const VertexLight lit = LitVertex(FlatBrightness(uint8_t(uint16_t(v8.lighting) >> 8)) * keep,
+                                          {s.r * k * keep, s.g * k * keep, s.b * k * keep});
         v8.lighting = lit.word;
         v12.lighting = lit.word;
         v12.lighting2 = SecondLightWord(kind, lit.word, lit.colour15);

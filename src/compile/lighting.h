@@ -36,6 +36,10 @@ struct LightingOptions {
     // A light also lights the faces of the rooms its room's portals open on, where the line from
     // the face to the light passes through the portal (out to the light's fade).
     bool through_portals = false;
+    // Ambient occlusion, 0 (off) .. 1: a vertex darkens by this share of how closed its
+    // surroundings within a block are (rays over the half space its faces turn to), lights and
+    // flat values alike. Off, rooms light exactly as without it.
+    double occlusion = 0;
 };
 
 // The largest vertex light value of Tomb Raider 1, Unfinished Business and 2 (darkest).

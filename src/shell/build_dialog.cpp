@@ -136,7 +136,11 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     ThroughPortals->setChecked(true);
     ThroughPortals->setToolTip(
         QString::fromUtf8("Światło oświetla też sąsiednie pomieszczenia, które widzi przez przejścia, do swojego zaniku"));
+    Occlusion = new QCheckBox(QString::fromUtf8("Okluzja otoczenia"), lighting);
+    Occlusion->setObjectName(QStringLiteral("Occlusion"));
+    Occlusion->setToolTip(QString::fromUtf8("Przyciemnia wierzchołki w kątach i przy ścianach: im mniej otwarte otoczenie w promieniu bloku, tym ciemniej"));
     lighting_row->addWidget(Shadows);
+    lighting_row->addWidget(Occlusion);
     lighting_row->addWidget(ThroughPortals);
     lighting_row->addStretch(1);
 

@@ -45,6 +45,7 @@ public:
     // reach through their rooms' portals.
     QCheckBox* Shadows = nullptr;         // "Cienie"
     QCheckBox* ThroughPortals = nullptr;  // "Światła przez przejścia"
+    QCheckBox* Occlusion = nullptr;       // "Okluzja otoczenia"
     QPushButton* Button1 = nullptr;  // "Buduj level"
     QPushButton* Button2 = nullptr;  // "Odwołaj"
     // The "Szukaj" buttons beside the base level, items, meshes, script and output boxes.

@@ -82,6 +82,7 @@ bool TForm1::RunBuild(bool ask, bool show_report, const std::optional<LaraOverri
         hooks.lara_override = lara;
         hooks.light_shadows = tools.Form7->Shadows->isChecked();
         hooks.light_through_portals = tools.Form7->ThroughPortals->isChecked();
+        hooks.light_occlusion = tools.Form7->Occlusion->isChecked() ? kDefaultOcclusion : 0.0;
         result = vm::BuildLevel(Project(), Level(), Session(), files, tools.data_dir, hooks);
     }
     if (result.written) NoteBuild(files.output);

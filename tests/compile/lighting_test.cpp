@@ -212,6 +212,35 @@ TEST(Lighting, ALightReachesThroughAPortalOutToItsFade) {
     }
 }
 
+// Ambient occlusion darkens a floor corner against two walls more than the floor beside one wall,
+// and that more than the open middle, lit or not; at 0 a room builds byte for byte as without it.
+TEST(Lighting, OcclusionDarkensClosedCornersAndIsOffAtZero) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        for (bool with_light : {false, true}) {
+            DarkRoom plain(kind), zero(kind), occluded(kind);
+            for (DarkRoom* d : {&plain, &zero, &occluded})
+                if (with_light) AddLight(d->room(), kind, d->X(4), DarkRoom::kMidY, d->Z(4), 8191, 8192);
+            LightLevel(*plain.c.level);
+            LightLevel(*zero.c.level, {false, false, 0.0});
+            EXPECT_EQ(std::memcmp(plain.room().vertices12.data(), zero.room().vertices12.data(),
+                                  sizeof(TrVertex12) * plain.room().num_vertices),
+                      0);
+            EXPECT_EQ(std::memcmp(plain.room().vertices8.data(), zero.room().vertices8.data(),
+                                  sizeof(TrVertex8) * plain.room().num_vertices),
+                      0);
+            const LightingSummary s = LightLevel(*occluded.c.level, {false, false, 1.0});
+            EXPECT_EQ(s.rooms_lit, 1);
+            // The floor runs over grid lines 1..7 inside the solid ring.
+            const int corner = occluded.Word(1, 1), edge = occluded.Word(1, 4), middle = occluded.Word(4, 4);
+            EXPECT_GT(corner, edge);  // larger is darker
+            EXPECT_GT(edge, middle);
+            EXPECT_GE(middle, plain.Word(4, 4));
+            EXPECT_GT(corner, plain.Word(1, 1));
+        }
+    }
+}
+
 // A table of small rooms, per kind: the corner near a light is brighter than the far side, two
 // lights light more than one, and every value stays within the kind's range.
 TEST(Lighting, VerticesBrightenTowardTheLights) {

@@ -149,6 +149,7 @@ TEST_F(BuildWindow, TheDialogCarriesItsCaptionFieldsAndButtons) {
 TEST_F(BuildWindow, TheLightingSwitchesGoIntoTheBuild) {
     EXPECT_FALSE(Dialog().Shadows->isChecked());
     EXPECT_TRUE(Dialog().ThroughPortals->isChecked());
+    EXPECT_FALSE(Dialog().Occlusion->isChecked());
     LevelObjects objects;
     objects.kind = kKindTr1;
     LevelObject light;
@@ -162,9 +163,12 @@ TEST_F(BuildWindow, TheLightingSwitchesGoIntoTheBuild) {
     const std::string items = dir.file("lights.itm");
     SaveItemsFileObjects(items, objects, w.Project(), kKindTr1);
     struct Case {
-        bool shadows, through;
+        bool shadows, through, occlusion;
+        const char* lit;  // occlusion darkens the room without lights too
         const char* says;
-    } cases[] = {{false, true, ", no shadows, through portals\n"}, {true, false, ", hard shadows, each light in its own room\n"}};
+    } cases[] = {{false, true, false, "1 room lit by its lights in ", ", no shadows, through portals\n"},
+                 {true, false, false, "1 room lit by its lights in ", ", hard shadows, each light in its own room\n"},
+                 {false, true, true, "2 rooms lit by their lights in ", ", no shadows, through portals, ambient occlusion 0.50\n"}};
     for (const Case& c : cases) {
         F10([&](TForm7& d) {
             d.Edit3->setText(Q(base));
@@ -172,9 +176,10 @@ TEST_F(BuildWindow, TheLightingSwitchesGoIntoTheBuild) {
             d.Edit5->setText(Q(items));
             d.Shadows->setChecked(c.shadows);
             d.ThroughPortals->setChecked(c.through);
+            d.Occlusion->setChecked(c.occlusion);
         });
         const std::string report = Report();
-        EXPECT_TRUE(Has(report, "lighting: 1 room lit by its lights in ")) << report;
+        EXPECT_TRUE(Has(report, std::string("lighting: ") + c.lit)) << report;
         EXPECT_TRUE(Has(report, c.says)) << report;
     }
 }
