@@ -140,6 +140,8 @@ BENCHMARK(BM_CompileRooms)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_LightRooms(benchmark::State& state) {
     const int rooms = int(state.range(0)), lights = int(state.range(1));
     const bool shadows = state.range(2) == 1;
+    const bool through = state.range(3) == 1;  // lights reach through the rooms' portals
+    const double occlusion = state.range(4) == 1 ? vm::kDefaultOcclusion : 0.0;
     const Maximal& m = Project();
     auto compiled = vm::NewLevel();
     compiled->kind = vm::kKindTr2;
@@ -160,6 +162,28 @@ void BM_LightRooms(benchmark::State& state) {
             vm::StoreU32(rec + 16, 4096), vm::StoreU32(rec + 20, 4096);
         }
     }
+    // Each room opens on the rooms before and after it: a portal over the whole wall facing it,
+    // so that their lights within fade of that wall light it through.
+    if (through)
+        for (int r = 0; r < rooms; ++r) {
+            vm::TrRoom& room = compiled->rooms[std::size_t(r)];
+            room.num_portals = 0;
+            for (int other : {r - 1, r + 1}) {
+                if (other < 0 || other >= rooms) continue;
+                const vm::TrRoom& o = compiled->rooms[std::size_t(other)];
+                vm::TrPortal& p = room.portals[room.num_portals++];
+                p.adjoining_room = uint16_t(other);
+                const bool far_side = o.x > room.x || (o.x == room.x && o.z > room.z);
+                const bool along_x = o.x != room.x;
+                const int16_t w = int16_t(1024 * (along_x ? room.num_x_sectors - 1 : room.num_z_sectors - 1));
+                const int16_t at = far_side ? w : 1024;
+                const int16_t span = int16_t(1024 * (along_x ? room.num_z_sectors - 1 : room.num_x_sectors - 1));
+                const int16_t ys[4] = {int16_t(room.y_bottom), int16_t(room.y_top), int16_t(room.y_top), int16_t(room.y_bottom)};
+                const int16_t ss[4] = {1024, 1024, span, span};
+                for (int k = 0; k < 4; ++k)
+                    p.vertices[k] = along_x ? vm::TrVertex3{at, ys[k], ss[k]} : vm::TrVertex3{ss[k], ys[k], at};
+            }
+        }
     auto level = vm::NewLevel();
     long vertices = 0;
     for (int r = 0; r < rooms; ++r) vertices += compiled->rooms[std::size_t(r)].num_vertices;
@@ -169,21 +193,28 @@ void BM_LightRooms(benchmark::State& state) {
         level->num_rooms = compiled->num_rooms;
         for (int r = 0; r < rooms; ++r) level->rooms[std::size_t(r)] = compiled->rooms[std::size_t(r)];
         state.ResumeTiming();
-        const vm::LightingSummary s = vm::LightLevel(*level, {shadows});
+        const vm::LightingSummary s = vm::LightLevel(*level, {shadows, through, occlusion});
         benchmark::DoNotOptimize(s.rooms_lit);
     }
-    state.SetLabel(shadows ? "hard shadows" : "no shadows");
+    long portals = 0;
+    for (int r = 0; r < rooms; ++r) portals += compiled->rooms[std::size_t(r)].num_portals;
+    state.SetLabel(std::string(shadows ? "hard shadows" : "no shadows") + (through ? ", through portals" : "") +
+                   (occlusion > 0 ? ", occlusion" : ""));
+    state.counters["portals"] = double(portals);
     state.counters["rooms"] = rooms;
     state.counters["lights_per_room"] = lights;
     state.counters["vertices"] = double(vertices);
 }
 BENCHMARK(BM_LightRooms)
-    ->Args({128, 15, 0})
-    ->Args({128, 15, 1})
-    ->Args({64, 15, 0})
-    ->Args({128, 5, 0})
-    ->Args({64, 15, 1})
-    ->Args({128, 5, 1})
+    ->Args({128, 15, 0, 0, 0})
+    ->Args({128, 15, 1, 0, 0})
+    ->Args({128, 15, 0, 1, 0})
+    ->Args({128, 15, 1, 1, 0})
+    ->Args({128, 15, 0, 1, 1})
+    ->Args({64, 15, 0, 0, 0})
+    ->Args({128, 5, 0, 0, 0})
+    ->Args({64, 15, 1, 0, 0})
+    ->Args({128, 5, 1, 0, 0})
     ->Unit(benchmark::kMillisecond);
 
 // The whole build on the first three rooms (as many as the overlap table allows), on a small

@@ -18,7 +18,7 @@ namespace {
 
 constexpr char kBuildUsage[] =
     "usage: vaultmason-cli build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] "
-    "[--data-dir DIR] [--shadows] [--force] [--play | --engine 'PROGRAM ARGS...']\n";
+    "[--data-dir DIR] [--shadows] [--lights-own-room] [--occlusion] [--force] [--play | --engine 'PROGRAM ARGS...']\n";
 
 }  // namespace
 
@@ -28,7 +28,7 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
     bool output_given = false, base_given = false, items_given = false, meshes_given = false, script_given = false;
     std::string data_dir;
     PlayOptions play;
-    bool shadows = false, force = false;
+    bool shadows = false, force = false, own_room = false, occlusion = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into, bool* given) {
@@ -46,6 +46,8 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
         else if (a == "--data-dir") ok = value(data_dir, nullptr);
         else if (a == "--play") play.play = true;
         else if (a == "--shadows") shadows = true;
+        else if (a == "--lights-own-room") own_room = true;
+        else if (a == "--occlusion") occlusion = true;
         else if (a == "--force") force = true;
         else if (a == "--engine") ok = value(play.engine, &play.play);
         else if (project_path.empty() && !a.empty() && a[0] != '-') project_path = a;
@@ -88,6 +90,8 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
     BuildHooks hooks;
     hooks.run_script = script::ScriptBuildStep(script_state);
     hooks.light_shadows = shadows;
+    hooks.light_through_portals = !own_room;
+    hooks.light_occlusion = occlusion ? kDefaultOcclusion : 0.0;
     const BuildResult r =
         BuildLevel(*project, *level, session, files, FindDataDir(data_dir, kFloorTableFile), hooks);
     for (const std::string& m : r.messages) out << m << "\n";

@@ -31,13 +31,15 @@ const std::vector<Command>& Commands() {
                    "      with markers of the room's objects)",
          CmdRender},
         {"build", "build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] [--data-dir DIR]\n"
-                  "      [--shadows] [--force] [--play | --engine 'PROGRAM ARGS...']\n"
+                  "      [--shadows] [--lights-own-room] [--occlusion] [--force] [--play | --engine 'PROGRAM ARGS...']\n"
                   "      build the project's level (files default to the project's build settings;\n"
                   "      floor.dat from DIR, else the program's folder, else ../share/vaultmason\n"
                   "      beside it); --play then runs the engine profile of the level's kind from\n"
                   "      engines.cnf, --engine the command given ({level}, {dir}, {name}: the level's\n"
                   "      path, folder, file name); exit 3 when the engine cannot start or ends with\n"
                   "      an error within two seconds; --shadows lights the rooms with hard shadows;\n"
+                  "      lights reach through their rooms' portals unless --lights-own-room is given;\n"
+                  "      --occlusion darkens vertices by how closed their surroundings are within a block;\n"
                   "      an output name whose extension does not fit the base level's kind, or a level\n"
                   "      another project's build wrote last, is refused unless --force is given",
          CmdBuild},

@@ -293,8 +293,11 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         result.boxes_made = true;
         // Rooms with lights get their vertices lit from them; a meshes file's geometry, read
         // next, brings its own lighting.
-        const LightingSummary lit = LightLevel(level, {hooks.light_shadows});
+        const LightingSummary lit = LightLevel(level, {hooks.light_shadows, hooks.light_through_portals, hooks.light_occlusion});
         result.rooms_lit = lit.rooms_lit;
+        result.lit_with_shadows = hooks.light_shadows;
+        result.lit_through_portals = hooks.light_through_portals;
+        result.lit_occlusion = hooks.light_occlusion;
         result.lighting_ms = lit.milliseconds;
         if (!Blank(files.meshes)) {
             if (!FileExists(files.meshes)) {

@@ -40,6 +40,9 @@ struct ScriptOutcome {
 };
 
 // Steps supplied from outside the level layer.
+// The strength of ambient occlusion where a build asks for it.
+constexpr double kDefaultOcclusion = 0.5;
+
 struct BuildHooks {
     // After a base level has been read (the editor rebuilds its textures here).
     std::function<void(const TrLevel&)> base_level_read;
@@ -59,6 +62,11 @@ struct BuildHooks {
     std::optional<LaraOverride> lara_override;
     // Lights cast hard shadows: a face point hidden from a light by a face of its room gets none.
     bool light_shadows = false;
+    // Lights also light the faces they reach through their rooms' portals; false: each light
+    // lights its own room only.
+    bool light_through_portals = true;
+    // Ambient occlusion's strength, 0 off (the default) .. 1; kDefaultOcclusion where asked for.
+    double light_occlusion = 0;
     // False: the level is built and checked in memory only; no file is written and the output
     // name may be blank.
     bool write_level = true;
@@ -81,6 +89,9 @@ struct BuildResult {
     // lead lines of a list, such as "the project refers to things that do not exist", left out).
     std::vector<Problem> problems;
     int rooms_lit = 0;                  // rooms whose vertices were lit from their lights
+    bool lit_with_shadows = false;      // how they were lit
+    bool lit_through_portals = false;
+    double lit_occlusion = 0;
     double lighting_ms = 0;             // how long that took
     // Written with warnings at most (e.g. more items than the games allow): fit to be played. A
     // named side file that is missing or was not used is an error.

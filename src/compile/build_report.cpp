@@ -77,6 +77,12 @@ std::string BuildCountsText(const TrLevel& level, const BuildResult& result) {
         char ms[32];
         std::snprintf(ms, sizeof ms, "%.1f", result.lighting_ms);
         out << " in " << ms << " ms";
+        out << (result.lit_with_shadows ? ", hard shadows" : ", no shadows")
+            << (result.lit_through_portals ? ", through portals" : ", each light in its own room");
+        if (result.lit_occlusion > 0) {
+            std::snprintf(ms, sizeof ms, "%.2f", result.lit_occlusion);
+            out << ", ambient occlusion " << ms;
+        }
     }
     out << "\n";
     if (result.check.ok()) {

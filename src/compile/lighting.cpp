@@ -22,6 +22,29 @@ Vec Sub(const Vec& a, const Vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; 
 Vec Cross(const Vec& a, const Vec& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
+// Segment a..b against triangle t0 t1 t2 (either side), ends excluded.
+bool SegmentHits(const Vec& t0, const Vec& t1, const Vec& t2, const Vec& a, const Vec& b) {
+    const Vec d = Sub(b, a), e1 = Sub(t1, t0), e2 = Sub(t2, t0);
+    const Vec p = Cross(d, e2);
+    const double det = Dot(e1, p);
+    if (std::abs(det) < 1e-9) return false;
+    const double inv = 1 / det;
+    const Vec s = Sub(a, t0);
+    const double u = Dot(s, p) * inv;
+    if (u < 0 || u > 1) return false;
+    const Vec q = Cross(s, e1);
+    const double v = Dot(d, q) * inv;
+    if (v < 0 || u + v > 1) return false;
+    const double w = Dot(e2, q) * inv;
+    return w > 1e-6 && w < 1 - 1e-6;
+}
+
+// A light of another room seen through a portal (absolute corners) of the room lit.
+struct GatedLight {
+    PointLight light;
+    Vec quad[4];
+};
+
 // How much of a light reaches a point at distance d of a face turned by cos_angle to it.
 double Reach(const PointLight& l, double d, double cos_angle) {
     if (l.fade <= 0 || d >= l.fade || cos_angle <= 0) return 0;
@@ -96,28 +119,22 @@ public:
 private:
     struct Triangle {
         Vec a, b, c;
+        Vec lo{}, hi{};  // bounds, for a cheap miss
     };
-    void Add(const Triangle& t) {
-        if (Dot(Cross(Sub(t.b, t.a), Sub(t.c, t.a)), Cross(Sub(t.b, t.a), Sub(t.c, t.a))) > 0) triangles_.push_back(t);
+    void Add(Triangle t) {
+        if (!(Dot(Cross(Sub(t.b, t.a), Sub(t.c, t.a)), Cross(Sub(t.b, t.a), Sub(t.c, t.a))) > 0)) return;
+        t.lo = {std::min({t.a.x, t.b.x, t.c.x}), std::min({t.a.y, t.b.y, t.c.y}), std::min({t.a.z, t.b.z, t.c.z})};
+        t.hi = {std::max({t.a.x, t.b.x, t.c.x}), std::max({t.a.y, t.b.y, t.c.y}), std::max({t.a.z, t.b.z, t.c.z})};
+        triangles_.push_back(t);
     }
     int CellX(double x) const { return std::clamp(int(std::floor(x / kCell)), 0, nx_ - 1); }
     int CellZ(double z) const { return std::clamp(int(std::floor(z / kCell)), 0, nz_ - 1); }
 
-    // Segment a..b against a triangle (either side), ends excluded.
     static bool Hits(const Triangle& t, const Vec& a, const Vec& b) {
-        const Vec d = Sub(b, a), e1 = Sub(t.b, t.a), e2 = Sub(t.c, t.a);
-        const Vec p = Cross(d, e2);
-        const double det = Dot(e1, p);
-        if (std::abs(det) < 1e-9) return false;
-        const double inv = 1 / det;
-        const Vec s = Sub(a, t.a);
-        const double u = Dot(s, p) * inv;
-        if (u < 0 || u > 1) return false;
-        const Vec q = Cross(s, e1);
-        const double v = Dot(d, q) * inv;
-        if (v < 0 || u + v > 1) return false;
-        const double w = Dot(e2, q) * inv;
-        return w > 1e-6 && w < 1 - 1e-6;
+        if (std::max(a.y, b.y) < t.lo.y || std::min(a.y, b.y) > t.hi.y || std::max(a.x, b.x) < t.lo.x ||
+            std::min(a.x, b.x) > t.hi.x || std::max(a.z, b.z) < t.lo.z || std::min(a.z, b.z) > t.hi.z)
+            return false;
+        return SegmentHits(t.a, t.b, t.c, a, b);
     }
 
     int nx_, nz_;
@@ -125,11 +142,47 @@ private:
     std::vector<std::vector<int>> cells_;
 };
 
+// The share of rays from p over the half space in front of normal n that no face of the room
+// stops within a block (room-relative p; rays leaving the room count as open).
+double Openness(const ShadowGrid& grid, const Vec& p, const Vec& n) {
+    // Two unit vectors across the normal, then 8 directions: 3 near the normal, 5 lower.
+    const Vec a = std::abs(n.y) < 0.9 ? Vec{0, 1, 0} : Vec{1, 0, 0};
+    Vec u = Cross(n, a);
+    const double lu = std::sqrt(Dot(u, u));
+    u = {u.x / lu, u.y / lu, u.z / lu};
+    const Vec v = Cross(n, u);
+    static constexpr struct {
+        double up, around;
+    } kRays[] = {{0.85, 0.0}, {0.85, 2.0944}, {0.85, 4.1888}, {0.3, 0.6283},
+                 {0.3, 1.8850}, {0.3, 3.1416}, {0.3, 4.3982}, {0.3, 5.6549}};
+    int free = 0;
+    for (const auto& r : kRays) {
+        const double side = std::sqrt(1 - r.up * r.up), cu = std::cos(r.around) * side, cv = std::sin(r.around) * side;
+        const Vec d = {n.x * r.up + u.x * cu + v.x * cv, n.y * r.up + u.y * cu + v.y * cv, n.z * r.up + u.z * cu + v.z * cv};
+        if (!grid.Blocked(p, {p.x + d.x * kCell, p.y + d.y * kCell, p.z + d.z * kCell})) ++free;
+    }
+    return double(free) / double(std::size(kRays));
+}
+
 // What the lights add at p on a face of normal n; `inset` is a point a little inside the face
 // and off it, from which shadow rays start (room-relative, with the room's corner `corner`).
 LightColour Gather(const std::vector<PointLight>& lights, const Vec& p, const Vec& n, const ShadowGrid* shadows,
-                   const Vec& inset, const Vec& corner) {
+                   const Vec& inset, const Vec& corner, const std::vector<GatedLight>& gated = {}) {
     LightColour c;
+    for (const GatedLight& g : gated) {
+        const PointLight& l = g.light;
+        const Vec to = {l.x - p.x, l.y - p.y, l.z - p.z};
+        const double d = std::sqrt(Dot(to, to));
+        const double k = Reach(l, d, d > 0 ? Dot(to, n) / d : 1);
+        if (k <= 0) continue;
+        const Vec at = {l.x, l.y, l.z};
+        if (!SegmentHits(g.quad[0], g.quad[1], g.quad[2], p, at) && !SegmentHits(g.quad[0], g.quad[2], g.quad[3], p, at))
+            continue;
+        if (shadows && shadows->Blocked(inset, Sub(at, corner))) continue;
+        c.r += k * l.r;
+        c.g += k * l.g;
+        c.b += k * l.b;
+    }
     for (const PointLight& l : lights) {
         const Vec to = {l.x - p.x, l.y - p.y, l.z - p.z};
         const double d = std::sqrt(Dot(to, to));
@@ -157,6 +210,22 @@ int16_t VertexLightWord(double brightness) {
 uint16_t VertexColour15(const LightColour& c) {
     auto five = [](double v) { return uint16_t(std::clamp<long>(std::lround(Clamp01(v) * 32.0 - 1.0), 0, 31)); };
     return uint16_t(five(c.r) << 10 | five(c.g) << 5 | five(c.b));
+}
+
+VertexLight LitVertex(double flat_brightness, const LightColour& added) {
+    const double base = Clamp01(flat_brightness);
+    const LightColour c = {Clamp01(base + added.r), Clamp01(base + added.g), Clamp01(base + added.b)};
+    return {VertexLightWord((c.r + c.g + c.b) / 3), VertexColour15(c)};
+}
+
+LightColour GameBrightness(int kind, const VertexLight& v) {
+    if (kind == kKindTr3) {
+        auto widen = [](int c) { return 2.0 * double((c << 3) | (c >> 2)) / 255.0; };
+        return {widen(v.colour15 >> 10 & 31), widen(v.colour15 >> 5 & 31), widen(v.colour15 & 31)};
+    }
+    const int word = uint16_t(v.word);
+    const double k = word > 0x1FFF ? 2.0 : 2.0 * double(255 - (word >> 5)) / 255.0;
+    return {k, k, k};
 }
 
 // The fields of a light record after its place: colour, how much it shines and its fade. A
@@ -198,14 +267,26 @@ LightColour LightsAt(const std::vector<PointLight>& lights, const double p[3], c
     return Gather(lights, {p[0], p[1], p[2]}, {n[0], n[1], n[2]}, nullptr, {}, {});
 }
 
-bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) {
+namespace {
+bool LightRoomWith(TrRoom& room, int kind, const LightingOptions& options, const std::vector<GatedLight>& gated);
+}
+
+bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) { return LightRoomWith(room, kind, options, {}); }
+
+namespace {
+bool LightRoomWith(TrRoom& room, int kind, const LightingOptions& options, const std::vector<GatedLight>& gated) {
     const std::vector<PointLight> lights = LightsOfRoom(room, kind);
-    if (lights.empty()) return false;
+    const double occlusion = std::clamp(options.occlusion, 0.0, 1.0);
+    if (lights.empty() && gated.empty() && occlusion <= 0) return false;
     const int nv = std::min<int>(room.num_vertices, kMaxRoomVertices);
     std::vector<LightColour> sum(static_cast<std::size_t>(nv));
     std::vector<int> uses(static_cast<std::size_t>(nv), 0);
+    // For occlusion: the sum of each vertex's faces' normals and a start point off its first face.
+    std::vector<Vec> normals(occlusion > 0 ? static_cast<std::size_t>(nv) : 0, Vec{0, 0, 0});
+    std::vector<Vec> starts(normals.size(), Vec{0, 0, 0});
     std::unique_ptr<ShadowGrid> grid;
-    if (options.shadows) grid = std::make_unique<ShadowGrid>(room);
+    if (options.shadows || occlusion > 0) grid = std::make_unique<ShadowGrid>(room);
+    const ShadowGrid* shadow_grid = options.shadows ? grid.get() : nullptr;
     const Vec corner = {double(room.x), 0, double(room.z)};
 
     auto face = [&](const uint16_t* ids, int count) {
@@ -235,7 +316,12 @@ bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) {
             // itself and the faces meeting it at this corner do not hide the light.
             const Vec inset = {p[k].x + (centre.x - p[k].x) * 0.02 + n.x * 4, p[k].y + (centre.y - p[k].y) * 0.02 + n.y * 4,
                                p[k].z + (centre.z - p[k].z) * 0.02 + n.z * 4};
-            const LightColour c = Gather(lights, world, n, grid.get(), inset, corner);
+            const LightColour c = Gather(lights, world, n, shadow_grid, inset, corner, gated);
+            if (occlusion > 0) {
+                Vec& s = normals[ids[k]];
+                if (uses[ids[k]] == 0) starts[ids[k]] = inset;
+                s = {s.x + n.x, s.y + n.y, s.z + n.z};
+            }
             LightColour& s = sum[ids[k]];
             s.r += c.r;
             s.g += c.g;
@@ -252,24 +338,64 @@ bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) {
         if (uses[std::size_t(i)] == 0) continue;
         TrVertex8& v8 = room.vertices8[std::size_t(i)];
         TrVertex12& v12 = room.vertices12[std::size_t(i)];
-        const double base = FlatBrightness(uint8_t(uint16_t(v8.lighting) >> 8));
         const double k = 1.0 / uses[std::size_t(i)];
         const LightColour& s = sum[std::size_t(i)];
-        const LightColour c = {Clamp01(base + s.r * k), Clamp01(base + s.g * k), Clamp01(base + s.b * k)};
-        const int16_t word = VertexLightWord((c.r + c.g + c.b) / 3);
-        v8.lighting = word;
-        v12.lighting = word;
-        v12.lighting2 = SecondLightWord(kind, word, VertexColour15(c));
+        // Occlusion darkens what the vertex would show: its flat value and its lights alike.
+        double keep = 1.0;
+        if (occlusion > 0) {
+            const Vec& s = normals[std::size_t(i)];
+            const double len = std::sqrt(Dot(s, s));
+            const Vec n = len > 0 ? Vec{s.x / len, s.y / len, s.z / len} : Vec{0, -1, 0};
+            keep = 1.0 - occlusion * (1.0 - Openness(*grid, starts[std::size_t(i)], n));
+        }
+        const VertexLight lit = LitVertex(FlatBrightness(uint8_t(uint16_t(v8.lighting) >> 8)) * keep,
+                                          {s.r * k * keep, s.g * k * keep, s.b * k * keep});
+        v8.lighting = lit.word;
+        v12.lighting = lit.word;
+        v12.lighting2 = SecondLightWord(kind, lit.word, lit.colour15);
     }
     return true;
 }
+
+// The lights of the rooms room r's portals open on that may reach through them: within their
+// fade of the portal's box.
+std::vector<GatedLight> LightsThroughPortals(const TrLevel& level, int r) {
+    std::vector<GatedLight> gated;
+    const TrRoom& room = level.rooms[std::size_t(r)];
+    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    const int portals = std::min<int>(room.num_portals, kMaxRoomPortals);
+    for (int i = 0; i < portals; ++i) {
+        const TrPortal& p = room.portals[std::size_t(i)];
+        if (p.adjoining_room >= rooms || p.adjoining_room == r) continue;
+        GatedLight g;
+        Vec lo = {1e30, 1e30, 1e30}, hi = {-1e30, -1e30, -1e30};
+        for (int k = 0; k < 4; ++k) {
+            g.quad[k] = {double(room.x + p.vertices[k].x), double(p.vertices[k].y), double(room.z + p.vertices[k].z)};
+            lo = {std::min(lo.x, g.quad[k].x), std::min(lo.y, g.quad[k].y), std::min(lo.z, g.quad[k].z)};
+            hi = {std::max(hi.x, g.quad[k].x), std::max(hi.y, g.quad[k].y), std::max(hi.z, g.quad[k].z)};
+        }
+        for (const PointLight& l : LightsOfRoom(level.rooms[p.adjoining_room], level.kind)) {
+            const double dx = std::max({lo.x - l.x, 0.0, l.x - hi.x}), dy = std::max({lo.y - l.y, 0.0, l.y - hi.y}),
+                         dz = std::max({lo.z - l.z, 0.0, l.z - hi.z});
+            if (dx * dx + dy * dy + dz * dz >= l.fade * l.fade) continue;
+            g.light = l;
+            gated.push_back(g);
+        }
+    }
+    return gated;
+}
+}  // namespace
 
 LightingSummary LightLevel(TrLevel& level, const LightingOptions& options) {
     LightingSummary s;
     const auto start = std::chrono::steady_clock::now();
     const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    // Lights through portals are read before any room is lit: lighting writes only vertices.
+    std::vector<std::vector<GatedLight>> gated(std::size_t(std::max(rooms, 0)));
+    if (options.through_portals)
+        for (int r = 0; r < rooms; ++r) gated[std::size_t(r)] = LightsThroughPortals(level, r);
     for (int r = 0; r < rooms; ++r)
-        if (LightRoom(level.rooms[std::size_t(r)], level.kind, options)) ++s.rooms_lit;
+        if (LightRoomWith(level.rooms[std::size_t(r)], level.kind, options, gated[std::size_t(r)])) ++s.rooms_lit;
     s.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return s;
 }

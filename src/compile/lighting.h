@@ -33,6 +33,13 @@ struct LightColour {
 
 struct LightingOptions {
     bool shadows = false;  // a face point hidden from a light by a face of the room gets none of it
+    // A light also lights the faces of the rooms its room's portals open on, where the line from
+    // the face to the light passes through the portal (out to the light's fade).
+    bool through_portals = false;
+    // Ambient occlusion, 0 (off) .. 1: a vertex darkens by this share of how closed its
+    // surroundings within a block are (rays over the half space its faces turn to), lights and
+    // flat values alike. Off, rooms light exactly as without it.
+    double occlusion = 0;
 };
 
 // The largest vertex light value of Tomb Raider 1, Unfinished Business and 2 (darkest).
@@ -45,6 +52,20 @@ double FlatBrightness(int light);
 int16_t VertexLightWord(double brightness);
 // A Tomb Raider 3 vertex colour from a brightness per channel.
 uint16_t VertexColour15(const LightColour& c);
+
+// The light a vertex is given from the brightness of its faces' flat light values and what the
+// lights add at it: the one rule of the build's vertices and the view's preview.
+struct VertexLight {
+    int16_t word = 0;        // Tomb Raider 1, UB and 2: 0 bright .. 8191 dark
+    uint16_t colour15 = 0;   // Tomb Raider 3: 5 bits each of red, green, blue
+};
+VertexLight LitVertex(double flat_brightness, const LightColour& added);
+
+// How bright the game draws a texel under a vertex light, per channel: 1 leaves the texture as
+// painted, 2 (the most) doubles it. Tomb Raider 1, UB and 2 take the word as 2 (255 - word / 32)
+// / 255, a word beyond 0x1FFF fully lit; Tomb Raider 3 twice its colour widened to 8 bits
+// (OpenLara: format.h room vertices, mesh.h room faces, compose.glsl's doubled diffuse).
+LightColour GameBrightness(int kind, const VertexLight& v);
 
 // The lights of a level room's light records, in the layout of the level's kind. Records that
 // light nothing (no intensity or fade, a dark light, a Tomb Raider 3 sun) are left out.
@@ -66,7 +87,8 @@ struct LightingSummary {
     int rooms_lit = 0;
     double milliseconds = 0;
 };
-// LightRoom on every room of the level.
+// LightRoom on every room of the level; with through_portals each room also takes the lights of
+// the rooms its portals open on, through those portals.
 LightingSummary LightLevel(TrLevel& level, const LightingOptions& options = {});
 
 }  // namespace vm

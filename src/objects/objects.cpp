@@ -312,9 +312,9 @@ LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, 
             o.intensity2 = WideObjectRecords(objects.kind) ? -1 : 0;  // narrow records have none
             break;
         case ObjectKind::Light:
-            // White; at full strength where lights have a colour (Tomb Raider 3), else at half.
-            o.light = NewLightTail(objects.kind, LightRecordOf(objects.kind).colour_at >= 0 ? kFullLightIntensity : 4096,
-                                   4096);
+            // White, at full strength, fading out over four blocks: it plainly brightens the faces
+            // around it in the view and in the game.
+            o.light = NewLightTail(objects.kind, kFullLightIntensity, 4096);
             break;
         case ObjectKind::Camera: break;
         case ObjectKind::Static:

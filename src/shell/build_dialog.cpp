@@ -1,6 +1,7 @@
 #include "build_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -125,6 +126,24 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     SearchScript = search(kScript, kScriptFilter, false);
     SearchOutput = search(kOutput, kOutputLevelFilter, true);
 
+    auto* lighting = new QGroupBox(QString::fromUtf8("Oświetlenie"), this);
+    auto* lighting_row = new QHBoxLayout(lighting);
+    Shadows = new QCheckBox(QStringLiteral("Cienie"), lighting);
+    Shadows->setObjectName(QStringLiteral("Shadows"));
+    Shadows->setToolTip(QString::fromUtf8("Ściany rzucają twarde cienie: punkt zasłonięty od światła nie dostaje go wcale"));
+    ThroughPortals = new QCheckBox(QString::fromUtf8("Światła przez przejścia"), lighting);
+    ThroughPortals->setObjectName(QStringLiteral("ThroughPortals"));
+    ThroughPortals->setChecked(true);
+    ThroughPortals->setToolTip(
+        QString::fromUtf8("Światło oświetla też sąsiednie pomieszczenia, które widzi przez przejścia, do swojego zaniku"));
+    Occlusion = new QCheckBox(QString::fromUtf8("Okluzja otoczenia"), lighting);
+    Occlusion->setObjectName(QStringLiteral("Occlusion"));
+    Occlusion->setToolTip(QString::fromUtf8("Przyciemnia wierzchołki w kątach i przy ścianach: im mniej otwarte otoczenie w promieniu bloku, tym ciemniej"));
+    lighting_row->addWidget(Shadows);
+    lighting_row->addWidget(Occlusion);
+    lighting_row->addWidget(ThroughPortals);
+    lighting_row->addStretch(1);
+
     Button1 = new QPushButton(QStringLiteral("Buduj level"), this);
     Button1->setDefault(true);
     Button2 = new QPushButton(QStringLiteral("Odwołaj"), this);
@@ -146,6 +165,7 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
+    layout->addWidget(lighting);
     layout->addLayout(buttons);
 }
 

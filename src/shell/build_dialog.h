@@ -11,6 +11,7 @@
 #include "project/model.h"
 #include "script/commands.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -40,6 +41,11 @@ public:
     QLineEdit* Edit5 = nullptr;  // "Ust. przedmiotów": items file
     QLineEdit* Edit6 = nullptr;  // "Ust. świateł/tekstur": meshes file
     QLineEdit* Edit7 = nullptr;  // "Pliki skryptów": script file
+    // How the build lights the rooms (kept while the editor runs): hard shadows, and lights that
+    // reach through their rooms' portals.
+    QCheckBox* Shadows = nullptr;         // "Cienie"
+    QCheckBox* ThroughPortals = nullptr;  // "Światła przez przejścia"
+    QCheckBox* Occlusion = nullptr;       // "Okluzja otoczenia"
     QPushButton* Button1 = nullptr;  // "Buduj level"
     QPushButton* Button2 = nullptr;  // "Odwołaj"
     // The "Szukaj" buttons beside the base level, items, meshes, script and output boxes.

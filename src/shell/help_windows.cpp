@@ -91,6 +91,12 @@ QStringList KeyGuideLines() {
         " - F9 Pokaż problemy: ENTER lub dwuklik w liście przechodzi na miejsce, „Napraw” naprawia",
         " - SHIFT+INSERT Dodaj pomieszczenie   CTRL+INSERT Edytuj właściwości",
         " - CTRL+DELETE Usuń pomieszczenie     CTRL+L Klonuj pomieszczenie",
+        "Oświetlenie („Pokaż oświetlenie”, widoki bryłowy i teksturowany): każdy wierzchołek jak w grze,",
+        " z tego samego wyliczenia co budowanie: światło ścian (0 jasne .. 31 ciemne; 16 = textura",
+        " bez zmian, 0 = dwa razy jaśniej) plus światła pomieszczenia, zanikające do zera na „Zanik”.",
+        " Pomieszczenie bez świateł wygląda tak ciemno, jak w grze. Nowe światło: pełna jasność",
+        " (8191), zanik 4096 (cztery bloki) - wyraźnie rozjaśnia ściany wokół. Zaznaczone światło",
+        " pokazuje swój zasięg: okręgi o promieniu zaniku w jego kolorze.",
         "W polu tekstowym lub liczbowym klawisze edycji (CTRL+Z...) działają w tym polu.",
     };
     QStringList out;

@@ -1,5 +1,6 @@
 // The build commands of the main window: "Build Level" (F10) with its build-file dialog and
 // "Open Base" (Ctrl+B).
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -79,6 +80,9 @@ bool TForm1::RunBuild(bool ask, bool show_report, const std::optional<LaraOverri
         hooks.base_level_failed = [this](const std::string&) { AfterBaseLevelFailed(); };
         hooks.run_script = script::ScriptBuildStep(tools.script);
         hooks.lara_override = lara;
+        hooks.light_shadows = tools.Form7->Shadows->isChecked();
+        hooks.light_through_portals = tools.Form7->ThroughPortals->isChecked();
+        hooks.light_occlusion = tools.Form7->Occlusion->isChecked() ? kDefaultOcclusion : 0.0;
         result = vm::BuildLevel(Project(), Level(), Session(), files, tools.data_dir, hooks);
     }
     if (result.written) NoteBuild(files.output);

@@ -100,6 +100,15 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     props->addWidget(CheckBox4, 1, 1);
     props->addWidget(new QLabel(U("Oświetlenie otoczenia")), 2, 0);
     props->addWidget(SpinEdit5, 2, 1);
+    // The value in the game's units: the room's ambient word and its faces' light, value × 256.
+    AmbientInGame = new QLabel(props_box);
+    AmbientInGame->setObjectName(QStringLiteral("AmbientInGame"));
+    auto show_ambient = [this](int v) {
+        AmbientInGame->setText(U("w grze %1 (0 jasno .. 8191 ciemno; 4096: textura bez zmian)").arg(v * 256));
+    };
+    show_ambient(SpinEdit5->value());
+    connect(SpinEdit5, &QSpinBox::valueChanged, this, show_ambient);
+    props->addWidget(AmbientInGame, 3, 0, 1, 2);
 
     auto* tex_box = new QGroupBox(U("Wartości standardowe"), this);
     auto* tex = new QGridLayout(tex_box);

@@ -47,6 +47,7 @@ public:
     QCheckBox* CheckBox3;  // "Wiatr/Deszcz"
     QCheckBox* CheckBox4;  // "Bagno"
     SpinEdit* SpinEdit5;   // "Oświetlenie otoczenia"
+    QLabel* AmbientInGame = nullptr;  // the ambient as the game's light word
     SpinEdit* SpinEdit6;   // floor "Wierzch"
     SpinEdit* SpinEdit8;   // floor "Ściana"
     SpinEdit* SpinEdit7;   // ceiling "Wierzch"

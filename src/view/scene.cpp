@@ -374,12 +374,20 @@ void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
         // colour set after the last vertex of a run, and the replayed list then draws the next
         // run in a stale colour.
         const bool lit = lit_ != kLightingNone && !picking_;
-        const double flat = lit ? FlatBrightness(b.lights[face]) : 1.0;
+        // Lit faces show what the game draws: the vertex light the build gives (the faces' flat
+        // values plus the lights) through the game's brightness, halved here and doubled by the
+        // texture stage (up to twice the painted texel, as the games).
+        const double flat = FlatBrightness(b.lights[face]);
         auto colour = [&](double r, double g, double bl) {
             auto c = [](uint8_t base, double k) { return GLubyte(std::lround(base * std::clamp(k, 0.0, 1.0))); };
             glColor3ub(c(b.colour[0], r), c(b.colour[1], g), c(b.colour[2], bl));
         };
-        colour(flat, flat, flat);
+        auto shade = [&](const LightColour& added) {
+            const LightColour k = GameBrightness(objects_kind, LitVertex(flat, added));
+            colour(k.r / 2, k.g / 2, k.b / 2);
+        };
+        if (lit) shade({});
+        else colour(1, 1, 1);
         // The face's front, for the lights: outward from the sector for walls, up for a floor
         // and down for a ceiling; in level coordinates (y and z turned over).
         double normal[3] = {0, 0, 0};
@@ -400,8 +408,7 @@ void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
         for (const double* p : v) {
             if (per_vertex) {
                 const double at[3] = {p[0] * 1024.0, (32.0 - p[1]) * 1024.0, -p[2] * 1024.0};
-                const LightColour add = LightsAt(lights_, at, normal);
-                colour(flat + add.r, flat + add.g, flat + add.b);
+                shade(LightsAt(lights_, at, normal));
             }
             if (textured) {
                 double s, t;
@@ -633,8 +640,10 @@ void tr_scene::DrawSegment(int segment, uint8_t mode, int room_number, int neigh
             // 2. The sectors of the current room, each under its own name.
             PrepareLights(mode, room, room_number);
             if (lit_ == kLightingComputed) glShadeModel(GL_SMOOTH);
+            DoubledTexels(lit_ != kLightingNone);
             DrawPasses(mode, room, true);
             CloseQuads();
+            DoubledTexels(false);
 
             glShadeModel(GL_FLAT);
             lit_ = kLightingNone;
@@ -705,8 +714,10 @@ void tr_scene::DrawSegment(int segment, uint8_t mode, int room_number, int neigh
             LoadName(999);
             PrepareLights(mode, project->room(neighbour), neighbour);
             if (lit_ == kLightingComputed) glShadeModel(GL_SMOOTH);
+            DoubledTexels(lit_ != kLightingNone);
             DrawPasses(mode, project->room(neighbour), false);
             CloseQuads();
+            DoubledTexels(false);
             glShadeModel(GL_FLAT);
             lit_ = kLightingNone;
             break;
@@ -745,12 +756,26 @@ void tr_scene::DrawSegment(int segment, uint8_t mode, int room_number, int neigh
     }
 }
 
+void tr_scene::DoubledTexels(bool on) {
+    // The texel times twice the colour, as the games light a face; else the plain product.
+    if (on) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_PRIMARY_COLOR);
+        glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 2.0f);
+    } else {
+        glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 1.0f);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    }
+}
+
 void tr_scene::PrepareLights(uint8_t mode, const EditorRoom& room, int room_number) {
     lights_.clear();
     lit_ = mode == kDrawWireframe || picking_ ? kLightingNone : lighting;
     if (lit_ != kLightingComputed) return;
     if (!light_objects) {
-        lit_ = kLightingNone;
+        lit_ = kLightingFlat;
         return;
     }
     const RoomOrigin origin = OriginOfRoom(room);
@@ -759,8 +784,8 @@ void tr_scene::PrepareLights(uint8_t mode, const EditorRoom& room, int room_numb
         const PointLight l = LightOfObject(o, objects_kind, origin);
         if (l.intensity > 0 && l.fade > 0) lights_.push_back(l);
     }
-    // A room without lights keeps its plain picture, as it builds with its faces' own values.
-    if (lights_.empty()) lit_ = kLightingNone;
+    // A room without lights shows its faces' own values, as it builds.
+    if (lights_.empty()) lit_ = kLightingFlat;
 }
 
 void tr_scene::CenterOnRoom() {

@@ -25,7 +25,7 @@ constexpr uint8_t kDrawSolid = 3;
 constexpr uint8_t kDrawTextured = 4;
 
 // How the solid and textured modes light the faces.
-constexpr uint8_t kLightingNone = 0;      // every face at full brightness
+constexpr uint8_t kLightingNone = 0;      // every face as its texture is painted
 constexpr uint8_t kLightingFlat = 1;      // each face at its own light value
 constexpr uint8_t kLightingComputed = 2;  // the faces' light values plus the room's lights, per vertex
 
@@ -97,7 +97,8 @@ public:
     const TrLevel* models = nullptr;
     // How the solid and textured modes light the faces, and the objects whose lights light the
     // rooms for kLightingComputed (none when null; they are lit even while the markers are hidden).
-    // A room without lights is drawn at full brightness in kLightingComputed.
+    // Lit faces are drawn as the game draws the built vertex light (a room without lights at its
+    // faces' own values).
     uint8_t lighting = kLightingNone;
     const LevelObjects* light_objects = nullptr;
 
@@ -171,6 +172,10 @@ private:
 
     // The lights of the room being drawn, in level coordinates, and whether faces are lit.
     void PrepareLights(uint8_t mode, const EditorRoom& room, int room_number);
+    // Whether textures are drawn at twice the colour given (the games' lit faces).
+    void DoubledTexels(bool on);
+    // The reach of the selected light around it.
+    void LightRange(double x, double y, double z, const LightValues& light);
     std::vector<PointLight> lights_;
     uint8_t lit_ = kLightingNone;
 

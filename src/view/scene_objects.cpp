@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "objects/object_names.h"
@@ -238,8 +239,27 @@ void tr_scene::DrawSelection(const EditorRoom& room, int room_number) {
     if (o.room != room_number) return;
     // Drawn over the markers, whose pass left texturing off; off again in a list of its own.
     glDisable(GL_TEXTURE_2D);
-    SelectionFrame(room.pos_x + o.x / 1024.0, room.pos_y - o.y / 1024.0, -(room.pos_z + o.z / 1024.0),
-                   o.kind == ObjectKind::Item);
+    const double x = room.pos_x + o.x / 1024.0, y = room.pos_y - o.y / 1024.0, z = -(room.pos_z + o.z / 1024.0);
+    SelectionFrame(x, y, z, o.kind == ObjectKind::Item);
+    if (o.kind == ObjectKind::Light) LightRange(x, y, z, LightOf(o, objects_kind));
+}
+
+void tr_scene::LightRange(double x, double y, double z, const LightValues& light) {
+    // How far the light reaches: a circle of its fade in each of the three planes through it.
+    if (light.sun || light.fade <= 0) return;
+    const double r = double(light.fade) / 1024.0;
+    glColor3ub(light.colour[0], light.colour[1], light.colour[2]);
+    constexpr int kSteps = 48;
+    for (int plane = 0; plane < 3; ++plane) {
+        glBegin(GL_LINE_LOOP);
+        for (int i = 0; i < kSteps; ++i) {
+            const double a = 2 * std::numbers::pi * i / kSteps, c = r * std::cos(a), s = r * std::sin(a);
+            if (plane == 0) glVertex3d(x + c, y, z + s);
+            else if (plane == 1) glVertex3d(x + c, y + s, z);
+            else glVertex3d(x, y + s, z + c);
+        }
+        glEnd();
+    }
 }
 
 }  // namespace vm::view

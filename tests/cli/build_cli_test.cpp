@@ -61,6 +61,35 @@ TEST(CliBuild, BuildsFromTheProjectsTextsAndReports) {
     EXPECT_TRUE(CheckLevel(*back).ok());
 }
 
+// --occlusion darkens the rooms' vertices, lights or not, and says so; without it the level is
+// the same bytes as a build that never had the option; --lights-own-room is told in the report.
+TEST(CliBuild, OcclusionDarkensTheRoomsAndIsOffUnlessAsked) {
+    CliSetup s;
+    const std::string plain = s.dir.file("plain.tr2"), again = s.dir.file("again.tr2"), dark = s.dir.file("dark.tr2");
+    Outcome o = RunCli({"build", s.project_path, "-o", plain, "--data-dir", s.data()});
+    ASSERT_EQ(o.code, 0) << o.err << o.out;
+    EXPECT_TRUE(Has(o.out, "lighting: 0 rooms lit by their lights\n")) << o.out;
+    ASSERT_EQ(RunCli({"build", s.project_path, "-o", again, "--data-dir", s.data(), "--lights-own-room"}).code, 0);
+    EXPECT_EQ(ReadWholeFile(plain), ReadWholeFile(again));
+    o = RunCli({"build", s.project_path, "-o", dark, "--data-dir", s.data(), "--occlusion", "--lights-own-room"});
+    ASSERT_EQ(o.code, 0) << o.err << o.out;
+    EXPECT_TRUE(Has(o.out, "lighting: 2 rooms lit by their lights in ")) << o.out;
+    EXPECT_TRUE(Has(o.out, ", no shadows, each light in its own room, ambient occlusion 0.50\n")) << o.out;
+    auto a = NewLevel(), b = NewLevel();
+    ASSERT_EQ(LoadLevel(plain, *a), kLevelDone);
+    ASSERT_EQ(LoadLevel(dark, *b), kLevelDone);
+    // Every vertex as dark or darker (larger words), some darker.
+    int darker = 0;
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < a->rooms[std::size_t(r)].num_vertices; ++i) {
+            const int before = a->rooms[std::size_t(r)].vertices12[std::size_t(i)].lighting;
+            const int after = b->rooms[std::size_t(r)].vertices12[std::size_t(i)].lighting;
+            EXPECT_GE(after, before);
+            darker += after > before;
+        }
+    EXPECT_GT(darker, 0);
+}
+
 TEST(CliBuild, OptionsReplaceTheProjectsTexts) {
     CliSetup s(false);
     test::WriteBaseLevel(kKindTr1, s.dir.file("base.phd"));

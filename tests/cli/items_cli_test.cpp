@@ -68,7 +68,7 @@ TEST_F(CliItems, ListsItemsLightsAndCameras) {
         "1  type 0 Lara  room 1  column 4 row 2  height 0  angle 90  flags 0x3F00 (activation 31, invisible)\n"
         "2  type 999 Obiekt #999  room 2  column 2 row 3  height 256  angle 0  flags 0x0000\n"
         "lights:\n"
-        "1  room 2  column 2 row 2  height 1536  intensity 4096  fade 4096\n"
+        "1  room 2  column 2 row 2  height 1536  intensity 8191  fade 4096\n"
         "cameras:\n"
         "1  room 1  column 3 row 3  height 1536  flags 0x0000\n"
         "static meshes:\n"
@@ -229,7 +229,7 @@ TEST_F(CliPlace, PlacesEachKindAndPrintsItsLine) {
         {{"static:3", "1:3:4", "--angle", "270", "--height", "1"},
          "2  mesh 3  room 1  column 3 row 4  height 256  angle 270  intensity 4096,4096\n"},
         {{"sound:5", "2:2:2"}, "1  sound 5  room 2  column 2 row 2  height 1536  flags 0x00C0 (plays unflipped, flipped)\n"},
-        {{"light", "2:3:3"}, "1  room 2  column 3 row 3  height 1536  intensity 4096  fade 4096\n"},
+        {{"light", "2:3:3"}, "1  room 2  column 3 row 3  height 1536  intensity 8191  fade 4096\n"},
         {{"camera", "1:2:2", "--height", "2"}, "1  room 1  column 2 row 2  height 512  flags 0x0000\n"},
         {{"item:Lara", "1:4:2", "--angle", "90"}, "1  type 0 Lara  room 1  column 4 row 2  height 0  angle 90  flags 0x0000\n"},
     };

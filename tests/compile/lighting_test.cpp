@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "compile/floor_boxes.h"
+#include "project/doorway.h"
+#include "project/room_grid.h"
 #include "project/binio.h"
 #include "support/build_fixture.h"
 
@@ -102,6 +104,141 @@ TEST(Lighting, FlatValuesAndWordsFollowTheGamesDirection) {
     // A flat value stored by the room compiler comes back as its own word.
     EXPECT_EQ(VertexLightWord(FlatBrightness(28)), 28 << 8);
     EXPECT_EQ(VertexColour15({FlatBrightness(28), FlatBrightness(0), FlatBrightness(31)}), (31 - 28) << 10 | 31 << 5);
+}
+
+// The games' brightness of a vertex light, as OpenLara draws a room: Tomb Raider 1, UB and 2 take
+// 2 (255 - word / 32) / 255 of the texel (a word beyond 0x1FFF fully lit), Tomb Raider 3 twice
+// its 5-bit colour widened to 8 bits.
+TEST(Lighting, GameBrightnessFollowsTheGamesCurve) {
+    struct Case {
+        int kind;
+        int16_t word;
+        uint16_t colour15;
+        double r, g, b;
+    };
+    const Case cases[] = {
+        {kKindTr1, 0, 0, 2.0, 2.0, 2.0},
+        {kKindTr1, 4096, 0, 254.0 / 255, 254.0 / 255, 254.0 / 255},
+        {kKindTub, 0x1FFF, 0, 0.0, 0.0, 0.0},
+        {kKindTr2, 0x2000, 0, 2.0, 2.0, 2.0},  // beyond the dark end: fully lit
+        {kKindTr2, 2048, 0, 382.0 / 255, 382.0 / 255, 382.0 / 255},
+        {kKindTr3, 0, 31 << 10 | 15 << 5, 2.0, 246.0 / 255, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " word " + std::to_string(c.word));
+        const LightColour k = GameBrightness(c.kind, {c.word, c.colour15});
+        EXPECT_NEAR(k.r, c.r, 1e-9);
+        EXPECT_NEAR(k.g, c.g, 1e-9);
+        EXPECT_NEAR(k.b, c.b, 1e-9);
+    }
+}
+
+// The vertex rule the build and the view share: no light added gives back the flat value's own
+// word and grey, as an unlit room builds; light added brightens up to full.
+TEST(Lighting, LitVertexKeepsFlatValuesAndAddsTheLights) {
+    for (int light : {0, 8, 16, 31}) {
+        const VertexLight v = LitVertex(FlatBrightness(light), {});
+        EXPECT_EQ(v.word, light << 8) << light;
+        EXPECT_EQ(v.colour15, (31 - light) * (1024 + 32 + 1)) << light;
+    }
+    EXPECT_EQ(LitVertex(FlatBrightness(16), {0.25, 0.25, 0.25}).word, 2048);
+    EXPECT_EQ(LitVertex(FlatBrightness(16), {3, 3, 3}).word, 0);
+    EXPECT_EQ(LitVertex(FlatBrightness(31), {0.5, 0, 0}).colour15, 16 << 10);
+}
+
+// Two dark 8 x 8 rooms side by side along x, a doorway two sectors wide between them (rows 4 and
+// 5; the portal at x = 17 blocks), and a light in room 1 a block and a half from it, fading over
+// six blocks.
+struct RoomsWithDoorway {
+    CompiledProject c;
+    explicit RoomsWithDoorway(int kind) : c(kind) {
+        for (int n = 1; n <= 2; ++n) {
+            c.project->room_count = uint8_t(n);
+            InitRoomGrid(*c.project, n, 8, 8, 32, 3);
+            EditorRoom& r = c.project->room(n);
+            r.pos_x = n == 1 ? 10 : 16;  // the rooms' walls overlap by two sectors, as a doorway wants
+            r.pos_z = 10;
+            for (int k = 0; k < r.sector_count(); ++k) {
+                std::fill(std::begin(r.sectors[k].floor_lights), std::end(r.sectors[k].floor_lights), 28);
+                std::fill(std::begin(r.sectors[k].ceiling_lights), std::end(r.sectors[k].ceiling_lights), 28);
+            }
+        }
+        c.project->current_room = 1;
+        const CommandResult made = MakeDoorway(*c.project, {SectorIndex(8, 8, 4), 2, 0});
+        EXPECT_EQ(made.message, "");
+        c.Compile();
+        NormalizeLevelTables(*c.level);
+        TrRoom& one = c.level->rooms[0];
+        AddLight(one, kind, one.x + 5 * 1024 + 512, -1536, one.z + 4 * 1024, 8191, 6144);
+    }
+    TrRoom& room(int n) { return c.level->rooms[std::size_t(n - 1)]; }
+    // The floor words of room 2 at grid corners (column, row), relative, absent -1.
+    int FloorWord(int n, int column, int row) {
+        const TrRoom& r = room(n);
+        for (int i = 0; i < r.num_vertices; ++i) {
+            const TrVertex8& v = r.vertices8[std::size_t(i)];
+            if (v.x == column * 1024 && v.z == row * 1024 && v.y == r.y_bottom - 1) return v.lighting;
+        }
+        return -1;
+    }
+};
+
+// A light near a doorway lights the next room's floor it sees through the portal, out to its
+// fade; the floor beyond the fade and the floor the wall beside the doorway hides keep their
+// values; without the option the next room is left as it was.
+TEST(Lighting, ALightReachesThroughAPortalOutToItsFade) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        RoomsWithDoorway own(kind), through(kind);
+        ASSERT_EQ(own.room(1).num_portals, 1);
+        ASSERT_GE(own.room(2).num_portals, 1);
+        const int dark = 28 << 8;
+        // Room 2 starts at x = 16 blocks: its floor at column line 3 lies 3.5 blocks from the light.
+        ASSERT_EQ(own.FloorWord(2, 3, 4), dark);
+        const LightingSummary a = LightLevel(*own.c.level);
+        EXPECT_EQ(a.rooms_lit, 1);
+        EXPECT_EQ(own.FloorWord(2, 3, 4), dark);
+        const LightingSummary b = LightLevel(*through.c.level, {false, true});
+        EXPECT_EQ(b.rooms_lit, 2);
+        EXPECT_LT(through.FloorWord(2, 3, 4), dark);  // right behind the doorway, within the fade
+        EXPECT_LT(through.FloorWord(2, 3, 5), dark);
+        EXPECT_LE(through.FloorWord(2, 3, 4), through.FloorWord(2, 4, 4));  // brighter nearer
+        EXPECT_LT(through.FloorWord(2, 4, 4), dark);
+        EXPECT_EQ(through.FloorWord(2, 7, 4), dark);  // beyond the fade
+        EXPECT_EQ(through.FloorWord(2, 3, 1), dark);  // within it, hidden by the wall beside the doorway
+        // Room 1 lights as it did without the option.
+        for (int i = 0; i < own.room(1).num_vertices; ++i)
+            EXPECT_EQ(own.room(1).vertices8[std::size_t(i)].lighting, through.room(1).vertices8[std::size_t(i)].lighting);
+    }
+}
+
+// Ambient occlusion darkens a floor corner against two walls more than the floor beside one wall,
+// and that more than the open middle, lit or not; at 0 a room builds byte for byte as without it.
+TEST(Lighting, OcclusionDarkensClosedCornersAndIsOffAtZero) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        for (bool with_light : {false, true}) {
+            DarkRoom plain(kind), zero(kind), occluded(kind);
+            for (DarkRoom* d : {&plain, &zero, &occluded})
+                if (with_light) AddLight(d->room(), kind, d->X(4), DarkRoom::kMidY, d->Z(4), 8191, 8192);
+            LightLevel(*plain.c.level);
+            LightLevel(*zero.c.level, {false, false, 0.0});
+            EXPECT_EQ(std::memcmp(plain.room().vertices12.data(), zero.room().vertices12.data(),
+                                  sizeof(TrVertex12) * plain.room().num_vertices),
+                      0);
+            EXPECT_EQ(std::memcmp(plain.room().vertices8.data(), zero.room().vertices8.data(),
+                                  sizeof(TrVertex8) * plain.room().num_vertices),
+                      0);
+            const LightingSummary s = LightLevel(*occluded.c.level, {false, false, 1.0});
+            EXPECT_EQ(s.rooms_lit, 1);
+            // The floor runs over grid lines 1..7 inside the solid ring.
+            const int corner = occluded.Word(1, 1), edge = occluded.Word(1, 4), middle = occluded.Word(4, 4);
+            EXPECT_GT(corner, edge);  // larger is darker
+            EXPECT_GT(edge, middle);
+            EXPECT_GE(middle, plain.Word(4, 4));
+            EXPECT_GT(corner, plain.Word(1, 1));
+        }
+    }
 }
 
 // A table of small rooms, per kind: the corner near a light is brighter than the far side, two
@@ -271,8 +408,8 @@ TEST(Lighting, Tr3IntensityTakesItsHighHalf) {
     EXPECT_GT(half, full);  // larger is darker
 }
 
-// A new light object of each kind lights as its bytes say, read here by hand: intensity 4096 of
-// 8191 (8191, full, for the white Tomb Raider 3 light), fade 4096, halfway up its sector; the
+// A new light object of each kind lights as its bytes say, read here by hand: full intensity
+// 8191, fade 4096, halfway up its sector; the
 // same bytes as a room's light record give the same light.
 TEST(Lighting, ALightObjectLightsAsItsBytesSay) {
     struct Case {
@@ -281,9 +418,9 @@ TEST(Lighting, ALightObjectLightsAsItsBytesSay) {
         double intensity;
     };
     const Case cases[] = {
-        {kKindTr1, Cat({B16(4096), B32(4096)}), 4096.0 / 8191},
-        {kKindTub, Cat({B16(4096), B32(4096)}), 4096.0 / 8191},
-        {kKindTr2, Cat({B16(4096), B16(4096), B32(4096), B32(4096)}), 4096.0 / 8191},
+        {kKindTr1, Cat({B16(8191), B32(4096)}), 1.0},
+        {kKindTub, Cat({B16(8191), B32(4096)}), 1.0},
+        {kKindTr2, Cat({B16(8191), B16(8191), B32(4096), B32(4096)}), 1.0},
         {kKindTr3, Cat({{255, 255, 255, 0}, B32(8191), B32(4096)}), 1.0},
     };
     for (const Case& c : cases) {

@@ -45,7 +45,7 @@ TEST_F(ObjectsTest, NewItemStandsInTheSectorCentreOnItsFloor) {
     EXPECT_EQ(HeightAboveFloor(e.p().room(1), o), 0);
     const LevelObject light = ObjectOnSector(level(), e.p(), ObjectKind::Light, 1, 3, 3);
     EXPECT_EQ(light.y, -1536);  // halfway between floor 0 and ceiling 3
-    EXPECT_EQ(LightIntensity(light, 3), 4096);
+    EXPECT_EQ(LightIntensity(light, 3), 8191);  // full, fading over four blocks: plainly seen
     EXPECT_EQ(LightFade(light, 3), 4096u);
 }
 

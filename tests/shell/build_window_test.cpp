@@ -4,6 +4,7 @@
 
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,9 @@
 #include <functional>
 
 #include "level/level_check.h"
+#include "level/light_records.h"
+#include "objects/items_file.h"
+#include "objects/objects.h"
 #include "level/level_file.h"
 #include "project/binio.h"
 #include "project/project_file.h"
@@ -138,6 +142,46 @@ TEST_F(BuildWindow, TheDialogCarriesItsCaptionFieldsAndButtons) {
     EXPECT_TRUE(d.Button1->isDefault());
     EXPECT_EQ(d.Button2->text().toStdString(), "Odwołaj");
     EXPECT_EQ(d.SearchBase->text().toStdString(), "Szukaj");
+}
+
+// The dialog's lighting switches reach the build: without shadows and through portals unless
+// changed, as the command line builds.
+TEST_F(BuildWindow, TheLightingSwitchesGoIntoTheBuild) {
+    EXPECT_FALSE(Dialog().Shadows->isChecked());
+    EXPECT_TRUE(Dialog().ThroughPortals->isChecked());
+    EXPECT_FALSE(Dialog().Occlusion->isChecked());
+    LevelObjects objects;
+    objects.kind = kKindTr1;
+    LevelObject light;
+    light.kind = ObjectKind::Light;
+    light.room = 1;
+    light.x = 1536;
+    light.z = 1536;
+    light.y = -512;
+    light.light = NewLightTail(kKindTr1, 8191, 4096);
+    objects.objects.push_back(light);
+    const std::string items = dir.file("lights.itm");
+    SaveItemsFileObjects(items, objects, w.Project(), kKindTr1);
+    struct Case {
+        bool shadows, through, occlusion;
+        const char* lit;  // occlusion darkens the room without lights too
+        const char* says;
+    } cases[] = {{false, true, false, "1 room lit by its lights in ", ", no shadows, through portals\n"},
+                 {true, false, false, "1 room lit by its lights in ", ", hard shadows, each light in its own room\n"},
+                 {false, true, true, "2 rooms lit by their lights in ", ", no shadows, through portals, ambient occlusion 0.50\n"}};
+    for (const Case& c : cases) {
+        F10([&](TForm7& d) {
+            d.Edit3->setText(Q(base));
+            d.Edit4->setText(Q(out));
+            d.Edit5->setText(Q(items));
+            d.Shadows->setChecked(c.shadows);
+            d.ThroughPortals->setChecked(c.through);
+            d.Occlusion->setChecked(c.occlusion);
+        });
+        const std::string report = Report();
+        EXPECT_TRUE(Has(report, std::string("lighting: ") + c.lit)) << report;
+        EXPECT_TRUE(Has(report, c.says)) << report;
+    }
 }
 
 TEST_F(BuildWindow, BuildWithoutAnOutputNameKeepsTheDialogOpen) {

@@ -208,6 +208,11 @@ TEST_F(ToolWindow, EveryFieldHasItsRangeAndStartValue) {
         EXPECT_TRUE(texture->Unlimited());
         EXPECT_EQ(texture->value(), 1);
     }
+    // The ambient also in the game's units, following the field.
+    EXPECT_EQ(d->AmbientInGame->text().toStdString(), "w grze 4096 (0 jasno .. 8191 ciemno; 4096: textura bez zmian)");
+    d->SpinEdit5->setValue(31);
+    EXPECT_EQ(d->AmbientInGame->text().left(13).toStdString(), "w grze 7936 (");
+    d->SpinEdit5->setValue(16);
 
     struct Check {
         QAbstractButton* box;
