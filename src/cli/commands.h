@@ -58,7 +58,7 @@ int CmdCheck(const Args& args, std::ostream& out, std::ostream& err);
 // Draws the plan of a project or a level file into a PNG picture, without GL.
 int CmdMap(const Args& args, std::ostream& out, std::ostream& err);
 
-// A sector "ROOM:COLUMN:ROW", each a whole number from 1 (reach, map).
+// A sector "ROOM:COLUMN:ROW", each a whole number from 1 (reach, map, place).
 bool ParsePlace(const std::string& text, GridSector& g);
 // A creature type of the kind by number or by name (case aside); false when the kind names none.
 bool FindCreature(int kind, const std::string& text, CreatureClass& c);

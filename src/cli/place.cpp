@@ -37,14 +37,6 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, ec) && !ec;
 }
 
-// ROOM:COLUMN:ROW, each a whole number.
-bool ParsePlace(const std::string& text, int& room, int& column, int& row) {
-    const std::size_t a = text.find(':'), b = a == std::string::npos ? a : text.find(':', a + 1);
-    if (b == std::string::npos) return false;
-    return ParseInt(text.substr(0, a), room) && ParseInt(text.substr(a + 1, b - a - 1), column) &&
-           ParseInt(text.substr(b + 1), row);
-}
-
 // The base level the project names; 0 when read, else the exit code with the reason in err.
 int ReadBase(const EditorProject& project, const std::string& project_path, TrLevel& level, std::ostream& err) {
     const std::string base = Cp1250ToUtf8(project.base_level_path.view());
@@ -136,13 +128,14 @@ int Place(const Args& args, std::ostream& out, std::ostream& err) {
         return 2;
     }
     const std::string& project_path = positional[0];
-    int room = 0, column = 0, row = 0;
-    if (!ParsePlace(positional[2], room, column, row)) {
+    GridSector place;
+    if (!ParsePlace(positional[2], place)) {
         err << "place: '" << positional[2] << "' is not ROOM:COLUMN:ROW\n" << kPlaceUsage;
         return 2;
     }
     ProjectPtr project = ReadProject(project_path, err);
     if (!project) return 1;
+    const int room = place.room + 1, column = place.column + 1, row = place.row + 1;
     EditorProject& p = *project;
     const std::string items =
         !items_given.empty() ? items_given : ItemsFileOfProject(Cp1250ToUtf8(p.items_file_path.view()), project_path);
