@@ -1,16 +1,11 @@
 #include "plan/plan_texts.h"
 
-#include <cstdlib>
+#include "project/translate.h"
 
 namespace vm::plan {
 namespace {
 
-std::string Word(int n, const char* one, const char* few, const char* many) {
-    const int a = std::abs(n), tens = a % 100, units = a % 10;
-    if (a == 1) return one;
-    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return few;
-    return many;
-}
+std::string Word(int n, const char* one, const char* few, const char* many) { return PolishPlural(n, one, few, many); }
 
 std::string Box(int b) { return "boksu " + std::to_string(b); }
 

@@ -1,6 +1,7 @@
 #include "project/translate.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <vector>
 
 namespace vm {
@@ -38,6 +39,13 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
         out += c;
     }
     return out;
+}
+
+const std::string& PolishPlural(int n, const std::string& one, const std::string& few, const std::string& many) {
+    const int a = std::abs(n), tens = a % 100, units = a % 10;
+    if (a == 1) return one;
+    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return few;
+    return many;
 }
 
 }  // namespace vm

@@ -29,4 +29,10 @@ std::string Tr(const char* context, const char* source, const char* disambiguati
 // no argument, and every other '%', stays.
 std::string Fill(std::string_view text, std::initializer_list<std::string_view> args);
 
+// One of Polish's three plural forms for n: "1 klik", "2 kliki" (2–4, 22–24, … but not 12–14),
+// "5 klików". Below the windows each form is a text of its own, Tr'd where it is written, so a
+// Polish text needs no translator; each form's translation is the other language's form for the
+// counts it stands for (English: the singular for "one", the plural for "few" and "many").
+const std::string& PolishPlural(int n, const std::string& one, const std::string& few, const std::string& many);
+
 }  // namespace vm

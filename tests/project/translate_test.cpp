@@ -40,5 +40,14 @@ TEST(Translate, FillReplacesEachMarkerOnceInOnePass) {
     for (const Case& c : cases) EXPECT_EQ(Fill(c.text, c.args), c.want) << c.text;
 }
 
+TEST(Translate, PolishPluralPicksTheFormOfTheCount) {
+    const std::string one = "klik", few = "kliki", many = "klików";
+    const std::pair<int, const std::string*> cases[] = {{1, &one},   {2, &few},    {4, &few},   {5, &many},
+                                                        {0, &many},  {11, &many},  {12, &many}, {14, &many},
+                                                        {22, &few},  {24, &few},   {25, &many}, {112, &many},
+                                                        {102, &few}, {-3, &few},   {21, &many}};
+    for (auto [n, want] : cases) EXPECT_EQ(PolishPlural(n, one, few, many), *want) << n;
+}
+
 }  // namespace
 }  // namespace vm
