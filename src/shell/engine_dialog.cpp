@@ -21,13 +21,13 @@ QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
 TEngineForm::TEngineForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("EngineForm"));
-    setWindowTitle(QStringLiteral("Ustawienia gry"));
+    setWindowTitle(tr("Ustawienia gry"));
     KindBox = new QComboBox(this);
     for (int kind : {kKindTr1, kKindTub, kKindTr2, kKindTr3}) KindBox->addItem(Utf8(ProfileLabel(kind)), kind);
     ProgramEdit = new QLineEdit(this);
     ProgramEdit->setObjectName(QStringLiteral("ProgramEdit"));
     ProgramEdit->setMinimumWidth(360);
-    SearchProgram = new QPushButton(QStringLiteral("Szukaj"), this);
+    SearchProgram = new QPushButton(tr("Szukaj"), this);
     SearchProgram->setAutoDefault(false);
     ArgumentsEdit = new QLineEdit(this);
     ArgumentsEdit->setObjectName(QStringLiteral("ArgumentsEdit"));
@@ -43,14 +43,14 @@ TEngineForm::TEngineForm(QWidget* parent) : QDialog(parent) {
     program_row->addWidget(ProgramEdit, 1);
     program_row->addWidget(SearchProgram);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Gra:"), KindBox);
-    form->addRow(QStringLiteral("Program:"), program_row);
-    form->addRow(QStringLiteral("Argumenty:"), ArgumentsEdit);
-    form->addRow(QStringLiteral("Folder roboczy:"), WorkdirEdit);
+    form->addRow(tr("Gra:"), KindBox);
+    form->addRow(tr("Program:"), program_row);
+    form->addRow(tr("Argumenty:"), ArgumentsEdit);
+    form->addRow(tr("Folder roboczy:"), WorkdirEdit);
 
-    SaveButton = new QPushButton(QStringLiteral("Zapisz"), this);
+    SaveButton = new QPushButton(tr("Zapisz"), this);
     SaveButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Odwołaj"), this);
+    CancelButton = new QPushButton(tr("Odwołaj"), this);
     CancelButton->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -64,7 +64,7 @@ TEngineForm::TEngineForm(QWidget* parent) : QDialog(parent) {
     connect(SearchProgram, &QPushButton::clicked, this, [this] {
         const QString current = ProgramEdit->text().trimmed();
         const QString dir = current.contains(QLatin1Char('/')) ? QFileInfo(current).absolutePath() : QString();
-        const QString name = CurrentPrompts().OpenFileName(this, QStringLiteral("Program gry"), dir, QString());
+        const QString name = CurrentPrompts().OpenFileName(this, tr("Program gry"), dir, QString());
         if (!name.isEmpty()) ProgramEdit->setText(name);
     });
     connect(KindBox, &QComboBox::currentIndexChanged, this, [this] {

@@ -158,7 +158,7 @@ QDialogButtonBox* OkButton(QDialog* dialog) {
 }  // namespace
 
 TForm5::TForm5(QWidget* parent, const QString& picture_path) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Informacje..."));
+    setWindowTitle(tr("Informacje..."));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     Image1 = new QLabel(this);
@@ -178,7 +178,7 @@ TForm5::TForm5(QWidget* parent, const QString& picture_path) : QDialog(parent) {
 }
 
 TForm6::TForm6(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Opis klawiszy"));
+    setWindowTitle(tr("Opis klawiszy"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     Memo1 = new QPlainTextEdit(this);

@@ -65,7 +65,7 @@ QAction* Item(QMenu* menu, const char* caption, const QKeySequence& shortcut, TF
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), project_(NewProject()), buffers_(NewEditBuffers()), level_(NewLevel()) {
-    setWindowTitle(QStringLiteral("Vorlund's Vaultmason v.PL"));
+    setWindowTitle(tr("Vorlund's Vaultmason v.PL"));
     // Wide enough for the status bar's four panels to show their usual texts whole.
     resize(kDefaultWidth, kDefaultHeight);
     history_ = std::make_unique<History>(*project_);
@@ -112,9 +112,9 @@ TForm1::TForm1(QWidget* parent)
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    Label2 = new QLabel(QStringLiteral("Brak"));
-    height_box_ = InfoBox(Panel1, QStringLiteral("Wybrana wysokość"), Label1, 4, 4);
-    room_box_ = InfoBox(Panel1, QStringLiteral("Aktualne pomieszczenie"), Label2, 4, height_box_->geometry().bottom() + 4);
+    Label2 = new QLabel(tr("Brak"));
+    height_box_ = InfoBox(Panel1, tr("Wybrana wysokość"), Label1, 4, 4);
+    room_box_ = InfoBox(Panel1, tr("Aktualne pomieszczenie"), Label2, 4, height_box_->geometry().bottom() + 4);
 
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setFixedWidth(150);
@@ -162,7 +162,7 @@ TForm1::TForm1(QWidget* parent)
 
     if (solid_bitmap_.isNull())
         CurrentPrompts().Message(this, windowTitle(),
-                                 solid_error + QString::fromUtf8(" Widok pełny pokaże zamiast niego białe ściany."));
+                                 solid_error + tr(" Widok pełny pokaże zamiast niego białe ściany."));
     // Without a home the settings would go under the root folder: they are neither read nor kept.
     if (UserConfigDir().empty() || UserDataDir().empty())
         CurrentPrompts().Message(
@@ -202,7 +202,7 @@ QString TForm1::ProgramDir(const char* file) {
 
 void TForm1::CreateMenus() {
     QMenuBar* bar = menuBar();
-    File1 = bar->addMenu(QStringLiteral("&Plik"));
+    File1 = bar->addMenu(tr("&Plik"));
     Item(File1, "&Nowy", {}, this, &TForm1::New1Click);
     Item(File1, "&Otwórz", QKeySequence(Qt::Key_F3), this, &TForm1::Open1Click);
     Item(File1, "&Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S), this, &TForm1::Save1Click);
@@ -219,7 +219,7 @@ void TForm1::CreateMenus() {
     Item(File1, "&Wyjście", {}, this, &TForm1::Exit1Click);
     File1->addSeparator();  // the recent files follow
 
-    Edit1 = bar->addMenu(QStringLiteral("&Edycja"));
+    Edit1 = bar->addMenu(tr("&Edycja"));
     UndoAction = Item(Edit1, "&Cofnij", QKeySequence(Qt::CTRL | Qt::Key_U), this, &TForm1::Undo1Click);
     UndoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_U), QKeySequence(Qt::CTRL | Qt::Key_Z)});
     RedoAction = Item(Edit1, "&Ponów", QKeySequence(Qt::CTRL | Qt::Key_Y), this, &TForm1::Redo1Click);
@@ -228,7 +228,7 @@ void TForm1::CreateMenus() {
     Item(Edit1, "&Kopiuj", QKeySequence(Qt::CTRL | Qt::Key_C), this, &TForm1::Copy1Click);
     Item(Edit1, "&Wklej", QKeySequence(Qt::CTRL | Qt::Key_V), this, &TForm1::Paste1Click);
 
-    Rooms1 = bar->addMenu(QString::fromUtf8("P&omieszczenia"));
+    Rooms1 = bar->addMenu(tr("P&omieszczenia"));
     auto tool = [this](void (TForm2::*slot)()) { return [this, slot] { (Form2->*slot)(); }; };
     Item(Rooms1, "&Dodaj pomieszczenie", QKeySequence(Qt::SHIFT | Qt::Key_Insert), this, tool(&TForm2::AddRoomClick));
     Item(Rooms1, "&Edytuj właściwości", QKeySequence(Qt::CTRL | Qt::Key_Insert), this, tool(&TForm2::EditRoomClick));
@@ -246,10 +246,10 @@ void TForm1::CreateMenus() {
     Item(Rooms1, "R&ozpakuj pomeszczenie", {}, this, tool(&TForm2::ExtractClick));
     Item(Rooms1, "&Łącz pomieszczenia", {}, this, tool(&TForm2::MergeClick));
 
-    Textures1 = bar->addMenu(QStringLiteral("&Tekstury"));
+    Textures1 = bar->addMenu(tr("&Tekstury"));
     Item(Textures1, "&Pokaż tekstury", QKeySequence(Qt::CTRL | Qt::Key_T), this, &TForm1::ToggleTextureWindow);
 
-    Help1 = bar->addMenu(QStringLiteral("Po&moc"));
+    Help1 = bar->addMenu(tr("Po&moc"));
     Item(Help1, "Opis &klawiszy", QKeySequence(Qt::Key_F1), this, &TForm1::KeyGuide1Click);
     Item(Help1, "Komu&nikaty", {}, this, &TForm1::ShowMessageLog);
     Item(Help1, "&Informacje", {}, this, &TForm1::About1Click);

@@ -83,7 +83,7 @@ void TForm1::SelectObjectIndex(int index) { ApplyObjects(SelectObject(object_sta
 void TForm1::PlaceObjectClick() {
     const int sector = Form2->LastPickedSector();
     if (sector == view::kPickedNothing || sector == view::kPickedNeighbour) {
-        CurrentPrompts().Message(this, windowTitle(), QStringLiteral("Najpierw kliknij sektor pomieszczenia."));
+        CurrentPrompts().Message(this, windowTitle(), tr("Najpierw kliknij sektor pomieszczenia."));
         return;
     }
     ApplyObjects(PlaceChosenObject(*project_, objects_.level, object_state_, *level_, sector));
@@ -217,7 +217,7 @@ bool TForm1::ItemsFileForSave(const QString& project_path, ItemsSavePlan& plan) 
             case ItemsSaveStep::kChooseName: {
                 CurrentPrompts().Message(this, windowTitle(), Utf8(plan.message));
                 const QString chosen = CurrentPrompts().SaveFileNameWithSuffix(
-                    this, QStringLiteral("Ust. przedmiotów"), QFileInfo(project_path).absolutePath(),
+                    this, tr("Ust. przedmiotów"), QFileInfo(project_path).absolutePath(),
                     QtFilter(kItemsFilter), QStringLiteral("itm"));
                 if (chosen.isEmpty()) return false;
                 request.field = chosen.toStdString();

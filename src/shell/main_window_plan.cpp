@@ -55,7 +55,7 @@ void TForm1::CreatePlan() {
     // How the 3D view is turned, in its lower left corner.
     view_->viewport.overlay_procedure = [this] { view::DrawOrientationCue(view_->viewport); };
 
-    t.menu = new QMenu(QStringLiteral("&Widok"), this);
+    t.menu = new QMenu(tr("&Widok"), this);
     menuBar()->insertMenu(Help1->menuAction(), t.menu);
     auto item = [&](const char* caption, const QKeySequence& key, bool checkable) {
         QAction* a = t.menu->addAction(QString::fromUtf8(caption));
@@ -88,7 +88,7 @@ void TForm1::CreatePlan() {
                        : a == p.overlay_zones ? plan::Overlay::kZones
                                               : plan::Overlay::kNone);
     });
-    t.zones_menu = t.menu->addMenu(QStringLiteral("Strefy &dla"));
+    t.zones_menu = t.menu->addMenu(tr("Strefy &dla"));
     connect(t.zones_menu, &QMenu::aboutToShow, this, &TForm1::FillZonesMenu);
     t.flipped = item("Stan &odwrócony", {}, true);
     connect(t.flipped, &QAction::toggled, this, [this](bool on) {
@@ -104,7 +104,7 @@ void TForm1::CreatePlan() {
         plan_->view.SetReachMode(on);
         PlanChanged();
     });
-    t.creature_menu = t.menu->addMenu(QStringLiteral("S&tworzenie"));
+    t.creature_menu = t.menu->addMenu(tr("S&tworzenie"));
     connect(t.creature_menu, &QMenu::aboutToShow, this, &TForm1::FillCreatureMenu);
 }
 
@@ -187,7 +187,7 @@ void TForm1::ShowReachAnswer() {
     PlanTools& t = *plan_;
     QString text;
     if (t.view.NeedsLevel() && !t.level_problem.isEmpty())
-        text = QString::fromUtf8("Level nie zbudował się w pamięci: ") + t.level_problem;
+        text = tr("Level nie zbudował się w pamięci: ") + t.level_problem;
     else
         text = Utf8(t.view.ReachText());
     t.panel->ShowAnswer(text);
@@ -248,8 +248,8 @@ void TForm1::FillZonesMenu() {
     const std::vector<plan::ZoneChoice> choices = plan::ZoneChoices(kind);
     for (int i = 0; i < int(choices.size()); ++i) {
         const plan::ZoneChoice& c = choices[std::size_t(i)];
-        const QString caption = c.fly ? QString::fromUtf8("Latające i pływające")
-                                      : QString::fromUtf8("Naziemne %1 (krok %2)").arg(i + 1).arg(Utf8(plan::Clicks(c.step_clicks)));
+        const QString caption = c.fly ? tr("Latające i pływające")
+                                      : tr("Naziemne %1 (krok %2)").arg(i + 1).arg(Utf8(plan::Clicks(c.step_clicks)));
         QAction* a = t.zones_menu->addAction(caption);
         a->setCheckable(true);
         a->setChecked(i == t.view.ZoneChoice());
@@ -279,12 +279,12 @@ void TForm1::FillCreatureMenu() {
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, type] { ChoosePlanCreature(type); });
     };
-    add(QString::fromUtf8("Domyślne stworzenie naziemne"), -1);
+    add(tr("Domyślne stworzenie naziemne"), -1);
     if (kind >= kKindTr1)
         for (const ObjectTypeName& n : ObjectTypeTable(kind))
             if (n.category == ObjectCategory::Creature) add(Utf8(n.name), n.type);
     t.creature_menu->addSeparator();
-    QAction* note = t.creature_menu->addAction(QString::fromUtf8("Zaznaczone stworzenie ma pierwszeństwo"));
+    QAction* note = t.creature_menu->addAction(tr("Zaznaczone stworzenie ma pierwszeństwo"));
     note->setEnabled(false);
 }
 

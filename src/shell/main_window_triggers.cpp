@@ -42,13 +42,13 @@ void TForm1::ShowTriggerPanel() {
     if (trigger_area_.anchor > 0) {
         const ColumnRow cr = SectorColumnRow(project_->current().num_z_sectors, trigger_area_.anchor);
         s = FindSectorTriggers(level, room, cr.column, cr.row);
-        v.area = QString::fromUtf8("Obszar: pom. %1, sektorów %2, pierwszy (%3, %4)")
+        v.area = tr("Obszar: pom. %1, sektorów %2, pierwszy (%3, %4)")
                      .arg(room)
                      .arg(trigger_area_.sectors.size())
                      .arg(cr.column)
                      .arg(cr.row);
     } else {
-        v.area = QString::fromUtf8("Obszar: brak (kliknij sektor; SHIFT+klik prostokąt, CTRL+klik dodaje)");
+        v.area = tr("Obszar: brak (kliknij sektor; SHIFT+klik prostokąt, CTRL+klik dodaje)");
     }
     if (s && !s->triggers.empty()) {
         for (const Trigger& t : s->triggers) v.triggers.push_back(Utf8(TriggerText(t, item_name)));

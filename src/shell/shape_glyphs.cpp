@@ -1,5 +1,6 @@
 #include "shape_glyphs.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -54,7 +55,7 @@ QString ShapeHint(int shape) {
         "skos z 0 do 4 klików",
     };
     if (shape < 0 || shape > 10) return {};
-    return QStringLiteral("Kształt %1 – %2").arg(shape).arg(QString::fromUtf8(kHints[shape]));
+    return QCoreApplication::translate("ShapeGlyphs", "Kształt %1 – %2").arg(shape).arg(QString::fromUtf8(kHints[shape]));
 }
 
 }  // namespace vm::shell
