@@ -55,8 +55,8 @@ QGroupBox* InfoBox(QWidget* parent, const QString& caption, QLabel* label, int x
 
 // A menu item with its caption and shortcut, running `slot` of the window when chosen.
 template <typename Slot>
-QAction* Item(QMenu* menu, const char* caption, const QKeySequence& shortcut, TForm1* w, Slot slot) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
+QAction* Item(QMenu* menu, const QString& caption, const QKeySequence& shortcut, TForm1* w, Slot slot) {
+    QAction* a = menu->addAction(caption);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     QObject::connect(a, &QAction::triggered, w, slot);
     return a;
@@ -203,56 +203,56 @@ QString TForm1::ProgramDir(const char* file) {
 void TForm1::CreateMenus() {
     QMenuBar* bar = menuBar();
     File1 = bar->addMenu(tr("&Plik"));
-    Item(File1, "&Nowy", {}, this, &TForm1::New1Click);
-    Item(File1, "&Otwórz", QKeySequence(Qt::Key_F3), this, &TForm1::Open1Click);
-    Item(File1, "&Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S), this, &TForm1::Save1Click);
-    Item(File1, "Zapisz &jako", {}, this, &TForm1::SaveAs1Click);
-    Item(File1, "Odzyskaj kopię…", {}, this, &TForm1::RecoverCopy1Click);
+    Item(File1, tr("&Nowy"), {}, this, &TForm1::New1Click);
+    Item(File1, tr("&Otwórz"), QKeySequence(Qt::Key_F3), this, &TForm1::Open1Click);
+    Item(File1, tr("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &TForm1::Save1Click);
+    Item(File1, tr("Zapisz &jako"), {}, this, &TForm1::SaveAs1Click);
+    Item(File1, tr("Odzyskaj kopię…"), {}, this, &TForm1::RecoverCopy1Click);
     File1->addSeparator();
-    Item(File1, "Otwórz &Bazowy", QKeySequence(Qt::CTRL | Qt::Key_B), this, &TForm1::OpenBase1Click);
-    Item(File1, "Buduj &Level", QKeySequence(Qt::Key_F10), this, &TForm1::BuildLevel1Click);
-    Item(File1, "&Graj", QKeySequence(Qt::Key_F5), this, &TForm1::Play1Click);
-    Item(File1, "Graj od widoku", QKeySequence(Qt::SHIFT | Qt::Key_F5), this, &TForm1::PlayFromView1Click);
-    Item(File1, "Ustawienia gry", {}, this, &TForm1::EngineSettings1Click);
-    Item(File1, "Dziennik gry", {}, this, &TForm1::GameLog1Click);
+    Item(File1, tr("Otwórz &Bazowy"), QKeySequence(Qt::CTRL | Qt::Key_B), this, &TForm1::OpenBase1Click);
+    Item(File1, tr("Buduj &Level"), QKeySequence(Qt::Key_F10), this, &TForm1::BuildLevel1Click);
+    Item(File1, tr("&Graj"), QKeySequence(Qt::Key_F5), this, &TForm1::Play1Click);
+    Item(File1, tr("Graj od widoku"), QKeySequence(Qt::SHIFT | Qt::Key_F5), this, &TForm1::PlayFromView1Click);
+    Item(File1, tr("Ustawienia gry"), {}, this, &TForm1::EngineSettings1Click);
+    Item(File1, tr("Dziennik gry"), {}, this, &TForm1::GameLog1Click);
     File1->addSeparator();
-    Item(File1, "&Wyjście", {}, this, &TForm1::Exit1Click);
+    Item(File1, tr("&Wyjście"), {}, this, &TForm1::Exit1Click);
     File1->addSeparator();  // the recent files follow
 
     Edit1 = bar->addMenu(tr("&Edycja"));
-    UndoAction = Item(Edit1, "&Cofnij", QKeySequence(Qt::CTRL | Qt::Key_U), this, &TForm1::Undo1Click);
+    UndoAction = Item(Edit1, tr("&Cofnij"), QKeySequence(Qt::CTRL | Qt::Key_U), this, &TForm1::Undo1Click);
     UndoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_U), QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    RedoAction = Item(Edit1, "&Ponów", QKeySequence(Qt::CTRL | Qt::Key_Y), this, &TForm1::Redo1Click);
+    RedoAction = Item(Edit1, tr("&Ponów"), QKeySequence(Qt::CTRL | Qt::Key_Y), this, &TForm1::Redo1Click);
     RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Edit1->addSeparator();
-    Item(Edit1, "&Kopiuj", QKeySequence(Qt::CTRL | Qt::Key_C), this, &TForm1::Copy1Click);
-    Item(Edit1, "&Wklej", QKeySequence(Qt::CTRL | Qt::Key_V), this, &TForm1::Paste1Click);
+    Item(Edit1, tr("&Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C), this, &TForm1::Copy1Click);
+    Item(Edit1, tr("&Wklej"), QKeySequence(Qt::CTRL | Qt::Key_V), this, &TForm1::Paste1Click);
 
     Rooms1 = bar->addMenu(tr("P&omieszczenia"));
     auto tool = [this](void (TForm2::*slot)()) { return [this, slot] { (Form2->*slot)(); }; };
-    Item(Rooms1, "&Dodaj pomieszczenie", QKeySequence(Qt::SHIFT | Qt::Key_Insert), this, tool(&TForm2::AddRoomClick));
-    Item(Rooms1, "&Edytuj właściwości", QKeySequence(Qt::CTRL | Qt::Key_Insert), this, tool(&TForm2::EditRoomClick));
-    Item(Rooms1, "&Usuń pomieszczenie", QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
+    Item(Rooms1, tr("&Dodaj pomieszczenie"), QKeySequence(Qt::SHIFT | Qt::Key_Insert), this, tool(&TForm2::AddRoomClick));
+    Item(Rooms1, tr("&Edytuj właściwości"), QKeySequence(Qt::CTRL | Qt::Key_Insert), this, tool(&TForm2::EditRoomClick));
+    Item(Rooms1, tr("&Usuń pomieszczenie"), QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
          tool(&TForm2::DeleteRoomClick));
-    Item(Rooms1, "&Klonuj pomieszczenie", QKeySequence(Qt::CTRL | Qt::Key_L), this, tool(&TForm2::CloneRoomClick));
+    Item(Rooms1, tr("&Klonuj pomieszczenie"), QKeySequence(Qt::CTRL | Qt::Key_L), this, tool(&TForm2::CloneRoomClick));
     Rooms1->addSeparator();
     const char* moves[] = {"Przesuń do Pr&zodu", "Przesuń do &Tyłu", "Przesuń w &Lewo",
                            "Przesuń w P&rawo",   "Przesuń w D&ół",   "Przesuń w &Góre"};
     for (int d = 0; d < 6; ++d) Item(Rooms1, moves[d], {}, this, [this, d] { MoveCurrentRoom(d); });
     Rooms1->addSeparator();
-    Item(Rooms1, "&Pokaż listwę narzędziową", {}, this, &TForm1::ShowToolWindow);
-    Item(Rooms1, "Pokaż pro&blemy", QKeySequence(Qt::Key_F9), this, &TForm1::ShowProblemsWindow);
+    Item(Rooms1, tr("&Pokaż listwę narzędziową"), {}, this, &TForm1::ShowToolWindow);
+    Item(Rooms1, tr("Pokaż pro&blemy"), QKeySequence(Qt::Key_F9), this, &TForm1::ShowProblemsWindow);
     Rooms1->addSeparator();
-    Item(Rooms1, "R&ozpakuj pomeszczenie", {}, this, tool(&TForm2::ExtractClick));
-    Item(Rooms1, "&Łącz pomieszczenia", {}, this, tool(&TForm2::MergeClick));
+    Item(Rooms1, tr("R&ozpakuj pomeszczenie"), {}, this, tool(&TForm2::ExtractClick));
+    Item(Rooms1, tr("&Łącz pomieszczenia"), {}, this, tool(&TForm2::MergeClick));
 
     Textures1 = bar->addMenu(tr("&Tekstury"));
-    Item(Textures1, "&Pokaż tekstury", QKeySequence(Qt::CTRL | Qt::Key_T), this, &TForm1::ToggleTextureWindow);
+    Item(Textures1, tr("&Pokaż tekstury"), QKeySequence(Qt::CTRL | Qt::Key_T), this, &TForm1::ToggleTextureWindow);
 
     Help1 = bar->addMenu(tr("Po&moc"));
-    Item(Help1, "Opis &klawiszy", QKeySequence(Qt::Key_F1), this, &TForm1::KeyGuide1Click);
-    Item(Help1, "Komu&nikaty", {}, this, &TForm1::ShowMessageLog);
-    Item(Help1, "&Informacje", {}, this, &TForm1::About1Click);
+    Item(Help1, tr("Opis &klawiszy"), QKeySequence(Qt::Key_F1), this, &TForm1::KeyGuide1Click);
+    Item(Help1, tr("Komu&nikaty"), {}, this, &TForm1::ShowMessageLog);
+    Item(Help1, tr("&Informacje"), {}, this, &TForm1::About1Click);
 }
 
 void TForm1::FitInfoBoxes() {

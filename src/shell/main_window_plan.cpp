@@ -57,29 +57,29 @@ void TForm1::CreatePlan() {
 
     t.menu = new QMenu(tr("&Widok"), this);
     menuBar()->insertMenu(Help1->menuAction(), t.menu);
-    auto item = [&](const char* caption, const QKeySequence& key, bool checkable) {
-        QAction* a = t.menu->addAction(QString::fromUtf8(caption));
+    auto item = [&](const QString& caption, const QKeySequence& key, bool checkable) {
+        QAction* a = t.menu->addAction(caption);
         if (!key.isEmpty()) a->setShortcut(key);
         a->setCheckable(checkable);
         return a;
     };
-    t.show_plan = item("&Plan poziomu", QKeySequence(Qt::Key_F4), true);
+    t.show_plan = item(tr("&Plan poziomu"), QKeySequence(Qt::Key_F4), true);
     connect(t.show_plan, &QAction::toggled, this, &TForm1::ShowPlan);
-    t.plan_only = item("Plan &zamiast widoku 3D", {}, true);
+    t.plan_only = item(tr("Plan &zamiast widoku 3D"), {}, true);
     connect(t.plan_only, &QAction::toggled, this, [this](bool on) {
         if (on && !plan_->show_plan->isChecked()) plan_->show_plan->setChecked(true);
         Panel1->setVisible(!on);
     });
-    t.from_above = item("Widok z &góry", QKeySequence(Qt::Key_F6), false);
+    t.from_above = item(tr("Widok z &góry"), QKeySequence(Qt::Key_F6), false);
     connect(t.from_above, &QAction::triggered, this, [this] {
         SyncScene();
         view_->LookFromAbove();
     });
     t.menu->addSeparator();
     auto* overlays = new QActionGroup(this);
-    t.overlay_none = item("&Bez nakładki", QKeySequence(Qt::CTRL | Qt::Key_1), true);
-    t.overlay_boxes = item("Na&kładka: boksy", QKeySequence(Qt::CTRL | Qt::Key_2), true);
-    t.overlay_zones = item("Nakładka: &strefy", QKeySequence(Qt::CTRL | Qt::Key_3), true);
+    t.overlay_none = item(tr("&Bez nakładki"), QKeySequence(Qt::CTRL | Qt::Key_1), true);
+    t.overlay_boxes = item(tr("Na&kładka: boksy"), QKeySequence(Qt::CTRL | Qt::Key_2), true);
+    t.overlay_zones = item(tr("Nakładka: &strefy"), QKeySequence(Qt::CTRL | Qt::Key_3), true);
     for (QAction* a : {t.overlay_none, t.overlay_boxes, t.overlay_zones}) overlays->addAction(a);
     t.overlay_none->setChecked(true);
     connect(overlays, &QActionGroup::triggered, this, [this](QAction* a) {
@@ -90,7 +90,7 @@ void TForm1::CreatePlan() {
     });
     t.zones_menu = t.menu->addMenu(tr("Strefy &dla"));
     connect(t.zones_menu, &QMenu::aboutToShow, this, &TForm1::FillZonesMenu);
-    t.flipped = item("Stan &odwrócony", {}, true);
+    t.flipped = item(tr("Stan &odwrócony"), {}, true);
     connect(t.flipped, &QAction::toggled, this, [this](bool on) {
         plan_->view.SetZones(plan_->view.ZoneChoice(), on);
         plan_->panel->update();
@@ -98,7 +98,7 @@ void TForm1::CreatePlan() {
         ShowReachAnswer();
     });
     t.menu->addSeparator();
-    t.reach = item("&Czy dojdzie?", QKeySequence(Qt::Key_F7), true);
+    t.reach = item(tr("&Czy dojdzie?"), QKeySequence(Qt::Key_F7), true);
     connect(t.reach, &QAction::toggled, this, [this](bool on) {
         if (on && !plan_->show_plan->isChecked()) plan_->show_plan->setChecked(true);
         plan_->view.SetReachMode(on);
