@@ -27,8 +27,10 @@ namespace {
 // The seven texts in the order of the project file.
 enum Text { kDescription, kComment, kBase, kItems, kMeshes, kScript, kOutput };
 
-const char* const kLabels[7] = {"Opis levelu",      "Komentarz",           "Level bazowy", "Ust. przedmiotów",
-                                "Ust. świateł/tekstur", "Pliki skryptów", "Nazwa pliku"};
+const char* const kLabels[7] = {QT_TRANSLATE_NOOP("TForm7", "Opis levelu"), QT_TRANSLATE_NOOP("TForm7", "Komentarz"),
+                                QT_TRANSLATE_NOOP("TForm7", "Level bazowy"), QT_TRANSLATE_NOOP("TForm7", "Ust. przedmiotów"),
+                                QT_TRANSLATE_NOOP("TForm7", "Ust. świateł/tekstur"), QT_TRANSLATE_NOOP("TForm7", "Pliki skryptów"),
+                                QT_TRANSLATE_NOOP("TForm7", "Nazwa pliku")};
 
 std::string ProjectText(const EditorProject& p, int i) {
     switch (i) {
@@ -61,7 +63,7 @@ QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 // What the project file would lose of one box's text, or nothing when it fits.
 QString LossText(int i, const Cp1250Loss& loss) {
     QString text = QCoreApplication::translate("TForm7", "„%1” nie mieści się w pliku projektu (%2 znaków strony kodowej 1250):")
-                       .arg(QString::fromUtf8(kLabels[i]))
+                       .arg(QCoreApplication::translate("TForm7", kLabels[i]))
                        .arg(TextCapacity(i));
     if (!loss.unmapped.empty())
         text += QCoreApplication::translate("TForm7", " znaki „%1” zostałyby zapisane jako „?”;").arg(Utf8(loss.unmapped));
@@ -94,7 +96,7 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
         box->setObjectName(QLatin1String(names[i]));
         box->setMinimumWidth(320);
         boxes_[i] = box;
-        grid->addWidget(new QLabel(QString::fromUtf8(kLabels[i]), group), i, 0);
+        grid->addWidget(new QLabel(QCoreApplication::translate("TForm7", kLabels[i]), group), i, 0);
         grid->addWidget(box, i, 1);
     }
     Edit1 = boxes_[kDescription];
@@ -117,7 +119,7 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
         button->setAutoDefault(false);
         grid->addWidget(button, i, 2);
         QLineEdit* box = boxes_[i];
-        const QString caption = QString::fromUtf8(kLabels[i]);
+        const QString caption = QCoreApplication::translate("TForm7", kLabels[i]);
         connect(button, &QPushButton::clicked, this, [=, this] { Search(box, caption, filter, save); });
         return button;
     };

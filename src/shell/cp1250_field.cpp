@@ -18,9 +18,8 @@ public:
         const Cp1250Loss loss = Cp1250FitLoss(input.toStdString(), std::size_t(capacity_));
         if (!loss.unmapped.empty()) {
             if (note_)
-                note_->setText(QCoreApplication::translate("Cp1250Field", "Znaku „%1” nie ma w stronie kodowej 1250 pliku projektu; ")
-                                   .arg(QString::fromStdString(loss.unmapped)) +
-                               Cp1250CountText(input, capacity_));
+                note_->setText(QCoreApplication::translate("Cp1250Field", "Znaku „%1” nie ma w stronie kodowej 1250 pliku projektu; %2")
+                                   .arg(QString::fromStdString(loss.unmapped), Cp1250CountText(input, capacity_)));
             return Invalid;
         }
         return loss.cut.empty() ? Acceptable : Invalid;

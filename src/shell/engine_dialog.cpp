@@ -33,8 +33,7 @@ TEngineForm::TEngineForm(QWidget* parent) : QDialog(parent) {
     ArgumentsEdit->setObjectName(QStringLiteral("ArgumentsEdit"));
     WorkdirEdit = new QLineEdit(this);
     WorkdirEdit->setObjectName(QStringLiteral("WorkdirEdit"));
-    HelpLabel = new QLabel(QString::fromUtf8(
-        "{level} – pełna ścieżka zbudowanego levelu, {dir} – jego folder, {name} – nazwa pliku.\n"
+    HelpLabel = new QLabel(tr("{level} – pełna ścieżka zbudowanego levelu, {dir} – jego folder, {name} – nazwa pliku.\n"
         "Słowa argumentów dzieli spacja; \"cudzysłów\" łączy je w jedno. Pusty folder roboczy: folder programu."),
         this);
     HelpLabel->setWordWrap(true);

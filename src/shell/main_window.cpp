@@ -162,14 +162,14 @@ TForm1::TForm1(QWidget* parent)
 
     if (solid_bitmap_.isNull())
         CurrentPrompts().Message(this, windowTitle(),
-                                 solid_error + tr(" Widok pełny pokaże zamiast niego białe ściany."));
+                                 tr("%1 Widok pełny pokaże zamiast niego białe ściany.").arg(solid_error));
     // Without a home the settings would go under the root folder: they are neither read nor kept.
     if (UserConfigDir().empty() || UserDataDir().empty())
         CurrentPrompts().Message(
             this, windowTitle(),
-            QString::fromUtf8("Nie ma katalogu domowego: zmienna HOME nie jest ustawiona (albo wskazuje /), a baza "
-                              "użytkowników nie podaje katalogu tego użytkownika. Ustawienia, lista ostatnich plików "
-                              "i automatyczne kopie nie będą zapisywane; ustaw HOME (albo VM_CONFIG_DIR dla ustawień)."));
+            tr("Nie ma katalogu domowego: zmienna HOME nie jest ustawiona (albo wskazuje /), a baza "
+               "użytkowników nie podaje katalogu tego użytkownika. Ustawienia, lista ostatnich plików "
+               "i automatyczne kopie nie będą zapisywane; ustaw HOME (albo VM_CONFIG_DIR dla ustawień)."));
 }
 
 TForm1::~TForm1() {
@@ -236,9 +236,9 @@ void TForm1::CreateMenus() {
          tool(&TForm2::DeleteRoomClick));
     Item(Rooms1, tr("&Klonuj pomieszczenie"), QKeySequence(Qt::CTRL | Qt::Key_L), this, tool(&TForm2::CloneRoomClick));
     Rooms1->addSeparator();
-    const char* moves[] = {"Przesuń do Pr&zodu", "Przesuń do &Tyłu", "Przesuń w &Lewo",
-                           "Przesuń w P&rawo",   "Przesuń w D&ół",   "Przesuń w &Góre"};
-    for (int d = 0; d < 6; ++d) Item(Rooms1, moves[d], {}, this, [this, d] { MoveCurrentRoom(d); });
+    const char* moves[] = {QT_TR_NOOP("Przesuń do Pr&zodu"), QT_TR_NOOP("Przesuń do &Tyłu"), QT_TR_NOOP("Przesuń w &Lewo"),
+                           QT_TR_NOOP("Przesuń w P&rawo"),   QT_TR_NOOP("Przesuń w D&ół"),   QT_TR_NOOP("Przesuń w &Góre")};
+    for (int d = 0; d < 6; ++d) Item(Rooms1, tr(moves[d]), {}, this, [this, d] { MoveCurrentRoom(d); });
     Rooms1->addSeparator();
     Item(Rooms1, tr("&Pokaż listwę narzędziową"), {}, this, &TForm1::ShowToolWindow);
     Item(Rooms1, tr("Pokaż pro&blemy"), QKeySequence(Qt::Key_F9), this, &TForm1::ShowProblemsWindow);
@@ -327,8 +327,7 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
             r.status_text = SectorStatusText(project_->current().num_z_sectors, picked);
             const ColumnRow cr = SectorColumnRow(project_->current().num_z_sectors, picked);
             // Short enough for the message panel at the window's first width.
-            r.notice = Utf8ToCp1250("„Połóż” tu: K" + std::to_string(cr.column) + " R" + std::to_string(cr.row) +
-                                    ", sektor bez zmian");
+            r.notice = Utf8ToCp1250(tr("„Połóż” tu: K%1 R%2, sektor bez zmian").arg(cr.column).arg(cr.row).toStdString());
             Apply(r);
         }
         Redraw(kRedrawNothing);  // the pick left an empty frame; nothing changed
@@ -360,7 +359,7 @@ void TForm1::FormKeyPress(QChar key) {
 
 void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_, objects_)); }
 void TForm1::Paste1Click() {
-    step_label_ = "wklejenie do pomieszczenia " + std::to_string(project_->current_room);
+    step_label_ = tr("wklejenie do pomieszczenia %1").arg(project_->current_room).toStdString();
     Apply(Paste(*project_, *buffers_, objects_));
 }
 
@@ -377,14 +376,14 @@ void TForm1::ShowArmedLinks(const QString& text) {
 
 void TForm1::MakeDoorwayFrom(int picked_name) {
     const PortalViewSettings views = Form2->PortalViews();
-    step_label_ = "przejście z pomieszczenia " + std::to_string(project_->current_room);
+    step_label_ = tr("przejście z pomieszczenia %1").arg(project_->current_room).toStdString();
     const CommandResult r = MakeDoorway(*project_, {picked_name, views.width, Form2->NeighbourSpin()});
     Apply(r);
     if (!r.redraw) Redraw();  // a pick leaves an empty frame
 }
 
 void TForm1::MoveCurrentRoom(int direction) {
-    step_label_ = "przesunięcie pomieszczenia " + std::to_string(project_->current_room);
+    step_label_ = tr("przesunięcie pomieszczenia %1").arg(project_->current_room).toStdString();
     Apply(MoveRoom(*project_, *buffers_, Form2->NeighbourSpin(), MoveDirection(direction)));
 }
 

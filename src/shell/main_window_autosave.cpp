@@ -51,8 +51,8 @@ bool TForm1::AutosaveNow() {
                          AutosaveObjectExtras(*project_, objects_.level, ItemsLayoutKind(objects_.level, int(level_->kind))));
     } catch (const FileError& e) {
         if (!autosave_failure_shown_) {
-            ShowStatusMessage(tr("Automatyczna kopia nie powiodła się: ") +
-                              QString::fromStdString(e.what()));
+            ShowStatusMessage(tr("Automatyczna kopia nie powiodła się: %1").arg(
+                              QString::fromStdString(e.what())));
             autosave_failure_shown_ = true;
         }
         return false;
@@ -132,8 +132,8 @@ void TForm1::OpenAtStart(const QStringList& files) {
     if (SameFile(named.toStdString(), ProjectPath().toStdString())) return;
     const QString copy_of =
         ProjectPath().isEmpty() ? tr("projektu bez nazwy") : tr("projektu %1").arg(ProjectPath());
-    const QString text = QString::fromUtf8("Otwarta jest odzyskana kopia %1.\nProjekt %2 podany przy uruchomieniu nie "
-                                           "został otwarty: zapisz kopię, a potem otwórz go z menu Plik.")
+    const QString text = tr("Otwarta jest odzyskana kopia %1.\nProjekt %2 podany przy uruchomieniu nie "
+                            "został otwarty: zapisz kopię, a potem otwórz go z menu Plik.")
                              .arg(copy_of, named);
     CurrentPrompts().Message(this, windowTitle(), text);
     ShowStatusMessage(tr("Nie otwarto %1: otwarta jest odzyskana kopia.").arg(named));

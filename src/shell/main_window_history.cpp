@@ -106,9 +106,9 @@ void TForm1::UpdateUndoItems() {
     ProblemsChanged();
     const std::string undo = history_->UndoLabel(), redo = history_->RedoLabel();
     UndoAction->setStatusTip(undo.empty() ? tr("Nie ma czego cofnąć")
-                                          : tr("Cofa: ") + QString::fromStdString(undo));
+                                          : tr("Cofa: %1").arg(QString::fromStdString(undo)));
     RedoAction->setStatusTip(redo.empty() ? tr("Nie ma czego ponowić")
-                                          : tr("Ponawia: ") + QString::fromStdString(redo));
+                                          : tr("Ponawia: %1").arg(QString::fromStdString(redo)));
 }
 
 void TForm1::ShowHistoryStep(int room) {

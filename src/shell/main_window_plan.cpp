@@ -187,7 +187,7 @@ void TForm1::ShowReachAnswer() {
     PlanTools& t = *plan_;
     QString text;
     if (t.view.NeedsLevel() && !t.level_problem.isEmpty())
-        text = tr("Level nie zbudował się w pamięci: ") + t.level_problem;
+        text = tr("Level nie zbudował się w pamięci: %1").arg(t.level_problem);
     else
         text = Utf8(t.view.ReachText());
     t.panel->ShowAnswer(text);

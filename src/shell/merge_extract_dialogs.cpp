@@ -15,7 +15,6 @@
 namespace vm::shell {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The edit's text without leading blanks: the chosen file, or empty.
 QString ChosenFile(const QLineEdit* edit) {
@@ -80,7 +79,7 @@ QString TForm10::FileName() const { return ChosenFile(Edit1); }
 
 void TForm10::Browse() {
     const QString name = CurrentPrompts().OpenFileName(
-        this, tr("Otwórz plik VLT"), FileName(), FileDialogFilter(tr("Vaultmason's File  (*.VLT)"), tr("*.vlt")));
+        this, tr("Otwórz plik VLT"), FileName(), FileDialogFilter(tr("Vaultmason's File  (*.VLT)"), QStringLiteral("*.vlt")));
     if (!name.isEmpty()) Edit1->setText(name);
 }
 
@@ -118,7 +117,7 @@ QString TForm11::FileName() const { return ChosenFile(Edit1); }
 void TForm11::Browse() {
     // The Qt save dialog asks before overwriting an existing file.
     const QString name = CurrentPrompts().SaveFileName(this, tr("Rozpakuj pomieszczenia"), FileName(),
-                                                       FileDialogFilter(tr("Vaultmason file format (*.vlt)"), tr("*.vlt")));
+                                                       FileDialogFilter(tr("Vaultmason file format (*.vlt)"), QStringLiteral("*.vlt")));
     if (!name.isEmpty()) Edit1->setText(name);
 }
 

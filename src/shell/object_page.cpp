@@ -19,11 +19,12 @@
 namespace vm::shell {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Category captions of the type list, in the order of ObjectCategory.
-const char* const kCategoryCaptions[kObjectCategories] = {"Lara", "Stwory", "Przedmioty", "Przełączniki i drzwi",
-                                                          "Pułapki", "Inne"};
+const char* const kCategoryCaptions[kObjectCategories] = {
+    QT_TRANSLATE_NOOP("ObjectPage", "Lara"),    QT_TRANSLATE_NOOP("ObjectPage", "Stwory"),
+    QT_TRANSLATE_NOOP("ObjectPage", "Przedmioty"), QT_TRANSLATE_NOOP("ObjectPage", "Przełączniki i drzwi"),
+    QT_TRANSLATE_NOOP("ObjectPage", "Pułapki"), QT_TRANSLATE_NOOP("ObjectPage", "Inne")};
 constexpr int kTypeRole = Qt::UserRole;
 constexpr int kIndexRole = Qt::UserRole;
 
@@ -106,10 +107,10 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     auto* colour = new QHBoxLayout;
     colour->setSpacing(1);
     colour->addWidget(new QLabel(tr("Kolor")));
-    static const char* const kChannel[3] = {"Czerwony", "Zielony", "Niebieski"};
+    static const char* const kChannel[3] = {QT_TR_NOOP("Czerwony"), QT_TR_NOOP("Zielony"), QT_TR_NOOP("Niebieski")};
     for (int c = 0; c < 3; ++c) {
         LightColour[c] = new SpinEdit(0, 255, 255);
-        LightColour[c]->setToolTip(tr("%1 składnik koloru światła (Tomb Raider 3)").arg(U(kChannel[c])));
+        LightColour[c]->setToolTip(tr("%1 składnik koloru światła (Tomb Raider 3)").arg(tr(kChannel[c])));
         colour->addWidget(LightColour[c]);
     }
     grid->addLayout(colour, 5, 0, 1, 3);
@@ -171,7 +172,7 @@ void ObjectPage::SetTypes(const std::vector<PlaceableType>& types) {
     Types->clear();
     QTreeWidgetItem* categories[kObjectCategories];
     for (int c = 0; c < kObjectCategories; ++c) {
-        categories[c] = new QTreeWidgetItem(Types, QStringList(U(kCategoryCaptions[c])));
+        categories[c] = new QTreeWidgetItem(Types, QStringList(tr(kCategoryCaptions[c])));
         categories[c]->setFlags(Qt::ItemIsEnabled);
     }
     for (const PlaceableType& t : types) {

@@ -43,7 +43,7 @@ ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     resize(560, 260);
     List = new QTreeWidget(this);
     List->setColumnCount(3);
-    List->setHeaderLabels({tr("Waga"), QStringLiteral("Co"), tr("Gdzie")});
+    List->setHeaderLabels({tr("Waga"), tr("Co"), tr("Gdzie")});
     List->setRootIsDecorated(false);
     List->setUniformRowHeights(true);
     List->header()->setStretchLastSection(false);

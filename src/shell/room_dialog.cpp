@@ -17,7 +17,6 @@
 namespace vm::shell {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 SpinEdit* Spin(int min, int max, int start, QWidget* parent) {
     auto* s = new SpinEdit(min, max, start, parent);
@@ -247,9 +246,9 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("UWAGA !!!"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    for (const char* line : {"UWAGA : CAŁA PRACA KTÓRĄ WYKONAŁEŚ", "PRZY POMIESZCZENIU BĘDZIE UTRACONA !!",
-                             "CHCESZ PRZEBUDOWAĆ MIMO TO ?"}) {
-        auto* label = new QLabel(U(line), this);
+    for (const char* line : {QT_TR_NOOP("UWAGA : CAŁA PRACA KTÓRĄ WYKONAŁEŚ"), QT_TR_NOOP("PRZY POMIESZCZENIU BĘDZIE UTRACONA !!"),
+                             QT_TR_NOOP("CHCESZ PRZEBUDOWAĆ MIMO TO ?")}) {
+        auto* label = new QLabel(tr(line), this);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);

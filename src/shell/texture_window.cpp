@@ -161,7 +161,7 @@ QImage AtlasImage(const TrLevel& level) {
 }
 
 constexpr int kTileHeights[3] = {64, 32, 16};
-const char* const kSizeCaptions[TForm8::kColumns] = {"64x64", "64x32", "64x16", "Inne"};
+const char* const kSizeCaptions[TForm8::kColumns] = {"64x64", "64x32", "64x16", QT_TRANSLATE_NOOP("TForm8", "Inne")};
 }  // namespace
 
 TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
@@ -175,7 +175,7 @@ TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
             strips[c].tile_height = uint8_t(kTileHeights[c]);
         }
         const int x = 8 + c * column_step;
-        SizeLabel[c] = new QLabel(QString::fromLatin1(kSizeCaptions[c]), this);
+        SizeLabel[c] = new QLabel(QCoreApplication::translate("TForm8", kSizeCaptions[c]), this);
         SizeLabel[c]->setGeometry(x, 4, column_step - 4, 18);
         ScrollBox[c] = new QScrollArea(this);
         ScrollBox[c]->setObjectName(QStringLiteral("ScrollBox%1").arg(c + 1));
@@ -227,11 +227,11 @@ void TForm8::FillTextureWindow(const TrLevel& level) {
         const int step = s.tile_height + s.tile_height / 2;
         auto* view = static_cast<StripView*>(Image[c]);
         if (s.count > 0) view->SetPicture(ImageToQImage(s.image), s.tile_width + s.tile_width / 2, step * s.count);
-        else view->SetEmpty(tr("Brak tekstur %1").arg(QString::fromLatin1(kSizeCaptions[c])));
+        else view->SetEmpty(tr("Brak tekstur %1").arg(QCoreApplication::translate("TForm8", kSizeCaptions[c])));
         ScrollBox[c]->verticalScrollBar()->setSingleStep(step);
         ScrollBox[c]->verticalScrollBar()->setValue(0);
         // More matches than a column holds: say how many are not shown.
-        QString caption = QString::fromLatin1(kSizeCaptions[c]);
+        QString caption = QCoreApplication::translate("TForm8", kSizeCaptions[c]);
         if (s.left_out > 0) caption += tr(" (pominięto %1)").arg(s.left_out);
         SizeLabel[c]->setText(caption);
         SizeLabel[c]->setToolTip(s.left_out > 0 ? tr("Kolumna pokazuje pierwsze 999 tekstur tego rozmiaru")
@@ -245,7 +245,7 @@ void TForm8::FillTextureWindow(const TrLevel& level) {
     else view->SetEmpty(tr("Brak tekstur innych rozmiarów"));
     ScrollBox[kOtherColumn]->verticalScrollBar()->setSingleStep(48);
     ScrollBox[kOtherColumn]->verticalScrollBar()->setValue(0);
-    QString caption = QString::fromLatin1(kSizeCaptions[kOtherColumn]);
+    QString caption = QCoreApplication::translate("TForm8", kSizeCaptions[kOtherColumn]);
     if (other.left_out > 0) caption += tr(" (pominięto %1)").arg(other.left_out);
     SizeLabel[kOtherColumn]->setText(caption);
     // "Strony": the pages as they are.
@@ -277,7 +277,7 @@ void TForm8::PagesMouseMove(int x, int y) {
                              .arg(a.triangle ? tr(", trójkąt") : QString());
     PagesLabel->setText(text);
     PagesImage->setToolTip(text);
-    setWindowTitle(tr("TEXTURA# ") + QString::number(n));
+    setWindowTitle(tr("TEXTURA# %1").arg(n));
 }
 
 void TForm8::PagesClick(int x, int y, Qt::MouseButton button) {
@@ -301,7 +301,7 @@ void TForm8::ImageMouseMove(int column, int y) {
         hovered_texture = tile->number;
         hovered_tile_height = tile->height;
         hovered_column = column;
-        setWindowTitle(tr("TEXTURA# ") + QString::number(hovered_texture));
+        setWindowTitle(tr("TEXTURA# %1").arg(hovered_texture));
         return;
     }
     const textures::TextureStrip& s = strips[column];
@@ -310,8 +310,7 @@ void TForm8::ImageMouseMove(int column, int y) {
     if (y < 0 || i > s.count) return;  // below the last tile
     hovered_tile = i;
     hovered_texture = s.texture_numbers[std::size_t(i - 1)];
-    setWindowTitle((column == 0 ? tr("TEXTURE# ") : tr("TEXTURA# ")) +
-                   QString::number(hovered_texture));
+    setWindowTitle((column == 0 ? tr("TEXTURE# %1") : tr("TEXTURA# %1")).arg(hovered_texture));
     hovered_tile_height = kTileHeights[column];
     hovered_column = column;
 }

@@ -38,7 +38,6 @@
 namespace vm::shell {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
 
 TForm2::TForm2(TForm1* main) : QWidget(main, Qt::Tool), main_(main) {
@@ -225,7 +224,7 @@ QString TForm2::ArmedLinksText() const {
     if (s.room_above > 0) parts << tr("powyżej %1").arg(s.room_above);
     if (s.room_side > 0) parts << tr("z boku %1").arg(s.room_side);
     if (s.room_below > 0) parts << tr("poniżej %1").arg(s.room_below);
-    return tr("Kliknięcie kładzie łącza: ") + parts.join(QStringLiteral(", "));
+    return tr("Kliknięcie kładzie łącza: %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 void TForm2::ShowPortalsArmed() {

@@ -37,7 +37,6 @@
 namespace vm::shell {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 template <typename W>
 W* Hinted(W* w, const QString& hint) {
@@ -232,11 +231,11 @@ QWidget* TForm2::BuildTexturePage() {
         image->setFrameShape(QFrame::Box);
         return image;
     };
-    auto group = [&](const char* caption, const char* hint, const char* first, SpinEdit*& a, QLabel*& ia,
+    auto group = [&](const QString& caption, const QString& hint, const QString& first, SpinEdit*& a, QLabel*& ia,
                      SpinEdit*& b, QLabel*& ib) {
         auto* g = Group(caption, hint);
-        a = Spin(0, 3500, 1, nullptr);
-        b = Spin(0, 3500, 1, nullptr);
+        a = Spin(0, 3500, 1, QString());
+        b = Spin(0, 3500, 1, QString());
         ia = preview();
         ib = preview();
         auto* grid = new QGridLayout(g);
@@ -247,8 +246,8 @@ QWidget* TForm2::BuildTexturePage() {
         grid->addWidget(ib, 1, 1);
         v->addWidget(g);
     };
-    group("Podłogi", "Tekstury dla podłogi", "Podłoga", SpinEdit1, Image1, SpinEdit2, Image2);
-    group("Sufity", "Tekstury dla sufitu", "Sufit", SpinEdit3, Image3, SpinEdit4, Image4);
+    group(tr("Podłogi"), tr("Tekstury dla podłogi"), tr("Podłoga"), SpinEdit1, Image1, SpinEdit2, Image2);
+    group(tr("Sufity"), tr("Tekstury dla sufitu"), tr("Sufit"), SpinEdit3, Image3, SpinEdit4, Image4);
     // The texture refresh finds the previews by these names.
     SpinEdit* spins[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
     QLabel* images[] = {Image1, Image2, Image3, Image4};

@@ -18,7 +18,6 @@
 namespace vm::shell {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QPushButton* SmallButton(const QString& caption, const QString& hint) {
     auto* b = new QPushButton(caption);
