@@ -11,6 +11,8 @@ namespace vm::i18n {
 
 namespace {
 
+Language g_installed = Language::kPolish;
+
 QTranslator& Translator() {
     static QTranslator translator;
     return translator;
@@ -36,15 +38,17 @@ std::string ThroughTranslator(const char* context, const char* source, const cha
 
 bool InstallLanguage(Language language) {
     QCoreApplication::removeTranslator(&Translator());
-    if (language == Language::kPolish) {
-        SetTranslateFunction(nullptr);
-        return true;
-    }
+    SetTranslateFunction(nullptr);
+    g_installed = Language::kPolish;
+    if (language == Language::kPolish) return true;
     if (!LoadEnglish()) return false;
     QCoreApplication::installTranslator(&Translator());
     SetTranslateFunction(&ThroughApplication);
+    g_installed = language;
     return true;
 }
+
+Language InstalledLanguage() { return g_installed; }
 
 bool InstallEnglishWithoutApplication() {
     if (!LoadEnglish()) return false;

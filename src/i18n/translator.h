@@ -11,6 +11,9 @@ namespace vm::i18n {
 // loaded (the texts then stay Polish).
 bool InstallLanguage(Language language);
 
+// The language InstallLanguage last installed; Polish before any.
+Language InstalledLanguage();
+
 // The CLI, which has no QCoreApplication: the texts made below the windows in English, read from
 // the same translation directly.
 bool InstallEnglishWithoutApplication();

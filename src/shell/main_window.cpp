@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 
 #include "field_undo_keys.h"
 #include "help_windows.h"
+#include "i18n/translator.h"
 #include "level/level_file.h"
 #include "objects/object_room_commands.h"
 #include "panel_keys.h"
@@ -22,6 +24,7 @@
 #include "project/data_dir.h"
 #include "project/doorway.h"
 #include "project/file_error.h"
+#include "project/language.h"
 #include "project/project_file.h"
 #include "project/room_commands.h"
 #include "project/sector_editing.h"
@@ -60,6 +63,31 @@ QAction* Item(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     QObject::connect(a, &QAction::triggered, w, slot);
     return a;
+}
+// "Język": the languages by their own names, the running one checked. A choice is kept in
+// language.cnf and applies at the next start (the windows make their texts as they open).
+void AddLanguageMenu(QMenu* file, TForm1* w) {
+    QMenu* menu = file->addMenu(TForm1::tr("Języ&k"));
+    menu->setObjectName(QStringLiteral("LanguageMenu"));
+    auto* group = new QActionGroup(menu);
+    for (const Language language : {Language::kPolish, Language::kEnglish}) {
+        QAction* a = menu->addAction(language == Language::kPolish ? QStringLiteral("Polski") : QStringLiteral("English"));
+        a->setCheckable(true);
+        a->setChecked(language == i18n::InstalledLanguage());
+        group->addAction(a);
+        QObject::connect(a, &QAction::triggered, w, [w, language] {
+            try {
+                WriteLanguage(LanguageFile(), language);
+            } catch (const FileError& e) {
+                CurrentPrompts().Message(w, w->windowTitle(),
+                                         TForm1::tr("Nie zapisano języka: %1").arg(QString::fromStdString(e.what())));
+                return;
+            }
+            if (language != i18n::InstalledLanguage())
+                CurrentPrompts().Message(w, w->windowTitle(),
+                                         TForm1::tr("Język zmieni się po ponownym uruchomieniu edytora."));
+        });
+    }
 }
 }  // namespace
 
@@ -215,6 +243,7 @@ void TForm1::CreateMenus() {
     Item(File1, tr("Graj od widoku"), QKeySequence(Qt::SHIFT | Qt::Key_F5), this, &TForm1::PlayFromView1Click);
     Item(File1, tr("Ustawienia gry"), {}, this, &TForm1::EngineSettings1Click);
     Item(File1, tr("Dziennik gry"), {}, this, &TForm1::GameLog1Click);
+    AddLanguageMenu(File1, this);
     File1->addSeparator();
     Item(File1, tr("&Wyjście"), {}, this, &TForm1::Exit1Click);
     File1->addSeparator();  // the recent files follow
