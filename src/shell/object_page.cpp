@@ -1,6 +1,7 @@
 #include "object_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -172,7 +173,7 @@ void ObjectPage::SetTypes(const std::vector<PlaceableType>& types) {
     Types->clear();
     QTreeWidgetItem* categories[kObjectCategories];
     for (int c = 0; c < kObjectCategories; ++c) {
-        categories[c] = new QTreeWidgetItem(Types, QStringList(tr(kCategoryCaptions[c])));
+        categories[c] = new QTreeWidgetItem(Types, QStringList(QCoreApplication::translate("ObjectPage", kCategoryCaptions[c])));
         categories[c]->setFlags(Qt::ItemIsEnabled);
     }
     for (const PlaceableType& t : types) {

@@ -141,6 +141,12 @@ TEST_P(LanguageWindows, EveryWindowAndPageShowsItsTextsInTheLanguage) {
     TForm1 w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // With a base level (where the real levels are at hand) the objects page lists its types.
+    const QString base = QStringLiteral(VM_LEVELS_DIR "/TR1_TEST1.PHD");
+    if (QFile::exists(base)) {
+        prompts.file_to_choose = base;
+        w.OpenBase1Click();
+    }
     // Every window and dialog the editor opens, each shown as the menus show it.
     w.ShowToolWindow();
     w.ShowTextureWindow();
