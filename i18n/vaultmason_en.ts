@@ -1203,10 +1203,6 @@ Save the project and its items file first?</translation>
         <translation>Messages</translation>
     </message>
     <message>
-        <source>Poziom bazowy %1: %2 tekstur</source>
-        <translation>Base level %1: %2 textures</translation>
-    </message>
-    <message>
         <source>TEKSTURY</source>
         <translation>TEXTURES</translation>
     </message>
@@ -1253,6 +1249,13 @@ Save the project and its items file first?</translation>
     <message>
         <source>wklejenie wyzwalaczy w pomieszczeniu %1</source>
         <translation>paste of triggers in room %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Poziom bazowy %1: %n tekstur</source>
+        <translation>
+            <numerusform>Base level %1: %n texture</numerusform>
+            <numerusform>Base level %1: %n textures</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -110,7 +110,8 @@ void TForm1::AfterBaseLevelRead() {
     }
     ShowObjectTypes();
     const QString name = QFileInfo(QString::fromStdString(session_.last_base_level)).fileName();
-    ShowStatusMessage(tr("Poziom bazowy %1: %2 tekstur").arg(name).arg(level.num_object_textures & 0xFFFF));
+    // %n: English has a form for one texture; Polish, without a translator, keeps the one form.
+    ShowStatusMessage(tr("Poziom bazowy %1: %n tekstur", nullptr, int(level.num_object_textures & 0xFFFF)).arg(name));
 }
 
 void TForm1::AfterBaseLevelFailed() {

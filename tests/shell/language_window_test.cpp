@@ -54,17 +54,20 @@ Translations ReadTranslations() {
     if (!file.open(QIODevice::ReadOnly)) return t;
     QXmlStreamReader xml(&file);
     QString source;
+    bool numerus = false;  // a count's forms, each a <numerusform> of the translation
+    auto add = [&](const QString& english) {
+        if (english == source) return;
+        t.polish << source;
+        t.english << english;
+    };
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("message")) numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         if (xml.name() == QLatin1String("source")) source = xml.readElementText();
-        if (xml.name() == QLatin1String("translation")) {
-            const QString english = xml.readElementText();
-            if (english != source) {
-                t.polish << source;
-                t.english << english;
-            }
-        }
+        if (xml.name() == QLatin1String("translation") && !numerus) add(xml.readElementText());
+        if (xml.name() == QLatin1String("numerusform")) add(xml.readElementText());
     }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return t;
 }
 
