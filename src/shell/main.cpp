@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("help-all"))) parser.process(app);
 
     // The windows' language: the one chosen in the File menu, at the first start the system's.
-    vm::i18n::InstallLanguage(vm::ReadLanguage(vm::LanguageFile(), vm::SystemLanguage()));
+    if (!vm::i18n::InstallLanguage(vm::ReadLanguage(vm::LanguageFile(), vm::SystemLanguage())))
+        std::fprintf(stderr, "vaultmason: the translation could not be loaded; the windows stay Polish\n");
 
     vm::shell::TForm1 window;
     // The windows open where they were when the editor last ended.
