@@ -3,6 +3,7 @@
 // without a translator they stay the Polish they always were.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "plan/plan_boxes.h"
@@ -66,43 +67,38 @@ TEST(TranslatedTexts, PlanSentencesTakeTheirCountsAndPluralFormsInsideOneSentenc
     zones.boxes = &boxes;
     const struct {
         const char* name;
-        std::string (*make)(const ReachResult&, const CreatureClass&, const PlanModel&, const PlanLayers&);
-        ReachResult reach;
+        std::function<std::string()> make;
         const char* polish;
         const char* marked;
     } cases[] = {
         {"a step: two counts of clicks in two plural forms",
-         [](const ReachResult& r, const CreatureClass& c, const PlanModel&, const PlanLayers&) { return ReachSentence(r, c); },
-         Break(ReachBreak::kStep, 4, 5, 3),
+         [&] { return ReachSentence(Break(ReachBreak::kStep, 4, 5, 3), wolf); },
          "Nie dojdzie: stopień 3 kliki w górę z boksu 4 do boksu 5; to stworzenie wchodzi najwyżej 1 klik.",
          "«Nie dojdzie: stopień «3 kliki» w górę z boksu 4 do boksu 5; to stworzenie wchodzi najwyżej «1 klik».»"},
-        {"the way through five boxes",
-         [](const ReachResult& r, const CreatureClass& c, const PlanModel&, const PlanLayers&) { return ReachSentence(r, c); },
-         through, "Dojdzie: droga przez 5 boksów.", "«Dojdzie: droga przez «5 boksów».»"},
-        {"the start without a box",
-         [](const ReachResult& r, const CreatureClass& c, const PlanModel&, const PlanLayers&) { return ReachSentence(r, c); },
-         Break(ReachBreak::kNoBox, -1, -1),
+        {"the way through five boxes", [&] { return ReachSentence(through, wolf); }, "Dojdzie: droga przez 5 boksów.",
+         "«Dojdzie: droga przez «5 boksów».»"},
+        {"the start without a box", [&] { return ReachSentence(Break(ReachBreak::kNoBox, -1, -1), wolf); },
          "Nie dojdzie: sektor startu nie ma boksu (ściana albo podłoga, na której stworzenia nie stają).",
          "«Nie dojdzie: sektor startu nie ma boksu (ściana albo podłoga, na której stworzenia nie stają).»"},
-        {"the sector under the mouse, a list of phrases",
-         [](const ReachResult&, const CreatureClass&, const PlanModel& model, const PlanLayers& layers) {
-             return HoverText(model, {1, 1, 1}, layers);
-         },
-         through, "Pomieszczenie 1 „Hala”, K1 R1, podłoga 22 kliki, przejście, wyzwalacz, boks 7 (drzwi), strefa 3",
+        {"the sector under the mouse, a list of phrases", [&] { return HoverText(m, {1, 1, 1}, zones); },
+         "Pomieszczenie 1 „Hala”, K1 R1, podłoga 22 kliki, przejście, wyzwalacz, boks 7 (drzwi), strefa 3",
          "«Pomieszczenie 1 „Hala”», «K1 R1», «podłoga «22 kliki»», «przejście», «wyzwalacz», «boks 7 (drzwi)», "
          "«strefa 3»"},
-        {"a wall without a box",
-         [](const ReachResult&, const CreatureClass&, const PlanModel& model, const PlanLayers& layers) {
-             return HoverText(model, {1, 2, 1}, layers);
+        {"a wall without a box", [&] { return HoverText(m, {1, 2, 1}, zones); },
+         "Pomieszczenie 1 „Hala”, K2 R1, ściana, bez boksu", "«Pomieszczenie 1 „Hala”», «K2 R1», «ściana», «bez boksu»"},
+        {"a name holding a marker stays as it is",
+         [&] {
+             PlanModel named = m;
+             named.rooms[0].name = "Sala %2";
+             return HoverText(named, {1, 2, 1}, {});
          },
-         through, "Pomieszczenie 1 „Hala”, K2 R1, ściana, bez boksu",
-         "«Pomieszczenie 1 „Hala”», «K2 R1», «ściana», «bez boksu»"},
+         "Pomieszczenie 1 „Sala %2”, K2 R1, ściana", "«Pomieszczenie 1 „Sala %2”», «K2 R1», «ściana»"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.make(c.reach, wolf, m, zones), c.polish);
+        EXPECT_EQ(c.make(), c.polish);
         const MarkingTranslator marking;
-        const std::string marked = c.make(c.reach, wolf, m, zones);
+        const std::string marked = c.make();
         EXPECT_EQ(marked, c.marked);
         EXPECT_FALSE(HasLetter(Unmarked(marked))) << Unmarked(marked);
     }
