@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "project/text.h"
+#include "project/translate.h"
 
 namespace vm {
 namespace {
@@ -107,11 +108,13 @@ CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown
         RoomRebuilt(objects.level, n, old_nz, p.current().num_z_sectors, p.current().num_x_sectors);
     if (objects.undo_room == n) objects.undo_room = 0;
     if (!outside.empty()) {
-        AddLine(r.message, "Po przebudowie siatki pomieszczenia " + std::to_string(n) + " usunięto to, co zostało poza nią:");
+        AddLine(r.message, Fill(Tr("object_room_commands",
+                                   "Po przebudowie siatki pomieszczenia %1 usunięto to, co zostało poza nią:"),
+                                {std::to_string(n)}));
         for (const std::string& line : outside) AddLine(r.message, line);
     }
     if (!dropped.empty()) {
-        AddLine(r.message, "Usunięto akcje wyzwalaczy wskazujące usunięte obiekty:");
+        AddLine(r.message, Tr("object_room_commands", "Usunięto akcje wyzwalaczy wskazujące usunięte obiekty:"));
         for (const std::string& line : dropped) AddLine(r.message, line);
     }
     return r;
@@ -147,7 +150,7 @@ CommandResult Paste(EditorProject& p, EditBuffers& buffers, ProjectObjects& obje
     objects.level = std::move(after);
     if (!left_out.empty()) AddLine(r.message, left_out);
     if (!put.dropped.empty()) {
-        AddLine(r.message, "Usunięto akcje wyzwalaczy wskazujące obiekty, których tu nie ma:");
+        AddLine(r.message, Tr("object_room_commands", "Usunięto akcje wyzwalaczy wskazujące obiekty, których tu nie ma:"));
         for (const std::string& l : put.dropped) AddLine(r.message, l);
     }
     return r;
@@ -170,7 +173,7 @@ CommandResult Undo(EditorProject& p, EditBuffers& buffers, ProjectObjects& objec
         objects.level = std::move(after);
         objects.undo_room = 0;
         if (!put.dropped.empty()) {
-            AddLine(r.message, "Usunięto akcje wyzwalaczy wskazujące obiekty, których tu nie ma:");
+            AddLine(r.message, Tr("object_room_commands", "Usunięto akcje wyzwalaczy wskazujące obiekty, których tu nie ma:"));
             for (const std::string& l : put.dropped) AddLine(r.message, l);
         }
     }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "translate.h"
+
 namespace vm {
 
 namespace {
@@ -251,11 +253,18 @@ std::string History::MakeLabel(const Step& s) {
             texts = true;
     }
     const std::string key = PositionKey(s);
-    if (!key.empty()) return key.substr(0, 5) + " pomieszczenia " + key.substr(6);
-    if (texts && rooms.empty() && s.parts.empty()) return "teksty budowania";
-    if (rooms.empty() && !s.parts.empty()) return "zmiana obiektów";
-    if (rooms.empty()) return "zmiana projektu";
-    return (rooms.size() == 1 ? "zmiana pomieszczenia " : "zmiana pomieszczeń ") + RoomList(rooms);
+    if (!key.empty()) {
+        // "Poz.X:3": the field, then the room.
+        const std::string room = key.substr(6);
+        if (key[4] == 'X') return Fill(Tr("history", "Poz.X pomieszczenia %1"), {room});
+        if (key[4] == 'Y') return Fill(Tr("history", "Poz.Y pomieszczenia %1"), {room});
+        return Fill(Tr("history", "Poz.Z pomieszczenia %1"), {room});
+    }
+    if (texts && rooms.empty() && s.parts.empty()) return Tr("history", "teksty budowania");
+    if (rooms.empty() && !s.parts.empty()) return Tr("history", "zmiana obiektów");
+    if (rooms.empty()) return Tr("history", "zmiana projektu");
+    if (rooms.size() == 1) return Fill(Tr("history", "zmiana pomieszczenia %1"), {RoomList(rooms)});
+    return Fill(Tr("history", "zmiana pomieszczeń %1"), {RoomList(rooms)});
 }
 
 bool History::Commit(const std::string& label, bool merge_position) {
@@ -267,10 +276,11 @@ bool History::Commit(const std::string& label, bool merge_position) {
         step->label = label;
     } else if (count_after > count_before) {
         step->label = count_after - count_before == 1
-                          ? "dodanie pomieszczenia " + std::to_string(count_after)
-                          : "dodanie pomieszczeń " + std::to_string(count_before + 1) + "–" + std::to_string(count_after);
+                          ? Fill(Tr("history", "dodanie pomieszczenia %1"), {std::to_string(count_after)})
+                          : Fill(Tr("history", "dodanie pomieszczeń %1–%2"),
+                                 {std::to_string(count_before + 1), std::to_string(count_after)});
     } else if (count_after < count_before) {
-        step->label = "usunięcie pomieszczenia " + std::to_string(count_before);
+        step->label = Fill(Tr("history", "usunięcie pomieszczenia %1"), {std::to_string(count_before)});
     }
     if (merge_position) step->merge_key = PositionKey(*step);
 
