@@ -43,6 +43,7 @@ QStringList KeyGuideLines() {
         " - KLIKNIĘCIE (przy sąsiednim pom.)         =    Czyni je aktualnym (nie tworzy przejścia: to robi P).",
         " W oknie tekstur najedź kursorem na wybraną i naciskając 1,2,3 lub 4",
         " wybierz teksture dla podłogi ścian i sufitu.",
+        " Cyfry wpisywane w pole zostają w polu; kliknięcie w okno tekstur zabiera klawiaturę z pola.",
         "Najeź w oknie edycyjnym na jakiś sektor i wciśnij Spacje dla zamiany tekstury na zaznaczoną.",
         " Pole „Strony” okna tekstur: strony tekstur poziomu bazowego, każda tekstura w ramce; najechanie",
         " pokazuje jej numer i rozmiar, KLIKNIĘCIE daje ją podłodze, PRAWY KLIK ścianie podłogi, 1-4 jak w kolumnach.",

@@ -182,6 +182,49 @@ TEST_F(WindowPlacesTest, F1FitsItsTextAndTheRoomDialogKeepsItsSize) {
     Quit(std::move(w), file);
 }
 
+// The room dialog's size is kept in windows.cnf: it opens at the size the user left it at in the
+// last start, never smaller than its fields need nor larger than the screen.
+TEST_F(WindowPlacesTest, TheRoomDialogKeepsItsSizeAcrossStarts) {
+    const std::string file = dir.file("windows.cnf");
+    TForm3* d = nullptr;
+    // The size the dialog opens at for "Dodaj" (closed again at once); `resize_by` then enlarges it.
+    auto open_room_dialog = [&](TForm1& w, QSize resize_by) {
+        d = w.Form2->Form3;
+        QSize shown;
+        QTimer::singleShot(0, d, [&] {
+            QTRY_VERIFY(d->isVisible());
+            shown = d->size();
+            if (!resize_by.isEmpty()) d->resize(shown + resize_by);
+            d->reject();
+        });
+        w.Form2->AddRoomClick();
+        return shown;
+    };
+    auto w = Start(file);
+    const QSize first = open_room_dialog(*w, QSize(60, 40));
+    ASSERT_FALSE(first.isEmpty());
+    const QSize least = d->minimumSize();
+    Quit(std::move(w), file);
+    EXPECT_EQ(ReadWindowPlaces(file).room_dialog, (WindowSize{true, first.width() + 60, first.height() + 40}));
+
+    w = Start(file);
+    EXPECT_EQ(open_room_dialog(*w, {}), first + QSize(60, 40));
+    Quit(std::move(w), file);
+
+    // A kept size below what the fields need opens at their least; one past the screen at the screen.
+    std::ofstream(file) << "room_dialog=10,10\n";
+    w = Start(file);
+    EXPECT_EQ(open_room_dialog(*w, {}), least);
+    Quit(std::move(w), file);
+    std::ofstream(file) << "room_dialog=90000,90000\n";
+    w = Start(file);
+    const QSize huge = open_room_dialog(*w, {});
+    EXPECT_LE(huge.width(), screen.width());
+    EXPECT_LE(huge.height(), screen.height());
+    EXPECT_GT(huge.width(), first.width());
+    Quit(std::move(w), file);
+}
+
 TEST_F(WindowPlacesTest, TextureAndHelpWindowsNeverOverTheMenuBar) {
     const std::string file = dir.file("windows.cnf");
     // Saved over the menu bar, and with no place saved (beside the tool window, which does not fit).
