@@ -387,7 +387,7 @@ void TForm1::MakeDoorwayFrom(int picked_name) {
 
 void TForm1::MoveCurrentRoom(int direction) {
     step_label_ = "przesunięcie pomieszczenia " + std::to_string(project_->current_room);
-    Apply(MoveRoom(*project_, *buffers_, Form2->NeighbourSpin(), MoveDirection(direction)));
+    Apply(MoveRoom(*project_, *buffers_, Form2->NeighbourSpin(), MoveDirection(direction), objects_));
 }
 
 // ---- Help menu ----
