@@ -20,6 +20,36 @@ CommandResult Refused(const std::string& utf8) {
     return r;
 }
 
+struct RoomPlace {
+    int64_t x, z;
+    int y;
+    bool operator==(const RoomPlace&) const = default;
+};
+
+RoomPlace PlaceOf(const EditorRoom& room) { return {room.pos_x, room.pos_z, room.pos_y}; }
+
+// Room `room` has moved from `before`: the other room of its flipmap pair moves by as much.
+// Returns the notice naming it (code page 1250), "" when nothing else moved.
+std::string CarryFlipPartner(EditorProject& p, const LevelObjects& objects, int room, const RoomPlace& before) {
+    const int partner = FlipPartner(objects, room);
+    if (partner < 1 || partner > p.room_count || partner == room) return {};
+    const RoomPlace now = PlaceOf(p.room(room));
+    if (now == before) return {};
+    EditorRoom& other = p.room(partner);
+    other.pos_x = ClampPosition(int64_t(other.pos_x) + (now.x - before.x));
+    other.pos_z = ClampPosition(int64_t(other.pos_z) + (now.z - before.z));
+    other.pos_y = uint8_t(std::clamp(int(other.pos_y) + (now.y - before.y), 1, 255));
+    const std::string text =
+        AlternateOf(objects, room) == partner
+            ? Fill(Tr("object_room_commands", "Razem z pomieszczeniem przesunięto jego alternatywę (pomieszczenie %1): gry "
+                                 "zamieniają je w miejscu"),
+                   {std::to_string(partner)})
+            : Fill(Tr("object_room_commands", "Razem z alternatywą przesunięto pomieszczenie %1, którego jest alternatywą: gry "
+                                 "zamieniają je w miejscu"),
+                   {std::to_string(partner)});
+    return Utf8ToCp1250(text);
+}
+
 }  // namespace
 
 CommandResult DeleteLastRoom(EditorProject& p, SceneState& scene, EditBuffers& buffers, ProjectObjects& objects) {
@@ -76,9 +106,36 @@ CommandResult LinkAlternateRoom(EditorProject& p, ProjectObjects& objects, int a
     return r;
 }
 
-CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown, const RoomDialogValues& values,
-                                 const std::function<bool()>& confirm_rebuild, ProjectObjects& objects) {
-    if (!HasCurrentRoom(p)) return EditRoomProperties(p, shown, values, confirm_rebuild);
+CommandResult SetRoomPosition(EditorProject& p, Axis axis, int value, const ProjectObjects& objects) {
+    if (!HasCurrentRoom(p)) return SetRoomPosition(p, axis, value);
+    const RoomPlace before = PlaceOf(p.current());
+    CommandResult r = SetRoomPosition(p, axis, value);
+    if (std::string carried = CarryFlipPartner(p, objects.level, p.current_room, before); !carried.empty())
+        r.notice = std::move(carried);
+    return r;
+}
+
+CommandResult MoveRoom(EditorProject& p, EditBuffers& buffers, int neighbour, MoveDirection direction,
+                       const ProjectObjects& objects) {
+    if (!HasCurrentRoom(p)) return MoveRoom(p, buffers, neighbour, direction);
+    const int room = p.current_room;
+    if (neighbour >= 1 && neighbour != room && FlipPartner(objects.level, room) == neighbour) {
+        const int base = AlternateOf(objects.level, room) > 0 ? room : neighbour;
+        return Refused(Fill(Tr("object_room_commands", "Pomieszczenie %1 i jego alternatywa (pomieszczenie %2) stoją w jednym "
+                                          "miejscu: gry zamieniają je w miejscu, więc nie można dosunąć jednego do "
+                                          "drugiego"),
+                            {std::to_string(base), std::to_string(base == room ? neighbour : room)}));
+    }
+    const RoomPlace before = PlaceOf(p.current());
+    CommandResult r = MoveRoom(p, buffers, neighbour, direction);
+    if (std::string carried = CarryFlipPartner(p, objects.level, room, before); !carried.empty())
+        r.notice = std::move(carried);
+    return r;
+}
+
+// The dialog's values with the objects, but for the flipmap pair.
+static CommandResult EditRoomAndObjects(EditorProject& p, const RoomDialogValues& shown, const RoomDialogValues& values,
+                                        const std::function<bool()>& confirm_rebuild, ProjectObjects& objects) {
     const int n = p.current_room;
     const EditorRoom& room = p.current();
     const int old_nz = room.num_z_sectors;
@@ -117,6 +174,16 @@ CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown
         AddLine(r.message, Tr("object_room_commands", "Usunięto akcje wyzwalaczy wskazujące usunięte obiekty:"));
         for (const std::string& line : dropped) AddLine(r.message, line);
     }
+    return r;
+}
+
+CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown, const RoomDialogValues& values,
+                                 const std::function<bool()>& confirm_rebuild, ProjectObjects& objects) {
+    if (!HasCurrentRoom(p)) return EditRoomProperties(p, shown, values, confirm_rebuild);
+    const RoomPlace before = PlaceOf(p.current());
+    CommandResult r = EditRoomAndObjects(p, shown, values, confirm_rebuild, objects);
+    if (std::string carried = CarryFlipPartner(p, objects.level, p.current_room, before); !carried.empty())
+        r.notice = std::move(carried);
     return r;
 }
 

@@ -622,6 +622,11 @@ int BaseOfAlternate(const LevelObjects& objects, int room) {
     return 0;
 }
 
+int FlipPartner(const LevelObjects& objects, int room) {
+    if (const int alternate = AlternateOf(objects, room); alternate > 0) return alternate;
+    return BaseOfAlternate(objects, room);
+}
+
 std::string RoomAlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room) {
     const std::string r = std::to_string(room);
     if (room < 1 || room > p.room_count) return Fill(Tr("objects", "Pomieszczenie %1 nie należy do projektu"), {r});

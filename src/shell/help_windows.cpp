@@ -46,6 +46,7 @@ QStringList KeyGuideLines() {
         "Najeź w oknie edycyjnym na jakiś sektor i wciśnij Spacje dla zamiany tekstury na zaznaczoną.",
         " Pole „Strony” okna tekstur: strony tekstur poziomu bazowego, każda tekstura w ramce; najechanie",
         " pokazuje jej numer i rozmiar, KLIKNIĘCIE daje ją podłodze, PRAWY KLIK ścianie podłogi, 1-4 jak w kolumnach.",
+        " Cyfry wpisywane w pole zostają w polu; kliknięcie w okno tekstur zabiera klawiaturę z pola.",
         "",
         "Klawisze okna głównego (działają, gdy okno główne ma klawiaturę; mysz nad widokiem 3D):",
         " - P                     Przejście: od sektora ściany pod myszą, na szerokość „Szer.” (strona Portale),",

@@ -7,10 +7,12 @@
 
 #include "objects/object_editing.h"
 #include "objects/object_names.h"
+#include "objects/object_room_commands.h"
 #include "objects/objects.h"
 #include "objects/project_save.h"
 #include "objects/trigger_editing.h"
 #include "project/editing_fixture.h"
+#include "project/text.h"
 #include "support/marking_translator.h"
 
 namespace vm {
@@ -85,6 +87,26 @@ std::string TriggerPageOfAnEmptySector() {
     return TriggerPageText(r.e.p(), r.objects, state, 1, SectorIndex(6, 4, 4), [](int) { return std::string(); });
 }
 
+// Room 3 linked as room 1's alternate; `move` runs with room `current` current.
+std::string PairMoved(int current, CommandResult (*move)(EditorProject&, EditBuffers&, const ProjectObjects&),
+                      bool message) {
+    Rooms r;
+    ProjectObjects objects;
+    objects.level = r.objects;
+    LinkAlternate(objects.level, r.e.p(), 1, 3);
+    r.e.MakeCurrent(current);
+    const CommandResult done = move(r.e.p(), r.e.b(), objects);
+    return Cp1250ToUtf8(message ? done.message : done.notice);
+}
+
+CommandResult MovedRight(EditorProject& p, EditBuffers& buffers, const ProjectObjects& objects) {
+    return MoveRoom(p, buffers, 2, MoveDirection::Right, objects);
+}
+
+CommandResult MovedNextToThePair(EditorProject& p, EditBuffers& buffers, const ProjectObjects& objects) {
+    return MoveRoom(p, buffers, p.current_room == 1 ? 3 : 1, MoveDirection::Left, objects);
+}
+
 struct Case {
     const char* name;
     std::string (*make)();
@@ -114,6 +136,17 @@ const Case kCases[] = {
      "Sektor (4, 4): brak\nWyzwalają zaznaczony: 1\n  pom. 1 (2, 3)\n",
      "«Sektor (4, 4): brak»\n«Wyzwalają zaznaczony: 1»\n  «pom. 1 (2, 3)»\n"},
     {"an unnamed type", [] { return ObjectTypeLabel(kKindTr3, 30000); }, "Obiekt #30000", "«Obiekt #30000»"},
+    {"a base room's alternate moved with it", [] { return PairMoved(1, &MovedRight, false); },
+     "Razem z pomieszczeniem przesunięto jego alternatywę (pomieszczenie 3): gry zamieniają je w miejscu",
+     "«Razem z pomieszczeniem przesunięto jego alternatywę (pomieszczenie 3): gry zamieniają je w miejscu»"},
+    {"an alternate's base moved with it", [] { return PairMoved(3, &MovedRight, false); },
+     "Razem z alternatywą przesunięto pomieszczenie 1, którego jest alternatywą: gry zamieniają je w miejscu",
+     "«Razem z alternatywą przesunięto pomieszczenie 1, którego jest alternatywą: gry zamieniają je w miejscu»"},
+    {"a move next to the pair's other room", [] { return PairMoved(3, &MovedNextToThePair, true); },
+     "Pomieszczenie 1 i jego alternatywa (pomieszczenie 3) stoją w jednym miejscu: gry zamieniają je w miejscu, więc "
+     "nie można dosunąć jednego do drugiego",
+     "«Pomieszczenie 1 i jego alternatywa (pomieszczenie 3) stoją w jednym miejscu: gry zamieniają je w miejscu, więc "
+     "nie można dosunąć jednego do drugiego»"},
 };
 
 TEST(TranslatedTexts, ObjectTextsAreWholeSentencesWithTheirNumbersFilledIn) {
