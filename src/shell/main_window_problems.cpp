@@ -89,6 +89,15 @@ void TForm1::JumpToProblem(const Problem& p) {
     CenterView();  // the room framed, its marked sector and object in it
 }
 
-void TForm1::FixProblemClick(const Problem& p) { ApplyObjects(FixProblem(*project_, objects_.level, p)); }
+void TForm1::FixProblemClick(const Problem& p) {
+    if (!ProblemFixChangesRooms(p)) {
+        ApplyObjects(FixProblem(*project_, objects_.level, p));
+        return;
+    }
+    // A fix of the rooms works from the problem's room, made current as a jump makes it.
+    JumpToProblem(p);
+    step_label_ = tr("naprawa: przejście z pomieszczenia %1").arg(p.room).toStdString();
+    Apply(FixRoomsProblem(*project_, p));
+}
 
 }  // namespace vm::shell
