@@ -334,6 +334,8 @@ ProjectCheck CheckProject(const EditorProject& project, TrLevel& level, BuildSes
     check.problems = std::move(built.problems);
     check.built = built.built;
     check.level_made = built.level_made;
+    check.boxes_made = built.boxes_made;
+    check.messages = std::move(built.messages);
     if (built.level_made) {
         check.budgets = LevelBudgets(level);
         for (Problem& p : BudgetProblems(check.budgets)) check.problems.push_back(std::move(p));

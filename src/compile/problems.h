@@ -30,6 +30,8 @@ struct ProjectCheck {
     std::vector<Budget> budgets;    // empty when the level could not be built
     bool built = false;             // the level passed every check of a build
     bool level_made = false;        // the level was made in memory, refused or not (so the level checks ran)
+    bool boxes_made = false;        // its boxes, overlaps and zones were made
+    std::vector<std::string> messages;  // the build's messages, as its report gives them
     int Count(Severity s) const;
 };
 

@@ -19,6 +19,7 @@
 #include "project/project_file.h"
 #include "shell/tool_window.h"
 #include "shell/main_window.h"
+#include "shell/plan_panel.h"
 #include "shell/problems_window.h"
 #include "shell/prompts.h"
 #include "shell_support.h"
@@ -127,6 +128,35 @@ const Problem* Choose(ProblemsWindow& window, const std::string& code) {
             return window.Current();
         }
     return nullptr;
+}
+
+TEST_F(ProblemsWindowTest, OneLevelBuiltInMemoryServesThePlanAndTheList) {
+    w.resize(1000, 600);
+    w.show();
+    w.ShowProblemsWindow();
+    w.Plan().overlay_boxes->trigger();  // the plan shows the boxes of the level built in memory
+    ASSERT_TRUE(w.Plan().panel->isVisible());
+    WaitForCheck();
+    ASSERT_NE(w.InMemoryLevel()->Last(), nullptr);
+    EXPECT_EQ(w.Plan().view.Level(), w.InMemoryLevel()->Last()->level);
+    // A dog in room 1's wall: the build refuses it, yet the plan still has the level's boxes.
+    LevelObjects& o = w.Objects().level;
+    o.objects.push_back(ObjectOnSector(o, w.Project(), ObjectKind::Item, 1, 1, 2, 15));
+    w.ProblemsChanged();
+    w.PlanChanged();
+    WaitForCheck();
+    ASSERT_EQ(Codes(), std::vector<std::string>{"item-in-wall"});
+    EXPECT_FALSE(w.Plan().view.Boxes().Empty());
+    EXPECT_EQ(w.Plan().view.Level(), w.InMemoryLevel()->Last()->level);
+    // "Napraw", an edit that both the plan and the list follow: one build for the two.
+    const uint64_t asked = w.InMemoryLevel()->Asked();
+    ASSERT_NE(Choose(*w.Problems, "item-in-wall"), nullptr);
+    w.Problems->FixButton->click();
+    WaitForCheck();
+    EXPECT_EQ(Codes(), std::vector<std::string>{});
+    EXPECT_EQ(w.InMemoryLevel()->Asked(), asked + 1);
+    EXPECT_EQ(w.Plan().view.Level(), w.InMemoryLevel()->Last()->level);
+    EXPECT_EQ(w.InMemoryLevel()->Last()->generation, w.InMemoryLevel()->Asked());
 }
 
 TEST_F(ProblemsWindowTest, AnActionNamingAMissingItemIsJumpedToAndRemoved) {
