@@ -104,6 +104,15 @@ ObjectCommandResult RemoveMissingActions(const EditorProject& project, LevelObje
     return r;
 }
 
+// The room a side link in a wall of the room leads to (0-based), or -1.
+int SideLinkInWall(const EditorRoom& room, int column, int row) {
+    if (column < 1 || column > room.num_x_sectors || row < 1 || row > room.num_z_sectors) return -1;
+    if (WallSideOf(room, column, row) == 0) return -1;
+    const int k = SectorIndex(room.num_z_sectors, column, row) - 1;
+    if (k >= kMaxSectors || room.sectors[k].portal_mark != 2 || room.tr_sectors[k].room_above == kNoRoom) return -1;
+    return int(room.tr_sectors[k].room_above);
+}
+
 CommandResult RefusedRooms(const std::string& utf8) {
     CommandResult r;
     r.message = Utf8ToCp1250(utf8);
@@ -118,6 +127,13 @@ bool ProblemHasFix(const Problem& problem) {
 }
 
 bool ProblemFixChangesRooms(const Problem& problem) { return problem.code == "link-without-view"; }
+
+bool ProblemFixApplies(const EditorProject& project, const Problem& problem) {
+    if (!ProblemHasFix(problem)) return false;
+    if (!ProblemFixChangesRooms(problem)) return true;
+    return problem.room >= 1 && problem.room <= project.room_count &&
+           SideLinkInWall(project.room(problem.room), problem.column, problem.row) >= 0;
+}
 
 ObjectCommandResult FixProblem(const EditorProject& project, LevelObjects& objects, const Problem& problem) {
     if (problem.code == "item-in-wall") return MoveOutOfWall(project, objects, problem);
@@ -134,14 +150,8 @@ CommandResult FixRoomsProblem(EditorProject& project, const Problem& problem) {
     const EditorRoom& room = project.room(problem.room);
     const int nz = room.num_z_sectors;
     const int side = WallSideOf(room, problem.column, problem.row);
-    auto side_link = [&](int column, int row) {
-        if (column < 1 || column > room.num_x_sectors || row < 1 || row > nz) return -1;
-        const int k = SectorIndex(nz, column, row) - 1;
-        if (k >= kMaxSectors || room.sectors[k].portal_mark != 2 || room.tr_sectors[k].room_above == kNoRoom) return -1;
-        return int(room.tr_sectors[k].room_above);
-    };
-    const int to = side_link(problem.column, problem.row);
-    if (side == 0 || to < 0)
+    const int to = SideLinkInWall(room, problem.column, problem.row);
+    if (to < 0)
         return RefusedRooms(Tr("ProblemFixes",
                                "Przejście naprawia tylko połączenie w ścianie: widok portalu podłogi lub sufitu dodaj "
                                "w oknie narzędzi."));
@@ -151,7 +161,7 @@ CommandResult FixRoomsProblem(EditorProject& project, const Problem& problem) {
     int width = 1;
     while (true) {
         const int column = problem.column + (along_columns ? width : 0), row = problem.row + (along_columns ? 0 : width);
-        if (WallSideOf(room, column, row) != side || side_link(column, row) != to) break;
+        if (WallSideOf(room, column, row) != side || SideLinkInWall(room, column, row) != to) break;
         ++width;
     }
     project.current_room = uint8_t(problem.room);

@@ -13,6 +13,9 @@ namespace vm {
 
 // Whether FixProblem or FixRoomsProblem has a fix for the problem's code.
 bool ProblemHasFix(const Problem& problem);
+// Whether the fix would apply to the project as it is now: for a link without a portal view, its
+// sector is still a side link in a wall (floor and ceiling links have no doorway to make).
+bool ProblemFixApplies(const EditorProject& project, const Problem& problem);
 // Whether the fix changes the rooms (FixRoomsProblem) rather than the objects (FixProblem).
 bool ProblemFixChangesRooms(const Problem& problem);
 // Does the fix on the objects; refused (nothing changed) with a message in Polish when the

@@ -29,6 +29,7 @@ void TForm1::StartProblems() {
     Problems = new ProblemsWindow(this);
     Problems->on_jump = [this](const Problem& p) { JumpToProblem(p); };
     Problems->on_fix = [this](const Problem& p) { FixProblemClick(p); };
+    Problems->can_fix = [this](const Problem& p) { return ProblemFixApplies(*project_, p); };
     ProblemCountsPanel = new QLabel(this);
     ProblemCountsPanel->setObjectName(QStringLiteral("StatusProblems"));
     statusBar()->addPermanentWidget(ProblemCountsPanel);

@@ -79,7 +79,7 @@ const Problem* ProblemsWindow::Current() const {
 
 void ProblemsWindow::UpdateFixButton() {
     const Problem* p = Current();
-    FixButton->setEnabled(p && ProblemHasFix(*p));
+    FixButton->setEnabled(p && (can_fix ? can_fix(*p) : ProblemHasFix(*p)));
 }
 
 void ProblemsWindow::ShowProblems(const std::vector<Problem>& problems) {

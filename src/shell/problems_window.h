@@ -38,6 +38,8 @@ public:
     QPushButton* FixButton = nullptr;
     QLabel* Summary = nullptr;
     std::function<void(const Problem&)> on_jump, on_fix;
+    // Whether "Napraw" is offered for a problem (ProblemHasFix when unset).
+    std::function<bool(const Problem&)> can_fix;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -143,6 +143,9 @@ TEST_F(Fixes, ALinkWithoutAPortalViewGetsTheDoorway) {
     ASSERT_EQ(floor.size(), 1u);
     auto copy = NewProject();
     std::memcpy(static_cast<void*>(copy.get()), p.get(), sizeof(EditorProject));
+    EXPECT_TRUE(ProblemHasFix(floor[0]));
+    EXPECT_FALSE(ProblemFixApplies(*p, floor[0]));  // "Napraw" is not offered for it
+    EXPECT_TRUE(ProblemFixApplies(*p, problem));
     EXPECT_NE(FixRoomsProblem(*p, floor[0]).message, "");
     EXPECT_EQ(std::memcmp(copy.get(), p.get(), sizeof(EditorProject)), 0);
 }
