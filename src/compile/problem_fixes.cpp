@@ -164,8 +164,11 @@ CommandResult FixRoomsProblem(EditorProject& project, const Problem& problem) {
         if (WallSideOf(room, column, row) != side || SideLinkInWall(room, column, row) != to) break;
         ++width;
     }
+    const uint8_t current = project.current_room;
     project.current_room = uint8_t(problem.room);
-    return MakeDoorway(project, {SectorIndex(nz, problem.column, problem.row), width, to + 1});
+    CommandResult r = MakeDoorway(project, {SectorIndex(nz, problem.column, problem.row), width, to + 1});
+    if (!r.redraw) project.current_room = current;  // refused: nothing changed
+    return r;
 }
 
 }  // namespace vm

@@ -137,6 +137,17 @@ TEST_F(Fixes, ALinkWithoutAPortalViewGetsTheDoorway) {
     EXPECT_EQ(std::tie(made.side, made.room, made.column, made.row, made.width, made.length),
               std::tie(view.side, view.room, view.column, view.row, view.width, view.length));
     EXPECT_EQ(PortalLinkProblems(*p), std::vector<Problem>{});
+    // Room 1's view lost again with room 2 moved away: the doorway command refuses, the current
+    // room stays as it was.
+    EXPECT_FALSE(FixProblem(*p, o, problem).changed);  // not a fix of the objects
+    p->room(1).num_portal_views = 0;
+    p->room(2).pos_x += 10;
+    p->current_room = 2;
+    EXPECT_NE(FixRoomsProblem(*p, problem).message, "");
+    EXPECT_EQ(p->current_room, 2);
+    EXPECT_EQ(p->room(1).num_portal_views, 0);
+    p->room(2).pos_x -= 10;
+    p->room(1).num_portal_views = 1;
     // A floor link without a view: refused with the reason, nothing changed.
     test::Tr(p->room(1), 4, 4).room_below = 1;
     const std::vector<Problem> floor = PortalLinkProblems(*p);
