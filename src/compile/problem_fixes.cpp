@@ -144,7 +144,8 @@ ObjectCommandResult FixProblem(const EditorProject& project, LevelObjects& objec
 }
 
 CommandResult FixRoomsProblem(EditorProject& project, const Problem& problem) {
-    if (!ProblemFixChangesRooms(problem)) return RefusedRooms("Tego problemu nie da się naprawić jednym poleceniem.");
+    if (!ProblemFixChangesRooms(problem))
+        return RefusedRooms(Tr("ProblemFixes", "Tego problemu nie da się naprawić jednym poleceniem."));
     if (problem.room < 1 || problem.room > project.room_count)
         return RefusedRooms(Tr("ProblemFixes", "Nie ma takiego pomieszczenia."));
     const EditorRoom& room = project.room(problem.room);

@@ -55,6 +55,7 @@ bool TForm1::ProblemsBusy() const {
 
 void TForm1::AskMemoryLevel() {
     if (problems_timer_) problems_timer_->stop();
+    if (!memory_level_) return;  // the window is going
     plan::PlanLevelWorker::Request q;
     q.project = memory_level_->TakeProjectBuffer();
     std::memcpy(static_cast<void*>(q.project.get()), project_.get(), sizeof(EditorProject));
@@ -68,7 +69,7 @@ void TForm1::AskMemoryLevel() {
 }
 
 void TForm1::TakeMemoryLevel() {
-    const plan::PlanLevelWorker::Result* r = memory_level_->Last();
+    const plan::PlanLevelWorker::Result* r = memory_level_ ? memory_level_->Last() : nullptr;
     if (!r) return;
     Problems->ShowProblems(r->check.problems);
     ProblemCountsPanel->setText(CountsText(r->check.Count(Severity::kError), r->check.Count(Severity::kWarning)));
