@@ -146,8 +146,10 @@ void TForm1::TakePlanLevel() {
     const plan::PlanLevelWorker::Result* r = memory_level_ ? memory_level_->Last() : nullptr;
     if (!r) return;
     // The level of the result taken before is the worker's again: the plan lets go of it. A
-    // hidden plan takes no level (its panel asks for one when shown).
-    if (r->generation <= t.forgotten || !t.panel->isVisible()) {
+    // hidden plan takes no level (its panel asks for one when shown), and costs nothing then.
+    const bool take = r->generation > t.forgotten && t.panel->isVisible();
+    if (!take && !t.view.Level()) return;
+    if (!take) {
         t.view.ClearLevel();
     } else if (r->build.boxes) {
         t.view.SetLevel(r->boxes, r->level);
