@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "problems_window.h"
 #include "status_label.h"
 
 #include <QCloseEvent>
@@ -175,7 +176,9 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
-    if (plan_) plan_->worker.reset();  // its thread ends before the window goes
+    // The level's worker thread ends before the window goes.
+    delete memory_level_;
+    memory_level_ = nullptr;
     // The GL panel goes first: its context is released while the viewport still exists.
     view_->viewport.ReleaseContext();
     delete Panel1;
