@@ -328,7 +328,7 @@ void BM_CheckVariedProject(benchmark::State& state) {
 BENCHMARK(BM_CheckVariedProject)->Unit(benchmark::kMillisecond);
 
 // What the editor's window thread does for a check after an edit: copies of the project (into the
-// buffer the problems window keeps for it) and of 256 items for the checking thread.
+// buffer the level worker hands back for it) and of 256 items for the checking thread.
 void BM_CheckSnapshot(benchmark::State& state) {
     auto project = vm::NewProject();
     std::string why;

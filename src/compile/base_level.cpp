@@ -2,6 +2,7 @@
 
 #include "level/level_file.h"
 #include "project/file_error.h"
+#include "project/translate.h"
 
 namespace vm {
 
@@ -23,8 +24,9 @@ BaseLevelRead ReadBaseLevel(const std::string& path, TrLevel& level, BuildSessio
         r.message = e.what();
     }
     if (!r.ok) {
-        r.window_message = (missing ? "Nie ma pliku poziomu bazowego: " : "To nie jest poziom, który edytor umie czytać: ") +
-                           path + "\n\n" + r.message;
+        r.window_message = Fill(missing ? Tr("base_level", "Nie ma pliku poziomu bazowego: %1\n\n%2")
+                                        : Tr("base_level", "To nie jest poziom, który edytor umie czytać: %1\n\n%2"),
+                                {path, r.message});
         // A read cut short leaves the tables read before the fault: none of it is a base level.
         ClearLevel(level);
         return r;

@@ -40,6 +40,22 @@ void AddTextProblems(BuildResult& result, const char* code, const std::vector<st
         result.problems.push_back({Severity::kError, code, 0, 0, 0, 0, "... and " + std::to_string(total - texts.size()) + " more"});
 }
 
+// The level check's problems with their places: those naming an item or camera that is not
+// there, or a type with no model, by codes of their own (a fix finds them by those).
+void AddLevelCheckProblems(BuildResult& result, const LevelCheck& check) {
+    for (std::size_t i = 0; i < check.problems.size(); ++i) {
+        const LevelCheckPlace place = i < check.places.size() ? check.places[i] : LevelCheckPlace{};
+        const char* code = place.kind == LevelCheckPlace::kMissingItem     ? "missing-item"
+                           : place.kind == LevelCheckPlace::kMissingCamera ? "missing-camera"
+                           : place.kind == LevelCheckPlace::kMissingType   ? "missing-model"
+                                                                           : "level-check";
+        result.problems.push_back({Severity::kError, code, place.room, place.column, place.row, place.item, check.problems[i]});
+    }
+    if (check.total > check.problems.size())
+        result.problems.push_back({Severity::kError, "level-check", 0, 0, 0, 0,
+                                   "... and " + std::to_string(check.total - check.problems.size()) + " more"});
+}
+
 }  // namespace
 
 // Whether Lara can start on the sector: open with room to stand (three clicks), flat, and not an
@@ -204,6 +220,9 @@ BuildFiles ProjectBuildFiles(const EditorProject& project, const std::string& pr
 BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSession& session, const BuildFiles& files,
                        const std::string& program_dir, const BuildHooks& hooks) {
     BuildResult result;
+    // A refusal found once the rooms are compiled ends the build, unless it is collected.
+    const bool collect = hooks.collect_refusals && !hooks.write_level;
+    bool refused = false;
     auto say = [&](std::string m) {
         result.errors = true;
         result.problems.push_back({Severity::kError, "build", 0, 0, 0, 0, m});
@@ -246,15 +265,20 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         BuildFloorData(level, project, program_dir);
         const bool lara_placed = PlaceLara(project, level);
         LaraSpot lara_spot;
+        bool lara_spot_found = true;
         if (hooks.lara_override && !FindLaraSpot(level, *hooks.lara_override, lara_spot)) {
             say(NoLaraSpotMessage(project, hooks.lara_override->room));
-            return result;
+            if (!collect) return result;
+            refused = true;
+            lara_spot_found = false;
         }
         const bool in_memory = hooks.items_in_memory && hooks.load_items;
         const bool items_given = in_memory || (!Blank(files.items) && FileExists(files.items));
+        bool lara_refused = false;
         if (!lara_placed && !items_given && !hooks.lara_override) {
             say(LaraHasNoPlaceMessage(project));
-            return result;
+            if (!collect) return result;
+            refused = lara_refused = true;
         }
         NormalizeLevelTables(level);
         level.num_cameras = 0;
@@ -282,7 +306,10 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
                     for (const std::string& m : objects.messages) result.messages.push_back(m);
                     result.errors = result.errors || objects.refused;
                     for (Problem& p : objects.problems) result.problems.push_back(std::move(p));
-                    if (objects.refused) return result;
+                    if (objects.refused) {
+                        if (!collect) return result;
+                        refused = true;
+                    }
                 }
             }
         }
@@ -320,13 +347,15 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
             }
         }
 
-        if (hooks.lara_override && !PutLara(level, lara_spot)) {
+        if (hooks.lara_override && lara_spot_found && !PutLara(level, lara_spot)) {
             say("The level was not built: its item table is full, there is no room for Lara");
-            return result;
+            if (!collect) return result;
+            refused = true;
         }
-        if (!lara_placed && !LevelHasLara(level)) {
+        if (!lara_refused && !lara_placed && !LevelHasLara(level)) {
             say(LaraHasNoPlaceMessage(project) + "; the items file does not place her either");
-            return result;
+            if (!collect) return result;
+            refused = true;
         }
         result.check = CheckLevel(level);
         // What the build makes keeps the edge rule the games' own levels bend in places.
@@ -335,24 +364,26 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
                                       "share an edge that is closed in part");
             AddProblems(result, result.check.closed_edges, result.check.boxes.closed_edges);
             AddTextProblems(result, "box-edge", result.check.closed_edges, result.check.boxes.closed_edges);
-            return result;
-        }
-        if (!result.check.ok()) {
+            if (!collect) return result;
+            refused = true;
+        } else if (!result.check.ok()) {
             result.messages.push_back(result.check.total == result.check.boxes.problems
                     ? "The level was not written: its boxes, overlaps or zones break the rules creatures find their way by"
                     : "The level was not written: it refers to things that do not exist");
             AddProblems(result, result.check.problems, result.check.total);
-            AddTextProblems(result, "level-check", result.check.problems, result.check.total);
-            return result;
+            AddLevelCheckProblems(result, result.check);
+            if (!collect) return result;
+            refused = true;
         }
-        if (hooks.write_level) {
+        result.level_made = true;
+        if (hooks.write_level && !refused) {
             if (SaveLevel(level, files.output) != kLevelDone) {
                 say("The level was not written: the base level's version is unknown");
                 return result;
             }
             result.written = true;
         }
-        result.built = true;
+        result.built = !refused;
         for (std::vector<Problem> found : {PortalLinkProblems(project), DoorProblems(level), SeveralTriggerProblems(level)})
             for (Problem& p : found) {
                 result.warnings.push_back(p.text);

@@ -70,6 +70,10 @@ struct BuildHooks {
     // False: the level is built and checked in memory only; no file is written and the output
     // name may be blank.
     bool write_level = true;
+    // With write_level false: the level's own refusals (no place for Lara, items in walls or two
+    // Laras, a level that fails its check) are collected and the build goes on to its end, so a
+    // check sees everything the level holds; built stays false. A written build stops at the first.
+    bool collect_refusals = false;
 };
 
 // What the build remembers between builds: the base level the level record holds.
@@ -82,6 +86,7 @@ struct BuildResult {
     bool written = false;               // the output file was written
     bool built = false;                 // the level passed every check (and was written unless kept in memory)
     bool boxes_made = false;            // its boxes, overlaps and zones were made (a check may still refuse it)
+    bool level_made = false;            // every step ran and the level's check was made (refused or not)
     bool errors = false;                // some message is an error, not only a warning
     LevelCheck check;                   // of the built level, when the build got that far
     std::vector<std::string> warnings;  // things the level holds that are likely mistakes; the level is still written

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "compile/build_objects.h"
+#include "compile/build_report.h"
 #include "compile/floor_boxes.h"
 #include "compile/room_compiler.h"
 #include "level/boxes.h"
@@ -100,7 +101,8 @@ void TriggerProblems(const EditorProject& project, const TrLevel& level, std::ve
 
 // A creature whose boxes never join Lara's: it waits where it stands. The games' creatures find
 // their way through the zones and overlaps of their class (FindReach follows them as they do).
-void ReachProblems(const TrLevel& level, std::vector<Problem>& out) {
+// A creature in a wall is the item-in-wall error's, not this.
+void ReachProblems(const EditorProject& project, const TrLevel& level, std::vector<Problem>& out) {
     const uint32_t items = std::min<uint32_t>(level.num_entities, kMaxEntities);
     std::optional<ItemPlace> lara;
     for (uint32_t i = 0; i < items && !lara; ++i)
@@ -113,6 +115,11 @@ void ReachProblems(const TrLevel& level, std::vector<Problem>& out) {
         if (CategoryOfType(level.kind, e.type) != ObjectCategory::Creature) continue;
         const ItemPlace p = PlaceOf(level, i);
         if (!p.on_grid) continue;
+        if (p.at.room < project.room_count) {
+            const EditorRoom& own = project.room(p.at.room + 1);
+            const int k = p.at.column * own.num_z_sectors + p.at.row;
+            if (k < std::min(own.sector_count(), kMaxSectors) && IsWallSector(own, k)) continue;
+        }
         auto it = std::find_if(by_type.begin(), by_type.end(), [&](const auto& t) { return t.first == e.type; });
         if (it == by_type.end()) it = by_type.insert(by_type.end(), {e.type, {}});
         it->second.push_back(p);
@@ -310,7 +317,7 @@ std::vector<Problem> BudgetProblems(const std::vector<Budget>& budgets) {
 std::vector<Problem> LevelProblems(const EditorProject& project, const TrLevel& level) {
     std::vector<Problem> out;
     TriggerProblems(project, level, out);
-    ReachProblems(level, out);
+    ReachProblems(project, level, out);
     OverlapProblems(level, out);
     GeometryProblems(project, out);
     return out;
@@ -319,14 +326,31 @@ std::vector<Problem> LevelProblems(const EditorProject& project, const TrLevel& 
 ProjectCheck CheckProject(const EditorProject& project, TrLevel& level, BuildSession& session, const BuildFiles& files,
                           const std::string& program_dir, BuildHooks hooks) {
     hooks.write_level = false;
+    // A refusal does not hide the rest: the build goes on in memory and every check runs on
+    // what it made.
+    hooks.collect_refusals = true;
     ProjectCheck check;
     BuildResult built = BuildLevel(project, level, session, files, program_dir, hooks);
     check.problems = std::move(built.problems);
     check.built = built.built;
-    if (check.built) {
+    check.level_made = built.level_made;
+    check.boxes_made = built.boxes_made;
+    check.messages = std::move(built.messages);
+    if (built.level_made) {
         check.budgets = LevelBudgets(level);
         for (Problem& p : BudgetProblems(check.budgets)) check.problems.push_back(std::move(p));
         for (Problem& p : LevelProblems(project, level)) check.problems.push_back(std::move(p));
+    } else {
+        // No level to look at (no base level, references to nothing, tables overrun): what the
+        // project alone shows. The links of a project whose references are broken are left to those.
+        const bool references_whole =
+            std::none_of(check.problems.begin(), check.problems.end(), [](const Problem& p) {
+                return p.code == "link-room" || p.code == "view-room" || p.code == "view-place" || p.code == "views" ||
+                       p.code == "room-size" || p.code == "no-rooms";
+            });
+        if (references_whole)
+            for (Problem& p : PortalLinkProblems(project)) check.problems.push_back(std::move(p));
+        GeometryProblems(project, check.problems);
     }
     std::stable_sort(check.problems.begin(), check.problems.end(),
                      [](const Problem& a, const Problem& b) { return int(a.severity) < int(b.severity); });

@@ -28,7 +28,10 @@ struct Budget {
 struct ProjectCheck {
     std::vector<Problem> problems;  // errors first, then warnings, then notes; each kind in the order found
     std::vector<Budget> budgets;    // empty when the level could not be built
-    bool built = false;             // the level built (so the level checks ran)
+    bool built = false;             // the level passed every check of a build
+    bool level_made = false;        // the level was made in memory, refused or not (so the level checks ran)
+    bool boxes_made = false;        // its boxes, overlaps and zones were made
+    std::vector<std::string> messages;  // the build's messages, as its report gives them
     int Count(Severity s) const;
 };
 
@@ -42,7 +45,8 @@ std::vector<Budget> LevelBudgets(const TrLevel& level);
 std::vector<Problem> LevelProblems(const EditorProject& project, const TrLevel& level);
 
 // The whole check: the build in memory (hooks.write_level is ignored; nothing is written), its
-// refusals and warnings, then, when it built, the budgets and LevelProblems. `level` and
+// refusals and warnings (collected: a refusal does not stop it), then, when the level was made,
+// the budgets and LevelProblems; when it was not, the checks the project alone allows. `level` and
 // `session` are those of BuildLevel: a session that read the base level already reads it again
 // only when its name changes.
 ProjectCheck CheckProject(const EditorProject& project, TrLevel& level, BuildSession& session, const BuildFiles& files,

@@ -45,8 +45,10 @@ public:
         }
         result_.boxes = CheckBoxRules(lv_, result_.problems, LevelCheck::kKeep);
         result_.total += result_.boxes.problems;
+        result_.places.resize(result_.problems.size());
         CheckBoxEdges(lv_, result_.boxes, result_.closed_edges, LevelCheck::kKeep);
         for (uint32_t i = 0; i < items_; ++i) Item(i);
+        here_ = {};
         for (uint32_t i = 0; i < cameras_; ++i) {
             const auto& c = lv_.cameras[i];
             const int room = int16_t(c[12] | (c[13] << 8));
@@ -59,8 +61,14 @@ private:
     template <class T>
     static std::string N(T v) { return std::to_string(v); }
 
-    void Problem(std::string text) {
-        if (result_.problems.size() < LevelCheck::kKeep) result_.problems.push_back(std::move(text));
+    void Problem(std::string text, LevelCheckPlace::Kind kind = LevelCheckPlace::kOther, int item = 0) {
+        if (result_.problems.size() < LevelCheck::kKeep) {
+            result_.problems.push_back(std::move(text));
+            LevelCheckPlace place = here_;
+            place.kind = kind;
+            if (item > 0) place.item = item;
+            result_.places.push_back(place);
+        }
         ++result_.total;
     }
 
@@ -75,6 +83,7 @@ private:
 
     void Room(int r) {
         const TrRoom& room = lv_.rooms[std::size_t(r)];
+        here_ = {LevelCheckPlace::kOther, r + 1, 0, 0, 0};
         const std::string at = RoomName(r) + ": ";
         if (room.num_vertices > kMaxRoomVertices) Problem(at + N(room.num_vertices) + " vertices, more than " + N(kMaxRoomVertices));
         if (room.num_rectangles > kMaxRoomRectangles) Problem(at + N(room.num_rectangles) + " rectangles, more than " + N(kMaxRoomRectangles));
@@ -120,9 +129,12 @@ private:
             return;
         }
         for (int k = 0; k < sectors; ++k) Sector(r, k, room.sectors[std::size_t(k)]);
+        here_ = {};
     }
 
     void Sector(int r, int k, const TrSector& s) {
+        const int nz = std::max<int>(lv_.rooms[std::size_t(r)].num_z_sectors, 1);
+        here_ = {LevelCheckPlace::kOther, r + 1, k / nz + 1, k % nz + 1, 0};
         if (s.room_below != 255 && s.room_below >= rooms_) Problem(SectorName(r, k) + ": room below " + N(int(s.room_below) + 1) + " does not exist");
         if (s.room_above != 255 && s.room_above >= rooms_) Problem(SectorName(r, k) + ": room above " + N(int(s.room_above) + 1) + " does not exist");
         if (lv_.kind == kKindTr3) {
@@ -164,16 +176,17 @@ private:
     // A trigger entry: the item of switch, key and pickup triggers, then each action's operand.
     void Trigger(const std::string& at, std::span<const uint16_t> fd, const FloorEntry& e) {
         const TriggerEntryWords t = ReadTriggerEntry(fd, e);
-        if (t.item_word) ItemRef(at, "trigger", fd[*t.item_word] & kActionOperandMask);
+        if (t.item_word) ItemRef(at, "trigger", fd[*t.item_word] & kActionOperandMask, LevelCheckPlace::kOther);
         for (const TriggerEntryWords::Action& a : t.actions) {
             switch (a.action) {
-                case kActionItem: ItemRef(at, "trigger action", a.operand); break;
-                case kActionLookAt: ItemRef(at, "look-at action", a.operand); break;
+                case kActionItem: ItemRef(at, "trigger action", a.operand, LevelCheckPlace::kMissingItem); break;
+                case kActionLookAt: ItemRef(at, "look-at action", a.operand, LevelCheckPlace::kMissingItem); break;
                 case kActionCamera:
                 case kActionFlow:
                     if (uint32_t(a.operand) >= cameras_)
                         Problem(at + (a.action == kActionCamera ? "camera action names camera " : "underwater current names camera ") +
-                                N(a.operand + 1) + ", the level has " + N(cameras_));
+                                    N(a.operand + 1) + ", the level has " + N(cameras_),
+                                LevelCheckPlace::kMissingCamera);
                     break;
                 case kActionFlipMap:
                 case kActionFlipOn:
@@ -190,9 +203,9 @@ private:
         }
     }
 
-    void ItemRef(const std::string& at, const char* what, int item) {
+    void ItemRef(const std::string& at, const char* what, int item, LevelCheckPlace::Kind kind) {
         if (uint32_t(item) >= items_)
-            Problem(at + what + " names item " + N(item + 1) + ", the level has " + N(items_) + " items");
+            Problem(at + what + " names item " + N(item + 1) + ", the level has " + N(items_) + " items", kind, item + 1);
     }
 
     void Limit(const std::string& at, int action, int operand, int limit) {
@@ -204,7 +217,16 @@ private:
     void Item(uint32_t i) {
         const TrEntity22 e = wide_ ? NarrowEntity(lv_.entities24[i]) : lv_.entities22[i];
         const std::string at = "item " + N(i + 1) + ": ";
-        if (!LevelHasItemType(lv_, e.type)) Problem(at + "type " + N(e.type) + " is neither a model nor a sprite of the level");
+        here_ = {LevelCheckPlace::kOther, 0, 0, 0, int(i) + 1};
+        if (e.room >= 0 && e.room < rooms_) {
+            const TrRoom& room = lv_.rooms[std::size_t(e.room)];
+            const int64_t x = int64_t(e.x) - room.x, z = int64_t(e.z) - room.z;
+            here_.room = e.room + 1;
+            if (x >= 0 && z >= 0 && x < int64_t(room.num_x_sectors) * 1024 && z < int64_t(room.num_z_sectors) * 1024)
+                here_.column = int(x / 1024) + 1, here_.row = int(z / 1024) + 1;
+        }
+        if (!LevelHasItemType(lv_, e.type))
+            Problem(at + "type " + N(e.type) + " is neither a model nor a sprite of the level", LevelCheckPlace::kMissingType);
         if (e.room < 0 || e.room >= rooms_) {
             Problem(at + "lies in " + RoomName(e.room) + ", which does not exist");
             return;
@@ -237,6 +259,7 @@ private:
     const uint32_t items_, cameras_, fd_size_;
     const ActionLimits limits_;
     LevelCheck result_;
+    LevelCheckPlace here_;  // where the walk is: what Problem names
 };
 
 }  // namespace

@@ -15,9 +15,24 @@
 
 namespace vm {
 
+// What a problem of the level check is of, and where it lies, for a list that jumps there.
+struct LevelCheckPlace {
+    enum Kind : uint8_t {
+        kOther,
+        kMissingItem,    // a trigger's item or look-at action names an item the level does not have
+        kMissingCamera,  // a camera or current action names a camera the level does not have
+        kMissingType,    // an item's type is neither a model nor a sprite of the level
+    };
+    Kind kind = kOther;
+    int room = 0;  // from 1; 0 not known
+    int column = 0, row = 0;
+    int item = 0;  // from 1: the item named (kMissingItem) or the item at fault (kMissingType)
+};
+
 struct LevelCheck {
     static constexpr std::size_t kKeep = 50;  // problems kept as text; the rest are only counted
     std::vector<std::string> problems;
+    std::vector<LevelCheckPlace> places;  // one for each of problems
     std::size_t total = 0;
     BoxRuleCounts boxes;  // what the box rules looked at, and their problems (counted in total)
     // Linked boxes whose shared edge is closed in part (boxes.closed_edges of them): the games'

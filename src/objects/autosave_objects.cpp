@@ -7,6 +7,7 @@
 #include "project/binio.h"
 #include "project/file_error.h"
 #include "project/project_file.h"
+#include "project/translate.h"
 
 namespace vm {
 
@@ -29,14 +30,15 @@ CopyObjects ReadCopyObjects(const AutosaveCopy& copy, const EditorProject& proje
     const std::string items = std::filesystem::path(copy.file).replace_extension(".itm").string();
     if (!FileExists(items)) return r;
     if (layout_kind < 1 || layout_kind > 4) {
-        r.message = "Nie odczytano obiektów kopii: ich układ zależy od poziomu bazowego, który nie jest otwarty.";
+        r.message =
+            Tr("autosave_objects", "Nie odczytano obiektów kopii: ich układ zależy od poziomu bazowego, który nie jest otwarty.");
         return r;
     }
     try {
         r.objects = LoadItemsFileObjects(items, project, layout_kind);
         r.carried = true;
     } catch (const FileError& e) {
-        r.message = "Nie odczytano obiektów kopii: " + std::string(e.what());
+        r.message = Fill(Tr("autosave_objects", "Nie odczytano obiektów kopii: %1"), {e.what()});
     }
     return r;
 }

@@ -4,6 +4,7 @@
 
 #include "objects/object_names.h"
 #include "project/binio.h"
+#include "project/translate.h"
 
 namespace vm {
 namespace {
@@ -28,7 +29,7 @@ ObjectCommandResult Refused(std::string message) {
 int PageIntensity(const LightValues& v) { return int(std::clamp<int64_t>(v.intensity, 0, 0xFFFF)); }
 int PageFade(const LightValues& v) { return int(std::clamp<int64_t>(v.fade, 0, 0x7FFFFFFF)); }
 
-constexpr char kNothingSelected[] = "Nie wybrano obiektu: najpierw kliknij obiekt.";
+std::string NothingSelected() { return Tr("object_editing", "Nie wybrano obiektu: najpierw kliknij obiekt."); }
 
 bool SectorOfCurrentRoom(const EditorProject& p, int sector) {
     return HasCurrentRoom(p) && sector >= 1 && sector <= std::min(p.current().sector_count(), kMaxSectors);
@@ -96,39 +97,45 @@ int TypeToPlace(const ObjectEditState& state, const LevelObjects& objects) {
 ObjectCommandResult PlaceChosenObject(const EditorProject& p, LevelObjects& objects, ObjectEditState& state,
                                       const TrLevel& level, int sector) {
     if (level.kind < 1 || level.kind > 4)
-        return Refused("Najpierw otwórz poziom bazowy: obiekty biorą z niego swoje typy.");
+        return Refused(Tr("object_editing", "Najpierw otwórz poziom bazowy: obiekty biorą z niego swoje typy."));
     if (objects.kind != 0 && objects.kind != level.kind && !objects.objects.empty())
-        return Refused("Obiekty należą do innego rodzaju poziomu niż poziom bazowy; nie można ich mieszać.");
+        return Refused(Tr("object_editing", "Obiekty należą do innego rodzaju poziomu niż poziom bazowy; nie można ich mieszać."));
     if (state.chosen_kind == ObjectKind::Static || state.chosen_kind == ObjectKind::Sound) {
         if (state.chosen_number < 0 || state.chosen_number > 0xFFFF ||
             (state.chosen_kind == ObjectKind::Sound && state.chosen_number > 0x7FFF))
-            return Refused(state.chosen_kind == ObjectKind::Static ? "Najpierw wybierz statyczny obiekt."
-                                                                   : "Najpierw wybierz dźwięk.");
+            return Refused(state.chosen_kind == ObjectKind::Static ? Tr("object_editing", "Najpierw wybierz statyczny obiekt.")
+                                                                   : Tr("object_editing", "Najpierw wybierz dźwięk."));
     }
     if (state.chosen_kind != ObjectKind::Item) {
-        if (!SectorOfCurrentRoom(p, sector)) return Refused("Najpierw kliknij sektor aktualnego pomieszczenia.");
+        if (!SectorOfCurrentRoom(p, sector)) return Refused(Tr("object_editing", "Najpierw kliknij sektor aktualnego pomieszczenia."));
         const ColumnRow cr = SectorColumnRow(p.current().num_z_sectors, sector);
         const int16_t number = int16_t(uint16_t(std::max(state.chosen_number, 0)));
         // A static mesh stands on the floor: PlaceObject refuses a wall like for an item.
         if (state.chosen_kind == ObjectKind::Static)
             return PlaceOnSector(p, objects, state, level, state.chosen_kind, cr, number);
         // A wall sector leaves no room between floor and ceiling to hang a light, a camera or a sound in.
-        if (IsWallSector(p.current(), sector - 1))
-            return Refused("Pomieszczenie " + std::to_string(p.current_room) + ", sektor kolumna " +
-                           std::to_string(cr.column) + ", rząd " + std::to_string(cr.row) + ": to ściana, nie ma w niej miejsca na " +
-                           (state.chosen_kind == ObjectKind::Light    ? "światło"
-                            : state.chosen_kind == ObjectKind::Camera ? "kamerę"
-                                                                      : "źródło dźwięku"));
+        if (IsWallSector(p.current(), sector - 1)) {
+            const std::string text =
+                state.chosen_kind == ObjectKind::Light
+                    ? Tr("object_editing", "Pomieszczenie %1, sektor kolumna %2, rząd %3: to ściana, nie ma w niej "
+                                           "miejsca na światło")
+                : state.chosen_kind == ObjectKind::Camera
+                    ? Tr("object_editing", "Pomieszczenie %1, sektor kolumna %2, rząd %3: to ściana, nie ma w niej "
+                                           "miejsca na kamerę")
+                    : Tr("object_editing", "Pomieszczenie %1, sektor kolumna %2, rząd %3: to ściana, nie ma w niej "
+                                           "miejsca na źródło dźwięku");
+            return Refused(Fill(text, {std::to_string(p.current_room), std::to_string(cr.column), std::to_string(cr.row)}));
+        }
         return PlaceOnSector(p, objects, state, level, state.chosen_kind, cr,
                              state.chosen_kind == ObjectKind::Sound ? number : int16_t(0));
     }
     const int type = TypeToPlace(state, objects);
-    if (type < 0) return Refused("Najpierw wybierz typ na stronie „Obiekty”.");
+    if (type < 0) return Refused(Tr("object_editing", "Najpierw wybierz typ na stronie „Obiekty”."));
     const std::vector<PlaceableType> types = PlaceableTypes(level);
     if (std::none_of(types.begin(), types.end(), [&](const PlaceableType& t) { return t.type == type; }))
-        return Refused(ObjectTypeLabel(level.kind, type) + " (typ " + std::to_string(type) +
-                       ") nie jest modelem poziomu bazowego i nie można go położyć.");
-    if (!SectorOfCurrentRoom(p, sector)) return Refused("Najpierw kliknij sektor aktualnego pomieszczenia.");
+        return Refused(Fill(Tr("object_editing", "%1 (typ %2) nie jest modelem poziomu bazowego i nie można go położyć."),
+                            {ObjectTypeLabel(level.kind, type), std::to_string(type)}));
+    if (!SectorOfCurrentRoom(p, sector)) return Refused(Tr("object_editing", "Najpierw kliknij sektor aktualnego pomieszczenia."));
     const ColumnRow cr = SectorColumnRow(p.current().num_z_sectors, sector);
     return PlaceOnSector(p, objects, state, level, ObjectKind::Item, cr, int16_t(type));
 }
@@ -151,10 +158,11 @@ ObjectCommandResult EndSelection(ObjectEditState& state) {
 
 ObjectCommandResult MoveSelectedObject(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,
                                        int sector) {
-    if (!Valid(objects, state.selected)) return Refused(kNothingSelected);
+    if (!Valid(objects, state.selected)) return Refused(NothingSelected());
     const LevelObject& o = objects.objects[std::size_t(state.selected)];
     if (!SectorOfCurrentRoom(p, sector) || o.room != p.current_room)
-        return Refused("Wskaż sektor pomieszczenia wybranego obiektu (pomieszczenie " + std::to_string(o.room) + ").");
+        return Refused(Fill(Tr("object_editing", "Wskaż sektor pomieszczenia wybranego obiektu (pomieszczenie %1)."),
+                            {std::to_string(o.room)}));
     const ColumnRow cr = SectorColumnRow(p.current().num_z_sectors, sector);
     const ObjectResult moved = MoveObjectToSector(objects, p, state.selected, cr.column, cr.row);
     if (!moved.done) return Refused(moved.message);
@@ -162,17 +170,17 @@ ObjectCommandResult MoveSelectedObject(const EditorProject& p, LevelObjects& obj
 }
 
 ObjectCommandResult TurnSelectedObject(LevelObjects& objects, const ObjectEditState& state, int degrees) {
-    if (!Valid(objects, state.selected)) return Refused(kNothingSelected);
+    if (!Valid(objects, state.selected)) return Refused(NothingSelected());
     const ObjectKind kind = objects.objects[std::size_t(state.selected)].kind;
     if (kind != ObjectKind::Item && kind != ObjectKind::Static)
-        return Refused("Tylko przedmioty i statyczne obiekty mają kierunek.");
+        return Refused(Tr("object_editing", "Tylko przedmioty i statyczne obiekty mają kierunek."));
     const ObjectResult turned = TurnObject(objects, state.selected, degrees * 65536 / 360);
     if (!turned.done) return Refused(turned.message);
     return Changed();
 }
 
 ObjectCommandResult DeleteSelectedObject(LevelObjects& objects, ObjectEditState& state) {
-    if (!Valid(objects, state.selected)) return Refused(kNothingSelected);
+    if (!Valid(objects, state.selected)) return Refused(NothingSelected());
     const ObjectResult deleted = DeleteObject(objects, state.selected);
     if (!deleted.done) return Refused(deleted.message);
     state.selected = -1;
@@ -219,7 +227,7 @@ LightFieldUse EditableLightFields(const LevelObjects& objects, const ObjectEditS
 
 ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,
                                       const ObjectFields& fields) {
-    if (!Valid(objects, state.selected)) return Refused(kNothingSelected);
+    if (!Valid(objects, state.selected)) return Refused(NothingSelected());
     LevelObject o = objects.objects[std::size_t(state.selected)];
     const LevelObject before = o;
     if (o.room >= 1 && o.room <= p.room_count) {
@@ -239,7 +247,7 @@ ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& obje
         o.flags = uint16_t(std::clamp(fields.camera_flags, 0, 0xFFFF));
     } else if (o.kind == ObjectKind::Static) {
         const int degrees = ((fields.angle_degrees % 360) + 360) % 360;
-        if (degrees % 90 != 0) return Refused("Statyczny obiekt obraca się tylko o wielokrotności 90°");
+        if (degrees % 90 != 0) return Refused(Tr("object_editing", "Statyczny obiekt obraca się tylko o wielokrotności 90°"));
         if (AngleDegrees(o.angle) != degrees) o.angle = AngleFromDegrees(degrees);
         o.intensity = int16_t(uint16_t(std::clamp(fields.intensity, 0, 0xFFFF)));
         if (WideObjectRecords(objects.kind) && objects.kind != kKindTr3)
@@ -266,10 +274,10 @@ ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& obje
 std::string ObjectName(const LevelObjects& objects, const LevelObject& o) {
     switch (o.kind) {
         case ObjectKind::Item: return ObjectTypeLabel(objects.kind, o.type);
-        case ObjectKind::Light: return "Światło";
-        case ObjectKind::Camera: return "Kamera";
-        case ObjectKind::Static: return "Statyczny " + std::to_string(uint16_t(o.type));
-        case ObjectKind::Sound: return "Dźwięk " + std::to_string(o.type);
+        case ObjectKind::Light: return Tr("object_editing", "Światło");
+        case ObjectKind::Camera: return Tr("object_editing", "Kamera");
+        case ObjectKind::Static: return Fill(Tr("object_editing", "Statyczny %1"), {std::to_string(uint16_t(o.type))});
+        case ObjectKind::Sound: return Fill(Tr("object_editing", "Dźwięk %1"), {std::to_string(o.type)});
     }
     return {};
 }
@@ -280,9 +288,9 @@ std::string PlaceText(const EditorProject& p, const LevelObject& o) {
     if (o.room < 1 || o.room > p.room_count) return "-";
     const EditorRoom& room = p.room(o.room);
     const int k = SectorOfPlace(room, o.x, o.z);
-    if (k < 0) return "poza";
+    if (k < 0) return Tr("object_editing", "poza");
     const int nz = room.num_z_sectors;
-    return "K" + std::to_string(k / nz + 1) + " R" + std::to_string(k % nz + 1);  // kolumna, rząd
+    return Fill(Tr("object_editing", "K%1 R%2"), {std::to_string(k / nz + 1), std::to_string(k % nz + 1)});  // kolumna, rząd
 }
 }  // namespace
 
@@ -302,13 +310,14 @@ std::string ObjectStatusText(const EditorProject& p, const LevelObjects& objects
     std::string text;
     if (Valid(objects, state.selected)) {
         const LevelObject& o = objects.objects[std::size_t(state.selected)];
-        text = ObjectName(objects, o) + ": pom. " + std::to_string(o.room) + " " + PlaceText(p, o);
+        text = Fill(Tr("object_editing", "%1: pom. %2 %3"), {ObjectName(objects, o), std::to_string(o.room), PlaceText(p, o)});
         if (o.kind == ObjectKind::Item) text += " " + std::to_string(AngleDegrees(o.angle)) + "°";
     }
     const int laras = CountLaras(objects);
     if (laras != 1) {
         if (!text.empty()) text += " | ";
-        text += laras == 0 ? "Brak Lary" : "Lara " + std::to_string(laras) + " razy: poziom ma mieć jedną";
+        text += laras == 0 ? Tr("object_editing", "Brak Lary")
+                           : Fill(Tr("object_editing", "Lara %1 razy: poziom ma mieć jedną"), {std::to_string(laras)});
     }
     return text;
 }

@@ -6,6 +6,7 @@
 
 #include "level/floor_data.h"
 #include "project/binio.h"
+#include "project/translate.h"
 
 namespace vm {
 namespace {
@@ -464,7 +465,7 @@ const ObjectTypeName* FindObjectType(int kind, int type) {
 
 std::string ObjectTypeLabel(int kind, int type) {
     const ObjectTypeName* e = FindObjectType(kind, type);
-    return e ? std::string(e->name) : "Obiekt #" + std::to_string(type);
+    return e ? std::string(e->name) : Fill(Tr("object_names", "Obiekt #%1"), {std::to_string(type)});
 }
 
 ObjectCategory CategoryOfType(int kind, int type) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "project/text.h"
+#include "project/translate.h"
 
 namespace vm {
 namespace {
@@ -17,6 +18,36 @@ CommandResult Refused(const std::string& utf8) {
     CommandResult r;
     r.message = Utf8ToCp1250(utf8);
     return r;
+}
+
+struct RoomPlace {
+    int64_t x, z;
+    int y;
+    bool operator==(const RoomPlace&) const = default;
+};
+
+RoomPlace PlaceOf(const EditorRoom& room) { return {room.pos_x, room.pos_z, room.pos_y}; }
+
+// Room `room` has moved from `before`: the other room of its flipmap pair moves by as much.
+// Returns the notice naming it (code page 1250), "" when nothing else moved.
+std::string CarryFlipPartner(EditorProject& p, const LevelObjects& objects, int room, const RoomPlace& before) {
+    const int partner = FlipPartner(objects, room);
+    if (partner < 1 || partner > p.room_count || partner == room) return {};
+    const RoomPlace now = PlaceOf(p.room(room));
+    if (now == before) return {};
+    EditorRoom& other = p.room(partner);
+    other.pos_x = ClampPosition(int64_t(other.pos_x) + (now.x - before.x));
+    other.pos_z = ClampPosition(int64_t(other.pos_z) + (now.z - before.z));
+    other.pos_y = uint8_t(std::clamp(int(other.pos_y) + (now.y - before.y), 1, 255));
+    const std::string text =
+        AlternateOf(objects, room) == partner
+            ? Fill(Tr("object_room_commands", "Razem z pomieszczeniem przesunięto jego alternatywę (pomieszczenie %1): gry "
+                                 "zamieniają je w miejscu"),
+                   {std::to_string(partner)})
+            : Fill(Tr("object_room_commands", "Razem z alternatywą przesunięto pomieszczenie %1, którego jest alternatywą: gry "
+                                 "zamieniają je w miejscu"),
+                   {std::to_string(partner)});
+    return Utf8ToCp1250(text);
 }
 
 }  // namespace
@@ -75,9 +106,36 @@ CommandResult LinkAlternateRoom(EditorProject& p, ProjectObjects& objects, int a
     return r;
 }
 
-CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown, const RoomDialogValues& values,
-                                 const std::function<bool()>& confirm_rebuild, ProjectObjects& objects) {
-    if (!HasCurrentRoom(p)) return EditRoomProperties(p, shown, values, confirm_rebuild);
+CommandResult SetRoomPosition(EditorProject& p, Axis axis, int value, const ProjectObjects& objects) {
+    if (!HasCurrentRoom(p)) return SetRoomPosition(p, axis, value);
+    const RoomPlace before = PlaceOf(p.current());
+    CommandResult r = SetRoomPosition(p, axis, value);
+    if (std::string carried = CarryFlipPartner(p, objects.level, p.current_room, before); !carried.empty())
+        r.notice = std::move(carried);
+    return r;
+}
+
+CommandResult MoveRoom(EditorProject& p, EditBuffers& buffers, int neighbour, MoveDirection direction,
+                       const ProjectObjects& objects) {
+    if (!HasCurrentRoom(p)) return MoveRoom(p, buffers, neighbour, direction);
+    const int room = p.current_room;
+    if (neighbour >= 1 && neighbour != room && FlipPartner(objects.level, room) == neighbour) {
+        const int base = AlternateOf(objects.level, room) > 0 ? room : neighbour;
+        return Refused(Fill(Tr("object_room_commands", "Pomieszczenie %1 i jego alternatywa (pomieszczenie %2) stoją w jednym "
+                                          "miejscu: gry zamieniają je w miejscu, więc nie można dosunąć jednego do "
+                                          "drugiego"),
+                            {std::to_string(base), std::to_string(base == room ? neighbour : room)}));
+    }
+    const RoomPlace before = PlaceOf(p.current());
+    CommandResult r = MoveRoom(p, buffers, neighbour, direction);
+    if (std::string carried = CarryFlipPartner(p, objects.level, room, before); !carried.empty())
+        r.notice = std::move(carried);
+    return r;
+}
+
+// The dialog's values with the objects, but for the flipmap pair.
+static CommandResult EditRoomAndObjects(EditorProject& p, const RoomDialogValues& shown, const RoomDialogValues& values,
+                                        const std::function<bool()>& confirm_rebuild, ProjectObjects& objects) {
     const int n = p.current_room;
     const EditorRoom& room = p.current();
     const int old_nz = room.num_z_sectors;
@@ -107,13 +165,25 @@ CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown
         RoomRebuilt(objects.level, n, old_nz, p.current().num_z_sectors, p.current().num_x_sectors);
     if (objects.undo_room == n) objects.undo_room = 0;
     if (!outside.empty()) {
-        AddLine(r.message, "Po przebudowie siatki pomieszczenia " + std::to_string(n) + " usunięto to, co zostało poza nią:");
+        AddLine(r.message, Fill(Tr("object_room_commands",
+                                   "Po przebudowie siatki pomieszczenia %1 usunięto to, co zostało poza nią:"),
+                                {std::to_string(n)}));
         for (const std::string& line : outside) AddLine(r.message, line);
     }
     if (!dropped.empty()) {
-        AddLine(r.message, "Usunięto akcje wyzwalaczy wskazujące usunięte obiekty:");
+        AddLine(r.message, Tr("object_room_commands", "Usunięto akcje wyzwalaczy wskazujące usunięte obiekty:"));
         for (const std::string& line : dropped) AddLine(r.message, line);
     }
+    return r;
+}
+
+CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown, const RoomDialogValues& values,
+                                 const std::function<bool()>& confirm_rebuild, ProjectObjects& objects) {
+    if (!HasCurrentRoom(p)) return EditRoomProperties(p, shown, values, confirm_rebuild);
+    const RoomPlace before = PlaceOf(p.current());
+    CommandResult r = EditRoomAndObjects(p, shown, values, confirm_rebuild, objects);
+    if (std::string carried = CarryFlipPartner(p, objects.level, p.current_room, before); !carried.empty())
+        r.notice = std::move(carried);
     return r;
 }
 
@@ -147,7 +217,7 @@ CommandResult Paste(EditorProject& p, EditBuffers& buffers, ProjectObjects& obje
     objects.level = std::move(after);
     if (!left_out.empty()) AddLine(r.message, left_out);
     if (!put.dropped.empty()) {
-        AddLine(r.message, "Usunięto akcje wyzwalaczy wskazujące obiekty, których tu nie ma:");
+        AddLine(r.message, Tr("object_room_commands", "Usunięto akcje wyzwalaczy wskazujące obiekty, których tu nie ma:"));
         for (const std::string& l : put.dropped) AddLine(r.message, l);
     }
     return r;
@@ -170,7 +240,7 @@ CommandResult Undo(EditorProject& p, EditBuffers& buffers, ProjectObjects& objec
         objects.level = std::move(after);
         objects.undo_room = 0;
         if (!put.dropped.empty()) {
-            AddLine(r.message, "Usunięto akcje wyzwalaczy wskazujące obiekty, których tu nie ma:");
+            AddLine(r.message, Tr("object_room_commands", "Usunięto akcje wyzwalaczy wskazujące obiekty, których tu nie ma:"));
             for (const std::string& l : put.dropped) AddLine(r.message, l);
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The room commands that carry the level's objects: the same commands as in room_commands.h and
-// sector_editing.h, with the objects held beside the project as the last argument. Room moves
-// and position changes need no such form: objects keep their places relative to their room.
+// sector_editing.h, with the objects held beside the project as the last argument. Objects keep
+// their places relative to their room, so a room move carries them by itself.
 #include <functional>
 
 #include "objects/objects.h"
@@ -23,9 +23,17 @@ CommandResult CloneRoom(EditorProject& p, ProjectObjects& objects);
 CommandResult MakeAlternateRoom(EditorProject& p, SceneState& scene, EditBuffers& buffers, ProjectObjects& objects);
 // Links an existing room as the current room's alternate (AlternateRefusal).
 CommandResult LinkAlternateRoom(EditorProject& p, ProjectObjects& objects, int alternate);
+// The room moves: a room and its alternate move as one, whichever of the two is moved (the games
+// swap them in place, so an alternate elsewhere breaks the flipmap): the other room of the pair
+// moves by as much, in the same command (one undo step), and the notice names it. Moving a room
+// next to the other room of its own pair is refused: the two stand at one place.
+CommandResult SetRoomPosition(EditorProject& p, Axis axis, int value, const ProjectObjects& objects);
+CommandResult MoveRoom(EditorProject& p, EditBuffers& buffers, int neighbour, MoveDirection direction,
+                       const ProjectObjects& objects);
 // A confirmed rebuild drops the objects and sector links the new grid leaves outside (the
 // message lists them), moves the links to their sector's new number by column and row, and lets
-// objects standing on a floor follow it.
+// objects standing on a floor follow it. A new position carries the room's alternate (or base)
+// as the room moves do.
 CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown, const RoomDialogValues& values,
                                  const std::function<bool()>& confirm_rebuild, ProjectObjects& objects);
 // Copy and Paste take the room's objects with its sectors, Paste without the source room's

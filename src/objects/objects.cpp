@@ -9,6 +9,7 @@
 #include "level/level_check.h"
 #include "project/binio.h"
 #include "project/shapes.h"
+#include "project/translate.h"
 
 namespace vm {
 namespace {
@@ -96,7 +97,7 @@ std::vector<std::string> EraseObjects(LevelObjects& objects, Gone gone) {
 
 std::string DroppedMessage(const std::vector<std::string>& lines) {
     if (lines.empty()) return {};
-    std::string m = "Usunięto akcje wyzwalaczy wskazujące usunięty obiekt:";
+    std::string m = Tr("objects", "Usunięto akcje wyzwalaczy wskazujące usunięty obiekt:");
     for (const std::string& l : lines) m += "\n" + l;
     return m;
 }
@@ -133,7 +134,7 @@ std::string ColumnRowText(int column, int row) {
 
 // "kolumna 3, rząd 5": a sector as the window's messages name it.
 std::string SectorText(int column, int row) {
-    return "kolumna " + std::to_string(column) + ", rząd " + std::to_string(row);
+    return Fill(Tr("objects", "kolumna %1, rząd %2"), {std::to_string(column), std::to_string(row)});
 }
 
 // Column and row (1-based) of a relative place, floor division so that places before the
@@ -215,10 +216,12 @@ std::string RenumberRefusal(const std::vector<std::string>& unreadable) {
     if (unreadable.empty()) return {};
     std::string names;
     for (std::size_t i = 0; i < unreadable.size() && i < 5; ++i) names += (i ? ", " : "") + unreadable[i];
-    if (unreadable.size() > 5) names += " i " + std::to_string(unreadable.size() - 5) + " innych";
-    return "Nie można tego zrobić: zmieniłyby się numery przedmiotów lub kamer, a dane podłogi, których edytor nie "
-           "odczytuje (" + names + "), mogą je wskazywać i wskazałyby wtedy inne obiekty. Usuń te dane (zaznacz sektor "
-           "na stronie „Obiekty” i naciśnij „Usuń”) albo popraw plik przedmiotów.";
+    if (unreadable.size() > 5) names = Fill(Tr("objects", "%1 i %2 innych"), {names, std::to_string(unreadable.size() - 5)});
+    return Fill(Tr("objects", "Nie można tego zrobić: zmieniłyby się numery przedmiotów lub kamer, a dane podłogi, "
+                              "których edytor nie odczytuje (%1), mogą je wskazywać i wskazałyby wtedy inne obiekty. "
+                              "Usuń te dane (zaznacz sektor na stronie „Obiekty” i naciśnij „Usuń”) albo popraw plik "
+                              "przedmiotów."),
+                {names});
 }
 
 RoomOrigin OriginOfRoom(const EditorRoom& room) {
@@ -337,9 +340,10 @@ LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, 
 
 std::string BaseLevelRefusal(const TrLevel& base, const LevelObject& object) {
     if (object.kind == ObjectKind::Static && !LevelHasStaticMesh(base, uint16_t(object.type)))
-        return "Level bazowy nie ma statycznego obiektu o numerze " + std::to_string(uint16_t(object.type));
+        return Fill(Tr("objects", "Level bazowy nie ma statycznego obiektu o numerze %1"),
+                    {std::to_string(uint16_t(object.type))});
     if (object.kind == ObjectKind::Sound && !LevelHasSound(base, object.type))
-        return "Level bazowy nie ma próbki dla dźwięku o numerze " + std::to_string(object.type);
+        return Fill(Tr("objects", "Level bazowy nie ma próbki dla dźwięku o numerze %1"), {std::to_string(object.type)});
     return {};
 }
 
@@ -347,63 +351,67 @@ ObjectResult PlaceObject(LevelObjects& objects, const EditorProject& p, const Le
     ObjectResult r;
     if (object.kind == ObjectKind::Static || object.kind == ObjectKind::Sound) {
         if (!base) {
-            r.message = "Bez levelu bazowego nie można położyć statycznego obiektu ani źródła dźwięku";
+            r.message = Tr("objects", "Bez levelu bazowego nie można położyć statycznego obiektu ani źródła dźwięku");
             return r;
         }
         r.message = BaseLevelRefusal(*base, object);
         if (!r.message.empty()) return r;
         if (object.kind == ObjectKind::Static && uint16_t(object.angle) % kQuarterTurn != 0) {
-            r.message = "Statyczny obiekt obraca się tylko o wielokrotności 90°";
+            r.message = Tr("objects", "Statyczny obiekt obraca się tylko o wielokrotności 90°");
             return r;
         }
     }
     if (object.room < 1 || object.room > p.room_count) {
-        r.message = "Pomieszczenie " + std::to_string(object.room) + " nie należy do projektu";
+        r.message = Fill(Tr("objects", "Pomieszczenie %1 nie należy do projektu"), {std::to_string(object.room)});
         return r;
     }
     const EditorRoom& room = p.room(object.room);
     const int k = SectorOfPlace(room, object.x, object.z);
     const ColumnRow cr = PlaceColumnRow(object.x, object.z);
     if (k < 0) {
-        r.message = "Miejsce " + SectorText(cr.column, cr.row) + " leży poza podłogą pomieszczenia " +
-                    std::to_string(object.room);
+        r.message = Fill(Tr("objects", "Miejsce %1 leży poza podłogą pomieszczenia %2"),
+                         {SectorText(cr.column, cr.row), std::to_string(object.room)});
         return r;
     }
     if ((object.kind == ObjectKind::Item || object.kind == ObjectKind::Static) && IsWallSector(room, k)) {
-        r.message = "Pomieszczenie " + std::to_string(object.room) + ", sektor " + SectorText(cr.column, cr.row) +
-                    ": to ściana, obiekt nie może w niej stać";
+        r.message = Fill(Tr("objects", "Pomieszczenie %1, sektor %2: to ściana, obiekt nie może w niej stać"),
+                         {std::to_string(object.room), SectorText(cr.column, cr.row)});
         return r;
     }
     switch (object.kind) {
         case ObjectKind::Item:
             if (CountObjects(objects, ObjectKind::Item) >= kMaxLevelItems) {
-                r.message = "Za dużo przedmiotów! Poziom mieści najwyżej " + std::to_string(kMaxLevelItems) + " przedmiotów.";
+                r.message = Fill(Tr("objects", "Za dużo przedmiotów! Poziom mieści najwyżej %1 przedmiotów."),
+                                 {std::to_string(kMaxLevelItems)});
                 return r;
             }
             break;
         case ObjectKind::Light:
             if (CountLights(objects, object.room) >= kMaxLightsPerRoom) {
-                r.message = "Za dużo świateł! Pomieszczenie mieści najwyżej " + std::to_string(kMaxLightsPerRoom) + " świateł.";
+                r.message = Fill(Tr("objects", "Za dużo świateł! Pomieszczenie mieści najwyżej %1 świateł."),
+                                 {std::to_string(kMaxLightsPerRoom)});
                 return r;
             }
             break;
         case ObjectKind::Camera:
             if (CountObjects(objects, ObjectKind::Camera) >= kMaxLevelCameras) {
-                r.message = "Za dużo kamer! Poziom mieści najwyżej " + std::to_string(kMaxLevelCameras) + " kamer.";
+                r.message = Fill(Tr("objects", "Za dużo kamer! Poziom mieści najwyżej %1 kamer."),
+                                 {std::to_string(kMaxLevelCameras)});
                 return r;
             }
             break;
         case ObjectKind::Static:
             if (CountStatics(objects, object.room) >= kMaxStaticsPerRoom) {
-                r.message = "Za dużo statycznych obiektów! Pomieszczenie mieści najwyżej " +
-                            std::to_string(kMaxStaticsPerRoom) + " statycznych obiektów.";
+                r.message = Fill(Tr("objects", "Za dużo statycznych obiektów! Pomieszczenie mieści najwyżej %1 "
+                                               "statycznych obiektów."),
+                                 {std::to_string(kMaxStaticsPerRoom)});
                 return r;
             }
             break;
         case ObjectKind::Sound:
             if (CountObjects(objects, ObjectKind::Sound) >= kMaxLevelSoundSources) {
-                r.message = "Za dużo źródeł dźwięku! Poziom mieści najwyżej " + std::to_string(kMaxLevelSoundSources) +
-                            " źródeł dźwięku.";
+                r.message = Fill(Tr("objects", "Za dużo źródeł dźwięku! Poziom mieści najwyżej %1 źródeł dźwięku."),
+                                 {std::to_string(kMaxLevelSoundSources)});
                 return r;
             }
             break;
@@ -421,14 +429,14 @@ ObjectResult MoveObjectToSector(LevelObjects& objects, const EditorProject& p, i
     const EditorRoom& room = p.room(o.room);
     if (column < 1 || row < 1 || column > room.num_x_sectors || row > room.num_z_sectors ||
         SectorOffset(room.num_z_sectors, column, row) >= kMaxSectors) {
-        r.message = "Sektor " + SectorText(column, row) + " leży poza podłogą pomieszczenia " +
-                    std::to_string(o.room);
+        r.message = Fill(Tr("objects", "Sektor %1 leży poza podłogą pomieszczenia %2"),
+                         {SectorText(column, row), std::to_string(o.room)});
         return r;
     }
     const int to = SectorOffset(room.num_z_sectors, column, row);
     if ((o.kind == ObjectKind::Item || o.kind == ObjectKind::Static) && IsWallSector(room, to)) {
-        r.message = "Pomieszczenie " + std::to_string(o.room) + ", sektor " + SectorText(column, row) +
-                    ": to ściana, obiekt nie może w niej stać";
+        r.message = Fill(Tr("objects", "Pomieszczenie %1, sektor %2: to ściana, obiekt nie może w niej stać"),
+                         {std::to_string(o.room), SectorText(column, row)});
         return r;
     }
     const int32_t above = HeightAboveFloor(room, o);
@@ -575,8 +583,9 @@ PutOutcome PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& ro
     for (SectorTriggers t : room_objects.triggers) {
         t.room = room;
         if (!incoming_map.identity() && HoldsUnreadWords(t)) {
-            out.dropped.push_back(SectorListName(t) + ": dane podłogi, których edytor nie odczytuje, nie zostały skopiowane "
-                                                      "(numery obiektów, które mogą wskazywać, są tu inne)");
+            out.dropped.push_back(Fill(Tr("objects", "%1: dane podłogi, których edytor nie odczytuje, nie zostały "
+                                                     "skopiowane (numery obiektów, które mogą wskazywać, są tu inne)"),
+                                       {SectorListName(t)}));
             continue;
         }
         incoming.push_back(std::move(t));
@@ -613,32 +622,42 @@ int BaseOfAlternate(const LevelObjects& objects, int room) {
     return 0;
 }
 
+int FlipPartner(const LevelObjects& objects, int room) {
+    if (const int alternate = AlternateOf(objects, room); alternate > 0) return alternate;
+    return BaseOfAlternate(objects, room);
+}
+
 std::string RoomAlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room) {
-    const std::string r = "Pomieszczenie " + std::to_string(room);
-    if (room < 1 || room > p.room_count) return r + " nie należy do projektu";
+    const std::string r = std::to_string(room);
+    if (room < 1 || room > p.room_count) return Fill(Tr("objects", "Pomieszczenie %1 nie należy do projektu"), {r});
     if (const int has = AlternateOf(objects, room); has > 0)
-        return r + " ma już alternatywę (pomieszczenie " + std::to_string(has) + "); pomieszczenie ma jedną alternatywę";
+        return Fill(Tr("objects", "Pomieszczenie %1 ma już alternatywę (pomieszczenie %2); pomieszczenie ma jedną "
+                                  "alternatywę"),
+                    {r, std::to_string(has)});
     if (const int base = BaseOfAlternate(objects, room); base > 0)
-        return r + " jest alternatywą pomieszczenia " + std::to_string(base) +
-               "; gry nie zamieniają alternatywy alternatywy";
+        return Fill(Tr("objects", "Pomieszczenie %1 jest alternatywą pomieszczenia %2; gry nie zamieniają alternatywy "
+                                  "alternatywy"),
+                    {r, std::to_string(base)});
     return {};
 }
 
 std::string AlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room, int alternate) {
-    const std::string r = "Pomieszczenie " + std::to_string(room), a = "pomieszczenie " + std::to_string(alternate);
+    const std::string r = std::to_string(room), a = std::to_string(alternate);
     if (std::string why = RoomAlternateRefusal(objects, p, room); !why.empty()) return why;
-    if (alternate < 1 || alternate > p.room_count) return "Pomieszczenie " + std::to_string(alternate) + " nie należy do projektu";
-    if (alternate == room) return r + " nie może być swoją własną alternatywą";
+    if (alternate < 1 || alternate > p.room_count) return Fill(Tr("objects", "Pomieszczenie %1 nie należy do projektu"), {a});
+    if (alternate == room) return Fill(Tr("objects", "Pomieszczenie %1 nie może być swoją własną alternatywą"), {r});
     if (const int base = BaseOfAlternate(objects, alternate); base > 0)
-        return "Pomieszczenie " + std::to_string(alternate) + " jest już alternatywą pomieszczenia " + std::to_string(base);
+        return Fill(Tr("objects", "Pomieszczenie %1 jest już alternatywą pomieszczenia %2"), {a, std::to_string(base)});
     if (const int has = AlternateOf(objects, alternate); has > 0)
-        return "Pomieszczenie " + std::to_string(alternate) + " ma własną alternatywę (pomieszczenie " +
-               std::to_string(has) + "); gry nie zamieniają alternatywy alternatywy";
+        return Fill(Tr("objects", "Pomieszczenie %1 ma własną alternatywę (pomieszczenie %2); gry nie zamieniają "
+                                  "alternatywy alternatywy"),
+                    {a, std::to_string(has)});
     const EditorRoom &base = p.room(room), &other = p.room(alternate);
     if (base.num_x_sectors != other.num_x_sectors || base.num_z_sectors != other.num_z_sectors)
-        return r + " ma " + std::to_string(base.num_x_sectors) + "×" + std::to_string(base.num_z_sectors) + " sektorów, " + a +
-               " " + std::to_string(other.num_x_sectors) + "×" + std::to_string(other.num_z_sectors) +
-               "; gry zamieniają pomieszczenie z alternatywą sektor za sektorem, więc muszą mieć ten sam rozmiar";
+        return Fill(Tr("objects", "Pomieszczenie %1 ma %2×%3 sektorów, pomieszczenie %4 %5×%6; gry zamieniają "
+                                  "pomieszczenie z alternatywą sektor za sektorem, więc muszą mieć ten sam rozmiar"),
+                    {r, std::to_string(base.num_x_sectors), std::to_string(base.num_z_sectors), a,
+                     std::to_string(other.num_x_sectors), std::to_string(other.num_z_sectors)});
     return {};
 }
 

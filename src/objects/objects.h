@@ -292,6 +292,8 @@ PutOutcome PutRoomObjects(LevelObjects& objects, int room, const RoomObjects& ro
 // Room `room`'s alternate (1-based), 0 for none; the room whose alternate `room` is, 0 for none.
 int AlternateOf(const LevelObjects& objects, int room);
 int BaseOfAlternate(const LevelObjects& objects, int room);
+// The other room of `room`'s flipmap pair: its alternate, else the room whose alternate it is; 0 for none.
+int FlipPartner(const LevelObjects& objects, int room);
 // Why `alternate` cannot become `room`'s alternate, "" when it can: a room that is not there, the
 // room itself, a room that already has an alternate or is one (an alternate of an alternate), an
 // alternate that has one or is another's, or one of another size (the games swap the rooms' data,

@@ -12,6 +12,7 @@
 #include "project/file_error.h"
 #include "project/project_file.h"
 #include "project/text.h"
+#include "project/translate.h"
 
 namespace vm {
 namespace {
@@ -53,7 +54,7 @@ ProjectSaveResult SaveProjectFiles(const EditorProject& project, const std::stri
     }
     ProjectSaveResult r;
     if (plan.step != ItemsSaveStep::kNone) {
-        r.message = "Nic nie zapisano. " + plan.message;
+        r.message = Fill(Tr("project_save", "Nic nie zapisano. %1"), {plan.message});
         return r;
     }
     try {
@@ -92,7 +93,7 @@ ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::s
     } catch (const FileError& e) {
         std::remove(items_tmp.c_str());
         std::remove(project_tmp.c_str());
-        r.message = "Nic nie zapisano. " + std::string(e.what());
+        r.message = Fill(Tr("project_save", "Nic nie zapisano. %1"), {e.what()});
         r.project.clear();
         return r;
     }
@@ -101,7 +102,8 @@ ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::s
         const std::string reason = std::strerror(errno);
         std::remove(items_tmp.c_str());
         std::remove(project_tmp.c_str());
-        r.message = "Nie udało się zapisać pliku obiektów " + items_path + " (" + reason + "). Nic nie zapisano.";
+        r.message = Fill(Tr("project_save", "Nie udało się zapisać pliku obiektów %1 (%2). Nic nie zapisano."),
+                         {items_path, reason});
         r.project.clear();
         return r;
     }
@@ -113,11 +115,13 @@ ProjectSaveResult SaveProjectAndItems(const EditorProject& project, const std::s
         try {
             if (had_items) WriteFileReplacing(items_path, old_items, WriteSync::kDurable);
             else if (std::remove(items_target.c_str()) != 0) throw FileError(items_path, std::strerror(errno));
-            put_back = had_items ? " Plik obiektów przywrócono do poprzedniej postaci." : " Nowy plik obiektów usunięto.";
+            put_back = had_items ? Tr("project_save", "Plik obiektów przywrócono do poprzedniej postaci.")
+                                 : Tr("project_save", "Nowy plik obiektów usunięto.");
         } catch (const FileError& e) {
-            put_back = " Nie udało się przywrócić pliku obiektów: " + std::string(e.what());
+            put_back = Fill(Tr("project_save", "Nie udało się przywrócić pliku obiektów: %1"), {e.what()});
         }
-        r.message = "Nie udało się zapisać pliku projektu " + project_path + " (" + reason + ")." + put_back;
+        r.message = Fill(Tr("project_save", "Nie udało się zapisać pliku projektu %1 (%2). %3"),
+                         {project_path, reason, put_back});
         r.project.clear();
         return r;
     }
@@ -200,22 +204,27 @@ ItemsSavePlan PlanItemsSave(const ItemsSaveRequest& r) {
     if (name.empty()) name = fallback;
     if (SameFile(name, r.project_path))
         return Plan(ItemsSaveStep::kChooseName, {},
-                    "Plik obiektów nie może być samym plikiem projektu " + name + ". Wybierz inną nazwę.");
+                    Fill(Tr("project_save", "Plik obiektów nie może być samym plikiem projektu %1. Wybierz inną nazwę."),
+                         {name}));
     if (!r.picked_in_dialog && !owned(name)) {
-        const std::string why = "Plik obiektów " + name +
-                                " nie należy do tego projektu (odrzucony, nie otwarty albo należy do innego pliku "
-                                "projektu), więc Zapisz go nie nadpisze.";
+        const std::string why = Fill(Tr("project_save", "Plik obiektów %1 nie należy do tego projektu (odrzucony, nie "
+                                                        "otwarty albo należy do innego pliku projektu), więc Zapisz go "
+                                                        "nie nadpisze."),
+                                     {name});
         if (!SameFile(fallback, name) && owned(fallback))
-            return Plan(ItemsSaveStep::kAskFallback, fallback, why + "\nZapisać obiekty do " + fallback + "?");
-        return Plan(ItemsSaveStep::kChooseName, {}, why + " Wybierz inną nazwę.");
+            return Plan(ItemsSaveStep::kAskFallback, fallback,
+                        Fill(Tr("project_save", "%1\nZapisać obiekty do %2?"), {why, fallback}));
+        return Plan(ItemsSaveStep::kChooseName, {}, Fill(Tr("project_save", "%1 Wybierz inną nazwę."), {why}));
     }
     const std::string stored = StoredItemsName(name, r.project_path);
     if (stored.empty())
         return Plan(ItemsSaveStep::kChooseName, {},
-                    "Nazwa pliku obiektów " + name +
-                        " nie mieści się w 100 znakach projektu (strona kodowa 1250). Wybierz krótszą.");
+                    Fill(Tr("project_save", "Nazwa pliku obiektów %1 nie mieści się w 100 znakach projektu (strona "
+                                            "kodowa 1250). Wybierz krótszą."),
+                         {name}));
     if (r.layout_kind == 0)
-        return Plan(ItemsSaveStep::kRefuse, {}, "Układ pliku obiektów zależy od poziomu bazowego: najpierw otwórz poziom bazowy.");
+        return Plan(ItemsSaveStep::kRefuse, {},
+                    Tr("project_save", "Układ pliku obiektów zależy od poziomu bazowego: najpierw otwórz poziom bazowy."));
     return Plan(ItemsSaveStep::kWrite, name, {}, stored);
 }
 
@@ -225,19 +234,21 @@ ItemsOnOpen ReadItemsOnOpen(const EditorProject& project, const std::string& pro
     if (Blank(path)) return r;
     std::string why;
     if (base_level_kind < 1 || base_level_kind > 4) {
-        why = "Nie odczytano pliku obiektów " + path + ": jego układ zależy od poziomu bazowego, który nie jest otwarty.";
+        why = Fill(Tr("project_save", "Nie odczytano pliku obiektów %1: jego układ zależy od poziomu bazowego, który nie "
+                                      "jest otwarty."),
+                   {path});
     } else if (!FileExists(path)) {
-        why = "Nie znaleziono pliku obiektów " + path + ".";
+        why = Fill(Tr("project_save", "Nie znaleziono pliku obiektów %1."), {path});
     } else {
         try {
             r.objects = LoadItemsFileObjects(path, project, base_level_kind);
             r.read_path = path;
             return r;
         } catch (const FileError& e) {
-            why = "Plik obiektów odrzucono: " + std::string(e.what());
+            why = Fill(Tr("project_save", "Plik obiektów odrzucono: %1"), {e.what()});
         }
     }
-    r.message = why + "\nProjekt jest otwarty bez obiektów; Zapisz nie nadpisze tego pliku.";
+    r.message = Fill(Tr("project_save", "%1\nProjekt jest otwarty bez obiektów; Zapisz nie nadpisze tego pliku."), {why});
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "objects/object_names.h"
+#include "project/translate.h"
 
 namespace vm {
 namespace {
@@ -31,18 +32,19 @@ struct Place {
 bool Places(const EditorProject& p, int room, const std::vector<int>& sectors, std::vector<Place>& out,
             std::string& message) {
     if (room < 1 || room > p.room_count) {
-        message = "Pomieszczenie " + std::to_string(room) + " nie należy do projektu.";
+        message = Fill(Tr("trigger_editing", "Pomieszczenie %1 nie należy do projektu."), {std::to_string(room)});
         return false;
     }
     if (sectors.empty()) {
-        message = "Najpierw zaznacz sektory: wskaż sektor aktualnego pomieszczenia.";
+        message = Tr("trigger_editing", "Najpierw zaznacz sektory: wskaż sektor aktualnego pomieszczenia.");
         return false;
     }
     const EditorRoom& r = p.room(room);
     const int count = std::min(r.sector_count(), kMaxSectors);
     for (int s : sectors) {
         if (s < 1 || s > count || r.num_z_sectors < 1) {
-            message = "Sektor " + std::to_string(s) + " nie należy do pomieszczenia " + std::to_string(room) + ".";
+            message = Fill(Tr("trigger_editing", "Sektor %1 nie należy do pomieszczenia %2."),
+                           {std::to_string(s), std::to_string(room)});
             return false;
         }
         const ColumnRow cr = SectorColumnRow(r.num_z_sectors, s);
@@ -65,8 +67,9 @@ bool Verbatim(const LevelObjects& objects, int room, const std::vector<Place>& p
     for (const Place& at : places) {
         const SectorTriggers* s = FindSectorTriggers(objects, room, at.column, at.row);
         if (s && !s->verbatim.empty()) {
-            message = "Pom. " + std::to_string(room) + " K" + std::to_string(at.column) + " R" + std::to_string(at.row) +
-                      " ma dane podłogi, których edytor nie odczytuje; jego wyzwalacze zostają bez zmian.";
+            message = Fill(Tr("trigger_editing", "Pom. %1 K%2 R%3 ma dane podłogi, których edytor nie odczytuje; jego "
+                                                 "wyzwalacze zostają bez zmian."),
+                           {std::to_string(room), std::to_string(at.column), std::to_string(at.row)});
             return true;
         }
     }
@@ -80,16 +83,19 @@ void DropEmpty(LevelObjects& objects) {
 
 // Why a trigger cannot be written as the games read it, or "".
 std::string Unwritable(const Trigger& t) {
-    if (t.actions.empty()) return "Wyzwalacz potrzebuje co najmniej jednej akcji.";
-    if (t.type > 0x7F) return "Typ wyzwalacza " + std::to_string(t.type) + " nie mieści się w słowie funkcji.";
-    if (t.mask > 0x1F) return "Maska aktywacji ma pięć bitów (0 do 31).";
+    if (t.actions.empty()) return Tr("trigger_editing", "Wyzwalacz potrzebuje co najmniej jednej akcji.");
+    if (t.type > 0x7F)
+        return Fill(Tr("trigger_editing", "Typ wyzwalacza %1 nie mieści się w słowie funkcji."), {std::to_string(t.type)});
+    if (t.mask > 0x1F) return Tr("trigger_editing", "Maska aktywacji ma pięć bitów (0 do 31).");
     if (TriggerHasItemWord(t.type) && t.item > kActionOperandMask)
-        return "Obiektu " + std::to_string(t.item + 1) + " wyzwalacz nie może wskazać (numery 0 do 1023).";
+        return Fill(Tr("trigger_editing", "Obiektu %1 wyzwalacz nie może wskazać (numery 0 do 1023)."),
+                    {std::to_string(t.item + 1)});
     for (const TriggerAction& a : t.actions) {
-        if (a.action > 0x1F) return "Akcja " + std::to_string(a.action) + " nie mieści się w słowie akcji.";
+        if (a.action > 0x1F)
+            return Fill(Tr("trigger_editing", "Akcja %1 nie mieści się w słowie akcji."), {std::to_string(a.action)});
         if (a.operand > kActionOperandMask)
-            return "Liczba " + std::to_string(a.operand) + " akcji „" + TriggerActionName(a.action) +
-                   "” nie mieści się w wyzwalaczu (0 do 1023).";
+            return Fill(Tr("trigger_editing", "Liczba %1 akcji „%2” nie mieści się w wyzwalaczu (0 do 1023)."),
+                        {std::to_string(a.operand), TriggerActionName(a.action)});
     }
     return {};
 }
@@ -123,7 +129,7 @@ ObjectCommandResult SetSectorTriggers(const EditorProject& p, LevelObjects& obje
     std::string message;
     if (!Places(p, room, {sector}, places, message)) return Refused(message);
     if (std::any_of(triggers.begin(), triggers.end(), [](const Trigger& t) { return t.actions.empty(); }))
-        return Refused("Wyzwalacz potrzebuje co najmniej jednej akcji.");
+        return Refused(Tr("trigger_editing", "Wyzwalacz potrzebuje co najmniej jednej akcji."));
     if (Verbatim(objects, room, places, message)) return Refused(message);
     SectorTriggers* s = FindSectorTriggers(objects, room, places[0].column, places[0].row);
     if ((s ? s->triggers : std::vector<Trigger>{}) == triggers) return Changed(false);
@@ -144,7 +150,7 @@ ObjectCommandResult DeleteSectorTriggers(const EditorProject& p, LevelObjects& o
         s->triggers.clear();
         changed = true;
     }
-    if (!changed) return Refused("Zaznaczone sektory nie mają wyzwalaczy.");
+    if (!changed) return Refused(Tr("trigger_editing", "Zaznaczone sektory nie mają wyzwalaczy."));
     DropEmpty(objects);
     return Changed(true);
 }
@@ -155,14 +161,14 @@ ObjectCommandResult CopySectorTriggers(const EditorProject& p, const LevelObject
     std::string message;
     if (!Places(p, room, {sector}, places, message)) return Refused(message);
     const SectorTriggers* s = FindSectorTriggers(objects, room, places[0].column, places[0].row);
-    if (!s || s->triggers.empty()) return Refused("Sektor nie ma wyzwalaczy do skopiowania.");
+    if (!s || s->triggers.empty()) return Refused(Tr("trigger_editing", "Sektor nie ma wyzwalaczy do skopiowania."));
     clipboard = KeepTriggers(objects, s->triggers);
     return Changed(false);
 }
 
 ObjectCommandResult PasteSectorTriggers(const EditorProject& p, LevelObjects& objects, int room,
                                         const std::vector<int>& sectors, const KeptTriggers& clipboard) {
-    if (clipboard.triggers.empty()) return Refused("Najpierw skopiuj wyzwalacze sektora.");
+    if (clipboard.triggers.empty()) return Refused(Tr("trigger_editing", "Najpierw skopiuj wyzwalacze sektora."));
     std::vector<Place> places;
     std::string message;
     if (!Places(p, room, sectors, places, message)) return Refused(message);
@@ -171,10 +177,12 @@ ObjectCommandResult PasteSectorTriggers(const EditorProject& p, LevelObjects& ob
     const std::vector<Trigger> present = PresentTriggers(clipboard, objects, &dropped);
     std::string lines;
     for (const std::string& l : dropped) lines += "\n" + l;
-    if (present.empty()) return Refused("Skopiowane wyzwalacze wskazywały tylko obiekty, których już nie ma:" + lines);
+    if (present.empty())
+        return Refused(Tr("trigger_editing", "Skopiowane wyzwalacze wskazywały tylko obiekty, których już nie ma:") + lines);
     for (const Place& at : places) Ensure(objects, room, at).triggers = present;
     ObjectCommandResult r = Changed(true);
-    if (!dropped.empty()) r.result.message = "Pominięto akcje wskazujące obiekty, których już nie ma:" + lines;
+    if (!dropped.empty())
+        r.result.message = Tr("trigger_editing", "Pominięto akcje wskazujące obiekty, których już nie ma:") + lines;
     return r;
 }
 
@@ -192,10 +200,10 @@ ObjectCommandResult DeleteUnreadLists(const EditorProject& p, LevelObjects& obje
         s->kept.clear();
         s->triggers.clear();
     }
-    if (names.empty()) return Refused("Zaznaczone sektory nie mają danych podłogi, których edytor nie odczytuje.");
+    if (names.empty()) return Refused(Tr("trigger_editing", "Zaznaczone sektory nie mają danych podłogi, których edytor nie odczytuje."));
     DropEmpty(objects);
     ObjectCommandResult r = Changed(true);
-    r.result.message = "Usunięto dane podłogi, których edytor nie odczytywał: " + names + ".";
+    r.result.message = Fill(Tr("trigger_editing", "Usunięto dane podłogi, których edytor nie odczytywał: %1."), {names});
     return r;
 }
 
@@ -267,7 +275,7 @@ ObjectCommandResult EditMatching(const EditorProject& p, LevelObjects& objects, 
         found = true;
         edit(*s);
     }
-    if (!found) return Refused("Zaznaczone sektory nie mają tego wyzwalacza: najpierw wskaż sektor z wyzwalaczami.");
+    if (!found) return Refused(Tr("trigger_editing", "Zaznaczone sektory nie mają tego wyzwalacza: najpierw wskaż sektor z wyzwalaczami."));
     DropEmpty(objects);
     return Changed(true);
 }
@@ -293,21 +301,22 @@ std::vector<std::string> SeveralTriggerWarnings(const LevelObjects& objects, int
     std::vector<std::string> out;
     for (const SectorTriggers& s : objects.triggers) {
         if ((room != 0 && s.room != room) || s.triggers.size() < 2) continue;
-        out.push_back("Pom. " + std::to_string(s.room) + " K" + std::to_string(s.column) + " R" + std::to_string(s.row) +
-                      ": wyzwalaczy na sektorze " + std::to_string(s.triggers.size()) +
-                      ", a gry wykonują tylko pierwszy.");
+        out.push_back(Fill(Tr("trigger_editing", "Pom. %1 K%2 R%3: wyzwalaczy na sektorze %4, a gry wykonują tylko "
+                                                 "pierwszy."),
+                           {std::to_string(s.room), std::to_string(s.column), std::to_string(s.row),
+                            std::to_string(s.triggers.size())}));
     }
     return out;
 }
 
 std::optional<TriggerAction> ActionOfSelected(const LevelObjects& objects, const ObjectEditState& state,
                                               std::string* refusal) {
-    auto refuse = [&](const char* why) {
+    auto refuse = [&](const std::string& why) {
         if (refusal) *refusal = why;
         return std::nullopt;
     };
     if (state.selected < 0 || std::size_t(state.selected) >= objects.objects.size())
-        return refuse("Nie zaznaczono obiektu: najpierw kliknij obiekt.");
+        return refuse(Tr("trigger_editing", "Nie zaznaczono obiektu: najpierw kliknij obiekt."));
     const LevelObject& o = objects.objects[std::size_t(state.selected)];
     TriggerAction action;
     if (o.kind == ObjectKind::Item) {
@@ -319,9 +328,9 @@ std::optional<TriggerAction> ActionOfSelected(const LevelObjects& objects, const
         action.action = kActionCamera;
         action.operand = uint16_t(n);
     } else {
-        return refuse("Światła nie da się wyzwolić: zaznacz przedmiot, stwora lub kamerę.");
+        return refuse(Tr("trigger_editing", "Światła nie da się wyzwolić: zaznacz przedmiot, stwora lub kamerę."));
     }
-    if (action.operand > kActionOperandMask) return refuse("Numeru tego obiektu wyzwalacz nie może wskazać (0 do 1023).");
+    if (action.operand > kActionOperandMask) return refuse(Tr("trigger_editing", "Numeru tego obiektu wyzwalacz nie może wskazać (0 do 1023)."));
     return action;
 }
 
@@ -372,7 +381,7 @@ ObjectCommandResult TriggerSelectedObject(const EditorProject& p, LevelObjects& 
     }
     if (!changed) {
         DropEmpty(objects);
-        return Refused("Zaznaczone sektory już wyzwalają ten obiekt.");
+        return Refused(Tr("trigger_editing", "Zaznaczone sektory już wyzwalają ten obiekt."));
     }
     // What the first sector's trigger is now, as the status bar says it.
     if (const SectorTriggers* first = FindSectorTriggers(objects, room, places[0].column, places[0].row))
@@ -383,10 +392,10 @@ ObjectCommandResult TriggerSelectedObject(const EditorProject& p, LevelObjects& 
             const int index = ObjectOfItem(objects, n);
             return index < 0 ? std::string() : ObjectName(objects, objects.objects[std::size_t(index)]);
         });
-        r.result.notice = "Pom. " + std::to_string(room) + " K" + std::to_string(places[0].column) + " R" +
-                          std::to_string(places[0].row) +
-                          (places.size() > 1 ? " (sektorów " + std::to_string(places.size()) + ")" : std::string()) +
-                          ": " + text;
+        const std::string at[] = {std::to_string(room), std::to_string(places[0].column), std::to_string(places[0].row)};
+        r.result.notice = places.size() > 1 ? Fill(Tr("trigger_editing", "Pom. %1 K%2 R%3 (sektorów %4): %5"),
+                                                   {at[0], at[1], at[2], std::to_string(places.size()), text})
+                                            : Fill(Tr("trigger_editing", "Pom. %1 K%2 R%3: %4"), {at[0], at[1], at[2], text});
     }
     return r;
 }
@@ -421,19 +430,21 @@ std::string TriggerPageText(const EditorProject& p, const LevelObjects& objects,
         p.room(room).num_z_sectors > 0) {
         const ColumnRow cr = SectorColumnRow(p.room(room).num_z_sectors, sector);
         const SectorTriggers* s = FindSectorTriggers(objects, room, cr.column, cr.row);
-        text += "Sektor (" + std::to_string(cr.column) + ", " + std::to_string(cr.row) + "):";
-        if (!s || s->triggers.empty()) text += " brak\n";
+        const std::string column = std::to_string(cr.column), row = std::to_string(cr.row);
+        if (!s || s->triggers.empty()) text += Fill(Tr("trigger_editing", "Sektor (%1, %2): brak"), {column, row}) + "\n";
         else {
-            text += "\n";
+            text += Fill(Tr("trigger_editing", "Sektor (%1, %2):"), {column, row}) + "\n";
             for (const Trigger& t : s->triggers) line(*s, t);
         }
     }
     if (state.selected >= 0) {
         const std::vector<SectorTriggers> of = TriggersOfObject(objects, state.selected);
-        text += "Wyzwalają zaznaczony: " + std::to_string(of.size()) + "\n";
+        text += Fill(Tr("trigger_editing", "Wyzwalają zaznaczony: %1"), {std::to_string(of.size())}) + "\n";
         for (const SectorTriggers& s : of)
-            text += "  pom. " + std::to_string(s.room) + " (" + std::to_string(s.column) + ", " + std::to_string(s.row) +
-                    ")\n";
+            text += "  " +
+                    Fill(Tr("trigger_editing", "pom. %1 (%2, %3)"),
+                         {std::to_string(s.room), std::to_string(s.column), std::to_string(s.row)}) +
+                    "\n";
     }
     return text;
 }

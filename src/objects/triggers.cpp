@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "project/translate.h"
+
 namespace vm {
 namespace {
 
@@ -45,7 +47,8 @@ std::vector<uint16_t> RenumberEntries(std::span<const uint16_t> words, const std
             const uint16_t word = words[*t.item_word];
             const int to = Mapped(map.items, word & kActionOperandMask);
             if (to < 0) {
-                lines.push_back(at + "wyzwalacz " + TriggerTypeName(type) + " obiektu " + std::to_string((word & kActionOperandMask) + 1));
+                lines.push_back(at + Fill(Tr("triggers", "wyzwalacz %1 obiektu %2"),
+                                          {TriggerTypeName(type), std::to_string((word & kActionOperandMask) + 1)}));
                 continue;
             }
             w.push_back(renumbered(word, to));
@@ -69,7 +72,7 @@ std::vector<uint16_t> RenumberEntries(std::span<const uint16_t> words, const std
             last_action_end = w.size() - 1;
         }
         if (last_action_end == SIZE_MAX) {
-            if (!t.actions.empty()) lines.push_back(at + "wyzwalacz " + TriggerTypeName(type) + " bez akcji");
+            if (!t.actions.empty()) lines.push_back(at + Fill(Tr("triggers", "wyzwalacz %1 bez akcji"), {TriggerTypeName(type)}));
             continue;
         }
         if (dropped && t.complete) {
@@ -270,7 +273,8 @@ bool NumberMap::identity() const {
 }
 
 std::string SectorListName(const SectorTriggers& s) {
-    return "pom. " + std::to_string(s.room) + " K" + std::to_string(s.column) + " R" + std::to_string(s.row);
+    return Fill(Tr("triggers", "pom. %1 K%2 R%3"),
+                {std::to_string(s.room), std::to_string(s.column), std::to_string(s.row)});
 }
 
 bool HoldsUnreadWords(const SectorTriggers& s) {
@@ -314,8 +318,8 @@ RenumberOutcome RenumberSectorLists(std::vector<SectorTriggers>& sectors, const 
                 if (!cameras && TriggerHasItemWord(t.type)) {
                     const int to = Mapped(map.items, t.item & kActionOperandMask);
                     if (to < 0) {
-                        dropped.push_back(at + "wyzwalacz " + TriggerTypeName(t.type) + " obiektu " +
-                                          std::to_string((t.item & kActionOperandMask) + 1));
+                        dropped.push_back(at + Fill(Tr("triggers", "wyzwalacz %1 obiektu %2"),
+                                                    {TriggerTypeName(t.type), std::to_string((t.item & kActionOperandMask) + 1)}));
                         continue;
                     }
                     t.item = uint16_t((t.item & ~kActionOperandMask) | to);
@@ -333,7 +337,8 @@ RenumberOutcome RenumberSectorLists(std::vector<SectorTriggers>& sectors, const 
                     actions.push_back(a);
                 }
                 if (actions.empty()) {
-                    if (!t.actions.empty()) dropped.push_back(at + "wyzwalacz " + TriggerTypeName(t.type) + " bez akcji");
+                    if (!t.actions.empty())
+                        dropped.push_back(at + Fill(Tr("triggers", "wyzwalacz %1 bez akcji"), {TriggerTypeName(t.type)}));
                     continue;
                 }
                 t.actions = std::move(actions);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <exception>
 
 #include "compile/side_files.h"
 #include "objects/items_file.h"
@@ -12,20 +13,38 @@
 
 namespace vm::plan {
 
-PlanLevelBuild BuildPlanLevel(const EditorProject& project, BuildFiles files, const LevelObjects* objects,
-                              const std::string& program_dir, TrLevel& level, BuildSession& session) {
-    script::ScriptState script_state;
+namespace {
+
+// The hooks of a build in memory: the script with a state of its own, and the objects, when
+// given, as the items file they would be saved as, in the built level's kind.
+BuildHooks PlanHooks(const EditorProject& project, BuildFiles& files, const LevelObjects* objects,
+                     script::ScriptState& script_state) {
     BuildHooks hooks;
     hooks.run_script = script::ScriptBuildStep(script_state);
     hooks.write_level = false;
     if (objects) {
-        // The objects go in as the items file they would be saved as, in the built level's kind.
         if (Blank(files.items)) files.items = "the editor's objects";
         hooks.items_in_memory = true;
         hooks.load_items = [&project, objects](TrLevel& lv, const std::string& name) {
             return ApplyItemsFile(WriteItemsFile(*objects, project, lv.kind, name), name, lv);
         };
     }
+    return hooks;
+}
+
+}  // namespace
+
+ProjectCheck CheckPlanLevel(const EditorProject& project, BuildFiles files, const LevelObjects* objects,
+                            const std::string& program_dir, TrLevel& level, BuildSession& session) {
+    script::ScriptState script_state;
+    const BuildHooks hooks = PlanHooks(project, files, objects, script_state);
+    return CheckProject(project, level, session, files, program_dir, hooks);
+}
+
+PlanLevelBuild BuildPlanLevel(const EditorProject& project, BuildFiles files, const LevelObjects* objects,
+                              const std::string& program_dir, TrLevel& level, BuildSession& session) {
+    script::ScriptState script_state;
+    const BuildHooks hooks = PlanHooks(project, files, objects, script_state);
     const BuildResult r = BuildLevel(project, level, session, files, program_dir, hooks);
     PlanLevelBuild out;
     out.boxes = r.boxes_made;
@@ -98,6 +117,11 @@ std::optional<PlanLevelWorker::Result> PlanLevelWorker::WaitAndTake(int ms) {
     return r;
 }
 
+ProjectPtr PlanLevelWorker::TakeProjectBuffer() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return spare_ ? std::move(spare_) : NewProject();
+}
+
 bool PlanLevelWorker::Busy() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return pending_.has_value() || building_;
@@ -122,8 +146,15 @@ void PlanLevelWorker::Run() {
         Result result;
         result.generation = request.generation;
         TrLevel& level = *levels_[slot];
-        result.build = BuildPlanLevel(*request.project, request.files, request.objects ? &*request.objects : nullptr,
-                                      request.program_dir, level, sessions_[slot]);
+        try {
+            result.check = CheckPlanLevel(*request.project, request.files, request.objects ? &*request.objects : nullptr,
+                                          request.program_dir, level, sessions_[slot]);
+        } catch (const std::exception& e) {
+            result.check = {};
+            result.check.problems.push_back({Severity::kError, "check", 0, 0, 0, 0, e.what()});
+            result.check.messages.push_back(e.what());
+        }
+        result.build = {result.check.boxes_made, result.check.built, result.check.messages};
         if (result.build.boxes) result.boxes = BoxesOfBuiltProject(level);
         result.level = &level;
         result.milliseconds =
@@ -133,6 +164,7 @@ void PlanLevelWorker::Run() {
             building_ = false;
             ready_ = std::move(result);
             ready_slot_ = slot;
+            spare_ = std::move(request.project);
         }
         wake_.notify_all();
         if (on_ready_) on_ready_();

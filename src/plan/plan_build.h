@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "compile/build.h"
+#include "compile/problems.h"
 #include "objects/objects.h"
 #include "plan/plan_boxes.h"
 
@@ -30,6 +31,12 @@ struct PlanLevelBuild {
 PlanLevelBuild BuildPlanLevel(const EditorProject& project, BuildFiles files, const LevelObjects* objects,
                               const std::string& program_dir, TrLevel& level, BuildSession& session);
 
+// The project check (CheckProject) on the level built as BuildPlanLevel builds it: one build in
+// memory serves the plan and the problems list (refusals collected, so the plan has boxes to show
+// while a refusal waits to be fixed).
+ProjectCheck CheckPlanLevel(const EditorProject& project, BuildFiles files, const LevelObjects* objects,
+                            const std::string& program_dir, TrLevel& level, BuildSession& session);
+
 // The boxes of a level built from a project, their floors counted as the project's plan counts
 // heights (clicks of the project's blocks).
 PlanBoxes BoxesOfBuiltProject(const TrLevel& level);
@@ -38,9 +45,9 @@ PlanBoxes BoxesOfBuiltProject(const TrLevel& level);
 // their grids), in zeroed memory: what a build reads.
 ProjectPtr CopyOfProject(const EditorProject& project);
 
-// Builds the plan's level on a thread of its own: the newest request wins over any not yet
-// started. Two levels take turns, so the one a result handed out stays as it was while the next
-// is built.
+// Builds and checks the project's level on a thread of its own (CheckPlanLevel), for the plan
+// and the problems list alike: the newest request wins over any not yet started. Two levels take
+// turns, so the one a result handed out stays as it was while the next is built.
 class PlanLevelWorker {
 public:
     struct Request {
@@ -53,6 +60,7 @@ public:
     struct Result {
         uint64_t generation = 0;
         PlanLevelBuild build;
+        ProjectCheck check;               // the problems of the project and its level
         PlanBoxes boxes;                  // empty unless build.boxes (BoxesOfBuiltProject)
         const TrLevel* level = nullptr;   // the built level, valid and unchanged until the next Take
         double milliseconds = 0;          // how long the build and the boxes took
@@ -71,6 +79,9 @@ public:
     std::optional<Result> WaitAndTake(int ms);
     // A request is waiting or being built.
     bool Busy() const;
+    // A project to copy the next request's project into: one a finished build gave back (its
+    // pages already in memory, so a whole copy costs the caller little), else a new one.
+    ProjectPtr TakeProjectBuffer();
 
 private:
     void Run();
@@ -83,6 +94,7 @@ private:
     bool building_ = false;
     bool stop_ = false;
     int shown_ = -1;  // the slot whose level the caller holds
+    ProjectPtr spare_;  // the project of the last request built
     LevelPtr levels_[2];
     BuildSession sessions_[2];
     std::thread thread_;

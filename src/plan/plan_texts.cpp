@@ -5,80 +5,96 @@
 namespace vm::plan {
 namespace {
 
-std::string Word(int n, const char* one, const char* few, const char* many) { return PolishPlural(n, one, few, many); }
+std::string N(int n) { return std::to_string(n); }
 
-std::string Box(int b) { return "boksu " + std::to_string(b); }
+std::string Boxes(int n) {
+    return Fill(PolishPlural(n, Tr("plan", "%1 boks"), Tr("plan", "%1 boksy"), Tr("plan", "%1 boksów")), {N(n)});
+}
 
 }  // namespace
 
-std::string Clicks(int clicks) { return std::to_string(clicks) + " " + Word(clicks, "klik", "kliki", "klików"); }
+std::string Clicks(int clicks) {
+    return Fill(PolishPlural(clicks, Tr("plan", "%1 klik"), Tr("plan", "%1 kliki"), Tr("plan", "%1 klików")), {N(clicks)});
+}
 
 std::string HoverText(const PlanModel& m, const PlanHit& hit, const PlanLayers& layers) {
     if (hit.room < 1 || hit.room > int(m.rooms.size())) return "";
     const PlanRoom& r = m.rooms[std::size_t(hit.room - 1)];
-    std::string out = "Pomieszczenie " + std::to_string(r.number);
-    if (!r.name.empty()) out += " \u201E" + r.name + "\u201D";
-    out += ", K" + std::to_string(hit.column) + " R" + std::to_string(hit.row);
+    // The room, its sector, then what lies there, in a list.
+    std::string out = r.name.empty() ? Fill(Tr("plan", "Pomieszczenie %1"), {N(r.number)})
+                                     : Fill(Tr("plan", "Pomieszczenie %1 „%2”"), {N(r.number), r.name});
+    out += ", " + Fill(Tr("plan", "K%1 R%2"), {N(hit.column), N(hit.row)});
     const int k = (hit.column - 1) * r.nz + (hit.row - 1);
     const PlanCell& c = r.cells[std::size_t(k)];
     if (c.wall) {
-        out += ", ściana";
+        out += ", " + Tr("plan", "ściana");
     } else {
-        out += ", podłoga " + Clicks(c.floor);
+        out += ", " + Fill(Tr("plan", "podłoga %1"), {Clicks(c.floor)});
     }
-    if (c.links & kLinkSide) out += ", przejście";
-    if (c.links & kLinkBelow) out += ", otwór w dół";
-    if (c.links & kLinkAbove) out += ", otwór w górę";
-    if (c.trigger) out += ", wyzwalacz";
+    if (c.links & kLinkSide) out += ", " + Tr("plan", "przejście");
+    if (c.links & kLinkBelow) out += ", " + Tr("plan", "otwór w dół");
+    if (c.links & kLinkAbove) out += ", " + Tr("plan", "otwór w górę");
+    if (c.trigger) out += ", " + Tr("plan", "wyzwalacz");
     if (layers.overlay != Overlay::kNone && layers.boxes && std::size_t(hit.room - 1) < layers.boxes->cells.size()) {
         const std::vector<int>& cells = layers.boxes->cells[std::size_t(hit.room - 1)];
         const int b = std::size_t(k) < cells.size() ? cells[std::size_t(k)] : -1;
         if (b < 0) {
-            out += ", bez boksu";
+            out += ", " + Tr("plan", "bez boksu");
         } else {
-            out += ", boks " + std::to_string(b);
-            if (layers.boxes->boxes[std::size_t(b)].blockable) out += " (drzwi)";
+            out += ", " + (layers.boxes->boxes[std::size_t(b)].blockable ? Fill(Tr("plan", "boks %1 (drzwi)"), {N(b)})
+                                                                         : Fill(Tr("plan", "boks %1"), {N(b)}));
             const auto& zones = layers.boxes->zones;
             if (layers.overlay == Overlay::kZones && layers.zone_array >= 0 && layers.zone_array < kZoneArrays &&
                 std::size_t(b) < zones[std::size_t(layers.zone_array)].size())
-                out += ", strefa " + std::to_string(zones[std::size_t(layers.zone_array)][std::size_t(b)]);
+                out += ", " + Fill(Tr("plan", "strefa %1"), {N(zones[std::size_t(layers.zone_array)][std::size_t(b)])});
         }
     }
     return out;
 }
 
 std::string ReachSentence(const ReachResult& r, const CreatureClass& c) {
-    if (r.reachable) {
-        const int n = int(r.path.size());
-        return "Dojdzie: droga przez " + std::to_string(n) + " " + Word(n, "boks", "boksy", "boksów") + ".";
-    }
-    const std::string from = Box(r.break_from), to = "boksu " + std::to_string(r.break_to);
+    if (r.reachable) return Fill(Tr("plan", "Dojdzie: droga przez %1."), {Boxes(int(r.path.size()))});
+    const std::string from = N(r.break_from), to = N(r.break_to);
     switch (r.reason) {
         case ReachBreak::kNone: break;
-        case ReachBreak::kNoSector: return "Nie ma takiego sektora.";
+        case ReachBreak::kNoSector: return Tr("plan", "Nie ma takiego sektora.");
         case ReachBreak::kNoBox:
-            return std::string("Nie dojdzie: sektor ") + (r.from_box < 0 ? "startu" : "celu") +
-                   " nie ma boksu (ściana albo podłoga, na której stworzenia nie stają).";
+            if (r.from_box < 0)
+                return Tr("plan", "Nie dojdzie: sektor startu nie ma boksu (ściana albo podłoga, na której stworzenia "
+                                  "nie stają).");
+            return Tr("plan", "Nie dojdzie: sektor celu nie ma boksu (ściana albo podłoga, na której stworzenia nie "
+                              "stają).");
         case ReachBreak::kStep:
             if (r.clicks > 0)
-                return "Nie dojdzie: stopień " + Clicks(r.clicks) + " w górę z " + from + " do " + to +
-                       "; to stworzenie wchodzi najwyżej " + Clicks(c.step / 256) + ".";
-            return "Nie dojdzie: uskok " + Clicks(-r.clicks) + " w dół z " + from + " do " + to +
-                   "; to stworzenie schodzi najwyżej " + Clicks(-c.drop / 256) + ".";
+                return Fill(Tr("plan", "Nie dojdzie: stopień %1 w górę z boksu %2 do boksu %3; to stworzenie wchodzi "
+                                       "najwyżej %4."),
+                            {Clicks(r.clicks), from, to, Clicks(c.step / 256)});
+            return Fill(Tr("plan", "Nie dojdzie: uskok %1 w dół z boksu %2 do boksu %3; to stworzenie schodzi najwyżej "
+                                   "%4."),
+                        {Clicks(-r.clicks), from, to, Clicks(-c.drop / 256)});
         case ReachBreak::kZone:
             if (r.break_to < 0)
-                return "Nie dojdzie: boksy " + std::to_string(r.from_box) + " i " + std::to_string(r.to_box) +
-                       " leżą w różnych strefach (" + std::to_string(r.from_zone) + " i " + std::to_string(r.to_zone) +
-                       "); nic ich nie łączy w zasięgu kroków stworzenia.";
-            return "Nie dojdzie: przejście z " + from + " do " + to + " wychodzi ze strefy " + std::to_string(r.to_zone) +
-                   " stworzenia.";
+                return Fill(Tr("plan", "Nie dojdzie: boksy %1 i %2 leżą w różnych strefach (%3 i %4); nic ich nie "
+                                       "łączy w zasięgu kroków stworzenia."),
+                            {N(r.from_box), N(r.to_box), N(r.from_zone), N(r.to_zone)});
+            return Fill(Tr("plan", "Nie dojdzie: przejście z boksu %1 do boksu %2 wychodzi ze strefy %3 stworzenia."),
+                        {from, to, N(r.to_zone)});
         case ReachBreak::kDoorBox:
-            return "Nie dojdzie: droga wiedzie przez boks drzwi " + std::to_string(r.break_to) +
-                   (c.avoids_blockable ? ", do którego to stworzenie nigdy nie wchodzi."
-                                       : ", zamknięty, póki drzwi są zamknięte (otwarte przepuszczą).");
+            if (c.avoids_blockable)
+                return Fill(Tr("plan", "Nie dojdzie: droga wiedzie przez boks drzwi %1, do którego to stworzenie nigdy "
+                                       "nie wchodzi."),
+                            {to});
+            return Fill(Tr("plan", "Nie dojdzie: droga wiedzie przez boks drzwi %1, zamknięty, póki drzwi są "
+                                   "zamknięte (otwarte przepuszczą)."),
+                        {to});
         case ReachBreak::kWater:
-            return "Nie dojdzie: przejście z " + from + " do " + to + " prowadzi między suchą podłogą a wodą" +
-                   (c.fly ? ", które strefy stworzenia rozdzielają." : "; stworzenie naziemne jej nie przekracza.");
+            if (c.fly)
+                return Fill(Tr("plan", "Nie dojdzie: przejście z boksu %1 do boksu %2 prowadzi między suchą podłogą a "
+                                       "wodą, które strefy stworzenia rozdzielają."),
+                            {from, to});
+            return Fill(Tr("plan", "Nie dojdzie: przejście z boksu %1 do boksu %2 prowadzi między suchą podłogą a "
+                                   "wodą; stworzenie naziemne jej nie przekracza."),
+                        {from, to});
     }
     return "";
 }

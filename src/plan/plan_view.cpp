@@ -1,6 +1,7 @@
 #include "plan/plan_view.h"
 
 #include "plan/plan_texts.h"
+#include "project/translate.h"
 
 namespace vm::plan {
 
@@ -205,9 +206,12 @@ void PlanView::Query() {
 std::string PlanView::ReachText() const {
     if (!reach_mode_) return "";
     const std::string who = creature_.name.empty() ? "" : " (" + creature_.name + ")";
-    if (Start().room < 0) return "Czy dojdzie" + who + ": zaznacz stworzenie albo wskaż start Shift+kliknięciem.";
-    if (goal_.room < 0) return "Czy dojdzie" + who + ": kliknij sektor celu.";
-    if (!level_ || boxes_.Empty()) return "Czy dojdzie" + who + ": level nie jest jeszcze zbudowany w pamięci.";
+    //: %1: the creature's name in brackets after a space, or nothing
+    if (Start().room < 0) return Fill(Tr("plan", "Czy dojdzie%1: zaznacz stworzenie albo wskaż start Shift+kliknięciem."), {who});
+    //: %1: the creature's name in brackets after a space, or nothing
+    if (goal_.room < 0) return Fill(Tr("plan", "Czy dojdzie%1: kliknij sektor celu."), {who});
+    //: %1: the creature's name in brackets after a space, or nothing
+    if (!level_ || boxes_.Empty()) return Fill(Tr("plan", "Czy dojdzie%1: level nie jest jeszcze zbudowany w pamięci."), {who});
     if (!reach_) return "";
     return ReachSentence(reach_->result, creature_) + who;
 }

@@ -6,6 +6,7 @@
 
 #include "shapes.h"
 #include "text.h"
+#include "translate.h"
 
 namespace vm {
 namespace {
@@ -32,13 +33,15 @@ CommandResult Refused(const std::string& utf8) {
     return r;
 }
 
-// A count with its noun in the Polish plural form the number takes.
-std::string Counted(int n, const char* one, const char* few, const char* many) {
-    const int last = n % 10, tens = n % 100;
-    const char* word = n == 1 ? one : last >= 2 && last <= 4 && (tens < 12 || tens > 14) ? few : many;
-    return std::to_string(n) + " " + word;
+// Counts with their noun in the plural form the number takes.
+std::string Sectors(int n) {
+    return Fill(PolishPlural(n, Tr("doorway", "%1 sektor"), Tr("doorway", "%1 sektory"), Tr("doorway", "%1 sektorów")),
+                {std::to_string(n)});
 }
-std::string Sectors(int n) { return Counted(n, "sektor", "sektory", "sektorów"); }
+std::string Blocks(int n) {
+    return Fill(PolishPlural(n, Tr("doorway", "%1 blok"), Tr("doorway", "%1 bloki"), Tr("doorway", "%1 bloków")),
+                {std::to_string(n)});
+}
 
 // The anchor of a wall view over `cells` (in order along the wall): the lowest column of a front
 // or back view, the lowest row of a left view, the highest row of a right view.
@@ -101,17 +104,20 @@ bool ViewCovers(const PortalView& v, int other, int side, int column, int row) {
 }
 
 CommandResult MakeDoorway(EditorProject& p, const DoorwayRequest& request) {
-    if (!HasCurrentRoom(p)) return Refused("Brak pomieszczenia: przejście łączy aktualne pomieszczenie z sąsiednim.");
+    if (!HasCurrentRoom(p)) return Refused(Tr("doorway", "Brak pomieszczenia: przejście łączy aktualne pomieszczenie z sąsiednim."));
     const int a_number = p.current_room;
     EditorRoom& a = p.current();
     if (request.picked_name < 1 || request.picked_name > a.sector_count() || request.picked_name > kMaxSectors)
-        return Refused("Najpierw wskaż sektor w ścianie aktualnego pomieszczenia, od którego zaczyna się przejście.");
+        return Refused(
+            Tr("doorway", "Najpierw wskaż sektor w ścianie aktualnego pomieszczenia, od którego zaczyna się przejście."));
     const ColumnRow first = SectorColumnRow(a.num_z_sectors, request.picked_name);
     const int side = WallSideOf(a, first.column, first.row);
-    const std::string at = "kolumna " + std::to_string(first.column) + ", rząd " + std::to_string(first.row);
+    const std::string at =
+        Fill(Tr("doorway", "kolumna %1, rząd %2"), {std::to_string(first.column), std::to_string(first.row)});
     if (side == 0)
-        return Refused("Sektor (" + at +
-                       ") nie leży w ścianie pomieszczenia: przejście zaczyna się w sektorze ściany, poza narożnikami.");
+        return Refused(Fill(Tr("doorway", "Sektor (%1) nie leży w ścianie pomieszczenia: przejście zaczyna się w "
+                                          "sektorze ściany, poza narożnikami."),
+                            {at}));
 
     // The run along the wall, towards higher columns (front, back) or rows (left, right).
     const int width = std::max(request.width, 1);
@@ -120,9 +126,13 @@ CommandResult MakeDoorway(EditorProject& p, const DoorwayRequest& request) {
     for (int i = 0; i < width; ++i) {
         const Cell c = along_columns ? Cell{first.column + i, first.row} : Cell{first.column, first.row + i};
         if (WallSideOf(a, c.column, c.row) != side) {
-            return Refused("Przejście na " + Sectors(width) + " nie mieści się w ścianie: od sektora (" + at +
-                           ") do narożnika " + (i == 1 ? "jest tylko 1 sektor." : "są tylko " + Sectors(i) + ".") +
-                           " Zmniejsz „Szer.”.");
+            if (i == 1)
+                return Refused(Fill(Tr("doorway", "Przejście na %1 nie mieści się w ścianie: od sektora (%2) do "
+                                                  "narożnika jest tylko 1 sektor. Zmniejsz „Szer.”."),
+                                    {Sectors(width), at}));
+            return Refused(Fill(Tr("doorway", "Przejście na %1 nie mieści się w ścianie: od sektora (%2) do "
+                                              "narożnika są tylko %3. Zmniejsz „Szer.”."),
+                                {Sectors(width), at, Sectors(i)}));
         }
         cells.push_back(c);
     }
@@ -146,35 +156,41 @@ CommandResult MakeDoorway(EditorProject& p, const DoorwayRequest& request) {
                 ++touching;
         }
         if (touching == 0) continue;
-        const std::string name = "Pomieszczenie " + std::to_string(b_number);
+        const std::string name = std::to_string(b_number);
         if (touching < width) {
             if (near_miss.empty())
-                near_miss = name + " styka się z tą ścianą tylko w części przejścia (" + std::to_string(touching) + " z " +
-                            std::to_string(width) + "): przesuń przejście albo zmniejsz „Szer.”.";
+                near_miss = Fill(Tr("doorway", "Pomieszczenie %1 styka się z tą ścianą tylko w części przejścia (%2 z "
+                                               "%3): przesuń przejście albo zmniejsz „Szer.”."),
+                                 {name, std::to_string(touching), std::to_string(width)});
             continue;
         }
         const int bottom = std::max<int>(a.pos_y, b.pos_y);
         const int top = std::min<int>(a.pos_y + a.height, b.pos_y + b.height);
         if (top <= bottom) {
             if (near_miss.empty())
-                near_miss = name + " styka się z tą ścianą, ale leży wyżej lub niżej: pomieszczenia nie mają wspólnej wysokości.";
+                near_miss = Fill(Tr("doorway", "Pomieszczenie %1 styka się z tą ścianą, ale leży wyżej lub niżej: "
+                                               "pomieszczenia nie mają wspólnej wysokości."),
+                                 {name});
             continue;
         }
         found.push_back(b_number);
     }
     if (found.empty()) {
         if (!near_miss.empty()) return Refused(near_miss);
-        return Refused("Żadne pomieszczenie nie styka się z tą ścianą w sektorze (" + at +
-                       "): ściany obu pomieszczeń muszą zachodzić na siebie o dwa sektory, jak je ustawiają "
-                       "polecenia „Przesuń …” menu Pomieszczenia.");
+        return Refused(Fill(Tr("doorway", "Żadne pomieszczenie nie styka się z tą ścianą w sektorze (%1): ściany "
+                                          "obu pomieszczeń muszą zachodzić na siebie o dwa sektory, jak je ustawiają "
+                                          "polecenia „Przesuń …” menu Pomieszczenia."),
+                            {at}));
     }
     int b_number = found.front();
     if (found.size() > 1) {
         if (std::find(found.begin(), found.end(), request.preferred_room) == found.end()) {
+            // "3, 4 i 5": the numbers before the last one, then the last one.
             std::string list;
-            for (std::size_t i = 0; i < found.size(); ++i)
-                list += (i == 0 ? "" : i + 1 == found.size() ? " i " : ", ") + std::to_string(found[i]);
-            return Refused("Z tą ścianą stykają się pomieszczenia " + list + ": wybierz jedno w polu „Sąsiednie”.");
+            for (std::size_t i = 0; i + 1 < found.size(); ++i) list += (i == 0 ? "" : ", ") + std::to_string(found[i]);
+            list = Fill(Tr("doorway", "%1 i %2"), {list, std::to_string(found.back())});
+            return Refused(
+                Fill(Tr("doorway", "Z tą ścianą stykają się pomieszczenia %1: wybierz jedno w polu „Sąsiednie”."), {list}));
         }
         b_number = request.preferred_room;
     }
@@ -189,8 +205,9 @@ CommandResult MakeDoorway(EditorProject& p, const DoorwayRequest& request) {
     const int b_view = SameView(b, a_number, other_side, b_anchor);
     for (auto [room, view, number] : {std::tuple{&a, a_view, a_number}, std::tuple{&b, b_view, b_number}}) {
         if (view < 0 && room->num_portal_views >= kMaxPortalViews)
-            return Refused("Pomieszczenie " + std::to_string(number) + " ma już " + std::to_string(kMaxPortalViews) +
-                           " widoków portali: usuń jeden, zanim dodasz przejście.");
+            return Refused(Fill(Tr("doorway", "Pomieszczenie %1 ma już %2 widoków portali: usuń jeden, zanim dodasz "
+                                              "przejście."),
+                                {std::to_string(number), std::to_string(kMaxPortalViews)}));
     }
 
     const int bottom = std::max<int>(a.pos_y, b.pos_y);
@@ -217,9 +234,9 @@ CommandResult MakeDoorway(EditorProject& p, const DoorwayRequest& request) {
     if (a_view < 0) r.portal_list.append.push_back("Door #" + std::to_string(a_index + 1));
     r.portal_list.select = a_index;
     r.redraw = true;
-    r.notice = Utf8ToCp1250("Przejście do pomieszczenia " + std::to_string(b_number) + ": " + Sectors(width) + " na " +
-                            Counted(top - bottom, "blok", "bloki", "bloków") +
-                            " wysokości, łącza i widoki portali po obu stronach.");
+    r.notice = Utf8ToCp1250(Fill(Tr("doorway", "Przejście do pomieszczenia %1: %2 na %3 wysokości, łącza i widoki "
+                                               "portali po obu stronach."),
+                                 {std::to_string(b_number), Sectors(width), Blocks(top - bottom)}));
     return r;
 }
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "translate.h"
+
 namespace vm {
 
 namespace {
@@ -38,16 +40,22 @@ std::string RoomList(const std::vector<int>& rooms) {
     return s;
 }
 
-// Poz.X, Poz.Y or Poz.Z of one room and nothing else: the key under which such steps merge.
+// Poz.X, Poz.Y or Poz.Z of one room, or the same field of rooms that move as one (a room and its
+// alternate), and nothing else: the key under which such steps merge, "Poz.X:" and the rooms.
 std::string PositionKey(const History::Step& s) {
-    if (!s.parts.empty() || s.blocks.size() != 1 || s.blocks[0].first == History::kHeadBlock) return {};
-    if (s.room_before != s.room_after) return {};
-    const ByteDelta& d = s.blocks[0].second;
-    const std::string room = std::to_string(s.blocks[0].first + 1);
-    if (d.Within(offsetof(EditorRoom, pos_x), sizeof(int32_t))) return "Poz.X:" + room;
-    if (d.Within(offsetof(EditorRoom, pos_y), sizeof(uint8_t))) return "Poz.Y:" + room;
-    if (d.Within(offsetof(EditorRoom, pos_z), sizeof(int32_t))) return "Poz.Z:" + room;
-    return {};
+    if (!s.parts.empty() || s.blocks.empty() || s.room_before != s.room_after) return {};
+    std::string field, rooms;
+    for (const auto& [block, d] : s.blocks) {
+        if (block == History::kHeadBlock) return {};
+        const char* f = d.Within(offsetof(EditorRoom, pos_x), sizeof(int32_t))   ? "Poz.X"
+                        : d.Within(offsetof(EditorRoom, pos_y), sizeof(uint8_t))  ? "Poz.Y"
+                        : d.Within(offsetof(EditorRoom, pos_z), sizeof(int32_t))  ? "Poz.Z"
+                                                                                  : nullptr;
+        if (!f || (!field.empty() && field != f)) return {};
+        field = f;
+        rooms += (rooms.empty() ? "" : ", ") + std::to_string(block + 1);
+    }
+    return field + ":" + rooms;
 }
 
 }  // namespace
@@ -251,11 +259,23 @@ std::string History::MakeLabel(const Step& s) {
             texts = true;
     }
     const std::string key = PositionKey(s);
-    if (!key.empty()) return key.substr(0, 5) + " pomieszczenia " + key.substr(6);
-    if (texts && rooms.empty() && s.parts.empty()) return "teksty budowania";
-    if (rooms.empty() && !s.parts.empty()) return "zmiana obiektów";
-    if (rooms.empty()) return "zmiana projektu";
-    return (rooms.size() == 1 ? "zmiana pomieszczenia " : "zmiana pomieszczeń ") + RoomList(rooms);
+    if (!key.empty()) {
+        // "Poz.X:3": the field, then the room ("Poz.X:1, 3": a room and its alternate).
+        const std::string room = key.substr(6);
+        if (room.find(',') != std::string::npos) {
+            if (key[4] == 'X') return Fill(Tr("history", "Poz.X pomieszczeń %1"), {room});
+            if (key[4] == 'Y') return Fill(Tr("history", "Poz.Y pomieszczeń %1"), {room});
+            return Fill(Tr("history", "Poz.Z pomieszczeń %1"), {room});
+        }
+        if (key[4] == 'X') return Fill(Tr("history", "Poz.X pomieszczenia %1"), {room});
+        if (key[4] == 'Y') return Fill(Tr("history", "Poz.Y pomieszczenia %1"), {room});
+        return Fill(Tr("history", "Poz.Z pomieszczenia %1"), {room});
+    }
+    if (texts && rooms.empty() && s.parts.empty()) return Tr("history", "teksty budowania");
+    if (rooms.empty() && !s.parts.empty()) return Tr("history", "zmiana obiektów");
+    if (rooms.empty()) return Tr("history", "zmiana projektu");
+    if (rooms.size() == 1) return Fill(Tr("history", "zmiana pomieszczenia %1"), {RoomList(rooms)});
+    return Fill(Tr("history", "zmiana pomieszczeń %1"), {RoomList(rooms)});
 }
 
 bool History::Commit(const std::string& label, bool merge_position) {
@@ -267,10 +287,11 @@ bool History::Commit(const std::string& label, bool merge_position) {
         step->label = label;
     } else if (count_after > count_before) {
         step->label = count_after - count_before == 1
-                          ? "dodanie pomieszczenia " + std::to_string(count_after)
-                          : "dodanie pomieszczeń " + std::to_string(count_before + 1) + "–" + std::to_string(count_after);
+                          ? Fill(Tr("history", "dodanie pomieszczenia %1"), {std::to_string(count_after)})
+                          : Fill(Tr("history", "dodanie pomieszczeń %1–%2"),
+                                 {std::to_string(count_before + 1), std::to_string(count_after)});
     } else if (count_after < count_before) {
-        step->label = "usunięcie pomieszczenia " + std::to_string(count_before);
+        step->label = Fill(Tr("history", "usunięcie pomieszczenia %1"), {std::to_string(count_before)});
     }
     if (merge_position) step->merge_key = PositionKey(*step);
 

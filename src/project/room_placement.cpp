@@ -1,6 +1,7 @@
 #include "room_placement.h"
 
 #include "editing.h"
+#include "translate.h"
 
 namespace vm {
 
@@ -10,8 +11,9 @@ BesidePlace PlaceBesideCurrent(const EditorProject& p) {
     const EditorRoom& room = p.current();
     const int64_t x = ClampPosition(int64_t(room.pos_x) + room.num_x_sectors - 2);
     if (x > kMaxDialogPosition) {
-        place.message = "Brak miejsca obok aktualnego pomieszczenia: jego X wyniosłoby " + std::to_string(x) +
-                        ", więcej niż " + std::to_string(kMaxDialogPosition);
+        place.message = Fill(Tr("room_placement", "Brak miejsca obok aktualnego pomieszczenia: jego X wyniosłoby %1, "
+                                                  "więcej niż %2"),
+                             {std::to_string(x), std::to_string(kMaxDialogPosition)});
         return place;
     }
     place.ok = true;

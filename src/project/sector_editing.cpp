@@ -9,6 +9,7 @@
 #include "doorway.h"
 #include "shapes.h"
 #include "text.h"
+#include "translate.h"
 
 namespace vm {
 namespace {
@@ -137,18 +138,25 @@ bool CeilingPlacement(EditorRoom& room, int s, int k, int sel, const ClickSettin
 
 namespace {
 
-// "1 blok", "2 bloki", "5 bloków" (and the same for klik).
-std::string Counted(int n, const char* one, const char* few, const char* many) {
-    const int a = std::abs(n), tens = a % 100, ones = a % 10;
-    const char* word = a == 1 ? one : (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) ? few : many;
-    return std::to_string(a) + " " + word;
-}
-
-// A height change in clicks as the builder counts it: whole blocks, else clicks.
+// A height change in clicks as the builder counts it: whole blocks ("+1 blok", "-2 bloki"), else
+// clicks ("+5 klików"); the noun takes the plural form of the count without its sign.
 std::string HeightChange(int clicks) {
     const std::string sign = clicks > 0 ? "+" : "-";
-    if (clicks % 4 == 0) return sign + Counted(clicks / 4, "blok", "bloki", "bloków");
-    return sign + Counted(clicks, "klik", "kliki", "klików");
+    if (clicks % 4 == 0) {
+        const int blocks = clicks / 4;
+        return Fill(PolishPlural(blocks, Tr("sector_editing", "%1 blok"), Tr("sector_editing", "%1 bloki"),
+                                 Tr("sector_editing", "%1 bloków")),
+                    {sign + std::to_string(std::abs(blocks))});
+    }
+    return Fill(PolishPlural(clicks, Tr("sector_editing", "%1 klik"), Tr("sector_editing", "%1 kliki"),
+                             Tr("sector_editing", "%1 klików")),
+                {sign + std::to_string(std::abs(clicks))});
+}
+
+std::string Sectors(int n) {
+    return Fill(PolishPlural(n, Tr("sector_editing", "%1 sektor"), Tr("sector_editing", "%1 sektory"),
+                             Tr("sector_editing", "%1 sektorów")),
+                {std::to_string(n)});
 }
 
 // The top of the floor and the bottom of the ceiling, in clicks from the room's bottom.
@@ -159,7 +167,7 @@ int CeilingBottom(const TrSector& t, const EditorSector& e) {
 
 std::string CellName(int nz, int s) {
     const ColumnRow cr = SectorColumnRow(nz, s);
-    return "K" + std::to_string(cr.column) + " R" + std::to_string(cr.row);
+    return Fill(Tr("sector_editing", "K%1 R%2"), {std::to_string(cr.column), std::to_string(cr.row)});
 }
 
 CommandResult SwapWithNeighbour(EditorProject& p, SceneState& scene, EditBuffers& buffers) {
@@ -245,10 +253,12 @@ CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buff
     // What the click changed first, then what it did with links.
     std::string links = settings.lay_portals ? LinkLaidNotice(settings, mods.ctrl) : std::string();
     if (skipped > 0)
-        links = Utf8ToCp1250(skipped == n ? "Łącze z boku nie położone: sektor nie leży w ścianie pomieszczenia (przejście "
-                                            "prowadzi tylko przez sektor ściany, poza narożnikami)."
-                                          : "Łącze z boku położone tylko na sektorach ściany; " + std::to_string(skipped) +
-                                                " z " + std::to_string(n) + " sektorów leży poza ścianą.");
+        links = Utf8ToCp1250(skipped == n ? Tr("sector_editing",
+                                               "Łącze z boku nie położone: sektor nie leży w ścianie pomieszczenia "
+                                               "(przejście prowadzi tylko przez sektor ściany, poza narożnikami).")
+                                          : Fill(Tr("sector_editing", "Łącze z boku położone tylko na sektorach ściany; "
+                                                                      "%1 z %2 sektorów leży poza ścianą."),
+                                                 {std::to_string(skipped), std::to_string(n)}));
     // The links laid are named after the change; a change of links alone is said by the change.
     r.notice = Utf8ToCp1250(ClickChangeText(room, before, links.empty()));
     if (!links.empty()) r.notice += "; " + links;
@@ -256,29 +266,33 @@ CommandResult SectorClick(EditorProject& p, SceneState& scene, EditBuffers& buff
 }
 
 std::string PortalAttributeHint(const EditorProject& p, const std::string& message) {
-    // The fields' captions in code page 1250 ("\xBF" is z with a dot).
-    const char* field = message == kInvalidRoomAboveMessage  ? "Pom. powy\xBF" "ej"
-                        : message == kInvalidRoomSideMessage ? "Pom. z boku"
-                        : message == kInvalidRoomBelowMessage ? "Pom. poni\xBF" "ej"
-                                                              : nullptr;
-    if (!field) return {};
-    const std::string rooms = p.room_count <= 1 ? Utf8ToCp1250("nie ma innego pomieszczenia")
-                                                : Utf8ToCp1250("pomieszczenie 1.." + std::to_string(p.room_count) +
-                                                               " inne niż aktualne " + std::to_string(p.current_room));
-    return Utf8ToCp1250("Zmień „") + field + Utf8ToCp1250("” (strona Edycja): 0 to brak łącza, albo ") + rooms;
+    // The fields' captions as the page shows them.
+    std::string field;
+    if (message == kInvalidRoomAboveMessage) field = Tr("sector_editing", "Pom. powyżej");
+    else if (message == kInvalidRoomSideMessage) field = Tr("sector_editing", "Pom. z boku");
+    else if (message == kInvalidRoomBelowMessage) field = Tr("sector_editing", "Pom. poniżej");
+    else return {};
+    const std::string rooms = p.room_count <= 1 ? Tr("sector_editing", "nie ma innego pomieszczenia")
+                                                : Fill(Tr("sector_editing", "pomieszczenie 1..%1 inne niż aktualne %2"),
+                                                       {std::to_string(p.room_count), std::to_string(p.current_room)});
+    return Utf8ToCp1250(
+        Fill(Tr("sector_editing", "Zmień „%1” (strona Edycja): 0 to brak łącza, albo %2"), {field, rooms}));
 }
 
 std::string LinkLaidNotice(const ClickSettings& s, bool ceiling) {
-    std::vector<std::string> links;
+    const std::string above = std::to_string(s.room_above), side = std::to_string(s.room_side),
+                      below = std::to_string(s.room_below);
+    std::string text;
     if (ceiling) {
-        if (s.room_above > 0) links.push_back("pomieszczenia " + std::to_string(s.room_above) + " powyżej");
-    } else {
-        if (s.room_side > 0) links.push_back("pomieszczenia " + std::to_string(s.room_side) + " z boku");
-        if (s.room_below > 0) links.push_back("pomieszczenia " + std::to_string(s.room_below) + " poniżej");
+        if (s.room_above > 0) text = Fill(Tr("sector_editing", "Położono łącze do pomieszczenia %1 powyżej"), {above});
+    } else if (s.room_side > 0 && s.room_below > 0) {
+        text = Fill(Tr("sector_editing", "Położono łącze do pomieszczenia %1 z boku i do pomieszczenia %2 poniżej"),
+                    {side, below});
+    } else if (s.room_side > 0) {
+        text = Fill(Tr("sector_editing", "Położono łącze do pomieszczenia %1 z boku"), {side});
+    } else if (s.room_below > 0) {
+        text = Fill(Tr("sector_editing", "Położono łącze do pomieszczenia %1 poniżej"), {below});
     }
-    if (links.empty()) return {};
-    std::string text = "Położono łącze do " + links[0];
-    for (std::size_t i = 1; i < links.size(); ++i) text += " i do " + links[i];
     return Utf8ToCp1250(text);
 }
 
@@ -298,8 +312,8 @@ std::string ClickChangeText(const EditorRoom& room, const std::vector<SectorBefo
     const int nz = room.num_z_sectors;
     std::string where = CellName(nz, before.front().sector);
     if (before.size() > 1)
-        where += "–" + CellName(nz, before.back().sector) + " (" +
-                 Counted(int(before.size()), "sektor", "sektory", "sektorów") + ")";
+        where = Fill(Tr("sector_editing", "%1–%2 (%3)"),
+                     {where, CellName(nz, before.back().sector), Sectors(int(before.size()))});
     // What the first sector shows; the run's others got the same from the same click.
     const SectorBefore& b = before.front();
     if (!ValidSector(room, b.sector)) return where;
@@ -308,22 +322,22 @@ std::string ClickChangeText(const EditorRoom& room, const std::vector<SectorBefo
     std::vector<std::string> parts;
     const bool was_wall = b.tr.floor >= b.tr.ceiling, is_wall = t.floor >= t.ceiling;
     if (is_wall && !was_wall) {
-        parts.push_back("ściana (sektor zamknięty)");
+        parts.push_back(Tr("sector_editing", "ściana (sektor zamknięty)"));
     } else {
         const int floor = FloorTop(t, e) - FloorTop(b.tr, b.editor);
         const int ceiling = CeilingBottom(t, e) - CeilingBottom(b.tr, b.editor);
-        if (floor) parts.push_back("podłoga " + HeightChange(floor));
-        else if (e.floor_shape != b.editor.floor_shape) parts.push_back("podłoga: inny kształt");
-        if (ceiling) parts.push_back("sufit " + HeightChange(ceiling));
-        else if (e.ceiling_shape != b.editor.ceiling_shape) parts.push_back("sufit: inny kształt");
+        if (floor) parts.push_back(Fill(Tr("sector_editing", "podłoga %1"), {HeightChange(floor)}));
+        else if (e.floor_shape != b.editor.floor_shape) parts.push_back(Tr("sector_editing", "podłoga: inny kształt"));
+        if (ceiling) parts.push_back(Fill(Tr("sector_editing", "sufit %1"), {HeightChange(ceiling)}));
+        else if (e.ceiling_shape != b.editor.ceiling_shape) parts.push_back(Tr("sector_editing", "sufit: inny kształt"));
     }
     if (std::memcmp(e.floor_textures, b.editor.floor_textures, sizeof e.floor_textures) != 0 ||
         std::memcmp(e.ceiling_textures, b.editor.ceiling_textures, sizeof e.ceiling_textures) != 0)
-        parts.push_back("tekstury");
+        parts.push_back(Tr("sector_editing", "tekstury"));
     if (mention_links && (t.room_above != b.tr.room_above || t.room_below != b.tr.room_below || e.portal_mark != b.editor.portal_mark))
-        parts.push_back("łącza");
+        parts.push_back(Tr("sector_editing", "łącza"));
     std::string text = where + ": ";
-    if (parts.empty()) return text + "bez zmian";
+    if (parts.empty()) return text + Tr("sector_editing", "bez zmian");
     for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? ", " : "") + parts[i];
     return text;
 }

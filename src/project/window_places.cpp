@@ -56,6 +56,18 @@ bool ReadPlace(const std::string& value, bool with_shown, WindowPlace& out) {
     return true;
 }
 
+// "width,height".
+bool ReadSize(const std::string& value, WindowSize& out) {
+    const std::vector<std::string> parts = Split(value, ',');
+    WindowSize size;
+    if (parts.size() != 2 || !Number(parts[0], size.width) || !Number(parts[1], size.height) || size.width <= 0 ||
+        size.height <= 0)
+        return false;
+    size.saved = true;
+    out = size;
+    return true;
+}
+
 std::string PlaceText(const WindowPlace& p, bool with_shown) {
     std::string s = std::to_string(p.rect.x) + "," + std::to_string(p.rect.y) + "," + std::to_string(p.rect.width) + "," +
                     std::to_string(p.rect.height);
@@ -104,6 +116,8 @@ WindowPlaces ParseWindowPlaces(const std::string& text) {
             ReadPlace(value, true, places.texture);
         } else if (key == "problems") {
             ReadPlace(value, true, places.problems);
+        } else if (key == "room_dialog") {
+            ReadSize(value, places.room_dialog);
         } else if (key == "main_state") {
             if (const int i = IndexOf(kStates, value); i >= 0) places.main_state = MainWindowState(i);
         } else if (key == "view_mode") {
@@ -121,6 +135,9 @@ std::string FormatWindowPlaces(const WindowPlaces& places) {
     if (places.tool.saved) text += "tool=" + PlaceText(places.tool, true) + "\n";
     if (places.texture.saved) text += "texture=" + PlaceText(places.texture, true) + "\n";
     if (places.problems.saved) text += "problems=" + PlaceText(places.problems, true) + "\n";
+    if (places.room_dialog.saved)
+        text += "room_dialog=" + std::to_string(places.room_dialog.width) + "," +
+                std::to_string(places.room_dialog.height) + "\n";
     return text;
 }
 

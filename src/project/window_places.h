@@ -1,6 +1,6 @@
 #pragma once
 // Where the editor's windows were when it last ended: the main window's place, size, state and
-// view mode, the tool and texture windows' places and whether they were shown. Kept per user in
+// view mode, the tool and texture windows' places and whether they were shown, the room dialog's size. Kept per user in
 // windows.cnf beside rconfig.cnf, one "key=value" a line; a line that cannot be read is skipped,
 // so a broken file costs at most the places it garbled. Also the rules that keep a saved place on
 // the screens there are now and a window clear of the main window's menu bar.
@@ -23,6 +23,13 @@ struct WindowPlace {
     bool operator==(const WindowPlace&) const = default;
 };
 
+// A dialog's size: it opens centred over the main window, so only its size is kept.
+struct WindowSize {
+    bool saved = false;  // false: the dialog takes the size its contents ask for
+    int width = 0, height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
 enum class MainWindowState { kNormal, kMaximized, kFullScreen };
 
 struct WindowPlaces {
@@ -32,6 +39,7 @@ struct WindowPlaces {
     WindowPlace tool;
     WindowPlace texture;
     WindowPlace problems;  // "Problemy"
+    WindowSize room_dialog;  // the room dialog of "Dodaj" and "Właściw."
     bool operator==(const WindowPlaces&) const = default;
 };
 

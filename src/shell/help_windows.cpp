@@ -47,6 +47,7 @@ QStringList KeyGuideLines() {
         QT_TRANSLATE_NOOP("TForm6", "Najeź w oknie edycyjnym na jakiś sektor i wciśnij Spacje dla zamiany tekstury na zaznaczoną."),
         QT_TRANSLATE_NOOP("TForm6", " Pole „Strony” okna tekstur: strony tekstur poziomu bazowego, każda tekstura w ramce; najechanie"),
         QT_TRANSLATE_NOOP("TForm6", " pokazuje jej numer i rozmiar, KLIKNIĘCIE daje ją podłodze, PRAWY KLIK ścianie podłogi, 1-4 jak w kolumnach."),
+        QT_TRANSLATE_NOOP("TForm6", " Cyfry wpisywane w pole zostają w polu; kliknięcie w okno tekstur zabiera klawiaturę z pola."),
         "",
         QT_TRANSLATE_NOOP("TForm6", "Klawisze okna głównego (działają, gdy okno główne ma klawiaturę; mysz nad widokiem 3D):"),
         QT_TRANSLATE_NOOP("TForm6", " - P                     Przejście: od sektora ściany pod myszą, na szerokość „Szer.” (strona Portale),"),

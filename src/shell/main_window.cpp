@@ -1,4 +1,6 @@
 #include "main_window.h"
+#include "problems_window.h"
+#include "status_label.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -151,17 +153,18 @@ TForm1::TForm1(QWidget* parent)
     // The dimension text keeps its width; the message panel takes what is left (its whole text
     // is its tooltip).
     StatusPanel1->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    StatusMessage = new QLabel(this);
+    StatusMessage = new StatusLabel(this);
     StatusMessage->setObjectName(QStringLiteral("StatusMessage"));
-    StatusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(StatusPanel0);
     statusBar()->addWidget(StatusPanel1);
-    // The selected object and Lara missing or doubled; its whole text is its tooltip.
-    StatusPanel2 = new QLabel(this);
+    // The selected object and Lara missing or doubled; its whole text is its tooltip. It takes
+    // the width of its text, the message the rest; where both do not fit, both are cut with "…".
+    StatusPanel2 = new StatusLabel(this);
     StatusPanel2->setObjectName(QStringLiteral("StatusObjects"));
-    StatusPanel2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    statusBar()->addWidget(StatusPanel2, 2);
-    statusBar()->addWidget(StatusMessage, 3);
+    statusBar()->addWidget(StatusPanel2);
+    statusBar()->addWidget(StatusMessage, 1);
+    // The frame resizes the window; the grip's width goes to the texts.
+    statusBar()->setSizeGripEnabled(false);
 
     CreateMenus();
     CreatePlan();
@@ -201,7 +204,9 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
-    if (plan_) plan_->worker.reset();  // its thread ends before the window goes
+    // The level's worker thread ends before the window goes.
+    delete memory_level_;
+    memory_level_ = nullptr;
     // The GL panel goes first: its context is released while the viewport still exists.
     view_->viewport.ReleaseContext();
     delete Panel1;
@@ -413,7 +418,7 @@ void TForm1::MakeDoorwayFrom(int picked_name) {
 
 void TForm1::MoveCurrentRoom(int direction) {
     step_label_ = tr("przesunięcie pomieszczenia %1").arg(project_->current_room).toStdString();
-    Apply(MoveRoom(*project_, *buffers_, Form2->NeighbourSpin(), MoveDirection(direction)));
+    Apply(MoveRoom(*project_, *buffers_, Form2->NeighbourSpin(), MoveDirection(direction), objects_));
 }
 
 // ---- Help menu ----

@@ -50,7 +50,7 @@ class TForm5;
 class TForm6;
 class TForm8;
 class ProblemsWindow;
-class ProblemsRunner;
+class MemoryLevel;
 
 // The main window: the 3D panel filling the client area with the selected-height and
 // current-room boxes on top of it, the menus and the two-panel status bar.
@@ -281,6 +281,8 @@ public:
     void FixProblemClick(const Problem& p);
     // True while a check runs or waits (tests wait for it).
     bool ProblemsBusy() const;
+    // The level built in memory for the problems list and the plan.
+    const MemoryLevel* InMemoryLevel() const { return memory_level_; }
 
 signals:
     // A mouse press on the 3D panel, after the viewport has recorded a possible drag start:
@@ -380,7 +382,7 @@ private:
     void CreatePlan();
     void ShowPlan(bool on);
     void SetPlanOverlay(plan::Overlay overlay);
-    void AskPlanLevel();
+    // The plan takes the level built in memory (MemoryLevel's last result).
     void TakePlanLevel();
     void ShowReachAnswer();
     // The creature "Czy dojdzie?" asks for: the selected creature, else the class chosen.
@@ -473,8 +475,12 @@ private:
     bool tool_placed_ = false, texture_placed_ = false, windows_shown_ = false;
     bool problems_placed_ = false;
     void StartProblems();  // from the constructor
-    void RunProblemsCheck();
-    ProblemsRunner* problems_runner_ = nullptr;
+    // The level built and checked in memory, for the problems list and the plan: asked for once
+    // the edits of a burst have stopped (LevelChanged), the result shown by both.
+    void LevelChanged();
+    void AskMemoryLevel();
+    void TakeMemoryLevel();
+    MemoryLevel* memory_level_ = nullptr;
     QTimer* problems_timer_ = nullptr;
 };
 

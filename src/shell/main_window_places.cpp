@@ -11,6 +11,7 @@
 
 #include "main_window.h"
 #include "problems_window.h"
+#include "room_dialog.h"
 #include "texture_window.h"
 #include "tool_window.h"
 
@@ -84,6 +85,9 @@ WindowPlaces TForm1::CurrentWindowPlaces() const {
     places.tool = tool_placed_ ? WindowPlace{true, PlaceOf(Form2), Form2->isVisible()} : places_.tool;
     places.texture = texture_placed_ ? WindowPlace{true, PlaceOf(Form8), Form8->isVisible()} : places_.texture;
     places.problems = problems_placed_ ? WindowPlace{true, PlaceOf(Problems), Problems->isVisible()} : places_.problems;
+    places.room_dialog = Form2->Form3->property("vm_shown").toBool()
+                             ? WindowSize{true, Form2->Form3->width(), Form2->Form3->height()}
+                             : places_.room_dialog;
     return places;
 }
 
@@ -146,8 +150,13 @@ void TForm1::ToggleTextureWindow() {
 }
 
 void TForm1::PlaceDialog(QDialog* dialog) {
-    // The first time at the size its contents ask for; later at the size the user left it at.
-    if (!dialog->property("vm_shown").toBool()) dialog->adjustSize();
+    // The first time at the size its contents ask for, or the room dialog at the size kept from
+    // the last start (no smaller than its fields need); later at the size the user left it at.
+    if (!dialog->property("vm_shown").toBool()) {
+        dialog->adjustSize();
+        if (dialog == Form2->Form3 && places_.room_dialog.saved)
+            dialog->resize(places_.room_dialog.width, places_.room_dialog.height);
+    }
     dialog->setProperty("vm_shown", true);
     // Never larger than the screen it opens on.
     const PlaceRect screen = ScreenOf({frameGeometry().x(), frameGeometry().y(), width(), height()});

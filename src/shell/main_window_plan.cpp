@@ -16,6 +16,7 @@
 #include "objects/project_save.h"
 #include "plan/plan_texts.h"
 #include "plan_panel.h"
+#include "problems_window.h"
 #include "tool_window.h"
 #include "view/editor_view.h"
 #include "view/orientation_cue.h"
@@ -25,9 +26,6 @@ namespace vm::shell {
 namespace {
 
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
-
-// How long a change waits for the next before the level is built in memory again.
-constexpr int kPlanBuildDelayMs = 120;
 
 }  // namespace
 
@@ -47,10 +45,6 @@ void TForm1::CreatePlan() {
     t.split->addWidget(t.panel);
     t.split->setChildrenCollapsible(false);
     setCentralWidget(t.split);
-    t.build_timer = new QTimer(this);
-    t.build_timer->setSingleShot(true);
-    t.build_timer->setInterval(kPlanBuildDelayMs);
-    connect(t.build_timer, &QTimer::timeout, this, &TForm1::AskPlanLevel);
 
     // How the 3D view is turned, in its lower left corner.
     view_->viewport.overlay_procedure = [this] { view::DrawOrientationCue(view_->viewport); };
@@ -132,8 +126,9 @@ void TForm1::PlanChanged() {
         v.SetSelectedObject(object_state_.selected);
         PlanCreature();
         t.panel->update();
-        // Rooms, objects or the build texts may have changed: the level is built anew after a pause.
-        if (v.NeedsLevel()) t.build_timer->start();
+        // Rooms, objects or the build texts may have changed: the level is built anew after a
+        // pause, once for the plan and the problems list.
+        if (v.NeedsLevel()) LevelChanged();
     }
     ShowReachAnswer();
 }
@@ -146,32 +141,18 @@ void TForm1::SetPlanOverlay(plan::Overlay overlay) {
     Redraw(kRedrawNothing);
 }
 
-void TForm1::AskPlanLevel() {
-    PlanTools& t = *plan_;
-    if (!t.worker)
-        t.worker = std::make_unique<plan::PlanLevelWorker>([this] {
-            // On the worker's thread: the result is taken on the window's.
-            QMetaObject::invokeMethod(plan_, [this] { TakePlanLevel(); }, Qt::QueuedConnection);
-        });
-    plan::PlanLevelWorker::Request q;
-    q.project = plan::CopyOfProject(*project_);
-    // What F10 would build from: the build dialog's texts, the items file beside the project.
-    q.files = Build().Form7->Files();
-    q.files.items = ItemsFileOfProject(q.files.items, project_path_.toStdString());
-    // The objects as the editor holds them stand in for the items file (once they have a layout).
-    if (objects_.level.kind >= kKindTr1) q.objects = objects_.level;
-    q.program_dir = ProgramDir().toStdString();
-    q.generation = ++t.asked;
-    t.worker->Ask(std::move(q));
-}
-
 void TForm1::TakePlanLevel() {
     PlanTools& t = *plan_;
-    if (!t.worker) return;
-    std::optional<plan::PlanLevelWorker::Result> r = t.worker->Take();
-    if (!r || r->generation <= t.forgotten) return;
-    if (r->build.boxes) {
-        t.view.SetLevel(std::move(r->boxes), r->level);
+    const plan::PlanLevelWorker::Result* r = memory_level_ ? memory_level_->Last() : nullptr;
+    if (!r) return;
+    // The level of the result taken before is the worker's again: the plan lets go of it. A
+    // hidden plan takes no level (its panel asks for one when shown), and costs nothing then.
+    const bool take = r->generation > t.forgotten && t.panel->isVisible();
+    if (!take && !t.view.Level()) return;
+    if (!take) {
+        t.view.ClearLevel();
+    } else if (r->build.boxes) {
+        t.view.SetLevel(r->boxes, r->level);
         t.level_problem.clear();
     } else {
         t.view.ClearLevel();
@@ -237,7 +218,8 @@ void TForm1::ForgetPlanQuery() {
     plan_->view.Forget();
     plan_->creature_taken = false;
     plan_->level_problem.clear();
-    plan_->forgotten = plan_->asked;  // a level still being built belongs to the last project
+    // A level still being built belongs to the last project.
+    plan_->forgotten = memory_level_ ? memory_level_->Asked() : 0;
 }
 
 void TForm1::FillZonesMenu() {
@@ -321,7 +303,7 @@ void TForm1::PlanClicked(const plan::PlanAction& a) {
             break;
         case plan::PlanAction::kReachStart:
         case plan::PlanAction::kReachGoal:
-            if (!plan_->view.Level()) AskPlanLevel();
+            if (!plan_->view.Level()) AskMemoryLevel();
             ShowReachAnswer();
             break;
     }

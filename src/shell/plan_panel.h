@@ -52,10 +52,7 @@ public:
     plan::PlanView view;
     PlanPanel* panel = nullptr;
     QSplitter* split = nullptr;
-    std::unique_ptr<plan::PlanLevelWorker> worker;
-    QTimer* build_timer = nullptr;  // a change waits this long for the next before the level is built
-    uint64_t asked = 0;             // changes asked for the level built in memory
-    uint64_t forgotten = 0;         // results up to this change belong to a project no longer shown
+    uint64_t forgotten = 0;         // levels built in memory up to this one belong to a project no longer shown
     QString level_problem;          // why the level built in memory has no boxes ("" none)
     // The "Widok" menu.
     QMenu* menu = nullptr;

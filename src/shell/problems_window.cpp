@@ -11,9 +11,6 @@
 #include <QVBoxLayout>
 
 #include "compile/problem_fixes.h"
-#include "compile/side_files.h"
-#include "objects/items_file.h"
-#include "script/commands.h"
 
 namespace vm::shell {
 
@@ -83,7 +80,7 @@ const Problem* ProblemsWindow::Current() const {
 
 void ProblemsWindow::UpdateFixButton() {
     const Problem* p = Current();
-    FixButton->setEnabled(p && ProblemHasFix(*p));
+    FixButton->setEnabled(p && (can_fix ? can_fix(*p) : ProblemHasFix(*p)));
 }
 
 void ProblemsWindow::ShowProblems(const std::vector<Problem>& problems) {
@@ -109,63 +106,31 @@ void ProblemsWindow::ShowProblems(const std::vector<Problem>& problems) {
     UpdateFixButton();
 }
 
-ProblemsRunner::ProblemsRunner(QObject* parent) : QObject(parent), level_(NewLevel()) {}
-
-ProblemsRunner::~ProblemsRunner() {
-    if (thread_.joinable()) thread_.join();
-}
-
-bool ProblemsRunner::Busy() const { return running_ || waiting_.has_value(); }
-
-void ProblemsRunner::Request(Input input) {
-    if (running_) {
-        waiting_ = std::move(input);
-        return;
-    }
-    Start(std::move(input));
-}
-
-void ProblemsRunner::Start(Input input) {
-    if (thread_.joinable()) thread_.join();
-    running_ = true;
-    thread_ = std::thread([this, in = std::make_shared<Input>(std::move(input))] {
-        BuildHooks hooks;
-        // The editor's objects as they are now, not as last saved: written into an items file in
-        // memory and read back as a build reads its file.
-        const EditorProject& project = *in->project;
-        const LevelObjects& objects = in->objects;
-        hooks.load_items = [&](TrLevel& level, const std::string& path) {
-            const std::string name = path.empty() ? "the editor's objects" : path;
-            return ApplyItemsFile(WriteItemsFile(objects, project, level.kind, name), name, level);
-        };
-        hooks.items_in_memory = true;
-        // The project's script runs as in a build, with a state of this check's own.
-        script::ScriptState script_state;
-        hooks.run_script = script::ScriptBuildStep(script_state);
-        ProjectCheck check;
-        try {
-            check = CheckProject(project, *level_, session_, in->files, in->program_dir, hooks);
-        } catch (const std::exception& e) {
-            check.problems.push_back({Severity::kError, "check", 0, 0, 0, 0, e.what()});
-        }
-        QMetaObject::invokeMethod(
-            this, [this, c = std::move(check), in]() mutable { Finished(std::move(c), std::move(in->project)); },
-            Qt::QueuedConnection);
+MemoryLevel::MemoryLevel(QObject* parent) : QObject(parent) {
+    worker_ = std::make_unique<plan::PlanLevelWorker>([this] {
+        // On the worker's thread: the result is taken on the window's.
+        QMetaObject::invokeMethod(this, [this] { Take(); }, Qt::QueuedConnection);
     });
 }
 
-ProjectPtr ProblemsRunner::TakeProjectBuffer() { return spare_ ? std::move(spare_) : NewProject(); }
+MemoryLevel::~MemoryLevel() { worker_.reset(); }
 
-void ProblemsRunner::Finished(ProjectCheck check, ProjectPtr used) {
-    if (thread_.joinable()) thread_.join();
-    running_ = false;
-    spare_ = std::move(used);
-    if (waiting_) {
-        Input next = std::move(*waiting_);
-        waiting_.reset();
-        Start(std::move(next));
-    }
-    if (on_done) on_done(check);
+ProjectPtr MemoryLevel::TakeProjectBuffer() { return worker_->TakeProjectBuffer(); }
+
+uint64_t MemoryLevel::Ask(plan::PlanLevelWorker::Request request) {
+    request.generation = ++asked_;
+    worker_->Ask(std::move(request));
+    return asked_;
+}
+
+bool MemoryLevel::Busy() const { return asked_ > 0 && (!last_ || last_->generation < asked_); }
+
+void MemoryLevel::Take() {
+    std::optional<plan::PlanLevelWorker::Result> r = worker_->Take();
+    if (!r) return;
+    // The level of the result held before goes back to the worker here.
+    last_ = std::move(r);
+    if (on_result) on_result(*last_);
 }
 
 }  // namespace vm::shell

@@ -3,17 +3,13 @@
 // where); double-click or Enter jumps to its place, "Napraw" does its plain fix. The check runs
 // off the window thread (ProblemsRunner) after every edit.
 #include <QWidget>
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
-#include "compile/build.h"
 #include "compile/problems.h"
-#include "objects/objects.h"
+#include "plan/plan_build.h"
 #include "project/model.h"
 
 class QLabel;
@@ -42,6 +38,8 @@ public:
     QPushButton* FixButton = nullptr;
     QLabel* Summary = nullptr;
     std::function<void(const Problem&)> on_jump, on_fix;
+    // Whether "Napraw" is offered for a problem (ProblemHasFix when unset).
+    std::function<bool(const Problem&)> can_fix;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -51,37 +49,32 @@ private:
     std::vector<Problem> problems_;
 };
 
-// Runs CheckProject on copies of the project and objects on a thread of its own; the result comes
-// back on the window thread through `on_done`. A request while a check runs waits for it, and
-// only the newest one runs then.
-class ProblemsRunner : public QObject {
+// The level built and checked in memory after an edit (plan::PlanLevelWorker, off the window
+// thread): one build serves the problems list and the plan alike. Each result comes back on the
+// window thread through `on_result` and is held, its level unchanged, until the next comes.
+class MemoryLevel : public QObject {
     Q_OBJECT
 public:
-    struct Input {
-        ProjectPtr project;
-        LevelObjects objects;
-        BuildFiles files;
-        std::string program_dir;
-    };
-    explicit ProblemsRunner(QObject* parent);
-    ~ProblemsRunner() override;
-    void Request(Input input);
-    // A project to copy the next request's project into: one a finished check gave back (its
+    explicit MemoryLevel(QObject* parent);
+    ~MemoryLevel() override;
+    // A project to copy the next request's project into: one a finished build gave back (its
     // pages already in memory, so the copy costs the window thread little), else a new one.
     ProjectPtr TakeProjectBuffer();
-    // True while a check runs or waits.
+    // Asks for the level of the request (the newest request wins); gives it its generation.
+    uint64_t Ask(plan::PlanLevelWorker::Request request);
+    // True from a request until its result has come back.
     bool Busy() const;
-    std::function<void(const ProjectCheck&)> on_done;
+    // The result held, or nullptr.
+    const plan::PlanLevelWorker::Result* Last() const { return last_ ? &*last_ : nullptr; }
+    // The generation of the newest request.
+    uint64_t Asked() const { return asked_; }
+    std::function<void(const plan::PlanLevelWorker::Result&)> on_result;
 
 private:
-    void Start(Input input);
-    void Finished(ProjectCheck check, ProjectPtr used);
-    std::thread thread_;
-    bool running_ = false;
-    std::optional<Input> waiting_;
-    ProjectPtr spare_;
-    LevelPtr level_;        // used by the thread only while it runs
-    BuildSession session_;  // likewise: the base level is read again only when its name changes
+    void Take();
+    std::optional<plan::PlanLevelWorker::Result> last_;
+    uint64_t asked_ = 0;
+    std::unique_ptr<plan::PlanLevelWorker> worker_;  // last: its thread ends first
 };
 
 }  // namespace vm::shell

@@ -2,9 +2,16 @@
 
 #include <cmath>
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -160,11 +167,34 @@ QImage AtlasImage(const TrLevel& level) {
     return image;
 }
 
+// True for a control the user types text into: it keeps every key typed while it has the keyboard.
+bool TakesText(const QWidget* w) {
+    if (!w) return false;
+    if (auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return !spin->isReadOnly();
+    if (auto* text = qobject_cast<const QTextEdit*>(w)) return !text->isReadOnly();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return !plain->isReadOnly();
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
+    return false;
+}
+
+// 1..4 for the keys that hand the tile on (with Shift at most), else 0.
+int ChoiceKey(const QKeyEvent* e) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+    const QString t = e->text();
+    if (t.size() == 1 && t[0] >= QLatin1Char('1') && t[0] <= QLatin1Char('4')) return t[0].unicode() - '0';
+    return 0;
+}
+
 constexpr int kTileHeights[3] = {64, 32, 16};
 const char* const kSizeCaptions[TForm8::kColumns] = {"64x64", "64x32", "64x16", QT_TRANSLATE_NOOP("TForm8", "Inne")};
 }  // namespace
 
-TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
+TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window | Qt::WindowDoesNotAcceptFocus), main_(main) {
+    // The window never takes the keyboard, not even from a window manager that gives it to the
+    // window under the mouse: keys typed into a field stay in the field. Keys 1-4 reach it through
+    // the filter below from wherever the keyboard is.
+    qApp->installEventFilter(this);
     setWindowTitle(tr("TEKSTURY"));
     constexpr int column_step = 122;  // a 96-wide strip, its scroll bar and a gap
     constexpr int pages_x = 8 + kColumns * column_step, pages_width = 256 * kPageScale + 22;
@@ -315,16 +345,54 @@ void TForm8::ImageMouseMove(int column, int y) {
     hovered_column = column;
 }
 
+void TForm8::ChooseHovered(int which) {
+    // Any tile pointed at: the fixed columns' heights, a tile of "Inne", or a texture of the pages.
+    const bool fixed = hovered_tile_height == 16 || hovered_tile_height == 32 || hovered_tile_height == 64;
+    if (hovered_tile_height > 0 && (fixed || hovered_column == kOtherColumn || hovered_column == kPagesColumn))
+        Choose(which, hovered_texture);
+}
+
 void TForm8::keyPressEvent(QKeyEvent* e) {
-    const QString t = e->text();
-    if (t.size() == 1 && t[0] >= QLatin1Char('1') && t[0] <= QLatin1Char('4')) {
-        // Any tile pointed at: the fixed columns' heights, a tile of "Inne", or a texture of the pages.
-        const bool fixed = hovered_tile_height == 16 || hovered_tile_height == 32 || hovered_tile_height == 64;
-        if (hovered_tile_height > 0 && (fixed || hovered_column == kOtherColumn || hovered_column == kPagesColumn))
-            Choose(t[0].unicode() - '0', hovered_texture);
+    if (const int which = ChoiceKey(e)) {
+        ChooseHovered(which);
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+bool TForm8::PointerOver() const {
+    return isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));
+}
+
+bool TForm8::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::MouseButtonPress)
+        return QObject::eventFilter(watched, event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w) return QObject::eventFilter(watched, event);
+    QWidget* focus = QApplication::focusWidget();
+    if (type == QEvent::MouseButtonPress) {
+        // A click here says the user works in this window now: a field elsewhere gives up the
+        // keyboard (its value taken as typed), so the next 1-4 hand the tile on.
+        if (w->window() == this && TakesText(focus) && focus->window() != this) focus->clearFocus();
+        return QObject::eventFilter(watched, event);
+    }
+    // Keys typed into this window itself go to keyPressEvent.
+    if (w->window() == this) return QObject::eventFilter(watched, event);
+    // Only the key's first receiver (it climbs to the parents when unused), and never one typed
+    // into a field, a menu or a dialog.
+    if (w != (focus ? focus : QApplication::activeWindow()) || TakesText(focus) ||
+        QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int which = ChoiceKey(key);
+    if (!which || !PointerOver()) return QObject::eventFilter(watched, event);
+    if (type == QEvent::ShortcutOverride) {
+        key->accept();  // comes back as a key press
+        return true;
+    }
+    ChooseHovered(which);
+    return true;
 }
 
 QImage TexturePreviewImage(const TrLevel& level, int n) {

@@ -3,6 +3,9 @@
 // 64 × 32, 64 × 16, and "Inne": every other texture at 64 wide and its own height), each tile
 // shown at one and a half times its size. Pointing at a
 // tile names it in the caption; keys 1-4 hand it to the tool window's four texture spin edits.
+// The window never takes the keyboard: keys 1-4 act while the mouse is over it and the keyboard
+// is anywhere but in a field (a field keeps what is typed into it; a click in this window takes
+// the keyboard out of the field).
 // Beside the columns, "Strony": the base level's texture pages as they are, at their own size (the window fits a 1024-pixel screen),
 // each object texture outlined; pointing at one names it and its size, a left click hands it to
 // the first texture spin edit, a right click to the second, and keys 1-4 to any of the four.
@@ -74,8 +77,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Keys 1-4: hands the tile last pointed at to spin edit `which`.
+    void ChooseHovered(int which);
+    // The mouse pointer is over this window (shown).
+    bool PointerOver() const;
     // Hands texture `number` to spin edit `which` (1..4).
     void Choose(int which, int number);
     TForm1* main_;

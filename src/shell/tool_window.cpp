@@ -128,7 +128,7 @@ void TForm2::WireControls() {
         connect(spin, &SpinEdit::valueChanged, this,
                 [this, axis](int v) {
                     main_->NextStepIsPositionField();
-                    Run(SetRoomPosition(main_->Project(), axis, v));
+                    Run(SetRoomPosition(main_->Project(), axis, v, main_->Objects()));
                 });
     connect(SpinEdit11, &SpinEdit::valueChanged, this,
             [this](int v) { Run(NeighbourSpinChanged(main_->State(), v, CheckBox1->isChecked())); });
@@ -316,7 +316,7 @@ void TForm2::ShowRoomPanel(const CurrentRoomPanel& panel) {
     EditorProject& p = main_->Project();
     if (HasCurrentRoom(p) && p.current().pos_y != SpinEdit6->value()) {
         main_->NextStepIsPositionField();
-        Run(SetRoomPosition(p, Axis::Y, SpinEdit6->value()));
+        Run(SetRoomPosition(p, Axis::Y, SpinEdit6->value(), main_->Objects()));
     }
     // Links and portal views name rooms of the project only.
     for (SpinEdit* link : {SpinEdit13, SpinEdit14, SpinEdit15}) link->setMaximum(panel.room_count);

@@ -136,7 +136,17 @@ TEST(CliCheck, EachProjectShowsItsOneProblemWithItsPlace) {
              t.actions = {{kActionItem, 7, 0}};
              AddTriggers(s.o, 1, 4, 2, {t});
          },
-         "error  level-check  -  -  -  -  ", 1},
+         "error  missing-item  room 1  column 4  row 2  item 8  ", 1},
+        {"a camera action naming a camera that is not there",
+         [](CheckSetup& s) {
+             Trigger t = EndLevel(kTriggerPad);
+             t.actions = {{kActionCamera, 2, 0}};
+             AddTriggers(s.o, 1, 4, 2, {t});
+         },
+         "error  missing-camera  room 1  column 4  row 2  -  ", 1},
+        {"an item of a type the base level has no model for",
+         [](CheckSetup& s) { ASSERT_TRUE(PlaceObject(s.o, *s.p, ObjectOnSector(s.o, *s.p, ObjectKind::Item, 1, 4, 3, 16)).done); },
+         "error  missing-model  room 1  column 4  row 3  item 2  ", 1},
         {"fourteen lights of fifteen in a room",
          [](CheckSetup& s) {
              for (int i = 0; i < 14; ++i)
@@ -158,6 +168,100 @@ TEST(CliCheck, EachProjectShowsItsOneProblemWithItsPlace) {
         }
         EXPECT_FALSE(std::filesystem::exists(s.dir.file("out.tr2")));  // nothing written
     }
+}
+
+// The codes of the check's lines, in order.
+std::vector<std::string> LineCodes(const std::string& out) {
+    std::vector<std::string> codes;
+    std::size_t at = 0;
+    while (at < out.size()) {
+        const std::size_t end = out.find('\n', at);
+        const std::string line = out.substr(at, end - at);
+        const std::size_t from = line.find("  ") + 2;
+        codes.push_back(line.substr(from, line.find("  ", from) - from));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return codes;
+}
+
+TEST(CliCheck, ARefusalHidesNothingElse) {
+    struct Case {
+        const char* name;
+        std::function<void(CheckSetup&)> make;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {"an item in a wall, the lights near their limit and a dog that never reaches Lara",
+         [](CheckSetup& s) {
+             s.o.objects.push_back(ObjectOnSector(s.o, *s.p, ObjectKind::Item, 1, 1, 2, kDog));
+             ASSERT_TRUE(PlaceObject(s.o, *s.p, ObjectOnSector(s.o, *s.p, ObjectKind::Item, 2, 4, 3, kDog)).done);
+             for (int i = 0; i < 14; ++i)
+                 ASSERT_TRUE(PlaceObject(s.o, *s.p, ObjectOnSector(s.o, *s.p, ObjectKind::Light, 1, 2 + i % 4, 2 + i / 4)).done);
+         },
+         {"item-in-wall", "limit-lights-in-a-room", "cannot-reach-lara"}},
+        {"two Laras and an action naming an item that is not there",
+         [](CheckSetup& s) {
+             ASSERT_TRUE(PlaceObject(s.o, *s.p, ObjectOnSector(s.o, *s.p, ObjectKind::Item, 2, 3, 3, 0)).done);
+             Trigger t = EndLevel(kTriggerPad);
+             t.actions = {{kActionItem, 7, 0}};
+             AddTriggers(s.o, 1, 4, 2, {t});
+         },
+         {"two-laras", "missing-item"}},
+        {"an action naming an item that is not there and a trigger on a wall",
+         [](CheckSetup& s) {
+             Trigger t = EndLevel(kTriggerPad);
+             t.actions = {{kActionItem, 7, 0}};
+             AddTriggers(s.o, 1, 4, 2, {t});
+             AddTriggers(s.o, 1, 1, 3, {EndLevel(kTriggerPad)});
+         },
+         {"missing-item", "trigger-in-wall"}},
+        {"no base level, a floor through its ceiling",
+         [](CheckSetup& s) {
+             s.p->base_level_path.set(s.dir.file("none.tr2"));
+             Ed(s.p->room(1), 4, 4).floor_shape = 1;
+             Ed(s.p->room(1), 4, 4).ceiling_shape = 1;
+             Tr(s.p->room(1), 4, 4).ceiling = 1;
+         },
+         {"build", "floor-above-ceiling"}},
+        {"a link to a room that is not there, a side link with no view",
+         [](CheckSetup& s) {
+             Tr(s.p->room(1), 3, 4).room_below = 7;
+             Ed(s.p->room(1), 6, 3).portal_mark = 2;
+             Tr(s.p->room(1), 6, 3).room_above = 1;
+         },
+         {"link-room"}},  // the links of a project that names rooms it lacks are left to that
+        {"no base level, a side link with no view",
+         [](CheckSetup& s) {
+             s.p->base_level_path.set("");
+             Ed(s.p->room(1), 6, 3).portal_mark = 2;
+             Tr(s.p->room(1), 6, 3).room_above = 1;
+         },
+         {"build", "link-without-view"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckSetup s;
+        c.make(s);
+        const test::Outcome r = s.Check();
+        EXPECT_EQ(r.code, 1) << r.out << r.err;
+        EXPECT_EQ(LineCodes(r.out), c.codes) << r.out;
+        EXPECT_FALSE(std::filesystem::exists(s.dir.file("out.tr2")));
+    }
+}
+
+// The build itself still stops at its first refusal and writes nothing.
+TEST(CliCheck, TheBuildStillStopsAtARefusal) {
+    CheckSetup s;
+    s.o.objects.push_back(ObjectOnSector(s.o, *s.p, ObjectKind::Item, 1, 1, 2, kDog));
+    ASSERT_TRUE(PlaceObject(s.o, *s.p, ObjectOnSector(s.o, *s.p, ObjectKind::Item, 2, 4, 3, kDog)).done);
+    SaveProject(*s.p, s.project_path);
+    SaveItemsFileObjects(s.items, s.o, *s.p, kKindTr2);
+    const test::Outcome r = RunCli({"build", s.project_path, "--data-dir", s.dir.path().string()});
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE((r.out + r.err).find("stands in a wall"), std::string::npos) << r.out << r.err;
+    EXPECT_EQ((r.out + r.err).find("can never reach Lara"), std::string::npos) << r.out << r.err;
+    EXPECT_FALSE(std::filesystem::exists(s.dir.file("out.tr2")));
 }
 
 TEST(CliCheck, JsonGivesTheFieldsAndTheCountsGoToErr) {

@@ -190,5 +190,42 @@ TEST(RealLevelLights, RecordsAndVertexWordsOfTheRealLevels) {
     EXPECT_GT(without, 0);
 }
 
+// Each problem of the check carries its place: an item of a type the level lacks names the item,
+// its room and sector; a box whose overlap list runs off the table names none; places stay one
+// for each problem kept, the box rules' among them.
+TEST(LevelCheckPlaces, ProblemsNameTheirRoomSectorAndItem) {
+    REQUIRE_REAL_LEVEL("TR2_TEST1.TR2");
+    auto lv = NewLevel();
+    ASSERT_EQ(LoadLevel(RealLevel("TR2_TEST1.TR2"), *lv), kLevelDone);
+    ASSERT_GT(lv->num_entities, 2u);
+    TrEntity24& item = lv->entities24[2];
+    item.type = 999;
+    lv->boxes8[0].overlap_index = int16_t(lv->num_overlaps + 5);
+    const LevelCheck check = CheckLevel(*lv);
+    ASSERT_FALSE(check.ok());
+    ASSERT_EQ(check.places.size(), check.problems.size());
+    bool type_found = false, box_found = false;
+    for (std::size_t i = 0; i < check.problems.size(); ++i) {
+        const LevelCheckPlace& at = check.places[i];
+        if (check.problems[i].rfind("item 3: type 999", 0) == 0) {
+            type_found = true;
+            EXPECT_EQ(at.kind, LevelCheckPlace::kMissingType);
+            EXPECT_EQ(at.item, 3);
+            EXPECT_EQ(at.room, item.room + 1);
+            const TrRoom& room = lv->rooms[std::size_t(item.room)];
+            EXPECT_EQ(at.column, (item.x - room.x) / 1024 + 1);
+            EXPECT_EQ(at.row, (item.z - room.z) / 1024 + 1);
+        }
+        if (check.problems[i].rfind("box 0: overlap list", 0) == 0) {
+            box_found = true;
+            EXPECT_EQ(at.kind, LevelCheckPlace::kOther);
+            EXPECT_EQ(at.room, 0);
+            EXPECT_EQ(at.item, 0);
+        }
+    }
+    EXPECT_TRUE(type_found);
+    EXPECT_TRUE(box_found);
+}
+
 }  // namespace
 }  // namespace vm

@@ -1,6 +1,8 @@
 // Static meshes and sound sources as objects, their items-file versions, and flipmap alternates.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "objects/items_file.h"
 #include "objects/object_editing.h"
 #include "objects/object_room_commands.h"
@@ -9,6 +11,8 @@
 #include "project/binio.h"
 #include "project/editing_fixture.h"
 #include "project/file_error.h"
+#include "project/history.h"
+#include "project/text.h"
 
 namespace vm {
 namespace {
@@ -220,6 +224,101 @@ TEST_F(StaticsTest, MakeAlternateCopiesTheRoomInPlace) {
     const CommandResult again = MakeAlternateRoom(e.p(), e.scene, e.b(), objects);
     EXPECT_EQ(e.p().room_count, 3);
     EXPECT_NE(again.message.find("alternatywą pomieszczenia 1"), std::string::npos) << again.message;
+}
+
+// A room and its alternate move as one, whichever of the two is moved, in one command; a move
+// next to the pair's other room is refused; a room with no alternate moves alone.
+TEST_F(StaticsTest, ARoomAndItsAlternateMoveAsOne) {
+    e.p().room(1).pos_x = 10;
+    e.p().room(1).pos_z = 12;
+    e.p().room(1).pos_y = 5;
+    e.p().room(2).pos_x = 40;
+    e.p().room(2).pos_z = 50;
+    e.p().room(2).pos_y = 9;
+    ASSERT_EQ(MakeAlternateRoom(e.p(), e.scene, e.b(), objects).message, "");
+    ASSERT_EQ(AlternateOf(level(), 1), 3);
+    EXPECT_EQ(FlipPartner(level(), 1), 3);
+    EXPECT_EQ(FlipPartner(level(), 3), 1);
+    EXPECT_EQ(FlipPartner(level(), 2), 0);
+    ProjectPtr start = NewProject();  // the three rooms and their places, copied
+    *start = e.p();
+    const std::string base_moved =
+        "Razem z pomieszczeniem przesunięto jego alternatywę (pomieszczenie 3): gry zamieniają je w miejscu";
+    const std::string alternate_moved =
+        "Razem z alternatywą przesunięto pomieszczenie 1, którego jest alternatywą: gry zamieniają je w miejscu";
+    struct Case {
+        const char* name;
+        int current;
+        std::function<CommandResult()> move;
+        int x, z, y;  // where room `current` and its pair stand after the move
+        std::string notice;
+    };
+    RoomDialogValues dialog;
+    const Case cases[] = {
+        {"Poz.X of the base", 1, [&] { return SetRoomPosition(e.p(), Axis::X, 30, objects); }, 30, 12, 5, base_moved},
+        {"Poz.Z of the alternate", 3, [&] { return SetRoomPosition(e.p(), Axis::Z, 7, objects); }, 10, 7, 5,
+         alternate_moved},
+        {"Poz.Y of the base", 1, [&] { return SetRoomPosition(e.p(), Axis::Y, 20, objects); }, 10, 12, 20, base_moved},
+        {"the base to the right of room 2", 1,
+         [&] { return MoveRoom(e.p(), e.b(), 2, MoveDirection::Right, objects); }, 40 + 4 - 2, 50, 9, base_moved},
+        {"the alternate onto room 2", 3, [&] { return MoveRoom(e.p(), e.b(), 2, MoveDirection::Up, objects); }, 40, 50,
+         9 + 3, alternate_moved},
+        {"the base's place in its dialog", 1,
+         [&] {
+             dialog = *RoomDialogFromCurrent(e.p());
+             const RoomDialogValues shown = dialog;
+             dialog.pos_x = 60;
+             dialog.pos_z = 70;
+             return EditRoomProperties(e.p(), shown, dialog, [] { return false; }, objects);
+         },
+         60, 70, 5, base_moved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        e.p() = *start;
+        e.MakeCurrent(c.current);
+        const CommandResult r = c.move();
+        EXPECT_EQ(r.message, "");
+        EXPECT_EQ(Cp1250ToUtf8(r.notice), c.notice);
+        for (int room : {1, 3}) {
+            EXPECT_EQ(e.p().room(room).pos_x, c.x) << room;
+            EXPECT_EQ(e.p().room(room).pos_z, c.z) << room;
+            EXPECT_EQ(e.p().room(room).pos_y, c.y) << room;
+        }
+        EXPECT_EQ(e.p().room(2).pos_x, 40);
+        EXPECT_EQ(e.p().room(2).pos_z, 50);
+    }
+
+    // A room without an alternate moves alone and says nothing of it.
+    e.p() = *start;
+    e.MakeCurrent(2);
+    EXPECT_EQ(SetRoomPosition(e.p(), Axis::X, 80, objects).notice, "");
+    EXPECT_EQ(e.p().room(2).pos_x, 80);
+    EXPECT_EQ(e.p().room(1).pos_x, 10);
+    EXPECT_EQ(e.p().room(3).pos_x, 10);
+    // One undo step takes both back; typing into Poz.X makes one step of the pair's moves.
+    e.p() = *start;
+    e.MakeCurrent(1);
+    History history(e.p());
+    for (int x : {3, 35}) {
+        SetRoomPosition(e.p(), Axis::X, x, objects);
+        history.Commit({}, true);
+    }
+    EXPECT_EQ(history.UndoCount(), 1u);
+    EXPECT_EQ(history.UndoLabel(), "Poz.X pomieszczeń 1, 3");
+    history.Undo();
+    EXPECT_EQ(e.p().room(1).pos_x, 10);
+    EXPECT_EQ(e.p().room(3).pos_x, 10);
+    // The pair stands at one place: neither is moved next to the other.
+    for (auto [current, neighbour] : {std::pair{1, 3}, std::pair{3, 1}}) {
+        e.p() = *start;
+        e.MakeCurrent(current);
+        const CommandResult r = MoveRoom(e.p(), e.b(), neighbour, MoveDirection::Left, objects);
+        EXPECT_EQ(Cp1250ToUtf8(r.message),
+                  "Pomieszczenie 1 i jego alternatywa (pomieszczenie 3) stoją w jednym miejscu: gry zamieniają je w "
+                  "miejscu, więc nie można dosunąć jednego do drugiego");
+        for (int room : {1, 3}) EXPECT_EQ(e.p().room(room).pos_x, 10) << current;
+    }
 }
 
 }  // namespace

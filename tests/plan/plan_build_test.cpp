@@ -240,5 +240,28 @@ TEST(PlanLevelWorker, BuildsOffTheCallersThreadAndKeepsTheLevelItHandedOut) {
     EXPECT_GE(ready_calls, 3);
 }
 
+// One build serves the plan and the problems list: the worker's result carries the check, and a
+// refusal (an item in a wall) leaves the plan its boxes; the project it built from is handed back
+// as the next copy's buffer.
+TEST(PlanLevelWorker, ItsResultCarriesTheCheckAndKeepsTheBoxesPastARefusal) {
+    DoorwaySetup s(kKindTr2, 0, false);
+    s.objects.objects.push_back(ObjectOnSector(s.objects, *s.project, ObjectKind::Item, 1, 1, 3, 0));  // a second Lara, in a wall
+    PlanLevelWorker worker;
+    PlanLevelWorker::Request q = RequestOf(s, 1);
+    const EditorProject* asked = q.project.get();
+    worker.Ask(std::move(q));
+    auto r = worker.WaitAndTake(20000);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->build.boxes) << (r->build.messages.empty() ? "" : r->build.messages[0]);
+    EXPECT_FALSE(r->build.built);
+    EXPECT_FALSE(r->boxes.Empty());
+    std::vector<std::string> codes;
+    for (const Problem& p : r->check.problems) codes.push_back(p.code);
+    EXPECT_EQ(codes, (std::vector<std::string>{"two-laras", "item-in-wall"}));
+    const ProjectPtr buffer = worker.TakeProjectBuffer();
+    EXPECT_EQ(buffer.get(), asked);
+    EXPECT_NE(worker.TakeProjectBuffer().get(), asked);  // none left: a new one
+}
+
 }  // namespace
 }  // namespace vm::plan

@@ -22,6 +22,7 @@ WindowPlaces Sample() {
     p.tool = {true, {820, 0, 204, 429}, false};
     p.texture = {true, {100, 60, 568, 442}, true};
     p.problems = {true, {700, 500, 420, 260}, false};
+    p.room_dialog = {true, 520, 610};
     return p;
 }
 
@@ -56,6 +57,8 @@ TEST(WindowPlaces, MissingOrBrokenFileGivesWhatCanBeRead) {
     only_tool.tool = {true, {5, 6, 7, 8}, false};
     WindowPlaces only_mode;
     only_mode.view_mode = 1;
+    WindowPlaces only_room_dialog;
+    only_room_dialog.room_dialog = {true, 400, 300};
     const Case cases[] = {
         {"empty", "", {}},
         {"binary garbage", std::string("\x00\xff=\x01,2", 6), {}},
@@ -69,6 +72,9 @@ TEST(WindowPlaces, MissingOrBrokenFileGivesWhatCanBeRead) {
         {"an unknown mode", "view_mode=3\n", {}},
         {"a good line among bad ones, CR LF ends", "main=x\r\ntool=5,6,7,8,hidden\r\ntexture=1,2\r\n", only_tool},
         {"an unknown key is skipped", "colour=red\nview_mode=solid\n", only_mode},
+        {"a room dialog size with a place", "room_dialog=1,2,400,300\n", {}},
+        {"a room dialog size of nothing", "room_dialog=0,300\n", {}},
+        {"a room dialog size, a broken one after it", "room_dialog=400,300\nroom_dialog=4x3\n", only_room_dialog},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseWindowPlaces(c.text), c.expect) << c.what;

@@ -141,6 +141,48 @@ TEST_F(HistoryWindowTest, AFieldWithTheKeyboardTakesItsOwnUndoKeys) {
     EXPECT_EQ(w.Project().room(1).sectors[11].floor_shape, 2);
 }
 
+// The position fields and the room moves carry a room's alternate, one undo step each.
+TEST_F(HistoryWindowTest, ARoomAndItsAlternateMoveAndComeBackAsOne) {
+    ASSERT_TRUE(LinkAlternate(w.Objects().level, w.Project(), 1, 3).done);
+    w.RecordStep("alternatywa");
+    const int x = w.Project().room(1).pos_x;
+    w.Project().room(3).pos_x = x;
+    w.Project().room(3).pos_z = w.Project().room(1).pos_z;
+    w.RecordStep("w miejscu");
+    Select(1);
+    w.Form2->SpinEdit5->setValue(x + 5);
+    w.Form2->SpinEdit5->stepUp();
+    EXPECT_EQ(w.Project().room(1).pos_x, x + 6);
+    EXPECT_EQ(w.Project().room(3).pos_x, x + 6);
+    EXPECT_EQ(w.Steps().UndoCount(), 3u);
+    EXPECT_EQ(w.UndoAction->statusTip(), QString::fromUtf8("Cofa: Poz.X pomieszczeń 1, 3"));
+    EXPECT_EQ(w.StatusMessage->text(),
+              QString::fromUtf8("Razem z pomieszczeniem przesunięto jego alternatywę (pomieszczenie 3): gry zamieniają "
+                                "je w miejscu"));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.Project().room(1).pos_x, x);
+    EXPECT_EQ(w.Project().room(3).pos_x, x);
+    EXPECT_EQ(w.Form2->SpinEdit5->value(), x);
+
+    // The alternate moved by the rooms menu against room 2 takes its base along.
+    Select(3);
+    w.Form2->SetNeighbourSpin(2);
+    QList<QAction*> moves;  // the six moves of the rooms menu, in its order
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text().startsWith(QString::fromUtf8("Przesuń"))) moves.push_back(a);
+    ASSERT_EQ(moves.size(), 6);
+    moves[int(MoveDirection::Up)]->trigger();
+    const EditorRoom &base = w.Project().room(1), &alternate = w.Project().room(3);
+    EXPECT_EQ(alternate.pos_y, w.Project().room(2).pos_y + w.Project().room(2).height);
+    EXPECT_EQ(base.pos_y, alternate.pos_y);
+    EXPECT_EQ(base.pos_x, alternate.pos_x);
+    EXPECT_EQ(w.Steps().UndoCount(), 3u);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.Project().room(1).pos_x, x);
+    EXPECT_EQ(w.Project().room(3).pos_x, x);
+    EXPECT_EQ(w.Project().room(1).pos_y, w.Project().room(3).pos_y);
+}
+
 TEST_F(HistoryWindowTest, NewAndOpenStartAFreshHistory) {
     Click(12, 2);
     EXPECT_TRUE(w.Steps().CanUndo());

@@ -2,6 +2,8 @@
 // room and object; "Napraw" fixes it as one undo step and the counts go to zero.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,11 +13,13 @@
 #include <QTreeWidget>
 
 #include "level/level_file.h"
+#include "objects/trigger_editing.h"
 #include "objects/items_file.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "shell/tool_window.h"
 #include "shell/main_window.h"
+#include "shell/plan_panel.h"
 #include "shell/problems_window.h"
 #include "shell/prompts.h"
 #include "shell_support.h"
@@ -114,6 +118,116 @@ TEST_F(ProblemsWindowTest, AProblemAppearsIsJumpedToAndFixedAsOneUndoStep) {
     w.Undo1Click();
     WaitForCheck();
     EXPECT_EQ(Codes(), std::vector<std::string>{"item-in-wall"});
+}
+
+// The problem of the list with this code, chosen as a click chooses it.
+const Problem* Choose(ProblemsWindow& window, const std::string& code) {
+    for (int i = 0; i < window.List->topLevelItemCount(); ++i)
+        if (window.Problems()[std::size_t(i)].code == code) {
+            window.List->setCurrentItem(window.List->topLevelItem(i));
+            return window.Current();
+        }
+    return nullptr;
+}
+
+TEST_F(ProblemsWindowTest, OneLevelBuiltInMemoryServesThePlanAndTheList) {
+    w.resize(1000, 600);
+    w.show();
+    w.ShowProblemsWindow();
+    w.Plan().overlay_boxes->trigger();  // the plan shows the boxes of the level built in memory
+    ASSERT_TRUE(w.Plan().panel->isVisible());
+    WaitForCheck();
+    ASSERT_NE(w.InMemoryLevel()->Last(), nullptr);
+    EXPECT_EQ(w.Plan().view.Level(), w.InMemoryLevel()->Last()->level);
+    // A dog in room 1's wall: the build refuses it, yet the plan still has the level's boxes.
+    LevelObjects& o = w.Objects().level;
+    o.objects.push_back(ObjectOnSector(o, w.Project(), ObjectKind::Item, 1, 1, 2, 15));
+    w.ProblemsChanged();
+    w.PlanChanged();
+    WaitForCheck();
+    ASSERT_EQ(Codes(), std::vector<std::string>{"item-in-wall"});
+    EXPECT_FALSE(w.Plan().view.Boxes().Empty());
+    EXPECT_EQ(w.Plan().view.Level(), w.InMemoryLevel()->Last()->level);
+    // "Napraw", an edit that both the plan and the list follow: one build for the two.
+    const uint64_t asked = w.InMemoryLevel()->Asked();
+    ASSERT_NE(Choose(*w.Problems, "item-in-wall"), nullptr);
+    w.Problems->FixButton->click();
+    WaitForCheck();
+    EXPECT_EQ(Codes(), std::vector<std::string>{});
+    EXPECT_EQ(w.InMemoryLevel()->Asked(), asked + 1);
+    EXPECT_EQ(w.Plan().view.Level(), w.InMemoryLevel()->Last()->level);
+    EXPECT_EQ(w.InMemoryLevel()->Last()->generation, w.InMemoryLevel()->Asked());
+}
+
+TEST_F(ProblemsWindowTest, AnActionNamingAMissingItemIsJumpedToAndRemoved) {
+    w.ShowProblemsWindow();
+    WaitForCheck();
+    w.Form2->ListBox2->setCurrentRow(1);
+    SectorTriggers s;
+    s.room = 1, s.column = 4, s.row = 2;
+    Trigger t;
+    t.type = kTriggerPad;
+    t.actions = {{kActionItem, 0, 0}, {kActionItem, 7, 0}};
+    s.triggers = {t};
+    w.Objects().level.triggers.push_back(s);
+    w.ProblemsChanged();
+    WaitForCheck();
+    ASSERT_EQ(Codes(), std::vector<std::string>{"missing-item"});
+    EXPECT_EQ(w.Problems->List->topLevelItem(0)->text(2), QString::fromUtf8("pom. 1 K4 R2, obiekt 8"));
+    ASSERT_NE(Choose(*w.Problems, "missing-item"), nullptr);
+    EXPECT_TRUE(w.Problems->FixButton->isEnabled());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.Problems, &enter);
+    EXPECT_EQ(w.Project().current_room, 1);
+    EXPECT_EQ(w.MarkedSectors().room, 1);
+    w.Problems->FixButton->click();
+    const SectorTriggers* after = FindSectorTriggers(w.Objects().level, 1, 4, 2);
+    ASSERT_NE(after, nullptr);
+    ASSERT_EQ(after->triggers.size(), 1u);
+    EXPECT_EQ(after->triggers[0].actions, (std::vector<TriggerAction>{{kActionItem, 0, 0}}));
+    WaitForCheck();
+    EXPECT_EQ(Codes(), std::vector<std::string>{});
+    w.Undo1Click();
+    WaitForCheck();
+    EXPECT_EQ(Codes(), std::vector<std::string>{"missing-item"});
+}
+
+TEST_F(ProblemsWindowTest, ALinkWithoutAViewGetsItsDoorwayAsOneUndoStep) {
+    w.ShowProblemsWindow();
+    WaitForCheck();
+    // Room 2 overlapping room 1's right wall by two sectors, as "Przesuń" places rooms; a side
+    // link through room 1's wall at row 3 with no portal view either way.
+    EditorProject& p = w.Project();
+    p.room(2).pos_x = p.room(1).pos_x + 4;
+    p.room(2).pos_z = p.room(1).pos_z;
+    for (auto [room, column, to] : {std::tuple{1, 6, 1}, std::tuple{2, 1, 0}}) {
+        EditorRoom& r = p.room(room);
+        r.sectors[SectorOffset(6, column, 3)].portal_mark = 2;
+        TrSector& t = r.tr_sectors[SectorOffset(6, column, 3)];
+        t.room_above = uint8_t(to);
+        t.floor = 0;
+        t.ceiling = 3;
+    }
+    w.Form2->ListBox2->setCurrentRow(1);
+    w.ProblemsChanged();
+    WaitForCheck();
+    ASSERT_EQ(Codes(), (std::vector<std::string>{"link-without-view", "link-without-view"}));
+    const Problem* link = Choose(*w.Problems, "link-without-view");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->room, 1);
+    EXPECT_TRUE(w.Problems->FixButton->isEnabled());
+    // "Napraw" from room 2: room 1 becomes current, the doorway gives both rooms their views.
+    w.Problems->FixButton->click();
+    EXPECT_EQ(w.Project().current_room, 1);
+    EXPECT_EQ(w.Project().room(1).num_portal_views, 1);
+    EXPECT_EQ(w.Project().room(2).num_portal_views, 1);
+    EXPECT_EQ(w.Form2->ListBox1->count(), 1);  // room 1's portal list shows its view
+    WaitForCheck();
+    EXPECT_EQ(Codes(), std::vector<std::string>{});
+    EXPECT_EQ(w.ProblemCountsPanel->text(), QString::fromUtf8("Błędy: 0  Ostrzeżenia: 0"));
+    w.Undo1Click();
+    WaitForCheck();
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"link-without-view", "link-without-view"}));
 }
 
 }  // namespace

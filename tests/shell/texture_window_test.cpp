@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -407,6 +408,70 @@ TEST(TextureWindow, CtrlTShowsIt) {
     QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
     QTRY_VERIFY(w.Form8->isVisible());
     EXPECT_EQ(w.Form8->windowTitle(), QStringLiteral("TEKSTURY"));
+}
+
+// Keys typed into a field of the tool window stay in the field while the mouse rests over a tile,
+// even when the window manager gives the keyboard to the window under the mouse; 1-4 hand the
+// tile on once the keyboard is out of the field (a click on the tiles) or elsewhere.
+TEST(TextureWindow, KeysTypedIntoAFieldStayThereWhileTheMouseIsOverATile) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    TForm1 w;
+    FillLevel(w.Level());
+    w.AfterBaseLevelRead();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.ShowToolWindow();
+    w.ShowTextureWindow();
+    TForm8& f = *w.Form8;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QSignalSpy chosen(&f, &TForm8::textureChosen);
+    const int wall = w.Form2->TextureSpin(2);
+
+    // The floor field has the keyboard, its number selected to be typed over.
+    w.Form2->activateWindow();
+    QTRY_VERIFY(w.Form2->isActiveWindow());
+    w.Form2->SpinEdit1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Form2->SpinEdit1));
+    w.Form2->SpinEdit1->selectAll();
+
+    // The mouse comes to rest over the third 64 x 32 tile (texture 4).
+    const QPoint over = f.Image[1]->mapToGlobal(QPoint(20, 2 * 48 + 10));
+    QCursor::setPos(over);
+    QTRY_COMPARE(QCursor::pos(), over);
+    MoveOver(f.Image[1], 2 * 48 + 10);
+    ASSERT_EQ(f.hovered_texture, 4);
+    // A window manager whose focus follows the mouse gives the window under it the keyboard.
+    f.activateWindow();
+    QTest::qWait(200);
+
+    // "3" typed where the keyboard is goes into the floor field, no tile is handed on.
+    QTest::keyClicks(nullptr, QStringLiteral("3"));
+    EXPECT_EQ(w.Form2->TextureSpin(1), 3);
+    EXPECT_EQ(w.Form2->TextureSpin(2), wall);
+    EXPECT_EQ(chosen.count(), 0);
+
+    // A click on the tiles takes the keyboard out of the field (its 3 kept): 3 hands texture 4 on.
+    QTest::mouseClick(f.Image[1], Qt::LeftButton, Qt::NoModifier, QPoint(20, 2 * 48 + 10));
+    QTRY_VERIFY(QApplication::focusWidget() != w.Form2->SpinEdit1);
+    QTest::keyClicks(nullptr, QStringLiteral("3"));
+    EXPECT_EQ(w.Form2->TextureSpin(3), 4);
+    EXPECT_EQ(w.Form2->TextureSpin(1), 3);
+    EXPECT_EQ(chosen.count(), 1);
+
+    // The keyboard in the main window: 4 hands the tile on while the mouse is over the window, not
+    // once the mouse has left it.
+    w.activateWindow();
+    QTRY_VERIFY(w.isActiveWindow());
+    const QPoint outside = f.frameGeometry().bottomRight() + QPoint(30, 30);
+    QCursor::setPos(outside);
+    QTRY_COMPARE(QCursor::pos(), outside);
+    QTest::keyClicks(nullptr, QStringLiteral("4"));
+    EXPECT_EQ(chosen.count(), 1);
+    QCursor::setPos(over);
+    QTRY_COMPARE(QCursor::pos(), over);
+    QTest::keyClicks(nullptr, QStringLiteral("4"));
+    EXPECT_EQ(chosen.count(), 2);
+    EXPECT_EQ(w.Form2->TextureSpin(4), 4);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shell/texture_window.h"
 #include "shell/merge_extract_dialogs.h"
 #include "shell/room_dialog.h"
+#include "shell/status_label.h"
 #include "shell/tool_window.h"
 #include "support/temp_dir.h"
 
@@ -182,6 +183,49 @@ TEST_F(WindowPlacesTest, F1FitsItsTextAndTheRoomDialogKeepsItsSize) {
     Quit(std::move(w), file);
 }
 
+// The room dialog's size is kept in windows.cnf: it opens at the size the user left it at in the
+// last start, never smaller than its fields need nor larger than the screen.
+TEST_F(WindowPlacesTest, TheRoomDialogKeepsItsSizeAcrossStarts) {
+    const std::string file = dir.file("windows.cnf");
+    TForm3* d = nullptr;
+    // The size the dialog opens at for "Dodaj" (closed again at once); `resize_by` then enlarges it.
+    auto open_room_dialog = [&](TForm1& w, QSize resize_by) {
+        d = w.Form2->Form3;
+        QSize shown;
+        QTimer::singleShot(0, d, [&] {
+            QTRY_VERIFY(d->isVisible());
+            shown = d->size();
+            if (!resize_by.isEmpty()) d->resize(shown + resize_by);
+            d->reject();
+        });
+        w.Form2->AddRoomClick();
+        return shown;
+    };
+    auto w = Start(file);
+    const QSize first = open_room_dialog(*w, QSize(60, 40));
+    ASSERT_FALSE(first.isEmpty());
+    const QSize least = d->minimumSize();
+    Quit(std::move(w), file);
+    EXPECT_EQ(ReadWindowPlaces(file).room_dialog, (WindowSize{true, first.width() + 60, first.height() + 40}));
+
+    w = Start(file);
+    EXPECT_EQ(open_room_dialog(*w, {}), first + QSize(60, 40));
+    Quit(std::move(w), file);
+
+    // A kept size below what the fields need opens at their least; one past the screen at the screen.
+    std::ofstream(file) << "room_dialog=10,10\n";
+    w = Start(file);
+    EXPECT_EQ(open_room_dialog(*w, {}), least);
+    Quit(std::move(w), file);
+    std::ofstream(file) << "room_dialog=90000,90000\n";
+    w = Start(file);
+    const QSize huge = open_room_dialog(*w, {});
+    EXPECT_LE(huge.width(), screen.width());
+    EXPECT_LE(huge.height(), screen.height());
+    EXPECT_GT(huge.width(), first.width());
+    Quit(std::move(w), file);
+}
+
 TEST_F(WindowPlacesTest, TextureAndHelpWindowsNeverOverTheMenuBar) {
     const std::string file = dir.file("windows.cnf");
     // Saved over the menu bar, and with no place saved (beside the tool window, which does not fit).
@@ -243,6 +287,47 @@ TEST_F(WindowPlacesTest, DefaultWidthShowsTheStatusTextsWhole) {
         const int needed = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->margin();
         EXPECT_GE(panel->contentsRect().width(), needed) << panel->text().toStdString();
     }
+}
+
+// At the first width the base level's text stands whole beside the problem counts, and a text
+// too long for its panel is cut with "…", whole on hover and in "Komunikaty".
+TEST_F(WindowPlacesTest, TheFirstWidthShowsTheBaseLevelTextBesideTheProblemCounts) {
+    auto w = Start(dir.file("none.cnf"));
+    ASSERT_EQ(w->width(), TForm1::kDefaultWidth);
+    // The check of the empty project fills the counts panel.
+    QTRY_VERIFY(!w->ProblemCountsPanel->text().isEmpty());
+    auto* message = qobject_cast<StatusLabel*>(w->StatusMessage);
+    auto* objects = qobject_cast<StatusLabel*>(w->StatusPanel2);
+    ASSERT_TRUE(message && objects);
+    w->StatusPanel0->setText(QString::fromStdString(SectorStatusText(20, 400)));
+    w->StatusPanel1->setText(QStringLiteral("Dimension:20x20x20"));
+    const QString base = QString::fromUtf8("Poziom bazowy TR1_TEST1.PHD: 1234 tekstur");
+    w->ShowObjects();  // an empty project: no Lara
+    ASSERT_EQ(objects->text(), QString::fromUtf8("Brak Lary"));
+    w->ShowStatusMessage(base);
+    QCoreApplication::processEvents();
+    for (QLabel* panel : {w->StatusPanel0, w->StatusPanel1, w->StatusPanel2, w->StatusMessage, w->ProblemCountsPanel}) {
+        const int needed = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->margin();
+        EXPECT_GE(panel->contentsRect().width(), needed) << panel->text().toStdString();
+    }
+    EXPECT_EQ(message->ShownText(), base);
+    EXPECT_EQ(objects->ShownText(), objects->text());
+
+    const QString longer =
+        QString::fromUtf8("Uruchomiono „/home/user/games/tr1/tomb.exe --level /home/user/levels/nowy/poziom.phd”");
+    w->ShowStatusMessage(longer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->StatusMessage->text(), longer);
+    EXPECT_EQ(w->StatusMessage->toolTip(), longer);
+    const QString shown = message->ShownText();
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(longer.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_LE(message->fontMetrics().horizontalAdvance(shown), message->contentsRect().width());
+    w->ShowMessageLog();
+    auto* log = w->MessageLogWindow->findChild<QPlainTextEdit*>(QStringLiteral("MessageLogText"));
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->toPlainText().contains(longer));
+    EXPECT_TRUE(log->toPlainText().contains(base));
 }
 
 }  // namespace
