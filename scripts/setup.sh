@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++
-  qt6-base-dev libqt6opengl6-dev
+  qt6-base-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools
   libgl1-mesa-dev libglu1-mesa-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev zlib1g-dev

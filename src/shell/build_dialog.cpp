@@ -1,5 +1,6 @@
 #include "build_dialog.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,8 +27,10 @@ namespace {
 // The seven texts in the order of the project file.
 enum Text { kDescription, kComment, kBase, kItems, kMeshes, kScript, kOutput };
 
-const char* const kLabels[7] = {"Opis levelu",      "Komentarz",           "Level bazowy", "Ust. przedmiotów",
-                                "Ust. świateł/tekstur", "Pliki skryptów", "Nazwa pliku"};
+const char* const kLabels[7] = {QT_TRANSLATE_NOOP("TForm7", "Opis levelu"), QT_TRANSLATE_NOOP("TForm7", "Komentarz"),
+                                QT_TRANSLATE_NOOP("TForm7", "Level bazowy"), QT_TRANSLATE_NOOP("TForm7", "Ust. przedmiotów"),
+                                QT_TRANSLATE_NOOP("TForm7", "Ust. świateł/tekstur"), QT_TRANSLATE_NOOP("TForm7", "Pliki skryptów"),
+                                QT_TRANSLATE_NOOP("TForm7", "Nazwa pliku")};
 
 std::string ProjectText(const EditorProject& p, int i) {
     switch (i) {
@@ -59,12 +62,12 @@ QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
 // What the project file would lose of one box's text, or nothing when it fits.
 QString LossText(int i, const Cp1250Loss& loss) {
-    QString text = QString::fromUtf8("„%1” nie mieści się w pliku projektu (%2 znaków strony kodowej 1250):")
-                       .arg(QString::fromUtf8(kLabels[i]))
+    QString text = QCoreApplication::translate("TForm7", "„%1” nie mieści się w pliku projektu (%2 znaków strony kodowej 1250):")
+                       .arg(QCoreApplication::translate("TForm7", kLabels[i]))
                        .arg(TextCapacity(i));
     if (!loss.unmapped.empty())
-        text += QString::fromUtf8(" znaki „%1” zostałyby zapisane jako „?”;").arg(Utf8(loss.unmapped));
-    if (!loss.cut.empty()) text += QString::fromUtf8(" koniec „%1” zostałby obcięty;").arg(Utf8(loss.cut));
+        text += QCoreApplication::translate("TForm7", " znaki „%1” zostałyby zapisane jako „?”;").arg(Utf8(loss.unmapped));
+    if (!loss.cut.empty()) text += QCoreApplication::translate("TForm7", " koniec „%1” zostałby obcięty;").arg(Utf8(loss.cut));
     text.chop(1);
     return text + QLatin1Char('.');
 }
@@ -84,8 +87,8 @@ QString QtFilter(const char* filter) {
 
 TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QStringLiteral("Plik Budowy Levelu"));
-    auto* group = new QGroupBox(QStringLiteral("Pliki pomocnicze"), this);
+    setWindowTitle(tr("Plik Budowy Levelu"));
+    auto* group = new QGroupBox(tr("Pliki pomocnicze"), this);
     auto* grid = new QGridLayout(group);
     const char* const names[7] = {"Edit1", "Edit2", "Edit3", "Edit5", "Edit6", "Edit7", "Edit4"};
     for (int i = 0; i < 7; ++i) {
@@ -93,7 +96,7 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
         box->setObjectName(QLatin1String(names[i]));
         box->setMinimumWidth(320);
         boxes_[i] = box;
-        grid->addWidget(new QLabel(QString::fromUtf8(kLabels[i]), group), i, 0);
+        grid->addWidget(new QLabel(QCoreApplication::translate("TForm7", kLabels[i]), group), i, 0);
         grid->addWidget(box, i, 1);
     }
     Edit1 = boxes_[kDescription];
@@ -112,11 +115,11 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     Edit4 = boxes_[kOutput];
 
     auto search = [&](int i, const char* filter, bool save) {
-        auto* button = new QPushButton(QStringLiteral("Szukaj"), group);
+        auto* button = new QPushButton(tr("Szukaj"), group);
         button->setAutoDefault(false);
         grid->addWidget(button, i, 2);
         QLineEdit* box = boxes_[i];
-        const QString caption = QString::fromUtf8(kLabels[i]);
+        const QString caption = QCoreApplication::translate("TForm7", kLabels[i]);
         connect(button, &QPushButton::clicked, this, [=, this] { Search(box, caption, filter, save); });
         return button;
     };
@@ -126,27 +129,27 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     SearchScript = search(kScript, kScriptFilter, false);
     SearchOutput = search(kOutput, kOutputLevelFilter, true);
 
-    auto* lighting = new QGroupBox(QString::fromUtf8("Oświetlenie"), this);
+    auto* lighting = new QGroupBox(tr("Oświetlenie"), this);
     auto* lighting_row = new QHBoxLayout(lighting);
-    Shadows = new QCheckBox(QStringLiteral("Cienie"), lighting);
+    Shadows = new QCheckBox(tr("Cienie"), lighting);
     Shadows->setObjectName(QStringLiteral("Shadows"));
-    Shadows->setToolTip(QString::fromUtf8("Ściany rzucają twarde cienie: punkt zasłonięty od światła nie dostaje go wcale"));
-    ThroughPortals = new QCheckBox(QString::fromUtf8("Światła przez przejścia"), lighting);
+    Shadows->setToolTip(tr("Ściany rzucają twarde cienie: punkt zasłonięty od światła nie dostaje go wcale"));
+    ThroughPortals = new QCheckBox(tr("Światła przez przejścia"), lighting);
     ThroughPortals->setObjectName(QStringLiteral("ThroughPortals"));
     ThroughPortals->setChecked(true);
     ThroughPortals->setToolTip(
-        QString::fromUtf8("Światło oświetla też sąsiednie pomieszczenia, które widzi przez przejścia, do swojego zaniku"));
-    Occlusion = new QCheckBox(QString::fromUtf8("Okluzja otoczenia"), lighting);
+        tr("Światło oświetla też sąsiednie pomieszczenia, które widzi przez przejścia, do swojego zaniku"));
+    Occlusion = new QCheckBox(tr("Okluzja otoczenia"), lighting);
     Occlusion->setObjectName(QStringLiteral("Occlusion"));
-    Occlusion->setToolTip(QString::fromUtf8("Przyciemnia wierzchołki w kątach i przy ścianach: im mniej otwarte otoczenie w promieniu bloku, tym ciemniej"));
+    Occlusion->setToolTip(tr("Przyciemnia wierzchołki w kątach i przy ścianach: im mniej otwarte otoczenie w promieniu bloku, tym ciemniej"));
     lighting_row->addWidget(Shadows);
     lighting_row->addWidget(Occlusion);
     lighting_row->addWidget(ThroughPortals);
     lighting_row->addStretch(1);
 
-    Button1 = new QPushButton(QStringLiteral("Buduj level"), this);
+    Button1 = new QPushButton(tr("Buduj level"), this);
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Odwołaj"), this);
+    Button2 = new QPushButton(tr("Odwołaj"), this);
     Button2->setAutoDefault(false);
     // Closes only with an output name to build; without one it says so.
     connect(Button1, &QPushButton::clicked, this, [this] {
@@ -207,7 +210,7 @@ void TForm7::StoreTexts(EditorProject& project) {
         losses << LossText(i, loss);
     }
     if (losses.isEmpty()) return;
-    losses << QString::fromUtf8("Budowa użyje tekstów tak, jak je wpisano; plik projektu zachowa je jak wyżej.");
+    losses << tr("Budowa użyje tekstów tak, jak je wpisano; plik projektu zachowa je jak wyżej.");
     CurrentPrompts().Message(this, windowTitle(), losses.join(QLatin1Char('\n')));
 }
 
@@ -218,15 +221,15 @@ BuildFiles TForm7::Files() const {
 
 BuildReportWindow::BuildReportWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("BuildReport"));
-    setWindowTitle(QStringLiteral("Raport budowy levelu"));
+    setWindowTitle(tr("Raport budowy levelu"));
     Text = new QPlainTextEdit(this);
     Text->setReadOnly(true);
     Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    CopyButton = new QPushButton(QStringLiteral("Kopiuj"), this);
+    CopyButton = new QPushButton(tr("Kopiuj"), this);
     CopyButton->setAutoDefault(false);
-    CloseButton = new QPushButton(QStringLiteral("Zamknij"), this);
+    CloseButton = new QPushButton(tr("Zamknij"), this);
     CloseButton->setDefault(true);
     connect(CopyButton, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(Text->toPlainText()); });

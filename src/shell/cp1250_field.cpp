@@ -1,5 +1,6 @@
 #include "cp1250_field.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
@@ -17,9 +18,8 @@ public:
         const Cp1250Loss loss = Cp1250FitLoss(input.toStdString(), std::size_t(capacity_));
         if (!loss.unmapped.empty()) {
             if (note_)
-                note_->setText(QString::fromUtf8("Znaku „%1” nie ma w stronie kodowej 1250 pliku projektu; ")
-                                   .arg(QString::fromStdString(loss.unmapped)) +
-                               Cp1250CountText(input, capacity_));
+                note_->setText(QCoreApplication::translate("Cp1250Field", "Znaku „%1” nie ma w stronie kodowej 1250 pliku projektu; %2")
+                                   .arg(QString::fromStdString(loss.unmapped), Cp1250CountText(input, capacity_)));
             return Invalid;
         }
         return loss.cut.empty() ? Acceptable : Invalid;
@@ -33,13 +33,13 @@ private:
 }  // namespace
 
 QString Cp1250CountText(const QString& text, int capacity) {
-    return QString::fromUtf8("%1 / %2 znaków (tyle mieści pole pliku)").arg(text.size()).arg(capacity);
+    return QCoreApplication::translate("Cp1250Field", "%1 / %2 znaków (tyle mieści pole pliku)").arg(text.size()).arg(capacity);
 }
 
 void LimitToCp1250(QLineEdit* edit, int capacity, QLabel* note) {
     edit->setMaxLength(capacity);
     edit->setValidator(new Cp1250Validator(edit, capacity, note));
-    edit->setToolTip(QString::fromUtf8("Najwyżej %1 znaków ze strony kodowej 1250 (polskie litery tak, inne pisma nie)")
+    edit->setToolTip(QCoreApplication::translate("Cp1250Field", "Najwyżej %1 znaków ze strony kodowej 1250 (polskie litery tak, inne pisma nie)")
                          .arg(capacity));
     if (!note) return;
     note->setText(Cp1250CountText(edit->text(), capacity));

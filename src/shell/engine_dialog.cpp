@@ -21,20 +21,19 @@ QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
 TEngineForm::TEngineForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("EngineForm"));
-    setWindowTitle(QStringLiteral("Ustawienia gry"));
+    setWindowTitle(tr("Ustawienia gry"));
     KindBox = new QComboBox(this);
     for (int kind : {kKindTr1, kKindTub, kKindTr2, kKindTr3}) KindBox->addItem(Utf8(ProfileLabel(kind)), kind);
     ProgramEdit = new QLineEdit(this);
     ProgramEdit->setObjectName(QStringLiteral("ProgramEdit"));
     ProgramEdit->setMinimumWidth(360);
-    SearchProgram = new QPushButton(QStringLiteral("Szukaj"), this);
+    SearchProgram = new QPushButton(tr("Szukaj"), this);
     SearchProgram->setAutoDefault(false);
     ArgumentsEdit = new QLineEdit(this);
     ArgumentsEdit->setObjectName(QStringLiteral("ArgumentsEdit"));
     WorkdirEdit = new QLineEdit(this);
     WorkdirEdit->setObjectName(QStringLiteral("WorkdirEdit"));
-    HelpLabel = new QLabel(QString::fromUtf8(
-        "{level} – pełna ścieżka zbudowanego levelu, {dir} – jego folder, {name} – nazwa pliku.\n"
+    HelpLabel = new QLabel(tr("{level} – pełna ścieżka zbudowanego levelu, {dir} – jego folder, {name} – nazwa pliku.\n"
         "Słowa argumentów dzieli spacja; \"cudzysłów\" łączy je w jedno. Pusty folder roboczy: folder programu."),
         this);
     HelpLabel->setWordWrap(true);
@@ -43,14 +42,14 @@ TEngineForm::TEngineForm(QWidget* parent) : QDialog(parent) {
     program_row->addWidget(ProgramEdit, 1);
     program_row->addWidget(SearchProgram);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Gra:"), KindBox);
-    form->addRow(QStringLiteral("Program:"), program_row);
-    form->addRow(QStringLiteral("Argumenty:"), ArgumentsEdit);
-    form->addRow(QStringLiteral("Folder roboczy:"), WorkdirEdit);
+    form->addRow(tr("Gra:"), KindBox);
+    form->addRow(tr("Program:"), program_row);
+    form->addRow(tr("Argumenty:"), ArgumentsEdit);
+    form->addRow(tr("Folder roboczy:"), WorkdirEdit);
 
-    SaveButton = new QPushButton(QStringLiteral("Zapisz"), this);
+    SaveButton = new QPushButton(tr("Zapisz"), this);
     SaveButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Odwołaj"), this);
+    CancelButton = new QPushButton(tr("Odwołaj"), this);
     CancelButton->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -64,7 +63,7 @@ TEngineForm::TEngineForm(QWidget* parent) : QDialog(parent) {
     connect(SearchProgram, &QPushButton::clicked, this, [this] {
         const QString current = ProgramEdit->text().trimmed();
         const QString dir = current.contains(QLatin1Char('/')) ? QFileInfo(current).absolutePath() : QString();
-        const QString name = CurrentPrompts().OpenFileName(this, QStringLiteral("Program gry"), dir, QString());
+        const QString name = CurrentPrompts().OpenFileName(this, tr("Program gry"), dir, QString());
         if (!name.isEmpty()) ProgramEdit->setText(name);
     });
     connect(KindBox, &QComboBox::currentIndexChanged, this, [this] {

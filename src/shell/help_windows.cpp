@@ -5,6 +5,7 @@
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontDatabase>
@@ -31,77 +32,77 @@ QStringList KeyGuideLines() {
         "============================================================== ",
         "              Vaultmason Version 1.5 .  December-2000.",
         "==============================================================",
-        " - PRAWY PRZYCISK MYSZY                =    Obraca pomieszczenie. ",
-        " - CTRL+PRAWY PRZYCISK MYSZY        =    Zoom +/-  .",
-        " - SHIFT+PRAWY PRZYCISK MYSZY       =    Przesuwa pomieszczenie.",
-        " - KLIKNIĘCIE                                        =    Kładzie kształty na podłodze.",
-        " - CTRL+KLIKNIĘCIE                              =    Kładzie kształty na suficie.",
-        " - SHIFT+KLIKNIĘCIE                              =    Kładzie obrócone kształty na podłodze.",
-        "-  SHIFT+CTRL+KLIKNIĘCIE                    =    Kładzie obrócone kształty na suficie.",
-        "-  ALT+KLIKNIĘCIE                                  =    Kładzie zaznaczony widok z portalu.",
-        " - STRZAŁKA W GÓRE/DÓŁ                     =    Wysokość zaznaczonego kształtu.",
-        " - KLIKNIĘCIE (przy sąsiednim pom.)         =    Czyni je aktualnym (nie tworzy przejścia: to robi P).",
-        " W oknie tekstur najedź kursorem na wybraną i naciskając 1,2,3 lub 4",
-        " wybierz teksture dla podłogi ścian i sufitu.",
-        "Najeź w oknie edycyjnym na jakiś sektor i wciśnij Spacje dla zamiany tekstury na zaznaczoną.",
-        " Pole „Strony” okna tekstur: strony tekstur poziomu bazowego, każda tekstura w ramce; najechanie",
-        " pokazuje jej numer i rozmiar, KLIKNIĘCIE daje ją podłodze, PRAWY KLIK ścianie podłogi, 1-4 jak w kolumnach.",
-        " Cyfry wpisywane w pole zostają w polu; kliknięcie w okno tekstur zabiera klawiaturę z pola.",
+        QT_TRANSLATE_NOOP("TForm6", " - PRAWY PRZYCISK MYSZY                =    Obraca pomieszczenie. "),
+        QT_TRANSLATE_NOOP("TForm6", " - CTRL+PRAWY PRZYCISK MYSZY        =    Zoom +/-  ."),
+        QT_TRANSLATE_NOOP("TForm6", " - SHIFT+PRAWY PRZYCISK MYSZY       =    Przesuwa pomieszczenie."),
+        QT_TRANSLATE_NOOP("TForm6", " - KLIKNIĘCIE                                        =    Kładzie kształty na podłodze."),
+        QT_TRANSLATE_NOOP("TForm6", " - CTRL+KLIKNIĘCIE                              =    Kładzie kształty na suficie."),
+        QT_TRANSLATE_NOOP("TForm6", " - SHIFT+KLIKNIĘCIE                              =    Kładzie obrócone kształty na podłodze."),
+        QT_TRANSLATE_NOOP("TForm6", "-  SHIFT+CTRL+KLIKNIĘCIE                    =    Kładzie obrócone kształty na suficie."),
+        QT_TRANSLATE_NOOP("TForm6", "-  ALT+KLIKNIĘCIE                                  =    Kładzie zaznaczony widok z portalu."),
+        QT_TRANSLATE_NOOP("TForm6", " - STRZAŁKA W GÓRE/DÓŁ                     =    Wysokość zaznaczonego kształtu."),
+        QT_TRANSLATE_NOOP("TForm6", " - KLIKNIĘCIE (przy sąsiednim pom.)         =    Czyni je aktualnym (nie tworzy przejścia: to robi P)."),
+        QT_TRANSLATE_NOOP("TForm6", " W oknie tekstur najedź kursorem na wybraną i naciskając 1,2,3 lub 4"),
+        QT_TRANSLATE_NOOP("TForm6", " wybierz teksture dla podłogi ścian i sufitu."),
+        QT_TRANSLATE_NOOP("TForm6", "Najeź w oknie edycyjnym na jakiś sektor i wciśnij Spacje dla zamiany tekstury na zaznaczoną."),
+        QT_TRANSLATE_NOOP("TForm6", " Pole „Strony” okna tekstur: strony tekstur poziomu bazowego, każda tekstura w ramce; najechanie"),
+        QT_TRANSLATE_NOOP("TForm6", " pokazuje jej numer i rozmiar, KLIKNIĘCIE daje ją podłodze, PRAWY KLIK ścianie podłogi, 1-4 jak w kolumnach."),
+        QT_TRANSLATE_NOOP("TForm6", " Cyfry wpisywane w pole zostają w polu; kliknięcie w okno tekstur zabiera klawiaturę z pola."),
         "",
-        "Klawisze okna głównego (działają, gdy okno główne ma klawiaturę; mysz nad widokiem 3D):",
-        " - P                     Przejście: od sektora ściany pod myszą, na szerokość „Szer.” (strona Portale),",
-        "                         łącza z boku po obu stronach i widoki portali w obie strony do pomieszczenia",
-        "                         za ścianą (ściany zachodzą na siebie o dwa sektory). Jeden krok cofania.",
-        "                         Przycisk „Przejście” na stronie Portale robi to od ostatnio klikniętego sektora.",
-        " - SPACJA                Bierze tekstury i łącza sektora pod myszą do listwy narzędziowej.",
-        " - HOME                  Wyśrodkuj widok.",
-        " - INSERT                Kładzie wybrany typ obiektu na sektorze pod myszą.",
-        " - KLIKNIĘCIE (strona Obiekty widoczna)  Zaznacza obiekt albo wybiera sektor dla „Połóż”,",
-        "                         nie zmieniając go (kształty i tekstury kładzie tylko inna strona).",
-        " - M                     Przesuwa zaznaczony obiekt na sektor pod myszą.",
-        " - R                     Obraca zaznaczony obiekt o 90°.",
-        " - SHIFT+KLIKNIĘCIE, CTRL+KLIKNIĘCIE (strona Obiekty)  Zaznacza obszar sektorów dla wyzwalaczy:",
-        "                         prostokąt od pierwszego zaznaczonego, albo dodaje lub zdejmuje sektor.",
-        " - SHIFT+CTRL+KLIKNIĘCIE (strona Obiekty)  Zaznacza sam sektor pod myszą. Z SHIFT lub CTRL",
-        "                         kliknięcie nigdy nie wybiera obiektu: zaznacza sektor pod nim.",
-        " - T                     Sektor pod myszą (albo cały obszar, gdy mysz jest nad nim) wyzwala",
-        "                         zaznaczony obiekt, też z innego pomieszczenia (zaznaczenie zostaje",
-        "                         przy zmianie pomieszczenia; pasek stanu je pokazuje). Na sektorze",
-        "                         przełącznika (dziurki od klucza) nowy wyzwalacz czeka na niego.",
-        " - DELETE                Usuwa zaznaczony obiekt. Dalsze przedmioty i kamery dostają nowe",
-        "                         numery we wszystkich wyzwalaczach, też w danych podłogi z pliku",
-        "                         przedmiotów; akcje wskazujące usunięty obiekt znikają (komunikat",
-        "                         je wymienia). Żadna zmiana nie kieruje wyzwalacza na inny obiekt:",
-        "                         gdy plik ma dane podłogi, których edytor nie odczytuje (mogą",
-        "                         wskazywać każdy obiekt), zmiana numerów (usunięcie obiektu lub",
-        "                         pomieszczenia, wklejenie, mniejsza siatka) jest odmawiana z nazwą",
-        "                         sektora; „Usuń” przy tym sektorze (strona Obiekty) usuwa te dane.",
-        " - ESCAPE                Kończy zaznaczenie obiektu.",
-        " - CTRL+Z, CTRL+U        Cofnij.          CTRL+Y, CTRL+SHIFT+Z   Ponów.",
-        " - CTRL+C, CTRL+V        Kopiuj i wklej pomieszczenie. Skopiowane wyzwalacze (też „Kopiuj”",
-        "                         wyzwalaczy) pamiętają obiekty, nie numery: wklejone wskazują te",
-        "                         same obiekty (kopie obiektów pomieszczenia), a akcje wskazujące",
-        "                         obiekty, których już nie ma, pomijają.",
-        " - F3 Otwórz   CTRL+S Zapisz   CTRL+B Otwórz bazowy   F10 Buduj level",
-        " - F5 Graj     SHIFT+F5 Graj od widoku   F1 Opis klawiszy   CTRL+T Pokaż tekstury",
-        " - F4 Plan poziomu (obok widoku 3D)   F6 Widok z góry   F7 Czy dojdzie?",
-        " - CTRL+1 Bez nakładki   CTRL+2 Nakładka: boksy   CTRL+3 Nakładka: strefy",
-        " - Na planie: KLIKNIĘCIE czyni pomieszczenie aktualnym albo zaznacza obiekt, PRZECIĄGNIĘCIE",
-        "                         przesuwa plan, KÓŁKO MYSZY przybliża. Przy „Czy dojdzie?” KLIKNIĘCIE",
-        "                         wskazuje cel drogi zaznaczonego stworzenia, SHIFT+KLIKNIĘCIE jej start.",
-        " - F9 Pokaż problemy: ENTER lub dwuklik w liście przechodzi na miejsce, „Napraw” naprawia",
-        " - SHIFT+INSERT Dodaj pomieszczenie   CTRL+INSERT Edytuj właściwości",
-        " - CTRL+DELETE Usuń pomieszczenie     CTRL+L Klonuj pomieszczenie",
-        "Oświetlenie („Pokaż oświetlenie”, widoki bryłowy i teksturowany): każdy wierzchołek jak w grze,",
-        " z tego samego wyliczenia co budowanie: światło ścian (0 jasne .. 31 ciemne; 16 = textura",
-        " bez zmian, 0 = dwa razy jaśniej) plus światła pomieszczenia, zanikające do zera na „Zanik”.",
-        " Pomieszczenie bez świateł wygląda tak ciemno, jak w grze. Nowe światło: pełna jasność",
-        " (8191), zanik 4096 (cztery bloki) - wyraźnie rozjaśnia ściany wokół. Zaznaczone światło",
-        " pokazuje swój zasięg: okręgi o promieniu zaniku w jego kolorze.",
-        "W polu tekstowym lub liczbowym klawisze edycji (CTRL+Z...) działają w tym polu.",
+        QT_TRANSLATE_NOOP("TForm6", "Klawisze okna głównego (działają, gdy okno główne ma klawiaturę; mysz nad widokiem 3D):"),
+        QT_TRANSLATE_NOOP("TForm6", " - P                     Przejście: od sektora ściany pod myszą, na szerokość „Szer.” (strona Portale),"),
+        QT_TRANSLATE_NOOP("TForm6", "                         łącza z boku po obu stronach i widoki portali w obie strony do pomieszczenia"),
+        QT_TRANSLATE_NOOP("TForm6", "                         za ścianą (ściany zachodzą na siebie o dwa sektory). Jeden krok cofania."),
+        QT_TRANSLATE_NOOP("TForm6", "                         Przycisk „Przejście” na stronie Portale robi to od ostatnio klikniętego sektora."),
+        QT_TRANSLATE_NOOP("TForm6", " - SPACJA                Bierze tekstury i łącza sektora pod myszą do listwy narzędziowej."),
+        QT_TRANSLATE_NOOP("TForm6", " - HOME                  Wyśrodkuj widok."),
+        QT_TRANSLATE_NOOP("TForm6", " - INSERT                Kładzie wybrany typ obiektu na sektorze pod myszą."),
+        QT_TRANSLATE_NOOP("TForm6", " - KLIKNIĘCIE (strona Obiekty widoczna)  Zaznacza obiekt albo wybiera sektor dla „Połóż”,"),
+        QT_TRANSLATE_NOOP("TForm6", "                         nie zmieniając go (kształty i tekstury kładzie tylko inna strona)."),
+        QT_TRANSLATE_NOOP("TForm6", " - M                     Przesuwa zaznaczony obiekt na sektor pod myszą."),
+        QT_TRANSLATE_NOOP("TForm6", " - R                     Obraca zaznaczony obiekt o 90°."),
+        QT_TRANSLATE_NOOP("TForm6", " - SHIFT+KLIKNIĘCIE, CTRL+KLIKNIĘCIE (strona Obiekty)  Zaznacza obszar sektorów dla wyzwalaczy:"),
+        QT_TRANSLATE_NOOP("TForm6", "                         prostokąt od pierwszego zaznaczonego, albo dodaje lub zdejmuje sektor."),
+        QT_TRANSLATE_NOOP("TForm6", " - SHIFT+CTRL+KLIKNIĘCIE (strona Obiekty)  Zaznacza sam sektor pod myszą. Z SHIFT lub CTRL"),
+        QT_TRANSLATE_NOOP("TForm6", "                         kliknięcie nigdy nie wybiera obiektu: zaznacza sektor pod nim."),
+        QT_TRANSLATE_NOOP("TForm6", " - T                     Sektor pod myszą (albo cały obszar, gdy mysz jest nad nim) wyzwala"),
+        QT_TRANSLATE_NOOP("TForm6", "                         zaznaczony obiekt, też z innego pomieszczenia (zaznaczenie zostaje"),
+        QT_TRANSLATE_NOOP("TForm6", "                         przy zmianie pomieszczenia; pasek stanu je pokazuje). Na sektorze"),
+        QT_TRANSLATE_NOOP("TForm6", "                         przełącznika (dziurki od klucza) nowy wyzwalacz czeka na niego."),
+        QT_TRANSLATE_NOOP("TForm6", " - DELETE                Usuwa zaznaczony obiekt. Dalsze przedmioty i kamery dostają nowe"),
+        QT_TRANSLATE_NOOP("TForm6", "                         numery we wszystkich wyzwalaczach, też w danych podłogi z pliku"),
+        QT_TRANSLATE_NOOP("TForm6", "                         przedmiotów; akcje wskazujące usunięty obiekt znikają (komunikat"),
+        QT_TRANSLATE_NOOP("TForm6", "                         je wymienia). Żadna zmiana nie kieruje wyzwalacza na inny obiekt:"),
+        QT_TRANSLATE_NOOP("TForm6", "                         gdy plik ma dane podłogi, których edytor nie odczytuje (mogą"),
+        QT_TRANSLATE_NOOP("TForm6", "                         wskazywać każdy obiekt), zmiana numerów (usunięcie obiektu lub"),
+        QT_TRANSLATE_NOOP("TForm6", "                         pomieszczenia, wklejenie, mniejsza siatka) jest odmawiana z nazwą"),
+        QT_TRANSLATE_NOOP("TForm6", "                         sektora; „Usuń” przy tym sektorze (strona Obiekty) usuwa te dane."),
+        QT_TRANSLATE_NOOP("TForm6", " - ESCAPE                Kończy zaznaczenie obiektu."),
+        QT_TRANSLATE_NOOP("TForm6", " - CTRL+Z, CTRL+U        Cofnij.          CTRL+Y, CTRL+SHIFT+Z   Ponów."),
+        QT_TRANSLATE_NOOP("TForm6", " - CTRL+C, CTRL+V        Kopiuj i wklej pomieszczenie. Skopiowane wyzwalacze (też „Kopiuj”"),
+        QT_TRANSLATE_NOOP("TForm6", "                         wyzwalaczy) pamiętają obiekty, nie numery: wklejone wskazują te"),
+        QT_TRANSLATE_NOOP("TForm6", "                         same obiekty (kopie obiektów pomieszczenia), a akcje wskazujące"),
+        QT_TRANSLATE_NOOP("TForm6", "                         obiekty, których już nie ma, pomijają."),
+        QT_TRANSLATE_NOOP("TForm6", " - F3 Otwórz   CTRL+S Zapisz   CTRL+B Otwórz bazowy   F10 Buduj level"),
+        QT_TRANSLATE_NOOP("TForm6", " - F5 Graj     SHIFT+F5 Graj od widoku   F1 Opis klawiszy   CTRL+T Pokaż tekstury"),
+        QT_TRANSLATE_NOOP("TForm6", " - F4 Plan poziomu (obok widoku 3D)   F6 Widok z góry   F7 Czy dojdzie?"),
+        QT_TRANSLATE_NOOP("TForm6", " - CTRL+1 Bez nakładki   CTRL+2 Nakładka: boksy   CTRL+3 Nakładka: strefy"),
+        QT_TRANSLATE_NOOP("TForm6", " - Na planie: KLIKNIĘCIE czyni pomieszczenie aktualnym albo zaznacza obiekt, PRZECIĄGNIĘCIE"),
+        QT_TRANSLATE_NOOP("TForm6", "                         przesuwa plan, KÓŁKO MYSZY przybliża. Przy „Czy dojdzie?” KLIKNIĘCIE"),
+        QT_TRANSLATE_NOOP("TForm6", "                         wskazuje cel drogi zaznaczonego stworzenia, SHIFT+KLIKNIĘCIE jej start."),
+        QT_TRANSLATE_NOOP("TForm6", " - F9 Pokaż problemy: ENTER lub dwuklik w liście przechodzi na miejsce, „Napraw” naprawia"),
+        QT_TRANSLATE_NOOP("TForm6", " - SHIFT+INSERT Dodaj pomieszczenie   CTRL+INSERT Edytuj właściwości"),
+        QT_TRANSLATE_NOOP("TForm6", " - CTRL+DELETE Usuń pomieszczenie     CTRL+L Klonuj pomieszczenie"),
+        QT_TRANSLATE_NOOP("TForm6", "Oświetlenie („Pokaż oświetlenie”, widoki bryłowy i teksturowany): każdy wierzchołek jak w grze,"),
+        QT_TRANSLATE_NOOP("TForm6", " z tego samego wyliczenia co budowanie: światło ścian (0 jasne .. 31 ciemne; 16 = textura"),
+        QT_TRANSLATE_NOOP("TForm6", " bez zmian, 0 = dwa razy jaśniej) plus światła pomieszczenia, zanikające do zera na „Zanik”."),
+        QT_TRANSLATE_NOOP("TForm6", " Pomieszczenie bez świateł wygląda tak ciemno, jak w grze. Nowe światło: pełna jasność"),
+        QT_TRANSLATE_NOOP("TForm6", " (8191), zanik 4096 (cztery bloki) - wyraźnie rozjaśnia ściany wokół. Zaznaczone światło"),
+        QT_TRANSLATE_NOOP("TForm6", " pokazuje swój zasięg: okręgi o promieniu zaniku w jego kolorze."),
+        QT_TRANSLATE_NOOP("TForm6", "W polu tekstowym lub liczbowym klawisze edycji (CTRL+Z...) działają w tym polu."),
     };
     QStringList out;
-    for (const char* line : lines) out << QString::fromUtf8(line);
+    for (const char* line : lines) out << QCoreApplication::translate("TForm6", line);
     return out;
 }
 
@@ -159,7 +160,7 @@ QDialogButtonBox* OkButton(QDialog* dialog) {
 }  // namespace
 
 TForm5::TForm5(QWidget* parent, const QString& picture_path) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Informacje..."));
+    setWindowTitle(tr("Informacje..."));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     Image1 = new QLabel(this);
@@ -179,7 +180,7 @@ TForm5::TForm5(QWidget* parent, const QString& picture_path) : QDialog(parent) {
 }
 
 TForm6::TForm6(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Opis klawiszy"));
+    setWindowTitle(tr("Opis klawiszy"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     Memo1 = new QPlainTextEdit(this);

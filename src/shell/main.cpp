@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "i18n/translator.h"
 #include "main_window.h"
+#include "project/language.h"
 #include "project/file_error.h"
 #include "project/window_places.h"
 #include "view_panel.h"
@@ -65,6 +67,10 @@ int main(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("help"))) parser.showHelp();
     // Qt's own options are listed by the parser's own handling of --help-all, which exits.
     if (parser.isSet(QStringLiteral("help-all"))) parser.process(app);
+
+    // The windows' language: the one chosen in the File menu, at the first start the system's.
+    if (!vm::i18n::InstallLanguage(vm::ReadLanguage(vm::LanguageFile(), vm::SystemLanguage())))
+        std::fprintf(stderr, "vaultmason: the translation could not be loaded; the windows stay Polish\n");
 
     vm::shell::TForm1 window;
     // The windows open where they were when the editor last ended.

@@ -2,6 +2,7 @@
 #include "problems_window.h"
 #include "status_label.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 
 #include "field_undo_keys.h"
 #include "help_windows.h"
+#include "i18n/translator.h"
 #include "level/level_file.h"
 #include "objects/object_room_commands.h"
 #include "panel_keys.h"
@@ -24,6 +26,7 @@
 #include "project/data_dir.h"
 #include "project/doorway.h"
 #include "project/file_error.h"
+#include "project/language.h"
 #include "project/project_file.h"
 #include "project/room_commands.h"
 #include "project/sector_editing.h"
@@ -57,17 +60,42 @@ QGroupBox* InfoBox(QWidget* parent, const QString& caption, QLabel* label, int x
 
 // A menu item with its caption and shortcut, running `slot` of the window when chosen.
 template <typename Slot>
-QAction* Item(QMenu* menu, const char* caption, const QKeySequence& shortcut, TForm1* w, Slot slot) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
+QAction* Item(QMenu* menu, const QString& caption, const QKeySequence& shortcut, TForm1* w, Slot slot) {
+    QAction* a = menu->addAction(caption);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     QObject::connect(a, &QAction::triggered, w, slot);
     return a;
+}
+// "Język": the languages by their own names, the running one checked. A choice is kept in
+// language.cnf and applies at the next start (the windows make their texts as they open).
+void AddLanguageMenu(QMenu* file, TForm1* w) {
+    QMenu* menu = file->addMenu(TForm1::tr("Języ&k"));
+    menu->setObjectName(QStringLiteral("LanguageMenu"));
+    auto* group = new QActionGroup(menu);
+    for (const Language language : {Language::kPolish, Language::kEnglish}) {
+        QAction* a = menu->addAction(language == Language::kPolish ? QStringLiteral("Polski") : QStringLiteral("English"));
+        a->setCheckable(true);
+        a->setChecked(language == i18n::InstalledLanguage());
+        group->addAction(a);
+        QObject::connect(a, &QAction::triggered, w, [w, language] {
+            try {
+                WriteLanguage(LanguageFile(), language);
+            } catch (const FileError& e) {
+                CurrentPrompts().Message(w, w->windowTitle(),
+                                         TForm1::tr("Nie zapisano języka: %1").arg(QString::fromStdString(e.what())));
+                return;
+            }
+            if (language != i18n::InstalledLanguage())
+                CurrentPrompts().Message(w, w->windowTitle(),
+                                         TForm1::tr("Język zmieni się po ponownym uruchomieniu edytora."));
+        });
+    }
 }
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), project_(NewProject()), buffers_(NewEditBuffers()), level_(NewLevel()) {
-    setWindowTitle(QStringLiteral("Vorlund's Vaultmason v.PL"));
+    setWindowTitle(tr("Vorlund's Vaultmason v.PL"));
     // Wide enough for the status bar's four panels to show their usual texts whole.
     resize(kDefaultWidth, kDefaultHeight);
     history_ = std::make_unique<History>(*project_);
@@ -114,9 +142,9 @@ TForm1::TForm1(QWidget* parent)
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    Label2 = new QLabel(QStringLiteral("Brak"));
-    height_box_ = InfoBox(Panel1, QStringLiteral("Wybrana wysokość"), Label1, 4, 4);
-    room_box_ = InfoBox(Panel1, QStringLiteral("Aktualne pomieszczenie"), Label2, 4, height_box_->geometry().bottom() + 4);
+    Label2 = new QLabel(tr("Brak"));
+    height_box_ = InfoBox(Panel1, tr("Wybrana wysokość"), Label1, 4, 4);
+    room_box_ = InfoBox(Panel1, tr("Aktualne pomieszczenie"), Label2, 4, height_box_->geometry().bottom() + 4);
 
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setFixedWidth(150);
@@ -165,14 +193,14 @@ TForm1::TForm1(QWidget* parent)
 
     if (solid_bitmap_.isNull())
         CurrentPrompts().Message(this, windowTitle(),
-                                 solid_error + QString::fromUtf8(" Widok pełny pokaże zamiast niego białe ściany."));
+                                 tr("%1 Widok pełny pokaże zamiast niego białe ściany.").arg(solid_error));
     // Without a home the settings would go under the root folder: they are neither read nor kept.
     if (UserConfigDir().empty() || UserDataDir().empty())
         CurrentPrompts().Message(
             this, windowTitle(),
-            QString::fromUtf8("Nie ma katalogu domowego: zmienna HOME nie jest ustawiona (albo wskazuje /), a baza "
-                              "użytkowników nie podaje katalogu tego użytkownika. Ustawienia, lista ostatnich plików "
-                              "i automatyczne kopie nie będą zapisywane; ustaw HOME (albo VM_CONFIG_DIR dla ustawień)."));
+            tr("Nie ma katalogu domowego: zmienna HOME nie jest ustawiona (albo wskazuje /), a baza "
+               "użytkowników nie podaje katalogu tego użytkownika. Ustawienia, lista ostatnich plików "
+               "i automatyczne kopie nie będą zapisywane; ustaw HOME (albo VM_CONFIG_DIR dla ustawień)."));
 }
 
 TForm1::~TForm1() {
@@ -207,57 +235,58 @@ QString TForm1::ProgramDir(const char* file) {
 
 void TForm1::CreateMenus() {
     QMenuBar* bar = menuBar();
-    File1 = bar->addMenu(QStringLiteral("&Plik"));
-    Item(File1, "&Nowy", {}, this, &TForm1::New1Click);
-    Item(File1, "&Otwórz", QKeySequence(Qt::Key_F3), this, &TForm1::Open1Click);
-    Item(File1, "&Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S), this, &TForm1::Save1Click);
-    Item(File1, "Zapisz &jako", {}, this, &TForm1::SaveAs1Click);
-    Item(File1, "Odzyskaj kopię…", {}, this, &TForm1::RecoverCopy1Click);
+    File1 = bar->addMenu(tr("&Plik"));
+    Item(File1, tr("&Nowy"), {}, this, &TForm1::New1Click);
+    Item(File1, tr("&Otwórz"), QKeySequence(Qt::Key_F3), this, &TForm1::Open1Click);
+    Item(File1, tr("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &TForm1::Save1Click);
+    Item(File1, tr("Zapisz &jako"), {}, this, &TForm1::SaveAs1Click);
+    Item(File1, tr("Odzyskaj kopię…"), {}, this, &TForm1::RecoverCopy1Click);
     File1->addSeparator();
-    Item(File1, "Otwórz &Bazowy", QKeySequence(Qt::CTRL | Qt::Key_B), this, &TForm1::OpenBase1Click);
-    Item(File1, "Buduj &Level", QKeySequence(Qt::Key_F10), this, &TForm1::BuildLevel1Click);
-    Item(File1, "&Graj", QKeySequence(Qt::Key_F5), this, &TForm1::Play1Click);
-    Item(File1, "Graj od widoku", QKeySequence(Qt::SHIFT | Qt::Key_F5), this, &TForm1::PlayFromView1Click);
-    Item(File1, "Ustawienia gry", {}, this, &TForm1::EngineSettings1Click);
-    Item(File1, "Dziennik gry", {}, this, &TForm1::GameLog1Click);
+    Item(File1, tr("Otwórz &Bazowy"), QKeySequence(Qt::CTRL | Qt::Key_B), this, &TForm1::OpenBase1Click);
+    Item(File1, tr("Buduj &Level"), QKeySequence(Qt::Key_F10), this, &TForm1::BuildLevel1Click);
+    Item(File1, tr("&Graj"), QKeySequence(Qt::Key_F5), this, &TForm1::Play1Click);
+    Item(File1, tr("Graj od widoku"), QKeySequence(Qt::SHIFT | Qt::Key_F5), this, &TForm1::PlayFromView1Click);
+    Item(File1, tr("Ustawienia gry"), {}, this, &TForm1::EngineSettings1Click);
+    Item(File1, tr("Dziennik gry"), {}, this, &TForm1::GameLog1Click);
+    AddLanguageMenu(File1, this);
     File1->addSeparator();
-    Item(File1, "&Wyjście", {}, this, &TForm1::Exit1Click);
+    Item(File1, tr("&Wyjście"), {}, this, &TForm1::Exit1Click);
     File1->addSeparator();  // the recent files follow
 
-    Edit1 = bar->addMenu(QStringLiteral("&Edycja"));
-    UndoAction = Item(Edit1, "&Cofnij", QKeySequence(Qt::CTRL | Qt::Key_U), this, &TForm1::Undo1Click);
+    Edit1 = bar->addMenu(tr("&Edycja"));
+    UndoAction = Item(Edit1, tr("&Cofnij"), QKeySequence(Qt::CTRL | Qt::Key_U), this, &TForm1::Undo1Click);
     UndoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_U), QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    RedoAction = Item(Edit1, "&Ponów", QKeySequence(Qt::CTRL | Qt::Key_Y), this, &TForm1::Redo1Click);
+    RedoAction = Item(Edit1, tr("&Ponów"), QKeySequence(Qt::CTRL | Qt::Key_Y), this, &TForm1::Redo1Click);
     RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Edit1->addSeparator();
-    Item(Edit1, "&Kopiuj", QKeySequence(Qt::CTRL | Qt::Key_C), this, &TForm1::Copy1Click);
-    Item(Edit1, "&Wklej", QKeySequence(Qt::CTRL | Qt::Key_V), this, &TForm1::Paste1Click);
+    Item(Edit1, tr("&Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C), this, &TForm1::Copy1Click);
+    Item(Edit1, tr("&Wklej"), QKeySequence(Qt::CTRL | Qt::Key_V), this, &TForm1::Paste1Click);
 
-    Rooms1 = bar->addMenu(QString::fromUtf8("P&omieszczenia"));
+    Rooms1 = bar->addMenu(tr("P&omieszczenia"));
     auto tool = [this](void (TForm2::*slot)()) { return [this, slot] { (Form2->*slot)(); }; };
-    Item(Rooms1, "&Dodaj pomieszczenie", QKeySequence(Qt::SHIFT | Qt::Key_Insert), this, tool(&TForm2::AddRoomClick));
-    Item(Rooms1, "&Edytuj właściwości", QKeySequence(Qt::CTRL | Qt::Key_Insert), this, tool(&TForm2::EditRoomClick));
-    Item(Rooms1, "&Usuń pomieszczenie", QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
+    Item(Rooms1, tr("&Dodaj pomieszczenie"), QKeySequence(Qt::SHIFT | Qt::Key_Insert), this, tool(&TForm2::AddRoomClick));
+    Item(Rooms1, tr("&Edytuj właściwości"), QKeySequence(Qt::CTRL | Qt::Key_Insert), this, tool(&TForm2::EditRoomClick));
+    Item(Rooms1, tr("&Usuń pomieszczenie"), QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
          tool(&TForm2::DeleteRoomClick));
-    Item(Rooms1, "&Klonuj pomieszczenie", QKeySequence(Qt::CTRL | Qt::Key_L), this, tool(&TForm2::CloneRoomClick));
+    Item(Rooms1, tr("&Klonuj pomieszczenie"), QKeySequence(Qt::CTRL | Qt::Key_L), this, tool(&TForm2::CloneRoomClick));
     Rooms1->addSeparator();
-    const char* moves[] = {"Przesuń do Pr&zodu", "Przesuń do &Tyłu", "Przesuń w &Lewo",
-                           "Przesuń w P&rawo",   "Przesuń w D&ół",   "Przesuń w &Góre"};
-    for (int d = 0; d < 6; ++d) Item(Rooms1, moves[d], {}, this, [this, d] { MoveCurrentRoom(d); });
+    const char* moves[] = {QT_TR_NOOP("Przesuń do Pr&zodu"), QT_TR_NOOP("Przesuń do &Tyłu"), QT_TR_NOOP("Przesuń w &Lewo"),
+                           QT_TR_NOOP("Przesuń w P&rawo"),   QT_TR_NOOP("Przesuń w D&ół"),   QT_TR_NOOP("Przesuń w &Góre")};
+    for (int d = 0; d < 6; ++d) Item(Rooms1, tr(moves[d]), {}, this, [this, d] { MoveCurrentRoom(d); });
     Rooms1->addSeparator();
-    Item(Rooms1, "&Pokaż listwę narzędziową", {}, this, &TForm1::ShowToolWindow);
-    Item(Rooms1, "Pokaż pro&blemy", QKeySequence(Qt::Key_F9), this, &TForm1::ShowProblemsWindow);
+    Item(Rooms1, tr("&Pokaż listwę narzędziową"), {}, this, &TForm1::ShowToolWindow);
+    Item(Rooms1, tr("Pokaż pro&blemy"), QKeySequence(Qt::Key_F9), this, &TForm1::ShowProblemsWindow);
     Rooms1->addSeparator();
-    Item(Rooms1, "R&ozpakuj pomeszczenie", {}, this, tool(&TForm2::ExtractClick));
-    Item(Rooms1, "&Łącz pomieszczenia", {}, this, tool(&TForm2::MergeClick));
+    Item(Rooms1, tr("R&ozpakuj pomeszczenie"), {}, this, tool(&TForm2::ExtractClick));
+    Item(Rooms1, tr("&Łącz pomieszczenia"), {}, this, tool(&TForm2::MergeClick));
 
-    Textures1 = bar->addMenu(QStringLiteral("&Tekstury"));
-    Item(Textures1, "&Pokaż tekstury", QKeySequence(Qt::CTRL | Qt::Key_T), this, &TForm1::ToggleTextureWindow);
+    Textures1 = bar->addMenu(tr("&Tekstury"));
+    Item(Textures1, tr("&Pokaż tekstury"), QKeySequence(Qt::CTRL | Qt::Key_T), this, &TForm1::ToggleTextureWindow);
 
-    Help1 = bar->addMenu(QStringLiteral("Po&moc"));
-    Item(Help1, "Opis &klawiszy", QKeySequence(Qt::Key_F1), this, &TForm1::KeyGuide1Click);
-    Item(Help1, "Komu&nikaty", {}, this, &TForm1::ShowMessageLog);
-    Item(Help1, "&Informacje", {}, this, &TForm1::About1Click);
+    Help1 = bar->addMenu(tr("Po&moc"));
+    Item(Help1, tr("Opis &klawiszy"), QKeySequence(Qt::Key_F1), this, &TForm1::KeyGuide1Click);
+    Item(Help1, tr("Komu&nikaty"), {}, this, &TForm1::ShowMessageLog);
+    Item(Help1, tr("&Informacje"), {}, this, &TForm1::About1Click);
 }
 
 void TForm1::FitInfoBoxes() {
@@ -332,8 +361,7 @@ void TForm1::Panel1MouseDown(int button, unsigned shift, int x, int y) {
             r.status_text = SectorStatusText(project_->current().num_z_sectors, picked);
             const ColumnRow cr = SectorColumnRow(project_->current().num_z_sectors, picked);
             // Short enough for the message panel at the window's first width.
-            r.notice = Utf8ToCp1250("„Połóż” tu: K" + std::to_string(cr.column) + " R" + std::to_string(cr.row) +
-                                    ", sektor bez zmian");
+            r.notice = Utf8ToCp1250(tr("„Połóż” tu: K%1 R%2, sektor bez zmian").arg(cr.column).arg(cr.row).toStdString());
             Apply(r);
         }
         Redraw(kRedrawNothing);  // the pick left an empty frame; nothing changed
@@ -365,7 +393,7 @@ void TForm1::FormKeyPress(QChar key) {
 
 void TForm1::Copy1Click() { Apply(Copy(*project_, *buffers_, objects_)); }
 void TForm1::Paste1Click() {
-    step_label_ = "wklejenie do pomieszczenia " + std::to_string(project_->current_room);
+    step_label_ = tr("wklejenie do pomieszczenia %1").arg(project_->current_room).toStdString();
     Apply(Paste(*project_, *buffers_, objects_));
 }
 
@@ -382,14 +410,14 @@ void TForm1::ShowArmedLinks(const QString& text) {
 
 void TForm1::MakeDoorwayFrom(int picked_name) {
     const PortalViewSettings views = Form2->PortalViews();
-    step_label_ = "przejście z pomieszczenia " + std::to_string(project_->current_room);
+    step_label_ = tr("przejście z pomieszczenia %1").arg(project_->current_room).toStdString();
     const CommandResult r = MakeDoorway(*project_, {picked_name, views.width, Form2->NeighbourSpin()});
     Apply(r);
     if (!r.redraw) Redraw();  // a pick leaves an empty frame
 }
 
 void TForm1::MoveCurrentRoom(int direction) {
-    step_label_ = "przesunięcie pomieszczenia " + std::to_string(project_->current_room);
+    step_label_ = tr("przesunięcie pomieszczenia %1").arg(project_->current_room).toStdString();
     Apply(MoveRoom(*project_, *buffers_, Form2->NeighbourSpin(), MoveDirection(direction), objects_));
 }
 

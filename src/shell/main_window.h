@@ -14,6 +14,7 @@
 #include "objects/objects_history.h"
 #include "objects/project_save.h"
 #include "objects/trigger_editing.h"
+#include "plan/plan_draw.h"  // Overlay (lupdate cannot read an opaque enum declaration)
 #include "project/autosave.h"
 #include "project/editing.h"
 #include "project/history.h"
@@ -30,7 +31,6 @@ class QTimer;
 
 namespace vm::plan {
 struct PlanAction;
-enum class Overlay : uint8_t;
 }  // namespace vm::plan
 
 namespace vm::view {

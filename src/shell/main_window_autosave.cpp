@@ -51,8 +51,8 @@ bool TForm1::AutosaveNow() {
                          AutosaveObjectExtras(*project_, objects_.level, ItemsLayoutKind(objects_.level, int(level_->kind))));
     } catch (const FileError& e) {
         if (!autosave_failure_shown_) {
-            ShowStatusMessage(QString::fromUtf8("Automatyczna kopia nie powiodła się: ") +
-                              QString::fromStdString(e.what()));
+            ShowStatusMessage(tr("Automatyczna kopia nie powiodła się: %1").arg(
+                              QString::fromStdString(e.what())));
             autosave_failure_shown_ = true;
         }
         return false;
@@ -71,24 +71,24 @@ bool TForm1::OfferRecovery() {
     if (copies.empty()) return false;
     const AutosaveCopy& copy = copies.front();
     const QString question =
-        QString::fromUtf8("Przywrócić automatyczną kopię projektu z %1?").arg(CopyTime(copy.time, "HH:mm"));
-    if (CurrentPrompts().AskYesNo(this, QStringLiteral("Automatyczna kopia"), question) != Answer::Yes) return false;
+        tr("Przywrócić automatyczną kopię projektu z %1?").arg(CopyTime(copy.time, "HH:mm"));
+    if (CurrentPrompts().AskYesNo(this, tr("Automatyczna kopia"), question) != Answer::Yes) return false;
     return OpenAutosaveCopy(copy);
 }
 
 void TForm1::RecoverCopy1Click() {
     const std::vector<AutosaveCopy> copies = autosave_ ? autosave_->List() : std::vector<AutosaveCopy>{};
     if (copies.empty()) {
-        CurrentPrompts().Message(this, windowTitle(), QString::fromUtf8("Nie ma automatycznych kopii."));
+        CurrentPrompts().Message(this, windowTitle(), tr("Nie ma automatycznych kopii."));
         return;
     }
     QStringList entries;
     for (const AutosaveCopy& c : copies)
         entries << CopyTime(c.time, "yyyy-MM-dd HH:mm:ss") + QStringLiteral("  ") +
-                       (c.project_path.empty() ? QString::fromUtf8("(projekt bez nazwy)")
+                       (c.project_path.empty() ? tr("(projekt bez nazwy)")
                                                : QString::fromStdString(c.project_path));
-    const int chosen = CurrentPrompts().ChooseFromList(this, QString::fromUtf8("Odzyskaj kopię"),
-                                                       QString::fromUtf8("Automatyczne kopie:"), entries);
+    const int chosen = CurrentPrompts().ChooseFromList(this, tr("Odzyskaj kopię"),
+                                                       tr("Automatyczne kopie:"), entries);
     if (chosen < 0 || chosen >= int(copies.size())) return;
     if (!ConfirmDiscard()) return;
     OpenAutosaveCopy(copies[std::size_t(chosen)]);
@@ -131,12 +131,12 @@ void TForm1::OpenAtStart(const QStringList& files) {
     // One project at a time: the copy stands for the named project only when it is its copy.
     if (SameFile(named.toStdString(), ProjectPath().toStdString())) return;
     const QString copy_of =
-        ProjectPath().isEmpty() ? QString::fromUtf8("projektu bez nazwy") : QStringLiteral("projektu %1").arg(ProjectPath());
-    const QString text = QString::fromUtf8("Otwarta jest odzyskana kopia %1.\nProjekt %2 podany przy uruchomieniu nie "
-                                           "został otwarty: zapisz kopię, a potem otwórz go z menu Plik.")
+        ProjectPath().isEmpty() ? tr("projektu bez nazwy") : tr("projektu %1").arg(ProjectPath());
+    const QString text = tr("Otwarta jest odzyskana kopia %1.\nProjekt %2 podany przy uruchomieniu nie "
+                            "został otwarty: zapisz kopię, a potem otwórz go z menu Plik.")
                              .arg(copy_of, named);
     CurrentPrompts().Message(this, windowTitle(), text);
-    ShowStatusMessage(QString::fromUtf8("Nie otwarto %1: otwarta jest odzyskana kopia.").arg(named));
+    ShowStatusMessage(tr("Nie otwarto %1: otwarta jest odzyskana kopia.").arg(named));
 }
 
 }  // namespace vm::shell

@@ -111,27 +111,27 @@ bool TForm1::OutputAccepted(const BuildFiles& files) {
     if (!check.extension_fits) {
         QStringList extensions;
         for (const std::string& e : FittingExtensions(check.base_kind)) extensions << Utf8(e);
-        lines << QString::fromUtf8("Nazwa pliku levelu %1 nie kończy się na %2, jak level rodzaju poziomu bazowego (%3).")
-                     .arg(output, extensions.join(QString::fromUtf8(" lub ")), QString::fromLatin1(LevelKindName(check.base_kind)));
+        lines << tr("Nazwa pliku levelu %1 nie kończy się na %2, jak level rodzaju poziomu bazowego (%3).")
+                     .arg(output, extensions.join(tr(" lub ")), QString::fromLatin1(LevelKindName(check.base_kind)));
     }
     if (check.other_project)
         lines << (check.last_project.empty()
-                      ? QString::fromUtf8("Plik %1 zapisała ostatnio budowa innego projektu, bez nazwy.").arg(output)
-                      : QString::fromUtf8("Plik %1 zapisała ostatnio budowa innego projektu: %2.")
+                      ? tr("Plik %1 zapisała ostatnio budowa innego projektu, bez nazwy.").arg(output)
+                      : tr("Plik %1 zapisała ostatnio budowa innego projektu: %2.")
                             .arg(output, Utf8(check.last_project)));
-    lines << QString::fromUtf8("Zbudować level mimo to?");
+    lines << tr("Zbudować level mimo to?");
     return CurrentPrompts().AskYesNo(this, windowTitle(), lines.join(QLatin1Char('\n'))) == Answer::Yes;
 }
 
 void TForm1::NoteBuild(const std::string& output) {
     const std::string record = BuiltLevelsFile();
     if (record.empty()) {
-        ShowStatusMessage(QString::fromUtf8("Nie zapisano, który projekt zbudował level: brak folderu danych użytkownika."));
+        ShowStatusMessage(tr("Nie zapisano, który projekt zbudował level: brak folderu danych użytkownika."));
         return;
     }
     const std::string why = RecordBuild(record, output, project_path_.toStdString());
     if (!why.empty()) {
-        ShowStatusMessage(QString::fromUtf8("Nie zapisano, który projekt zbudował level (%1).").arg(Utf8(why)));
+        ShowStatusMessage(tr("Nie zapisano, który projekt zbudował level (%1).").arg(Utf8(why)));
         return;
     }
     // A project without a name takes its builds along when it gets one.
@@ -140,7 +140,7 @@ void TForm1::NoteBuild(const std::string& output) {
 
 void TForm1::OpenBase1Click() {
     BuildTools& tools = Build();
-    const QString name = CurrentPrompts().OpenFileName(this, QStringLiteral("Level bazowy"), QString(),
+    const QString name = CurrentPrompts().OpenFileName(this, tr("Level bazowy"), QString(),
                                                        QtFilter(kBaseLevelFilter));
     if (name.isEmpty()) return;
     QString failure;

@@ -77,7 +77,7 @@ void TForm1::ResetWindows(int current_room) {
     Form2->SetNeighbourSpin(0);
     Label1->setText(QStringLiteral("1"));
     // Until a room is shown as current, the label and the dimension text name none.
-    Label2->setText(QStringLiteral("Brak"));
+    Label2->setText(tr("Brak"));
     StatusPanel1->clear();
     FitInfoBoxes();
     ForgetPlanQuery();
@@ -102,7 +102,7 @@ void TForm1::New1Click() {
 void TForm1::Open1Click() {
     if (!ConfirmDiscard()) return;
     const QString dir = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).absolutePath();
-    const QString path = CurrentPrompts().OpenFileName(this, QString::fromUtf8("Otwórz plik VLT"), dir, kProjectFilter);
+    const QString path = CurrentPrompts().OpenFileName(this, tr("Otwórz plik VLT"), dir, kProjectFilter);
     if (path.isEmpty()) return;
     OpenProjectFile(path);
 }
@@ -172,7 +172,7 @@ bool TForm1::Save1Click() {
 
 bool TForm1::SaveAs1Click() {
     const QString dir = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).absolutePath();
-    const QString path = CurrentPrompts().SaveFileNameWithSuffix(this, QString::fromUtf8("Zapisz plik VLT"), dir,
+    const QString path = CurrentPrompts().SaveFileNameWithSuffix(this, tr("Zapisz plik VLT"), dir,
                                                                  kProjectFilter, QStringLiteral("vlt"));
     if (path.isEmpty()) return false;
     return SaveProjectFile(path);
@@ -233,7 +233,7 @@ bool TForm1::HasUnsavedChanges() const {
 
 bool TForm1::ConfirmDiscard() {
     if (!HasUnsavedChanges()) return true;
-    switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), QString::fromUtf8("Zapisać zmiany w projekcie?"))) {
+    switch (CurrentPrompts().AskYesNoCancel(this, windowTitle(), tr("Zapisać zmiany w projekcie?"))) {
         case Answer::Yes: return Save1Click();
         case Answer::No: return true;
         default: return false;
@@ -242,7 +242,7 @@ bool TForm1::ConfirmDiscard() {
 
 void TForm1::AddRecentFile(const QString& path) {
     if (!recent_.Add(path))
-        ShowStatusMessage(QString::fromUtf8("Nie zapisano listy ostatnich plików: %1").arg(recent_.File()));
+        ShowStatusMessage(tr("Nie zapisano listy ostatnich plików: %1").arg(recent_.File()));
     UpdateRecentMenu();
 }
 

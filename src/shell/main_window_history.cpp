@@ -105,10 +105,10 @@ void TForm1::UpdateUndoItems() {
     // The history moved (a step, undo, redo, a project opened): the problems are checked again.
     ProblemsChanged();
     const std::string undo = history_->UndoLabel(), redo = history_->RedoLabel();
-    UndoAction->setStatusTip(undo.empty() ? QString::fromUtf8("Nie ma czego cofnąć")
-                                          : QString::fromUtf8("Cofa: ") + QString::fromStdString(undo));
-    RedoAction->setStatusTip(redo.empty() ? QString::fromUtf8("Nie ma czego ponowić")
-                                          : QString::fromUtf8("Ponawia: ") + QString::fromStdString(redo));
+    UndoAction->setStatusTip(undo.empty() ? tr("Nie ma czego cofnąć")
+                                          : tr("Cofa: %1").arg(QString::fromStdString(undo)));
+    RedoAction->setStatusTip(redo.empty() ? tr("Nie ma czego ponowić")
+                                          : tr("Ponawia: %1").arg(QString::fromStdString(redo)));
 }
 
 void TForm1::ShowHistoryStep(int room) {
@@ -132,7 +132,7 @@ void TForm1::ShowHistoryStep(int room) {
         Label2->setText(entry ? entry->text() : FromCp1250(project_->current().name.view()));
         StatusPanel1->setText(QString::fromStdString(DimensionText(project_->current())));
     } else {
-        Label2->setText(QStringLiteral("Brak"));
+        Label2->setText(tr("Brak"));
         StatusPanel1->clear();
     }
     FitInfoBoxes();

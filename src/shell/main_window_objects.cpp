@@ -83,7 +83,7 @@ void TForm1::SelectObjectIndex(int index) { ApplyObjects(SelectObject(object_sta
 void TForm1::PlaceObjectClick() {
     const int sector = Form2->LastPickedSector();
     if (sector == view::kPickedNothing || sector == view::kPickedNeighbour) {
-        CurrentPrompts().Message(this, windowTitle(), QStringLiteral("Najpierw kliknij sektor pomieszczenia."));
+        CurrentPrompts().Message(this, windowTitle(), tr("Najpierw kliknij sektor pomieszczenia."));
         return;
     }
     ApplyObjects(PlaceChosenObject(*project_, objects_.level, object_state_, *level_, sector));
@@ -133,7 +133,7 @@ void TForm1::ObjectKey(int key) {
         const std::vector<int> sectors = SectorsToEdit(trigger_area_, room, sector);
         if (sectors.size() == 1) MarkTriggerSector(sector, false, false);
         if (sector > 0) Form2->SetLastPickedSector(sector);
-        step_label_ = "wyzwalanie zaznaczonego obiektu";
+        step_label_ = tr("wyzwalanie zaznaczonego obiektu").toStdString();
         ApplyObjects(TriggerSelectedObject(*project_, objects_.level, object_state_, room, sectors));
     }
 }
@@ -150,7 +150,7 @@ bool TForm1::ObjectsSavedForBuild() {
         return ItemsFileStale(*project_, objects_.level, kind, items, own);
     };
     if (!stale()) return true;
-    const QString text = QString::fromUtf8(
+    const QString text = tr(
         "Plik obiektów nie zawiera obiektów takich, jakie są teraz (obiekt lub jego pomieszczenie zmieniło się od "
         "zapisu), a budowa czyta plik obiektów.\n"
         "Zapisać najpierw projekt i jego plik obiektów?");
@@ -164,9 +164,9 @@ bool TForm1::ObjectsSavedForBuild() {
     // would then read the old objects.
     if (!stale()) return true;
     CurrentPrompts().Message(this, windowTitle(),
-                             QString::fromUtf8("Obiektów nie zapisano, a budowa czyta plik obiektów: levelu nie "
-                                               "zbudowano. Aby zbudować go ze starym plikiem obiektów, odpowiedz "
-                                               "„Nie” na pytanie o zapis przed budową."));
+                             tr("Obiektów nie zapisano, a budowa czyta plik obiektów: levelu nie "
+                                "zbudowano. Aby zbudować go ze starym plikiem obiektów, odpowiedz "
+                                "„Nie” na pytanie o zapis przed budową."));
     return false;
 }
 
@@ -217,7 +217,7 @@ bool TForm1::ItemsFileForSave(const QString& project_path, ItemsSavePlan& plan) 
             case ItemsSaveStep::kChooseName: {
                 CurrentPrompts().Message(this, windowTitle(), Utf8(plan.message));
                 const QString chosen = CurrentPrompts().SaveFileNameWithSuffix(
-                    this, QStringLiteral("Ust. przedmiotów"), QFileInfo(project_path).absolutePath(),
+                    this, tr("Ust. przedmiotów"), QFileInfo(project_path).absolutePath(),
                     QtFilter(kItemsFilter), QStringLiteral("itm"));
                 if (chosen.isEmpty()) return false;
                 request.field = chosen.toStdString();

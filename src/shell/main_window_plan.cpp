@@ -49,31 +49,31 @@ void TForm1::CreatePlan() {
     // How the 3D view is turned, in its lower left corner.
     view_->viewport.overlay_procedure = [this] { view::DrawOrientationCue(view_->viewport); };
 
-    t.menu = new QMenu(QStringLiteral("&Widok"), this);
+    t.menu = new QMenu(tr("&Widok"), this);
     menuBar()->insertMenu(Help1->menuAction(), t.menu);
-    auto item = [&](const char* caption, const QKeySequence& key, bool checkable) {
-        QAction* a = t.menu->addAction(QString::fromUtf8(caption));
+    auto item = [&](const QString& caption, const QKeySequence& key, bool checkable) {
+        QAction* a = t.menu->addAction(caption);
         if (!key.isEmpty()) a->setShortcut(key);
         a->setCheckable(checkable);
         return a;
     };
-    t.show_plan = item("&Plan poziomu", QKeySequence(Qt::Key_F4), true);
+    t.show_plan = item(tr("&Plan poziomu"), QKeySequence(Qt::Key_F4), true);
     connect(t.show_plan, &QAction::toggled, this, &TForm1::ShowPlan);
-    t.plan_only = item("Plan &zamiast widoku 3D", {}, true);
+    t.plan_only = item(tr("Plan &zamiast widoku 3D"), {}, true);
     connect(t.plan_only, &QAction::toggled, this, [this](bool on) {
         if (on && !plan_->show_plan->isChecked()) plan_->show_plan->setChecked(true);
         Panel1->setVisible(!on);
     });
-    t.from_above = item("Widok z &góry", QKeySequence(Qt::Key_F6), false);
+    t.from_above = item(tr("Widok z &góry"), QKeySequence(Qt::Key_F6), false);
     connect(t.from_above, &QAction::triggered, this, [this] {
         SyncScene();
         view_->LookFromAbove();
     });
     t.menu->addSeparator();
     auto* overlays = new QActionGroup(this);
-    t.overlay_none = item("&Bez nakładki", QKeySequence(Qt::CTRL | Qt::Key_1), true);
-    t.overlay_boxes = item("Na&kładka: boksy", QKeySequence(Qt::CTRL | Qt::Key_2), true);
-    t.overlay_zones = item("Nakładka: &strefy", QKeySequence(Qt::CTRL | Qt::Key_3), true);
+    t.overlay_none = item(tr("&Bez nakładki"), QKeySequence(Qt::CTRL | Qt::Key_1), true);
+    t.overlay_boxes = item(tr("Na&kładka: boksy"), QKeySequence(Qt::CTRL | Qt::Key_2), true);
+    t.overlay_zones = item(tr("Nakładka: &strefy"), QKeySequence(Qt::CTRL | Qt::Key_3), true);
     for (QAction* a : {t.overlay_none, t.overlay_boxes, t.overlay_zones}) overlays->addAction(a);
     t.overlay_none->setChecked(true);
     connect(overlays, &QActionGroup::triggered, this, [this](QAction* a) {
@@ -82,9 +82,9 @@ void TForm1::CreatePlan() {
                        : a == p.overlay_zones ? plan::Overlay::kZones
                                               : plan::Overlay::kNone);
     });
-    t.zones_menu = t.menu->addMenu(QStringLiteral("Strefy &dla"));
+    t.zones_menu = t.menu->addMenu(tr("Strefy &dla"));
     connect(t.zones_menu, &QMenu::aboutToShow, this, &TForm1::FillZonesMenu);
-    t.flipped = item("Stan &odwrócony", {}, true);
+    t.flipped = item(tr("Stan &odwrócony"), {}, true);
     connect(t.flipped, &QAction::toggled, this, [this](bool on) {
         plan_->view.SetZones(plan_->view.ZoneChoice(), on);
         plan_->panel->update();
@@ -92,13 +92,13 @@ void TForm1::CreatePlan() {
         ShowReachAnswer();
     });
     t.menu->addSeparator();
-    t.reach = item("&Czy dojdzie?", QKeySequence(Qt::Key_F7), true);
+    t.reach = item(tr("&Czy dojdzie?"), QKeySequence(Qt::Key_F7), true);
     connect(t.reach, &QAction::toggled, this, [this](bool on) {
         if (on && !plan_->show_plan->isChecked()) plan_->show_plan->setChecked(true);
         plan_->view.SetReachMode(on);
         PlanChanged();
     });
-    t.creature_menu = t.menu->addMenu(QStringLiteral("S&tworzenie"));
+    t.creature_menu = t.menu->addMenu(tr("S&tworzenie"));
     connect(t.creature_menu, &QMenu::aboutToShow, this, &TForm1::FillCreatureMenu);
 }
 
@@ -168,7 +168,7 @@ void TForm1::ShowReachAnswer() {
     PlanTools& t = *plan_;
     QString text;
     if (t.view.NeedsLevel() && !t.level_problem.isEmpty())
-        text = QString::fromUtf8("Level nie zbudował się w pamięci: ") + t.level_problem;
+        text = tr("Level nie zbudował się w pamięci: %1").arg(t.level_problem);
     else
         text = Utf8(t.view.ReachText());
     t.panel->ShowAnswer(text);
@@ -230,8 +230,8 @@ void TForm1::FillZonesMenu() {
     const std::vector<plan::ZoneChoice> choices = plan::ZoneChoices(kind);
     for (int i = 0; i < int(choices.size()); ++i) {
         const plan::ZoneChoice& c = choices[std::size_t(i)];
-        const QString caption = c.fly ? QString::fromUtf8("Latające i pływające")
-                                      : QString::fromUtf8("Naziemne %1 (krok %2)").arg(i + 1).arg(Utf8(plan::Clicks(c.step_clicks)));
+        const QString caption = c.fly ? tr("Latające i pływające")
+                                      : tr("Naziemne %1 (krok %2)").arg(i + 1).arg(Utf8(plan::Clicks(c.step_clicks)));
         QAction* a = t.zones_menu->addAction(caption);
         a->setCheckable(true);
         a->setChecked(i == t.view.ZoneChoice());
@@ -261,12 +261,12 @@ void TForm1::FillCreatureMenu() {
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, type] { ChoosePlanCreature(type); });
     };
-    add(QString::fromUtf8("Domyślne stworzenie naziemne"), -1);
+    add(tr("Domyślne stworzenie naziemne"), -1);
     if (kind >= kKindTr1)
         for (const ObjectTypeName& n : ObjectTypeTable(kind))
             if (n.category == ObjectCategory::Creature) add(Utf8(n.name), n.type);
     t.creature_menu->addSeparator();
-    QAction* note = t.creature_menu->addAction(QString::fromUtf8("Zaznaczone stworzenie ma pierwszeństwo"));
+    QAction* note = t.creature_menu->addAction(tr("Zaznaczone stworzenie ma pierwszeństwo"));
     note->setEnabled(false);
 }
 

@@ -1,5 +1,6 @@
 // "Graj" (F5), "Graj od widoku" (Shift+F5) and "Ustawienia gry" of the main window: build the
 // level as F10 does and run it in the engine of the user's profile for its kind.
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QSocketNotifier>
@@ -55,37 +56,37 @@ private:
 
     // The status bar's own words for a good start (the outcome's message is the command line's).
     QString StartedText(const EngineOutcome& o) const {
-        const QString who = QString::fromUtf8("„%1” (profil %2)").arg(Utf8(program_), Utf8(profile_));
-        return o.ended ? QString::fromUtf8("%1 zakończył pracę od razu, bez błędu; jego wyjście jest w %2")
+        const QString who = QCoreApplication::translate("TForm1", "„%1” (profil %2)").arg(Utf8(program_), Utf8(profile_));
+        return o.ended ? QCoreApplication::translate("TForm1", "%1 zakończył pracę od razu, bez błędu; jego wyjście jest w %2")
                              .arg(who, Utf8(o.log_file))
-                       : QString::fromUtf8("Uruchomiono %1; jego wyjście trafia do %2").arg(who, Utf8(o.log_file));
+                       : QCoreApplication::translate("TForm1", "Uruchomiono %1; jego wyjście trafia do %2").arg(who, Utf8(o.log_file));
     }
 
     // The window's own words for a failed start (the outcome's message is the command line's).
     QString FailureText(const EngineOutcome& o) const {
-        const QString who = QString::fromUtf8("„%1” (profil %2)").arg(Utf8(program_), Utf8(profile_));
+        const QString who = QCoreApplication::translate("TForm1", "„%1” (profil %2)").arg(Utf8(program_), Utf8(profile_));
         const QString detail = Utf8(o.detail);
         switch (o.failure) {
-            case EngineFailure::kNoProgram: return QString::fromUtf8("Profil %1 nie podaje programu silnika.").arg(Utf8(profile_));
-            case EngineFailure::kNotFound: return QString::fromUtf8("Program silnika %1 nie istnieje.").arg(who);
+            case EngineFailure::kNoProgram: return QCoreApplication::translate("TForm1", "Profil %1 nie podaje programu silnika.").arg(Utf8(profile_));
+            case EngineFailure::kNotFound: return QCoreApplication::translate("TForm1", "Program silnika %1 nie istnieje.").arg(who);
             case EngineFailure::kNotExecutable:
-                return QString::fromUtf8("Program silnika %1 nie jest plikiem wykonywalnym.").arg(who);
+                return QCoreApplication::translate("TForm1", "Program silnika %1 nie jest plikiem wykonywalnym.").arg(who);
             case EngineFailure::kNoWorkingFolder:
-                return QString::fromUtf8("Folder roboczy „%1” profilu %2 nie istnieje.").arg(detail, Utf8(profile_));
+                return QCoreApplication::translate("TForm1", "Folder roboczy „%1” profilu %2 nie istnieje.").arg(detail, Utf8(profile_));
             case EngineFailure::kLogNotWritable:
-                return QString::fromUtf8("Nie można zapisać dziennika silnika %1: %2").arg(Utf8(o.log_file), detail);
+                return QCoreApplication::translate("TForm1", "Nie można zapisać dziennika silnika %1: %2").arg(Utf8(o.log_file), detail);
             case EngineFailure::kCannotStart:
-                return QString::fromUtf8("Nie można uruchomić programu silnika %1: %2").arg(who, detail);
+                return QCoreApplication::translate("TForm1", "Nie można uruchomić programu silnika %1: %2").arg(who, detail);
             case EngineFailure::kCannotEnterFolder:
-                return QString::fromUtf8("Program silnika %1 nie może pracować w swoim folderze roboczym: %2").arg(who, detail);
+                return QCoreApplication::translate("TForm1", "Program silnika %1 nie może pracować w swoim folderze roboczym: %2").arg(who, detail);
             case EngineFailure::kEndedBadly: {
-                const QString how = o.signal ? QString::fromUtf8("został zakończony sygnałem %1").arg(Utf8(SignalName(o.signal)))
-                                             : QString::fromUtf8("zakończył pracę ze stanem %1").arg(o.exit_status);
-                return QString::fromUtf8("Silnik %1 %2 w pierwszych dwóch sekundach. Ostatnie wiersze jego dziennika %3:\n%4")
+                const QString how = o.signal ? QCoreApplication::translate("TForm1", "został zakończony sygnałem %1").arg(Utf8(SignalName(o.signal)))
+                                             : QCoreApplication::translate("TForm1", "zakończył pracę ze stanem %1").arg(o.exit_status);
+                return QCoreApplication::translate("TForm1", "Silnik %1 %2 w pierwszych dwóch sekundach. Ostatnie wiersze jego dziennika %3:\n%4")
                     .arg(who, how, Utf8(o.log_file), detail);
             }
             case EngineFailure::kNotWatched:
-                return QString::fromUtf8("Nie można było śledzić startu programu silnika %1.").arg(who);
+                return QCoreApplication::translate("TForm1", "Nie można było śledzić startu programu silnika %1.").arg(who);
             case EngineFailure::kNone: break;
         }
         return Utf8(o.message);
@@ -150,7 +151,7 @@ void TForm1::GameLog1Click() {
     if (!game_log_) {
         game_log_ = new QDialog(this);
         game_log_->setObjectName(QStringLiteral("GameLog"));
-        game_log_->setWindowTitle(QStringLiteral("Dziennik gry"));
+        game_log_->setWindowTitle(tr("Dziennik gry"));
         auto* layout = new QVBoxLayout(game_log_);
         auto* text = new QPlainTextEdit(game_log_);
         text->setObjectName(QStringLiteral("GameLogText"));
@@ -169,9 +170,9 @@ void TForm1::GameLog1Click() {
     }
     auto* text = game_log_->findChild<QPlainTextEdit*>(QStringLiteral("GameLogText"));
     const std::string log = engine_log_.empty() ? DefaultEngineLog() : engine_log_;
-    QString shown = engine_log_.empty() ? QString::fromUtf8("Gra nie była jeszcze uruchomiona (F5); ostatni dziennik: %1\n\n")
+    QString shown = engine_log_.empty() ? tr("Gra nie była jeszcze uruchomiona (F5); ostatni dziennik: %1\n\n")
                                               .arg(Utf8(log))
-                                        : QString::fromUtf8("Dziennik silnika: %1\n\n").arg(Utf8(log));
+                                        : tr("Dziennik silnika: %1\n\n").arg(Utf8(log));
     shown += Utf8(LastLines(log, 2000));
     if (text->toPlainText() != shown) {
         text->setPlainText(shown);

@@ -50,7 +50,7 @@ void TForm1::ShowMessageLog() {
     if (!MessageLogWindow) {
         MessageLogWindow = new QDialog(this);
         MessageLogWindow->setObjectName(QStringLiteral("MessageLog"));
-        MessageLogWindow->setWindowTitle(QStringLiteral("Komunikaty"));
+        MessageLogWindow->setWindowTitle(tr("Komunikaty"));
         auto* layout = new QVBoxLayout(MessageLogWindow);
         auto* text = new QPlainTextEdit(MessageLogWindow);
         text->setObjectName(QStringLiteral("MessageLogText"));
@@ -110,7 +110,8 @@ void TForm1::AfterBaseLevelRead() {
     }
     ShowObjectTypes();
     const QString name = QFileInfo(QString::fromStdString(session_.last_base_level)).fileName();
-    ShowStatusMessage(QString::fromUtf8("Poziom bazowy %1: %2 tekstur").arg(name).arg(level.num_object_textures & 0xFFFF));
+    // %n: English has a form for one texture; Polish, without a translator, keeps the one form.
+    ShowStatusMessage(tr("Poziom bazowy %1: %n tekstur", nullptr, int(level.num_object_textures & 0xFFFF)).arg(name));
 }
 
 void TForm1::AfterBaseLevelFailed() {
@@ -120,7 +121,7 @@ void TForm1::AfterBaseLevelFailed() {
     Form8->hovered_tile = 0;
     Form8->hovered_tile_height = 0;
     Form8->hovered_column = -1;
-    Form8->setWindowTitle(QStringLiteral("TEKSTURY"));
+    Form8->setWindowTitle(tr("TEKSTURY"));
     for (int k = 1; k <= 4; ++k)
         if (QLabel* image = Form2->TexturePreview(k)) image->setPixmap(QPixmap());
     Scene().textures_loaded = false;
@@ -129,7 +130,7 @@ void TForm1::AfterBaseLevelFailed() {
         uploaded_textures_ = 0;
     }
     Viewport().Redraw();
-    ShowStatusMessage(QString::fromUtf8("Brak poziomu bazowego: brak tekstur"));
+    ShowStatusMessage(tr("Brak poziomu bazowego: brak tekstur"));
     ShowObjectTypes();
 }
 

@@ -42,13 +42,13 @@ void TForm1::ShowTriggerPanel() {
     if (trigger_area_.anchor > 0) {
         const ColumnRow cr = SectorColumnRow(project_->current().num_z_sectors, trigger_area_.anchor);
         s = FindSectorTriggers(level, room, cr.column, cr.row);
-        v.area = QString::fromUtf8("Obszar: pom. %1, sektorów %2, pierwszy (%3, %4)")
+        v.area = tr("Obszar: pom. %1, sektorów %2, pierwszy (%3, %4)")
                      .arg(room)
                      .arg(trigger_area_.sectors.size())
                      .arg(cr.column)
                      .arg(cr.row);
     } else {
-        v.area = QString::fromUtf8("Obszar: brak (kliknij sektor; SHIFT+klik prostokąt, CTRL+klik dodaje)");
+        v.area = tr("Obszar: brak (kliknij sektor; SHIFT+klik prostokąt, CTRL+klik dodaje)");
     }
     if (s && !s->triggers.empty()) {
         for (const Trigger& t : s->triggers) v.triggers.push_back(Utf8(TriggerText(t, item_name)));
@@ -64,10 +64,10 @@ void TForm1::ShowTriggerPanel() {
     if (s && !s->verbatim.empty())
         warnings += std::string(warnings.empty() ? "" : "\n") +
                     (KeptWholeBecause(*s) == KeptWhole::kEntryOrder
-                         ? "Pierwszy zaznaczony sektor ma dane podłogi w nietypowej kolejności (wyzwalacz przed "
-                           "innymi wpisami); zostają bez zmian („Usuń” je usuwa)."
-                         : "Pierwszy zaznaczony sektor ma dane podłogi, których edytor nie odczytuje; zostają bez "
-                           "zmian („Usuń” je usuwa).");
+                         ? tr("Pierwszy zaznaczony sektor ma dane podłogi w nietypowej kolejności (wyzwalacz przed "
+                              "innymi wpisami); zostają bez zmian („Usuń” je usuwa).").toStdString()
+                         : tr("Pierwszy zaznaczony sektor ma dane podłogi, których edytor nie odczytuje; zostają bez "
+                              "zmian („Usuń” je usuwa).").toStdString());
     v.warnings = Utf8(warnings);
     v.selected_action = ActionOfSelected(level, object_state_);
     v.can_edit = !trigger_area_.sectors.empty();
@@ -88,7 +88,7 @@ void TForm1::EditChosenTrigger(const Trigger& after) {
     const SectorTriggers* s = FindSectorTriggers(objects_.level, room, cr.column, cr.row);
     if (!s || trigger_chosen_ < 0 || std::size_t(trigger_chosen_) >= s->triggers.size()) return;
     const Trigger before = s->triggers[std::size_t(trigger_chosen_)];
-    step_label_ = "wyzwalacz w pomieszczeniu " + std::to_string(room);
+    step_label_ = tr("wyzwalacz w pomieszczeniu %1").arg(room).toStdString();
     ApplyObjects(ReplaceTriggerInSectors(*project_, objects_.level, room, trigger_area_.sectors, trigger_chosen_, before,
                                          after));
 }
@@ -100,7 +100,7 @@ void TForm1::SetTriggerDraft(const Trigger& draft) {
 
 void TForm1::AddTriggerClick(const Trigger& t) {
     const int room = project_->current_room;
-    step_label_ = "nowy wyzwalacz w pomieszczeniu " + std::to_string(room);
+    step_label_ = tr("nowy wyzwalacz w pomieszczeniu %1").arg(room).toStdString();
     const ObjectCommandResult r = AddTriggerToSectors(*project_, objects_.level, room, trigger_area_.sectors, t);
     if (r.changed) {
         trigger_draft_ = {};
@@ -118,13 +118,13 @@ void TForm1::DeleteTriggerClick() {
     const SectorTriggers* s = FindSectorTriggers(objects_.level, room, cr.column, cr.row);
     if (s && !s->verbatim.empty()) {
         // Floor data the editor cannot read goes whole.
-        step_label_ = "usunięcie danych podłogi w pomieszczeniu " + std::to_string(room);
+        step_label_ = tr("usunięcie danych podłogi w pomieszczeniu %1").arg(room).toStdString();
         ApplyObjects(DeleteUnreadLists(*project_, objects_.level, room, trigger_area_.sectors));
         return;
     }
     if (!s || trigger_chosen_ < 0 || std::size_t(trigger_chosen_) >= s->triggers.size()) return;
     const Trigger before = s->triggers[std::size_t(trigger_chosen_)];
-    step_label_ = "usunięcie wyzwalacza w pomieszczeniu " + std::to_string(room);
+    step_label_ = tr("usunięcie wyzwalacza w pomieszczeniu %1").arg(room).toStdString();
     ApplyObjects(DeleteTriggerInSectors(*project_, objects_.level, room, trigger_area_.sectors, trigger_chosen_, before));
 }
 
@@ -134,13 +134,13 @@ void TForm1::CopyTriggersClick() {
                            objects_.trigger_clipboard);
     if (r.result.message.empty())
         r.result.notice =
-            "Skopiowano wyzwalaczy: " + std::to_string(objects_.trigger_clipboard.triggers.size()) + " (do \"Wklej\")";
+            tr("Skopiowano wyzwalaczy: %1 (do \"Wklej\")").arg(objects_.trigger_clipboard.triggers.size()).toStdString();
     ApplyObjects(r);
 }
 
 void TForm1::PasteTriggersClick() {
     const int room = project_->current_room;
-    step_label_ = "wklejenie wyzwalaczy w pomieszczeniu " + std::to_string(room);
+    step_label_ = tr("wklejenie wyzwalaczy w pomieszczeniu %1").arg(room).toStdString();
     ApplyObjects(PasteSectorTriggers(*project_, objects_.level, room, trigger_area_.sectors, objects_.trigger_clipboard));
 }
 

@@ -15,7 +15,6 @@
 namespace vm::shell {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The edit's text without leading blanks: the chosen file, or empty.
 QString ChosenFile(const QLineEdit* edit) {
@@ -49,24 +48,24 @@ QString FileDialogFilter(const QString& description, const QString& pattern) {
 }
 
 TForm10::TForm10(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(U("Łącz pliki Vlt"));
+    setWindowTitle(tr("Łącz pliki Vlt"));
     setModal(true);
     ComboBox1 = new QComboBox(this);
-    ComboBox1->addItems({U("Przodu"), U("Tyłu"), U("Lewej"), U("Prawej"), U("Góry"), U("Dołu")});
+    ComboBox1->addItems({tr("Przodu"), tr("Tyłu"), tr("Lewej"), tr("Prawej"), tr("Góry"), tr("Dołu")});
     ComboBox1->setCurrentIndex(0);
     Edit1 = new QLineEdit(this);
     Edit1->setMinimumWidth(260);
-    Button1 = new QPushButton(U("Szukaj..."), this);
-    Button2 = new QPushButton(U("OK"), this);
-    Button3 = new QPushButton(U("ODWOŁAJ"), this);
+    Button1 = new QPushButton(tr("Szukaj..."), this);
+    Button2 = new QPushButton(tr("OK"), this);
+    Button3 = new QPushButton(tr("ODWOŁAJ"), this);
     GateOnFileName(Edit1, Button2);
     connect(Button1, &QPushButton::clicked, this, &TForm10::Browse);
     connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* box = new QGroupBox(U("Łącz pierwotnie zdefiniowane pomieszczenia"), this);
+    auto* box = new QGroupBox(tr("Łącz pierwotnie zdefiniowane pomieszczenia"), this);
     auto* grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(U("Wysyłaj do:")), 0, 0);
+    grid->addWidget(new QLabel(tr("Wysyłaj do:")), 0, 0);
     grid->addWidget(ComboBox1, 0, 1);
     grid->addWidget(Edit1, 1, 0, 1, 2);
     grid->addWidget(Button1, 1, 2);
@@ -80,30 +79,30 @@ QString TForm10::FileName() const { return ChosenFile(Edit1); }
 
 void TForm10::Browse() {
     const QString name = CurrentPrompts().OpenFileName(
-        this, U("Otwórz plik VLT"), FileName(), FileDialogFilter(U("Vaultmason's File  (*.VLT)"), U("*.vlt")));
+        this, tr("Otwórz plik VLT"), FileName(), FileDialogFilter(tr("Vaultmason's File  (*.VLT)"), QStringLiteral("*.vlt")));
     if (!name.isEmpty()) Edit1->setText(name);
 }
 
 TForm11::TForm11(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(U("Rozpakuj pomieszczenia"));
+    setWindowTitle(tr("Rozpakuj pomieszczenia"));
     setModal(true);
     SpinEdit1 = new SpinEdit(1, 255, 1, this);
     SpinEdit2 = new SpinEdit(1, 255, 1, this);
     Edit1 = new QLineEdit(this);
     Edit1->setMinimumWidth(260);
-    Button1 = new QPushButton(U("Szukaj..."), this);
-    Button2 = new QPushButton(U("Ok"), this);
-    Button3 = new QPushButton(U("ODWOŁAJ"), this);
+    Button1 = new QPushButton(tr("Szukaj..."), this);
+    Button2 = new QPushButton(tr("Ok"), this);
+    Button3 = new QPushButton(tr("ODWOŁAJ"), this);
     GateOnFileName(Edit1, Button2);
     connect(Button1, &QPushButton::clicked, this, &TForm11::Browse);
     connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* box = new QGroupBox(U("Rozpakuj ustawienia pomieszczeń"), this);
+    auto* box = new QGroupBox(tr("Rozpakuj ustawienia pomieszczeń"), this);
     auto* grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(U("Z pom.")), 0, 0);
+    grid->addWidget(new QLabel(tr("Z pom.")), 0, 0);
     grid->addWidget(SpinEdit1, 0, 1);
-    grid->addWidget(new QLabel(U("Do pom.")), 0, 2);
+    grid->addWidget(new QLabel(tr("Do pom.")), 0, 2);
     grid->addWidget(SpinEdit2, 0, 3);
     grid->addWidget(Edit1, 1, 0, 1, 4);
     grid->addWidget(Button1, 1, 4);
@@ -117,8 +116,8 @@ QString TForm11::FileName() const { return ChosenFile(Edit1); }
 
 void TForm11::Browse() {
     // The Qt save dialog asks before overwriting an existing file.
-    const QString name = CurrentPrompts().SaveFileName(this, U("Rozpakuj pomieszczenia"), FileName(),
-                                                       FileDialogFilter(U("Vaultmason file format (*.vlt)"), U("*.vlt")));
+    const QString name = CurrentPrompts().SaveFileName(this, tr("Rozpakuj pomieszczenia"), FileName(),
+                                                       FileDialogFilter(tr("Vaultmason file format (*.vlt)"), QStringLiteral("*.vlt")));
     if (!name.isEmpty()) Edit1->setText(name);
 }
 

@@ -1,6 +1,7 @@
 #include "object_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,17 +20,18 @@
 namespace vm::shell {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Category captions of the type list, in the order of ObjectCategory.
-const char* const kCategoryCaptions[kObjectCategories] = {"Lara", "Stwory", "Przedmioty", "Przełączniki i drzwi",
-                                                          "Pułapki", "Inne"};
+const char* const kCategoryCaptions[kObjectCategories] = {
+    QT_TRANSLATE_NOOP("ObjectPage", "Lara"),    QT_TRANSLATE_NOOP("ObjectPage", "Stwory"),
+    QT_TRANSLATE_NOOP("ObjectPage", "Przedmioty"), QT_TRANSLATE_NOOP("ObjectPage", "Przełączniki i drzwi"),
+    QT_TRANSLATE_NOOP("ObjectPage", "Pułapki"), QT_TRANSLATE_NOOP("ObjectPage", "Inne")};
 constexpr int kTypeRole = Qt::UserRole;
 constexpr int kIndexRole = Qt::UserRole;
 
-QPushButton* SmallButton(const char* caption, const char* hint) {
-    auto* b = new QPushButton(U(caption));
-    b->setToolTip(U(hint));
+QPushButton* SmallButton(const QString& caption, const QString& hint) {
+    auto* b = new QPushButton(caption);
+    b->setToolTip(hint);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -41,37 +43,37 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     v->setSpacing(2);
 
     Filter = new QLineEdit;
-    Filter->setPlaceholderText(U("Szukaj typu"));
-    Filter->setToolTip(U("Wpisz kilka liter nazwy typu"));
+    Filter->setPlaceholderText(tr("Szukaj typu"));
+    Filter->setToolTip(tr("Wpisz kilka liter nazwy typu"));
     Filter->setClearButtonEnabled(true);
     v->addWidget(Filter);
     Types = new QTreeWidget;
     Types->setHeaderHidden(true);
     Types->setRootIsDecorated(true);
     Types->setIndentation(8);
-    Types->setToolTip(U("Typy levelu bazowego; wybrany kładzie Insert i „Połóż”"));
+    Types->setToolTip(tr("Typy levelu bazowego; wybrany kładzie Insert i „Połóż”"));
     Types->setFixedHeight(120);  // the page scrolls; the lists keep a height that leaves the fields in sight
     v->addWidget(Types, 3);
-    ChosenType = new QLabel(U("Typ: -"));
+    ChosenType = new QLabel(tr("Typ: -"));
     v->addWidget(ChosenType);
 
     ObjectList = new QListWidget;
-    ObjectList->setToolTip(U("Obiekty aktualnego pomieszczenia"));
+    ObjectList->setToolTip(tr("Obiekty aktualnego pomieszczenia"));
     ObjectList->setFixedHeight(80);
     v->addWidget(ObjectList, 2);
 
     auto* angles = new QHBoxLayout;
     angles->setSpacing(1);
-    Angle0 = SmallButton("0", "Kąt 0°");
-    Angle90 = SmallButton("90", "Kąt 90°");
-    Angle180 = SmallButton("180", "Kąt 180°");
-    Angle270 = SmallButton("270", "Kąt 270°");
+    Angle0 = SmallButton("0", tr("Kąt 0°"));
+    Angle90 = SmallButton("90", tr("Kąt 90°"));
+    Angle180 = SmallButton("180", tr("Kąt 180°"));
+    Angle270 = SmallButton("270", tr("Kąt 270°"));
     for (QPushButton* b : {Angle0, Angle90, Angle180, Angle270}) {
         b->setFixedWidth(30);
         angles->addWidget(b);
     }
     AngleEdit = new SpinEdit(0, 359, 0);
-    AngleEdit->setToolTip(U("Kąt w stopniach"));
+    AngleEdit->setToolTip(tr("Kąt w stopniach"));
     angles->addWidget(AngleEdit);
     v->addLayout(angles);
 
@@ -79,61 +81,61 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     grid->setSpacing(1);
     HeightEdit = new SpinEdit(-32768, 32767, 0);
     HeightEdit->setSingleStep(256);
-    HeightEdit->setToolTip(U("Wysokość nad podłogą sektora (256 = jeden klik)"));
-    grid->addWidget(new QLabel(U("Wys.")), 0, 0);
+    HeightEdit->setToolTip(tr("Wysokość nad podłogą sektora (256 = jeden klik)"));
+    grid->addWidget(new QLabel(tr("Wys.")), 0, 0);
     grid->addWidget(HeightEdit, 0, 1, 1, 2);
-    Invisible = new QCheckBox(U("Niewidoczny"));
-    ClearBody = new QCheckBox(U("Usuń ciało"));
+    Invisible = new QCheckBox(tr("Niewidoczny"));
+    ClearBody = new QCheckBox(tr("Usuń ciało"));
     grid->addWidget(Invisible, 1, 0, 1, 2);
     grid->addWidget(ClearBody, 1, 2);
     auto* bits = new QHBoxLayout;
     bits->setSpacing(0);
-    bits->addWidget(new QLabel(U("Akt.")));
+    bits->addWidget(new QLabel(tr("Akt.")));
     for (int i = 0; i < 5; ++i) {
         Activation[i] = new QCheckBox;
-        Activation[i]->setToolTip(U("Bit aktywacji %1").arg(i + 1));
+        Activation[i]->setToolTip(tr("Bit aktywacji %1").arg(i + 1));
         bits->addWidget(Activation[i]);
     }
     grid->addLayout(bits, 2, 0, 1, 3);
     LightIntensity = new SpinEdit(0, 65535, 0);
-    LightIntensity->setToolTip(U("Jasność światła"));
+    LightIntensity->setToolTip(tr("Jasność światła"));
     LightFade = new SpinEdit(0, 0x7FFFFFFF, 0);
-    LightFade->setToolTip(U("Zanik światła"));
-    grid->addWidget(new QLabel(U("Jasn.")), 3, 0);
+    LightFade->setToolTip(tr("Zanik światła"));
+    grid->addWidget(new QLabel(tr("Jasn.")), 3, 0);
     grid->addWidget(LightIntensity, 3, 1, 1, 2);
-    grid->addWidget(new QLabel(U("Zanik")), 4, 0);
+    grid->addWidget(new QLabel(tr("Zanik")), 4, 0);
     grid->addWidget(LightFade, 4, 1, 1, 2);
     auto* colour = new QHBoxLayout;
     colour->setSpacing(1);
-    colour->addWidget(new QLabel(U("Kolor")));
-    static const char* const kChannel[3] = {"Czerwony", "Zielony", "Niebieski"};
+    colour->addWidget(new QLabel(tr("Kolor")));
+    static const char* const kChannel[3] = {QT_TR_NOOP("Czerwony"), QT_TR_NOOP("Zielony"), QT_TR_NOOP("Niebieski")};
     for (int c = 0; c < 3; ++c) {
         LightColour[c] = new SpinEdit(0, 255, 255);
-        LightColour[c]->setToolTip(U("%1 składnik koloru światła (Tomb Raider 3)").arg(U(kChannel[c])));
+        LightColour[c]->setToolTip(tr("%1 składnik koloru światła (Tomb Raider 3)").arg(tr(kChannel[c])));
         colour->addWidget(LightColour[c]);
     }
     grid->addLayout(colour, 5, 0, 1, 3);
     CameraFlags = new SpinEdit(0, 65535, 0);
-    CameraFlags->setToolTip(U("Flagi kamery"));
-    grid->addWidget(new QLabel(U("Flagi")), 6, 0);
+    CameraFlags->setToolTip(tr("Flagi kamery"));
+    grid->addWidget(new QLabel(tr("Flagi")), 6, 0);
     grid->addWidget(CameraFlags, 6, 1, 1, 2);
     v->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    PlaceButton = SmallButton("Połóż", "Połóż wybrany typ na ostatnio klikniętym sektorze (jak Insert)");
-    DeleteButton = SmallButton("Usuń", "Usuń zaznaczony obiekt (jak Delete)");
+    PlaceButton = SmallButton(tr("Połóż"), tr("Połóż wybrany typ na ostatnio klikniętym sektorze (jak Insert)"));
+    DeleteButton = SmallButton(tr("Usuń"), tr("Usuń zaznaczony obiekt (jak Delete)"));
     buttons->addWidget(PlaceButton);
     buttons->addWidget(DeleteButton);
     v->addLayout(buttons);
-    HideObjects = new QCheckBox(U("Ukryj obiekty"));
-    HideObjects->setToolTip(U("Nie rysuj obiektów, by kliknąć sektory pod nimi"));
+    HideObjects = new QCheckBox(tr("Ukryj obiekty"));
+    HideObjects->setToolTip(tr("Nie rysuj obiektów, by kliknąć sektory pod nimi"));
     v->addWidget(HideObjects);
-    ShowLighting = new QCheckBox(U("Pokaż oświetlenie"));
+    ShowLighting = new QCheckBox(tr("Pokaż oświetlenie"));
     ShowLighting->setChecked(true);
-    ShowLighting->setToolTip(U("Widoki bryłowy i teksturowany oświetlają pomieszczenie jego światłami; "
+    ShowLighting->setToolTip(tr("Widoki bryłowy i teksturowany oświetlają pomieszczenie jego światłami; "
                                "bez zaznaczenia pokazują własne światło każdej ściany"));
     v->addWidget(ShowLighting);
-    auto* triggers_caption = new QLabel(U("Wyzwalacze (T: sektor pod myszą lub zaznaczony obszar wyzwala zaznaczony)"));
+    auto* triggers_caption = new QLabel(tr("Wyzwalacze (T: sektor pod myszą lub zaznaczony obszar wyzwala zaznaczony)"));
     triggers_caption->setWordWrap(true);
     v->addWidget(triggers_caption);
     TriggerEditor = new TriggerPanel(main);
@@ -171,7 +173,7 @@ void ObjectPage::SetTypes(const std::vector<PlaceableType>& types) {
     Types->clear();
     QTreeWidgetItem* categories[kObjectCategories];
     for (int c = 0; c < kObjectCategories; ++c) {
-        categories[c] = new QTreeWidgetItem(Types, QStringList(U(kCategoryCaptions[c])));
+        categories[c] = new QTreeWidgetItem(Types, QStringList(QCoreApplication::translate("ObjectPage", kCategoryCaptions[c])));
         categories[c]->setFlags(Qt::ItemIsEnabled);
     }
     for (const PlaceableType& t : types) {
@@ -181,10 +183,10 @@ void ObjectPage::SetTypes(const std::vector<PlaceableType>& types) {
     }
     // Lights and cameras are placed from the same list, in a group of their own.
     if (!types.empty()) {
-        auto* group = new QTreeWidgetItem(Types, QStringList(U("Światła i kamery")));
+        auto* group = new QTreeWidgetItem(Types, QStringList(tr("Światła i kamery")));
         group->setFlags(Qt::ItemIsEnabled);
-        (new QTreeWidgetItem(group, QStringList(U("Światło"))))->setData(0, kTypeRole, kChooseLight);
-        (new QTreeWidgetItem(group, QStringList(U("Kamera"))))->setData(0, kTypeRole, kChooseCamera);
+        (new QTreeWidgetItem(group, QStringList(tr("Światło"))))->setData(0, kTypeRole, kChooseLight);
+        (new QTreeWidgetItem(group, QStringList(tr("Kamera"))))->setData(0, kTypeRole, kChooseCamera);
         group->setExpanded(true);
     }
     for (QTreeWidgetItem* c : categories) c->setExpanded(c != categories[int(ObjectCategory::Other)]);
@@ -210,10 +212,10 @@ void ObjectPage::ApplyFilter() {
 }
 
 void ObjectPage::ShowChosenType(int type, const QString& name) {
-    ChosenType->setText(type < 0 ? U("Typ: -") : U("Typ: %1 (%2)").arg(name).arg(type));
+    ChosenType->setText(type < 0 ? tr("Typ: -") : tr("Typ: %1 (%2)").arg(name).arg(type));
 }
 
-void ObjectPage::ShowChosenKind(bool light) { ChosenType->setText(light ? U("Typ: Światło") : U("Typ: Kamera")); }
+void ObjectPage::ShowChosenKind(bool light) { ChosenType->setText(light ? tr("Typ: Światło") : tr("Typ: Kamera")); }
 
 void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int selected, const ObjectFields& f,
                              int selected_kind, const LightFieldUse& light) {

@@ -1,5 +1,6 @@
 #include "problems_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,36 +16,36 @@ namespace vm::shell {
 
 QString SeverityText(Severity s) {
     switch (s) {
-        case Severity::kError: return QString::fromUtf8("błąd");
-        case Severity::kWarning: return QString::fromUtf8("ostrzeżenie");
-        case Severity::kNote: return QString::fromUtf8("uwaga");
+        case Severity::kError: return QCoreApplication::translate("ProblemsWindow", "błąd");
+        case Severity::kWarning: return QCoreApplication::translate("ProblemsWindow", "ostrzeżenie");
+        case Severity::kNote: return QCoreApplication::translate("ProblemsWindow", "uwaga");
     }
     return {};
 }
 
 QString WhereText(const Problem& p) {
     QString s;
-    if (p.room > 0) s = QStringLiteral("pom. %1").arg(p.room);
+    if (p.room > 0) s = QCoreApplication::translate("ProblemsWindow", "pom. %1").arg(p.room);
     if (p.room > 0 && p.column > 0) s += QStringLiteral(" K%1 R%2").arg(p.column).arg(p.row);
-    if (p.object > 0) s += (s.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("obiekt %1").arg(p.object);
+    if (p.object > 0) s += (s.isEmpty() ? QString() : QStringLiteral(", ")) + QCoreApplication::translate("ProblemsWindow", "obiekt %1").arg(p.object);
     return s;
 }
 
 QString CountsText(int errors, int warnings) {
-    return QString::fromUtf8("Błędy: %1  Ostrzeżenia: %2").arg(errors).arg(warnings);
+    return QCoreApplication::translate("ProblemsWindow", "Błędy: %1  Ostrzeżenia: %2").arg(errors).arg(warnings);
 }
 
 ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
-    setWindowTitle(QStringLiteral("Problemy"));
+    setWindowTitle(tr("Problemy"));
     resize(560, 260);
     List = new QTreeWidget(this);
     List->setColumnCount(3);
-    List->setHeaderLabels({QStringLiteral("Waga"), QStringLiteral("Co"), QStringLiteral("Gdzie")});
+    List->setHeaderLabels({tr("Waga"), tr("Co"), tr("Gdzie")});
     List->setRootIsDecorated(false);
     List->setUniformRowHeights(true);
     List->header()->setStretchLastSection(false);
     List->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    FixButton = new QPushButton(QStringLiteral("Napraw"), this);
+    FixButton = new QPushButton(tr("Napraw"), this);
     FixButton->setEnabled(false);
     Summary = new QLabel(this);
     auto* buttons = new QHBoxLayout;
@@ -101,7 +102,7 @@ void ProblemsWindow::ShowProblems(const std::vector<Problem>& problems) {
             row = int(i);
     }
     if (row >= 0) List->setCurrentItem(List->topLevelItem(row));
-    Summary->setText(problems_.empty() ? QString::fromUtf8("Brak problemów") : CountsText(errors, warnings));
+    Summary->setText(problems_.empty() ? tr("Brak problemów") : CountsText(errors, warnings));
     UpdateFixButton();
 }
 

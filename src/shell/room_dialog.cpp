@@ -17,7 +17,6 @@
 namespace vm::shell {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 SpinEdit* Spin(int min, int max, int start, QWidget* parent) {
     auto* s = new SpinEdit(min, max, start, parent);
@@ -34,7 +33,7 @@ void Row(QGridLayout* g, int row, int column, const QString& label, QWidget* fie
 }  // namespace
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(U("Dodaj nowe pomieszczenie"));
+    setWindowTitle(tr("Dodaj nowe pomieszczenie"));
     setModal(true);
 
     SpinEdit1 = Spin(1, kMaxGridSide, 10, this);
@@ -47,35 +46,35 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     LimitBottomAndHeight();
     connect(SpinEdit3, &SpinEdit::valueChanged, this, &TForm3::LimitBottomAndHeight);
     connect(SpinEdit4, &SpinEdit::valueChanged, this, &TForm3::LimitBottomAndHeight);
-    CheckBox1 = new QCheckBox(U("Woda"), this);
-    CheckBox2 = new QCheckBox(U("Niebo"), this);
-    CheckBox3 = new QCheckBox(U("Wiatr/Deszcz"), this);
-    CheckBox4 = new QCheckBox(U("Bagno"), this);
+    CheckBox1 = new QCheckBox(tr("Woda"), this);
+    CheckBox2 = new QCheckBox(tr("Niebo"), this);
+    CheckBox3 = new QCheckBox(tr("Wiatr/Deszcz"), this);
+    CheckBox4 = new QCheckBox(tr("Bagno"), this);
     SpinEdit5 = Spin(0, 31, 16, this);
     SpinEdit6 = Spin(0, 0, 1, this);
     SpinEdit8 = Spin(0, 0, 1, this);
     SpinEdit7 = Spin(0, 0, 1, this);
     SpinEdit9 = Spin(0, 0, 1, this);
-    CheckBox5 = new QCheckBox(U("Przebuduj"), this);
+    CheckBox5 = new QCheckBox(tr("Przebuduj"), this);
     CheckBox5->hide();
-    CheckBox6 = new QCheckBox(U("Obok aktualnego"), this);
-    CheckBox6->setToolTip(U("Stawia nowe pomieszczenie obok aktualnego (wspólna ściana), na tej samej wysokości"));
+    CheckBox6 = new QCheckBox(tr("Obok aktualnego"), this);
+    CheckBox6->setToolTip(tr("Stawia nowe pomieszczenie obok aktualnego (wspólna ściana), na tej samej wysokości"));
     CheckBox6->setEnabled(false);
     BesideNote = new QLabel(this);
     BesideNote->setWordWrap(true);
     BesideNote->hide();
     connect(CheckBox6, &QCheckBox::toggled, this, &TForm3::BesideToggled);
-    Button1 = new QPushButton(U("OK"), this);
-    Button2 = new QPushButton(U("ODWOŁAJ"), this);
+    Button1 = new QPushButton(tr("OK"), this);
+    Button2 = new QPushButton(tr("ODWOŁAJ"), this);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* size_box = new QGroupBox(U("Rozmiary pomieszczenia"), this);
+    auto* size_box = new QGroupBox(tr("Rozmiary pomieszczenia"), this);
     auto* size = new QGridLayout(size_box);
-    Row(size, 0, 0, U("Długość"), SpinEdit1);
-    Row(size, 0, 2, U("Szerokość"), SpinEdit2);
-    size->addWidget(new QLabel(U("Nazwa pomieszczenia")), 1, 0, 1, 4);
+    Row(size, 0, 0, tr("Długość"), SpinEdit1);
+    Row(size, 0, 2, tr("Szerokość"), SpinEdit2);
+    size->addWidget(new QLabel(tr("Nazwa pomieszczenia")), 1, 0, 1, 4);
     NameNote = new QLabel(this);
     NameNote->setObjectName(QStringLiteral("NameNote"));
     NameNote->setWordWrap(true);
@@ -85,39 +84,39 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     name->addWidget(Edit1);
     name->addWidget(NameNote);
     size->addLayout(name, 2, 0, 1, 4);
-    Row(size, 3, 0, U("Pozycja-X"), SpinEdit10);
-    Row(size, 3, 2, U("Pozycja-Y"), SpinEdit3);
-    Row(size, 4, 0, U("Pozycja-Z"), SpinEdit11);
-    Row(size, 4, 2, U("Wys. pom. "), SpinEdit4);
+    Row(size, 3, 0, tr("Pozycja-X"), SpinEdit10);
+    Row(size, 3, 2, tr("Pozycja-Y"), SpinEdit3);
+    Row(size, 4, 0, tr("Pozycja-Z"), SpinEdit11);
+    Row(size, 4, 2, tr("Wys. pom. "), SpinEdit4);
     size->addWidget(CheckBox6, 5, 0, 1, 4);
     size->addWidget(BesideNote, 6, 0, 1, 4);
 
-    auto* props_box = new QGroupBox(U("Właściwości"), this);
+    auto* props_box = new QGroupBox(tr("Właściwości"), this);
     auto* props = new QGridLayout(props_box);
     props->addWidget(CheckBox1, 0, 0);
     props->addWidget(CheckBox2, 0, 1);
     props->addWidget(CheckBox3, 1, 0);
     props->addWidget(CheckBox4, 1, 1);
-    props->addWidget(new QLabel(U("Oświetlenie otoczenia")), 2, 0);
+    props->addWidget(new QLabel(tr("Oświetlenie otoczenia")), 2, 0);
     props->addWidget(SpinEdit5, 2, 1);
     // The value in the game's units: the room's ambient word and its faces' light, value × 256.
     AmbientInGame = new QLabel(props_box);
     AmbientInGame->setObjectName(QStringLiteral("AmbientInGame"));
     auto show_ambient = [this](int v) {
-        AmbientInGame->setText(U("w grze %1 (0 jasno .. 8191 ciemno; 4096: textura bez zmian)").arg(v * 256));
+        AmbientInGame->setText(tr("w grze %1 (0 jasno .. 8191 ciemno; 4096: textura bez zmian)").arg(v * 256));
     };
     show_ambient(SpinEdit5->value());
     connect(SpinEdit5, &QSpinBox::valueChanged, this, show_ambient);
     props->addWidget(AmbientInGame, 3, 0, 1, 2);
 
-    auto* tex_box = new QGroupBox(U("Wartości standardowe"), this);
+    auto* tex_box = new QGroupBox(tr("Wartości standardowe"), this);
     auto* tex = new QGridLayout(tex_box);
-    tex->addWidget(new QLabel(U("Tekstura podłogi")), 0, 1);
-    tex->addWidget(new QLabel(U("Tekstura sufitu")), 0, 2);
-    tex->addWidget(new QLabel(U("Wierzch")), 1, 0);
+    tex->addWidget(new QLabel(tr("Tekstura podłogi")), 0, 1);
+    tex->addWidget(new QLabel(tr("Tekstura sufitu")), 0, 2);
+    tex->addWidget(new QLabel(tr("Wierzch")), 1, 0);
     tex->addWidget(SpinEdit6, 1, 1);
     tex->addWidget(SpinEdit7, 1, 2);
-    tex->addWidget(new QLabel(U("Ściana")), 2, 0);
+    tex->addWidget(new QLabel(tr("Ściana")), 2, 0);
     tex->addWidget(SpinEdit8, 2, 1);
     tex->addWidget(SpinEdit9, 2, 2);
 
@@ -212,11 +211,11 @@ void TForm3::PrepareEdit(const RoomDialogValues& v) {
     SpinEdit9->setValue(v.ceiling_wall_texture);
     SpinEdit7->setValue(v.ceiling_texture);
     CheckBox5->show();
-    setWindowTitle(U("Edit Room Properties"));
+    setWindowTitle(tr("Edit Room Properties"));
 }
 
 void TForm3::EndEdit() {
-    setWindowTitle(U("Add New Room"));
+    setWindowTitle(tr("Add New Room"));
     CheckBox5->hide();
     CheckBox5->setChecked(false);
 }
@@ -244,20 +243,20 @@ RoomDialogValues TForm3::Values() const {
 }
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(U("UWAGA !!!"));
+    setWindowTitle(tr("UWAGA !!!"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    for (const char* line : {"UWAGA : CAŁA PRACA KTÓRĄ WYKONAŁEŚ", "PRZY POMIESZCZENIU BĘDZIE UTRACONA !!",
-                             "CHCESZ PRZEBUDOWAĆ MIMO TO ?"}) {
-        auto* label = new QLabel(U(line), this);
+    for (const char* line : {QT_TR_NOOP("UWAGA : CAŁA PRACA KTÓRĄ WYKONAŁEŚ"), QT_TR_NOOP("PRZY POMIESZCZENIU BĘDZIE UTRACONA !!"),
+                             QT_TR_NOOP("CHCESZ PRZEBUDOWAĆ MIMO TO ?")}) {
+        auto* label = new QLabel(tr(line), this);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
     }
-    Button1 = new QPushButton(U("OK."), this);
-    Button2 = new QPushButton(U("ODWOŁAJ"), this);
+    Button1 = new QPushButton(tr("OK."), this);
+    Button2 = new QPushButton(tr("ODWOŁAJ"), this);
     Button2->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);

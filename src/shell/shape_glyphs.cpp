@@ -1,5 +1,6 @@
 #include "shape_glyphs.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -41,20 +42,20 @@ QPixmap ShapeGlyph(int shape) {
 QString ShapeHint(int shape) {
     // Heights in clicks (a quarter of a block); slopes from the row-start edge to the row-end edge.
     static const char* const kHints[11] = {
-        "płaski",
-        "blok na 4 kliki",
-        "blok na 3 kliki",
-        "blok na 2 kliki",
-        "blok na 1 klik",
-        "skos z 2 do 0 klików",
-        "skos z 4 do 2 klików",
-        "skos z 2 do 4 klików",
-        "skos z 0 do 2 klików",
-        "skos z 4 do 0 klików",
-        "skos z 0 do 4 klików",
+        QT_TRANSLATE_NOOP("ShapeGlyphs", "płaski"),
+        QT_TRANSLATE_NOOP("ShapeGlyphs", "blok na 4 kliki"),
+        QT_TRANSLATE_NOOP("ShapeGlyphs", "blok na 3 kliki"),
+        QT_TRANSLATE_NOOP("ShapeGlyphs", "blok na 2 kliki"),
+        QT_TRANSLATE_NOOP("ShapeGlyphs", "blok na 1 klik"),
+        QT_TRANSLATE_NOOP("ShapeGlyphs", "skos z 2 do 0 klików"),
+        QT_TRANSLATE_NOOP("ShapeGlyphs", "skos z 4 do 2 klików"),
+        QT_TRANSLATE_NOOP("ShapeGlyphs", "skos z 2 do 4 klików"),
+        QT_TRANSLATE_NOOP("ShapeGlyphs", "skos z 0 do 2 klików"),
+        QT_TRANSLATE_NOOP("ShapeGlyphs", "skos z 4 do 0 klików"),
+        QT_TRANSLATE_NOOP("ShapeGlyphs", "skos z 0 do 4 klików"),
     };
     if (shape < 0 || shape > 10) return {};
-    return QStringLiteral("Kształt %1 – %2").arg(shape).arg(QString::fromUtf8(kHints[shape]));
+    return QCoreApplication::translate("ShapeGlyphs", "Kształt %1 – %2").arg(shape).arg(QCoreApplication::translate("ShapeGlyphs", kHints[shape]));
 }
 
 }  // namespace vm::shell

@@ -1,5 +1,6 @@
 #include "solid_texture.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -21,18 +22,18 @@ QImage ReadSolidBitmap(const QString& path, QString* error) {
     try {
         bytes = ReadOwnFile(QFile::encodeName(path).toStdString(), kPictureFileLimit);
     } catch (const FileError& e) {
-        *error = QString::fromUtf8("Nie da się odczytać pliku %1: %2.").arg(path, QString::fromStdString(e.reason()));
+        *error = QCoreApplication::translate("SolidTexture", "Nie da się odczytać pliku %1: %2.").arg(path, QString::fromStdString(e.reason()));
         return {};
     }
     if (!bytes) {
-        *error = QString::fromUtf8("Nie ma pliku %1.").arg(path);
+        *error = QCoreApplication::translate("SolidTexture", "Nie ma pliku %1.").arg(path);
         return {};
     }
     QBuffer buffer;
     buffer.setData(bytes->data(), qsizetype(bytes->size()));
     QImageReader reader(&buffer, "bmp");
     QImage image = reader.read();
-    if (image.isNull()) *error = QString::fromUtf8("Nie da się odczytać pliku %1: %2.").arg(path, reader.errorString());
+    if (image.isNull()) *error = QCoreApplication::translate("SolidTexture", "Nie da się odczytać pliku %1: %2.").arg(path, reader.errorString());
     return image;
 }
 

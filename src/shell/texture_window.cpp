@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,7 +97,7 @@ protected:
         if (atlas_.isNull()) {
             painter.setPen(Qt::lightGray);
             painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                             QStringLiteral("Brak stron tekstur"));
+                             QCoreApplication::translate("TForm8", "Brak stron tekstur"));
             return;
         }
         constexpr int k = TForm8::kPageScale;
@@ -125,7 +126,7 @@ protected:
             const int top = page * 256 * k;
             if (top > r.bottom() || top + 256 * k < r.top()) continue;
             painter.drawLine(0, top, width(), top);
-            const QString label = QStringLiteral("Strona %1").arg(page);
+            const QString label = QCoreApplication::translate("TForm8", "Strona %1").arg(page);
             const QRect box = painter.fontMetrics().boundingRect(label).adjusted(-3, -1, 3, 1);
             painter.fillRect(box.translated(4 - box.left(), top + 2 - box.top()), QColor(0, 0, 0, 190));
             painter.drawText(QPoint(4 + 3, top + 2 - box.top() - 1), label);
@@ -186,7 +187,7 @@ int ChoiceKey(const QKeyEvent* e) {
 }
 
 constexpr int kTileHeights[3] = {64, 32, 16};
-const char* const kSizeCaptions[TForm8::kColumns] = {"64x64", "64x32", "64x16", "Inne"};
+const char* const kSizeCaptions[TForm8::kColumns] = {"64x64", "64x32", "64x16", QT_TRANSLATE_NOOP("TForm8", "Inne")};
 }  // namespace
 
 TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window | Qt::WindowDoesNotAcceptFocus), main_(main) {
@@ -194,7 +195,7 @@ TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window | Qt::WindowDoesNotAccep
     // window under the mouse: keys typed into a field stay in the field. Keys 1-4 reach it through
     // the filter below from wherever the keyboard is.
     qApp->installEventFilter(this);
-    setWindowTitle(QStringLiteral("TEKSTURY"));
+    setWindowTitle(tr("TEKSTURY"));
     constexpr int column_step = 122;  // a 96-wide strip, its scroll bar and a gap
     constexpr int pages_x = 8 + kColumns * column_step, pages_width = 256 * kPageScale + 22;
     setFixedSize(pages_x + pages_width + 8, 442);
@@ -204,7 +205,7 @@ TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window | Qt::WindowDoesNotAccep
             strips[c].tile_height = uint8_t(kTileHeights[c]);
         }
         const int x = 8 + c * column_step;
-        SizeLabel[c] = new QLabel(QString::fromLatin1(kSizeCaptions[c]), this);
+        SizeLabel[c] = new QLabel(QCoreApplication::translate("TForm8", kSizeCaptions[c]), this);
         SizeLabel[c]->setGeometry(x, 4, column_step - 4, 18);
         ScrollBox[c] = new QScrollArea(this);
         ScrollBox[c]->setObjectName(QStringLiteral("ScrollBox%1").arg(c + 1));
@@ -216,7 +217,7 @@ TForm8::TForm8(TForm1* main) : QWidget(main, Qt::Window | Qt::WindowDoesNotAccep
         Image[c]->setFixedSize(96, 0);
         ScrollBox[c]->setWidget(Image[c]);
     }
-    PagesLabel = new QLabel(QStringLiteral("Strony"), this);
+    PagesLabel = new QLabel(tr("Strony"), this);
     PagesLabel->setObjectName(QStringLiteral("PagesLabel"));
     PagesLabel->setGeometry(pages_x, 4, pages_width, 18);
     PagesBox = new QScrollArea(this);
@@ -256,14 +257,14 @@ void TForm8::FillTextureWindow(const TrLevel& level) {
         const int step = s.tile_height + s.tile_height / 2;
         auto* view = static_cast<StripView*>(Image[c]);
         if (s.count > 0) view->SetPicture(ImageToQImage(s.image), s.tile_width + s.tile_width / 2, step * s.count);
-        else view->SetEmpty(QStringLiteral("Brak tekstur %1").arg(QString::fromLatin1(kSizeCaptions[c])));
+        else view->SetEmpty(tr("Brak tekstur %1").arg(QCoreApplication::translate("TForm8", kSizeCaptions[c])));
         ScrollBox[c]->verticalScrollBar()->setSingleStep(step);
         ScrollBox[c]->verticalScrollBar()->setValue(0);
         // More matches than a column holds: say how many are not shown.
-        QString caption = QString::fromLatin1(kSizeCaptions[c]);
-        if (s.left_out > 0) caption += QStringLiteral(" (pominięto %1)").arg(s.left_out);
+        QString caption = QCoreApplication::translate("TForm8", kSizeCaptions[c]);
+        if (s.left_out > 0) caption += tr(" (pominięto %1)").arg(s.left_out);
         SizeLabel[c]->setText(caption);
-        SizeLabel[c]->setToolTip(s.left_out > 0 ? QStringLiteral("Kolumna pokazuje pierwsze 999 tekstur tego rozmiaru")
+        SizeLabel[c]->setToolTip(s.left_out > 0 ? tr("Kolumna pokazuje pierwsze 999 tekstur tego rozmiaru")
                                                  : QString());
     }
     // "Inne": every other size, 64 wide at its own height.
@@ -271,11 +272,11 @@ void TForm8::FillTextureWindow(const TrLevel& level) {
     auto* view = static_cast<StripView*>(Image[kOtherColumn]);
     const int rows = other.image.height;
     if (!other.tiles.empty()) view->SetPicture(ImageToQImage(other.image), 96, rows + rows / 2);
-    else view->SetEmpty(QStringLiteral("Brak tekstur innych rozmiarów"));
+    else view->SetEmpty(tr("Brak tekstur innych rozmiarów"));
     ScrollBox[kOtherColumn]->verticalScrollBar()->setSingleStep(48);
     ScrollBox[kOtherColumn]->verticalScrollBar()->setValue(0);
-    QString caption = QString::fromLatin1(kSizeCaptions[kOtherColumn]);
-    if (other.left_out > 0) caption += QStringLiteral(" (pominięto %1)").arg(other.left_out);
+    QString caption = QCoreApplication::translate("TForm8", kSizeCaptions[kOtherColumn]);
+    if (other.left_out > 0) caption += tr(" (pominięto %1)").arg(other.left_out);
     SizeLabel[kOtherColumn]->setText(caption);
     // "Strony": the pages as they are.
     areas = textures::LayOutTextures(level);
@@ -283,7 +284,7 @@ void TForm8::FillTextureWindow(const TrLevel& level) {
     pages->SetPages(AtlasImage(level));
     pages->SetHovered(0);
     PagesBox->verticalScrollBar()->setValue(0);
-    PagesLabel->setText(QStringLiteral("Strony"));
+    PagesLabel->setText(tr("Strony"));
     PagesImage->setToolTip(QString());
     default_texture = textures::NeutralTexture(level);
     hovered_texture = default_texture > 0 ? default_texture : 1;
@@ -298,15 +299,15 @@ void TForm8::PagesMouseMove(int x, int y) {
     hovered_texture = n;
     hovered_tile_height = a.height;
     hovered_column = kPagesColumn;
-    const QString text = QStringLiteral("Tekstura %1: %2×%3, strona %4%5")
+    const QString text = tr("Tekstura %1: %2×%3, strona %4%5")
                              .arg(n)
                              .arg(a.width)
                              .arg(a.height)
                              .arg(a.page)
-                             .arg(a.triangle ? QStringLiteral(", trójkąt") : QString());
+                             .arg(a.triangle ? tr(", trójkąt") : QString());
     PagesLabel->setText(text);
     PagesImage->setToolTip(text);
-    setWindowTitle(QStringLiteral("TEXTURA# ") + QString::number(n));
+    setWindowTitle(tr("TEXTURA# %1").arg(n));
 }
 
 void TForm8::PagesClick(int x, int y, Qt::MouseButton button) {
@@ -330,7 +331,7 @@ void TForm8::ImageMouseMove(int column, int y) {
         hovered_texture = tile->number;
         hovered_tile_height = tile->height;
         hovered_column = column;
-        setWindowTitle(QStringLiteral("TEXTURA# ") + QString::number(hovered_texture));
+        setWindowTitle(tr("TEXTURA# %1").arg(hovered_texture));
         return;
     }
     const textures::TextureStrip& s = strips[column];
@@ -339,8 +340,7 @@ void TForm8::ImageMouseMove(int column, int y) {
     if (y < 0 || i > s.count) return;  // below the last tile
     hovered_tile = i;
     hovered_texture = s.texture_numbers[std::size_t(i - 1)];
-    setWindowTitle((column == 0 ? QStringLiteral("TEXTURE# ") : QStringLiteral("TEXTURA# ")) +
-                   QString::number(hovered_texture));
+    setWindowTitle((column == 0 ? tr("TEXTURE# %1") : tr("TEXTURA# %1")).arg(hovered_texture));
     hovered_tile_height = kTileHeights[column];
     hovered_column = column;
 }

@@ -38,11 +38,10 @@
 namespace vm::shell {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
 
 TForm2::TForm2(TForm1* main) : QWidget(main, Qt::Tool), main_(main) {
-    setWindowTitle(U("Listwa Narzędziowa"));
+    setWindowTitle(tr("Listwa Narzędziowa"));
     // 204 × 429 at first and at least; larger when the user makes it so (the pages then show more).
     setMinimumSize(204, 429);
     resize(204, 429);
@@ -60,14 +59,14 @@ TForm2::TForm2(TForm1* main) : QWidget(main, Qt::Tool), main_(main) {
     PageControl1->tabBar()->setFont(tab_font);
     PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; margin: 0px; }"));
     PageControl1->tabBar()->setExpanding(true);
-    PageControl1->addTab(BuildRoomPage(), U("Pomieszczenie"));
-    PageControl1->setTabToolTip(0, U("Pomieszczenia projektu i tryb wyświetlania"));
-    PageControl1->addTab(BuildEditPage(), U("Edycja"));
-    PageControl1->setTabToolTip(1, U("Kształty i atrybuty portali"));
-    PageControl1->addTab(BuildTexturePage(), U("Tekstury"));
-    PageControl1->setTabToolTip(2, U("Tekstury podłóg i sufitów"));
-    PageControl1->addTab(BuildPortalPage(), U("Portale"));
-    PageControl1->setTabToolTip(3, U("Widoki z portali"));
+    PageControl1->addTab(BuildRoomPage(), tr("Pomieszczenie"));
+    PageControl1->setTabToolTip(0, tr("Pomieszczenia projektu i tryb wyświetlania"));
+    PageControl1->addTab(BuildEditPage(), tr("Edycja"));
+    PageControl1->setTabToolTip(1, tr("Kształty i atrybuty portali"));
+    PageControl1->addTab(BuildTexturePage(), tr("Tekstury"));
+    PageControl1->setTabToolTip(2, tr("Tekstury podłóg i sufitów"));
+    PageControl1->addTab(BuildPortalPage(), tr("Portale"));
+    PageControl1->setTabToolTip(3, tr("Widoki z portali"));
     Objects = new ObjectPage(main);
     // The page's rows share the window's width: buttons and lists shrink to it instead of
     // taking their usual widths and running off the right edge.
@@ -86,8 +85,8 @@ TForm2::TForm2(TForm1* main) : QWidget(main, Qt::Tool), main_(main) {
     objects_scroll->setFrameShape(QFrame::NoFrame);
     objects_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ObjectsTab = objects_scroll;
-    PageControl1->addTab(objects_scroll, U("Obiekty"));
-    PageControl1->setTabToolTip(4, U("Lara, stwory, przedmioty i światła"));
+    PageControl1->addTab(objects_scroll, tr("Obiekty"));
+    PageControl1->setTabToolTip(4, tr("Lara, stwory, przedmioty i światła"));
     // Five tabs in 200 pixels: the type gets smaller until their captions fit.
     for (qreal size = tab_font.pointSizeF(); size > 5.0 && PageControl1->tabBar()->sizeHint().width() > 198; size -= 0.25) {
         tab_font.setPointSizeF(size - 0.25);
@@ -222,18 +221,18 @@ QString TForm2::ArmedLinksText() const {
     const ClickSettings& s = settings_;
     if (!s.lay_portals || s.room_above + s.room_side + s.room_below < 1) return {};
     QStringList parts;
-    if (s.room_above > 0) parts << U("powyżej %1").arg(s.room_above);
-    if (s.room_side > 0) parts << U("z boku %1").arg(s.room_side);
-    if (s.room_below > 0) parts << U("poniżej %1").arg(s.room_below);
-    return U("Kliknięcie kładzie łącza: ") + parts.join(QStringLiteral(", "));
+    if (s.room_above > 0) parts << tr("powyżej %1").arg(s.room_above);
+    if (s.room_side > 0) parts << tr("z boku %1").arg(s.room_side);
+    if (s.room_below > 0) parts << tr("poniżej %1").arg(s.room_below);
+    return tr("Kliknięcie kładzie łącza: %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 void TForm2::ShowPortalsArmed() {
     // The "Edycja" tab and the main window's status bar say so while a click lays links.
     const QString armed = ArmedLinksText();
-    PageControl1->setTabText(1, armed.isEmpty() ? U("Edycja") : U("Edycja!"));
+    PageControl1->setTabText(1, armed.isEmpty() ? tr("Edycja") : tr("Edycja!"));
     PageControl1->tabBar()->setTabTextColor(1, armed.isEmpty() ? QColor() : QColor(Qt::red));
-    PageControl1->setTabToolTip(1, armed.isEmpty() ? U("Kształty i atrybuty portali") : armed);
+    PageControl1->setTabToolTip(1, armed.isEmpty() ? tr("Kształty i atrybuty portali") : armed);
     main_->ShowArmedLinks(armed);
 }
 
@@ -280,7 +279,7 @@ void TForm2::SetLastPickedSector(int picked_name) { last_picked_ = picked_name; 
 
 void TForm2::PlaceViewClick() {
     if (last_picked_ == kPickedNothing || last_picked_ == kPickedNeighbour) {
-        CurrentPrompts().Message(this, windowTitle(), U("Najpierw kliknij sektor pomieszczenia."));
+        CurrentPrompts().Message(this, windowTitle(), tr("Najpierw kliknij sektor pomieszczenia."));
         return;
     }
     Run(PlacePortalView(main_->Project(), SelectedPortalView(), last_picked_));

@@ -37,34 +37,33 @@
 namespace vm::shell {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 template <typename W>
-W* Hinted(W* w, const char* hint) {
-    w->setToolTip(U(hint));
+W* Hinted(W* w, const QString& hint) {
+    w->setToolTip(hint);
     return w;
 }
 
-SpinEdit* Spin(int min, int max, int start, const char* hint) {
+SpinEdit* Spin(int min, int max, int start, const QString& hint) {
     auto* s = new SpinEdit(min, max, start);
-    if (hint) s->setToolTip(U(hint));
+    if (!hint.isEmpty()) s->setToolTip(hint);
     return s;
 }
 
 // A label over its field, as one cell of a grid.
-QWidget* Labelled(const char* label, QWidget* field) {
+QWidget* Labelled(const QString& label, QWidget* field) {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(1);
-    l->addWidget(new QLabel(U(label)));
+    l->addWidget(new QLabel(label));
     l->addWidget(field);
     return w;
 }
 
-QGroupBox* Group(const char* caption, const char* hint = nullptr) {
-    auto* g = new QGroupBox(U(caption));
-    if (hint) g->setToolTip(U(hint));
+QGroupBox* Group(const QString& caption, const QString& hint = QString()) {
+    auto* g = new QGroupBox(caption);
+    if (!hint.isEmpty()) g->setToolTip(hint);
     return g;
 }
 
@@ -86,10 +85,10 @@ QWidget* TForm2::BuildRoomPage() {
     v->setContentsMargins(4, 4, 4, 4);
     v->setSpacing(3);
 
-    SpeedButton19 = Hinted(new QPushButton(U("Dodaj")), "Dodaj pomieszczenie");
-    SpeedButton20 = Hinted(new QPushButton(U("Właściw.")), "Edytuj właściwości pomieszczenia");
-    SpeedButton21 = Hinted(new QPushButton(U("Usuń")), "Usuń ostatnie pomieszczenie");
-    SpeedButton22 = Hinted(new QPushButton(U("Klonuj")), "Klonuj zaznaczone pomieszczenie");
+    SpeedButton19 = Hinted(new QPushButton(tr("Dodaj")), tr("Dodaj pomieszczenie"));
+    SpeedButton20 = Hinted(new QPushButton(tr("Właściw.")), tr("Edytuj właściwości pomieszczenia"));
+    SpeedButton21 = Hinted(new QPushButton(tr("Usuń")), tr("Usuń ostatnie pomieszczenie"));
+    SpeedButton22 = Hinted(new QPushButton(tr("Klonuj")), tr("Klonuj zaznaczone pomieszczenie"));
     auto* buttons = new QGridLayout;
     buttons->setSpacing(2);
     buttons->addWidget(SpeedButton19, 0, 0);
@@ -98,10 +97,10 @@ QWidget* TForm2::BuildRoomPage() {
     buttons->addWidget(SpeedButton22, 1, 1);
     v->addLayout(buttons);
 
-    auto* mode = Group("Tryb wyświetlania", "Wybierz tryb wyświetlania");
-    RadioButton3 = new QRadioButton(U("Siatka"));
-    RadioButton4 = new QRadioButton(U("Pełny"));
-    RadioButton5 = new QRadioButton(U("Teksturowany"));
+    auto* mode = Group(tr("Tryb wyświetlania"), tr("Wybierz tryb wyświetlania"));
+    RadioButton3 = new QRadioButton(tr("Siatka"));
+    RadioButton4 = new QRadioButton(tr("Pełny"));
+    RadioButton5 = new QRadioButton(tr("Teksturowany"));
     RadioButton3->setChecked(true);
     auto* mg = new QGridLayout(mode);
     mg->setContentsMargins(4, 2, 4, 2);
@@ -110,28 +109,28 @@ QWidget* TForm2::BuildRoomPage() {
     mg->addWidget(RadioButton5, 1, 0, 1, 2);
     v->addWidget(mode);
 
-    auto* rooms = Group("Dostępne pomieszczenia");
-    ListBox2 = Hinted(new QListWidget, "Edytuj zaznaczone pomieszczenie");
+    auto* rooms = Group(tr("Dostępne pomieszczenia"));
+    ListBox2 = Hinted(new QListWidget, tr("Edytuj zaznaczone pomieszczenie"));
     auto* rl = new QVBoxLayout(rooms);
     rl->setContentsMargins(4, 2, 4, 4);
     rl->addWidget(ListBox2);
     v->addWidget(rooms, 1);
 
-    SpinEdit5 = Spin(0, 200, 0, "Pozycja X pomieszczenia");
-    SpinEdit6 = Spin(1, kHighestLevelBlock - 1, 1, "Pozycja Y pomieszczenia");
-    SpinEdit7 = Spin(0, 200, 0, "Pozycja Z pomieszczenia");
-    SpinEdit11 = Spin(0, kMaxRooms, 0, "Pokaż sąsiednie pomieszczenie.");
+    SpinEdit5 = Spin(0, 200, 0, tr("Pozycja X pomieszczenia"));
+    SpinEdit6 = Spin(1, kHighestLevelBlock - 1, 1, tr("Pozycja Y pomieszczenia"));
+    SpinEdit7 = Spin(0, 200, 0, tr("Pozycja Z pomieszczenia"));
+    SpinEdit11 = Spin(0, kMaxRooms, 0, tr("Pokaż sąsiednie pomieszczenie."));
     auto* pos = new QGridLayout;
     pos->setSpacing(2);
-    pos->addWidget(Labelled("Poz.X", SpinEdit5), 0, 0);
-    pos->addWidget(Labelled("Poz.Y", SpinEdit6), 0, 1);
-    pos->addWidget(Labelled("Poz.Z", SpinEdit7), 1, 0);
-    pos->addWidget(Labelled("Sąsiednie", SpinEdit11), 1, 1);
+    pos->addWidget(Labelled(tr("Poz.X"), SpinEdit5), 0, 0);
+    pos->addWidget(Labelled(tr("Poz.Y"), SpinEdit6), 0, 1);
+    pos->addWidget(Labelled(tr("Poz.Z"), SpinEdit7), 1, 0);
+    pos->addWidget(Labelled(tr("Sąsiednie"), SpinEdit11), 1, 1);
     v->addLayout(pos);
 
-    CheckBox1 = Hinted(new QCheckBox(U("Aktualne")), "Pokaż tylko zaznaczone pomieszczenie");
+    CheckBox1 = Hinted(new QCheckBox(tr("Aktualne")), tr("Pokaż tylko zaznaczone pomieszczenie"));
     v->addWidget(CheckBox1);
-    Button4 = Hinted(new QPushButton(U("Wyśrodkuj widok")), "Wyśrodkuj widok na bieżącym pomieszczeniu");
+    Button4 = Hinted(new QPushButton(tr("Wyśrodkuj widok")), tr("Wyśrodkuj widok na bieżącym pomieszczeniu"));
     v->addWidget(Button4);
     return page;
 }
@@ -142,7 +141,7 @@ QWidget* TForm2::BuildEditPage() {
     v->setContentsMargins(4, 4, 4, 4);
     v->setSpacing(3);
 
-    auto* shapes = Group("Kształty");
+    auto* shapes = Group(tr("Kształty"));
     auto* sg = new QGridLayout(shapes);
     sg->setContentsMargins(4, 2, 4, 2);
     sg->setSpacing(2);
@@ -166,27 +165,27 @@ QWidget* TForm2::BuildEditPage() {
     SpeedButton5->setChecked(true);
     v->addWidget(shapes);
 
-    RadioButton1 = Hinted(new QRadioButton(U("Tył-Przód")), "Powtórz rząd");
-    RadioButton2 = Hinted(new QRadioButton(U("Lewa-prawa")), "Powtórz kolumnę");
+    RadioButton1 = Hinted(new QRadioButton(tr("Tył-Przód")), tr("Powtórz rząd"));
+    RadioButton2 = Hinted(new QRadioButton(tr("Lewa-prawa")), tr("Powtórz kolumnę"));
     RadioButton1->setChecked(true);
-    SpinEdit12 = Spin(1, 1000, 1, "Ile do powtórzenia");
+    SpinEdit12 = Spin(1, 1000, 1, tr("Ile do powtórzenia"));
     auto* dir = new QGridLayout;
     dir->setSpacing(2);
     dir->addWidget(RadioButton1, 0, 0);
     dir->addWidget(RadioButton2, 1, 0);
-    dir->addWidget(Labelled("Powtórz", SpinEdit12), 0, 1, 2, 1);
+    dir->addWidget(Labelled(tr("Powtórz"), SpinEdit12), 0, 1, 2, 1);
     v->addLayout(dir);
 
-    auto* lays = Group("Kliknięcie kładzie");
-    CheckBox2 = new QCheckBox(U("Kształty"));
-    CheckBox3 = new QCheckBox(U("Tekstury"));
-    CheckBox4 = new QCheckBox(U("Portale"));
+    auto* lays = Group(tr("Kliknięcie kładzie"));
+    CheckBox2 = new QCheckBox(tr("Kształty"));
+    CheckBox3 = new QCheckBox(tr("Tekstury"));
+    CheckBox4 = new QCheckBox(tr("Portale"));
     // As the click settings start: no shapes until a shape button is clicked.
     const ClickSettings start = StartClickSettings();
     CheckBox2->setChecked(start.lay_shapes);
     CheckBox3->setChecked(start.lay_textures);
     CheckBox4->setChecked(start.lay_portals);
-    CheckBox2->setToolTip(U("Kliknięcie kładzie kształt na wybranej wysokości; włącza się po wybraniu kształtu"));
+    CheckBox2->setToolTip(tr("Kliknięcie kładzie kształt na wybranej wysokości; włącza się po wybraniu kształtu"));
     auto* lg = new QGridLayout(lays);
     lg->setContentsMargins(4, 2, 4, 2);
     lg->addWidget(CheckBox2, 0, 0);
@@ -194,28 +193,28 @@ QWidget* TForm2::BuildEditPage() {
     lg->addWidget(CheckBox4, 1, 0);
     v->addWidget(lays);
 
-    auto* attrs = Group("Atryb. portali", "Zaznacz atrybuty portali");
+    auto* attrs = Group(tr("Atryb. portali"), tr("Zaznacz atrybuty portali"));
     SpinEdit13 = Spin(0, kMaxRooms, 0, nullptr);
     SpinEdit14 = Spin(0, kMaxRooms, 0, nullptr);
     SpinEdit15 = Spin(0, kMaxRooms, 0, nullptr);
     auto* ag = new QGridLayout(attrs);
     ag->setContentsMargins(4, 2, 4, 2);
     ag->setVerticalSpacing(1);
-    ag->addWidget(new QLabel(U("Pom. powyżej")), 0, 0);
+    ag->addWidget(new QLabel(tr("Pom. powyżej")), 0, 0);
     ag->addWidget(SpinEdit13, 0, 1);
-    ag->addWidget(new QLabel(U("Pom. z boku")), 1, 0);
+    ag->addWidget(new QLabel(tr("Pom. z boku")), 1, 0);
     ag->addWidget(SpinEdit14, 1, 1);
-    ag->addWidget(new QLabel(U("Pom. poniżej")), 2, 0);
+    ag->addWidget(new QLabel(tr("Pom. poniżej")), 2, 0);
     ag->addWidget(SpinEdit15, 2, 1);
     v->addWidget(attrs);
 
-    auto* show = Group("Pokaż");
+    auto* show = Group(tr("Pokaż"));
     SpinEdit16 = Spin(1, 32, 1, nullptr);
     SpinEdit17 = Spin(1, 32, 1, nullptr);
     auto* pg = new QGridLayout(show);
     pg->setContentsMargins(4, 2, 4, 2);
-    pg->addWidget(Labelled("Kolumna", SpinEdit16), 0, 0);
-    pg->addWidget(Labelled("Rząd", SpinEdit17), 0, 1);
+    pg->addWidget(Labelled(tr("Kolumna"), SpinEdit16), 0, 0);
+    pg->addWidget(Labelled(tr("Rząd"), SpinEdit17), 0, 1);
     v->addWidget(show);
     v->addStretch(1);
     return page;
@@ -232,23 +231,23 @@ QWidget* TForm2::BuildTexturePage() {
         image->setFrameShape(QFrame::Box);
         return image;
     };
-    auto group = [&](const char* caption, const char* hint, const char* first, SpinEdit*& a, QLabel*& ia,
+    auto group = [&](const QString& caption, const QString& hint, const QString& first, SpinEdit*& a, QLabel*& ia,
                      SpinEdit*& b, QLabel*& ib) {
         auto* g = Group(caption, hint);
-        a = Spin(0, 3500, 1, nullptr);
-        b = Spin(0, 3500, 1, nullptr);
+        a = Spin(0, 3500, 1, QString());
+        b = Spin(0, 3500, 1, QString());
         ia = preview();
         ib = preview();
         auto* grid = new QGridLayout(g);
         grid->setContentsMargins(4, 2, 4, 4);
         grid->addWidget(Labelled(first, a), 0, 0);
-        grid->addWidget(Labelled("Ściana", b), 0, 1);
+        grid->addWidget(Labelled(tr("Ściana"), b), 0, 1);
         grid->addWidget(ia, 1, 0);
         grid->addWidget(ib, 1, 1);
         v->addWidget(g);
     };
-    group("Podłogi", "Tekstury dla podłogi", "Podłoga", SpinEdit1, Image1, SpinEdit2, Image2);
-    group("Sufity", "Tekstury dla sufitu", "Sufit", SpinEdit3, Image3, SpinEdit4, Image4);
+    group(tr("Podłogi"), tr("Tekstury dla podłogi"), tr("Podłoga"), SpinEdit1, Image1, SpinEdit2, Image2);
+    group(tr("Sufity"), tr("Tekstury dla sufitu"), tr("Sufit"), SpinEdit3, Image3, SpinEdit4, Image4);
     // The texture refresh finds the previews by these names.
     SpinEdit* spins[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
     QLabel* images[] = {Image1, Image2, Image3, Image4};
@@ -264,41 +263,41 @@ QWidget* TForm2::BuildPortalPage() {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(4, 4, 4, 4);
-    auto* views = Group("Widok portali");
+    auto* views = Group(tr("Widok portali"));
     auto* g = new QGridLayout(views);
     g->setContentsMargins(4, 2, 4, 4);
     g->setSpacing(2);
-    ListBox1 = Hinted(new QListWidget, "Wybierz widok z portalu");
+    ListBox1 = Hinted(new QListWidget, tr("Wybierz widok z portalu"));
     g->addWidget(ListBox1, 0, 0, 1, 3);
-    ComboBox1 = Hinted(new QComboBox, "Gdzie postawić widok z portalu");
-    ComboBox1->addItems({U("Z przodu"), U("Z tyłu"), U("Z lewej"), U("Z prawej"), U("W suficie"), U("W podłodze")});
+    ComboBox1 = Hinted(new QComboBox, tr("Gdzie postawić widok z portalu"));
+    ComboBox1->addItems({tr("Z przodu"), tr("Z tyłu"), tr("Z lewej"), tr("Z prawej"), tr("W suficie"), tr("W podłodze")});
     ComboBox1->setCurrentIndex(0);
-    g->addWidget(Labelled("Rodzaj", ComboBox1), 1, 0, 1, 3);
-    SpinEdit9 = Spin(1, kMaxRooms, 1, "Które pomieszczenie ma pokazać portal");
-    SpinEdit8 = Spin(1, 32, 1, "szerokość dla widoku z portalu");
-    SpinEdit10 = Spin(1, 32, 1, "Wysokość lub długość widoku z portalu");
-    g->addWidget(Labelled("Pom. #", SpinEdit9), 2, 0);
-    g->addWidget(Labelled("Szer.", SpinEdit8), 2, 1);
-    g->addWidget(Labelled("Wys.", SpinEdit10), 2, 2);
-    Button1 = Hinted(new QPushButton(U("Dodaj")), "Dodaj nowy widok z portalu");
-    Button2 = Hinted(new QPushButton(U("Zamień")), "Zamień aktualny widok z portalu");
-    Button3 = Hinted(new QPushButton(U("Usuń")), "Usuń ostatni widok z portalu");
+    g->addWidget(Labelled(tr("Rodzaj"), ComboBox1), 1, 0, 1, 3);
+    SpinEdit9 = Spin(1, kMaxRooms, 1, tr("Które pomieszczenie ma pokazać portal"));
+    SpinEdit8 = Spin(1, 32, 1, tr("szerokość dla widoku z portalu"));
+    SpinEdit10 = Spin(1, 32, 1, tr("Wysokość lub długość widoku z portalu"));
+    g->addWidget(Labelled(tr("Pom. #"), SpinEdit9), 2, 0);
+    g->addWidget(Labelled(tr("Szer."), SpinEdit8), 2, 1);
+    g->addWidget(Labelled(tr("Wys."), SpinEdit10), 2, 2);
+    Button1 = Hinted(new QPushButton(tr("Dodaj")), tr("Dodaj nowy widok z portalu"));
+    Button2 = Hinted(new QPushButton(tr("Zamień")), tr("Zamień aktualny widok z portalu"));
+    Button3 = Hinted(new QPushButton(tr("Usuń")), tr("Usuń ostatni widok z portalu"));
     g->addWidget(Button1, 3, 0);
     g->addWidget(Button2, 3, 1);
     g->addWidget(Button3, 3, 2);
-    PlaceViewButton = Hinted(new QPushButton(U("Połóż widok")),
-                             "Połóż zaznaczony widok z portalu na ostatnio klikniętym sektorze (jak Alt+kliknięcie)");
+    PlaceViewButton = Hinted(new QPushButton(tr("Połóż widok")),
+                             tr("Połóż zaznaczony widok z portalu na ostatnio klikniętym sektorze (jak Alt+kliknięcie)"));
     g->addWidget(PlaceViewButton, 4, 0, 1, 3);
-    CheckBox5 = new QCheckBox(U("Ukryj portal"));
+    CheckBox5 = new QCheckBox(tr("Ukryj portal"));
     g->addWidget(CheckBox5, 5, 0, 1, 3);
     v->addWidget(views, 1);
-    auto* doorway = Group("Przejście");
+    auto* doorway = Group(tr("Przejście"));
     auto* d = new QVBoxLayout(doorway);
     d->setContentsMargins(4, 2, 4, 4);
-    DoorwayButton = Hinted(new QPushButton(U("Przejście (P)")),
-                           "Przejście do pomieszczenia za ścianą: łącza z boku po obu stronach i widoki portali w obie "
+    DoorwayButton = Hinted(new QPushButton(tr("Przejście (P)")),
+                           tr("Przejście do pomieszczenia za ścianą: łącza z boku po obu stronach i widoki portali w obie "
                            "strony, od ostatnio klikniętego sektora ściany na szerokość \"Szer.\" (klawisz P: od sektora "
-                           "pod myszą)");
+                           "pod myszą)"));
     DoorwayButton->setObjectName(QStringLiteral("DoorwayButton"));
     d->addWidget(DoorwayButton);
     v->addWidget(doorway);

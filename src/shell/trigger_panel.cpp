@@ -18,11 +18,10 @@
 namespace vm::shell {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QPushButton* SmallButton(const char* caption, const char* hint) {
-    auto* b = new QPushButton(U(caption));
-    b->setToolTip(U(hint));
+QPushButton* SmallButton(const QString& caption, const QString& hint) {
+    auto* b = new QPushButton(caption);
+    b->setToolTip(hint);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -55,70 +54,70 @@ TriggerPanel::TriggerPanel(TForm1* main) : main_(main) {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
-    Area = new QLabel(U("Obszar: -"));
+    Area = new QLabel(tr("Obszar: -"));
     Area->setWordWrap(true);
     // Two lines whatever the text: the controls below stay where the mouse expects them.
     Area->setFixedHeight(2 * Area->fontMetrics().lineSpacing() + 2);
-    Area->setToolTip(U("Kliknięcie zaznacza sektor, SHIFT+kliknięcie prostokąt od pierwszego, CTRL+kliknięcie "
+    Area->setToolTip(tr("Kliknięcie zaznacza sektor, SHIFT+kliknięcie prostokąt od pierwszego, CTRL+kliknięcie "
                        "dodaje lub zdejmuje sektor"));
     v->addWidget(Area);
     TriggerList = new QListWidget;
-    TriggerList->setToolTip(U("Wyzwalacze pierwszego zaznaczonego sektora; gry wykonują tylko pierwszy"));
+    TriggerList->setToolTip(tr("Wyzwalacze pierwszego zaznaczonego sektora; gry wykonują tylko pierwszy"));
     TriggerList->setFixedHeight(54);
     v->addWidget(TriggerList);
-    AddTrigger = SmallButton("Dodaj", "Dodaje wyzwalacz z pól poniżej do zaznaczonych sektorów");
-    DeleteTrigger = SmallButton("Usuń", "Usuwa wybrany wyzwalacz z zaznaczonych sektorów");
-    CopyTriggers = SmallButton("Kopiuj", "Kopiuje wyzwalacze pierwszego zaznaczonego sektora");
-    PasteTriggers = SmallButton("Wklej", "Wkleja skopiowane wyzwalacze do zaznaczonych sektorów");
+    AddTrigger = SmallButton(tr("Dodaj"), tr("Dodaje wyzwalacz z pól poniżej do zaznaczonych sektorów"));
+    DeleteTrigger = SmallButton(tr("Usuń"), tr("Usuwa wybrany wyzwalacz z zaznaczonych sektorów"));
+    CopyTriggers = SmallButton(tr("Kopiuj"), tr("Kopiuje wyzwalacze pierwszego zaznaczonego sektora"));
+    PasteTriggers = SmallButton(tr("Wklej"), tr("Wkleja skopiowane wyzwalacze do zaznaczonych sektorów"));
     AddButtonRow(v, {AddTrigger, DeleteTrigger, CopyTriggers, PasteTriggers});
 
     auto* grid = new QGridLayout;
     grid->setSpacing(1);
     Type = new QComboBox;
-    Type->setToolTip(U("Typ wyzwalacza"));
-    grid->addWidget(new QLabel(U("Typ")), 0, 0);
+    Type->setToolTip(tr("Typ wyzwalacza"));
+    grid->addWidget(new QLabel(tr("Typ")), 0, 0);
     grid->addWidget(Type, 0, 1, 1, 3);
     SwitchItem = new QComboBox;
-    SwitchItem->setToolTip(U("Przełącznik, zamek lub przedmiot, na który czeka wyzwalacz"));
-    grid->addWidget(new QLabel(U("Obiekt")), 1, 0);
+    SwitchItem->setToolTip(tr("Przełącznik, zamek lub przedmiot, na który czeka wyzwalacz"));
+    grid->addWidget(new QLabel(tr("Obiekt")), 1, 0);
     grid->addWidget(SwitchItem, 1, 1, 1, 3);
     Timer = new SpinEdit(0, 255, 0);
-    Timer->setToolTip(U("Czas w sekundach (0: bez końca)"));
-    Once = new QCheckBox(U("Raz"));
-    Once->setToolTip(U("Wyzwalacz działa tylko raz"));
-    grid->addWidget(new QLabel(U("Czas")), 2, 0);
+    Timer->setToolTip(tr("Czas w sekundach (0: bez końca)"));
+    Once = new QCheckBox(tr("Raz"));
+    Once->setToolTip(tr("Wyzwalacz działa tylko raz"));
+    grid->addWidget(new QLabel(tr("Czas")), 2, 0);
     grid->addWidget(Timer, 2, 1);
     grid->addWidget(Once, 2, 2, 1, 2);
     auto* bits = new QHBoxLayout;
     bits->setSpacing(0);
-    bits->addWidget(new QLabel(U("Maska")));
+    bits->addWidget(new QLabel(tr("Maska")));
     for (int i = 0; i < 5; ++i) {
         Mask[i] = new QCheckBox;
-        Mask[i]->setToolTip(U("Bit maski aktywacji %1").arg(i + 1));
+        Mask[i]->setToolTip(tr("Bit maski aktywacji %1").arg(i + 1));
         bits->addWidget(Mask[i]);
     }
     grid->addLayout(bits, 3, 0, 1, 4);
     v->addLayout(grid);
 
     ActionList = new QListWidget;
-    ActionList->setToolTip(U("Akcje wybranego wyzwalacza, po kolei"));
+    ActionList->setToolTip(tr("Akcje wybranego wyzwalacza, po kolei"));
     ActionList->setFixedHeight(54);
     v->addWidget(ActionList);
     auto* action = new QGridLayout;
     action->setSpacing(1);
     Action = new QComboBox;
-    Action->setToolTip(U("Rodzaj akcji"));
+    Action->setToolTip(tr("Rodzaj akcji"));
     action->addWidget(Action, 0, 0, 1, 4);
     OperandItem = new QComboBox;
-    OperandItem->setToolTip(U("Obiekt akcji (numer i nazwa)"));
+    OperandItem->setToolTip(tr("Obiekt akcji (numer i nazwa)"));
     action->addWidget(OperandItem, 1, 0, 1, 4);
     Operand = new SpinEdit(0, 1024, 0);
-    Operand->setToolTip(U("Liczba akcji: kamera, efekt, ścieżka, sekret, mapa..."));
+    Operand->setToolTip(tr("Liczba akcji: kamera, efekt, ścieżka, sekret, mapa..."));
     action->addWidget(Operand, 2, 0, 1, 2);
     CameraTimer = new SpinEdit(0, 255, 0);
-    CameraTimer->setToolTip(U("Czas kamery w sekundach"));
-    CameraOnce = new QCheckBox(U("Raz"));
-    CameraOnce->setToolTip(U("Kamera tylko raz"));
+    CameraTimer->setToolTip(tr("Czas kamery w sekundach"));
+    CameraOnce = new QCheckBox(tr("Raz"));
+    CameraOnce->setToolTip(tr("Kamera tylko raz"));
     action->addWidget(CameraTimer, 2, 2);
     action->addWidget(CameraOnce, 2, 3);
     // A kind of action without some of the fields keeps their room: the buttons below do not jump.
@@ -129,10 +128,10 @@ TriggerPanel::TriggerPanel(TForm1* main) : main_(main) {
         w->setSizePolicy(keep);
     }
     v->addLayout(action);
-    AddAction = SmallButton("+", "Dodaje akcję z pól powyżej na koniec listy");
-    RemoveAction = SmallButton("-", "Usuwa wybraną akcję");
-    ActionUp = SmallButton("W górę", "Przesuwa wybraną akcję wyżej");
-    ActionDown = SmallButton("W dół", "Przesuwa wybraną akcję niżej");
+    AddAction = SmallButton("+", tr("Dodaje akcję z pól powyżej na koniec listy"));
+    RemoveAction = SmallButton("-", tr("Usuwa wybraną akcję"));
+    ActionUp = SmallButton(tr("W górę"), tr("Przesuwa wybraną akcję wyżej"));
+    ActionDown = SmallButton(tr("W dół"), tr("Przesuwa wybraną akcję niżej"));
     AddButtonRow(v, {AddAction, RemoveAction, ActionUp, ActionDown});
     Warnings = new QLabel;
     Warnings->setWordWrap(true);
@@ -212,7 +211,7 @@ void TriggerPanel::FillItems(QComboBox* box, const std::vector<std::pair<int, QS
         found |= number == current;
     }
     // A number the project has no item for stays shown as it is.
-    if (!found) box->addItem(U("%1 (brak obiektu)").arg(current + 1), current);
+    if (!found) box->addItem(tr("%1 (brak obiektu)").arg(current + 1), current);
     box->setCurrentIndex(box->findData(current));
 }
 

@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
     } table[] = {
         {w.File1,
          {"&Nowy|", Caption("&Otwórz|F3"), "&Zapisz|Ctrl+S", "Zapisz &jako|", Caption("Odzyskaj kopię…|"), "-", Caption("Otwórz &Bazowy|Ctrl+B"),
-          "Buduj &Level|F10", "&Graj|F5", "Graj od widoku|Shift+F5", "Ustawienia gry|", "Dziennik gry|", "-", Caption("&Wyjście|"),
+          "Buduj &Level|F10", "&Graj|F5", "Graj od widoku|Shift+F5", "Ustawienia gry|", "Dziennik gry|", Caption("Języ&k|"), "-", Caption("&Wyjście|"),
           "-"}},
         {w.Edit1, {"&Cofnij|Ctrl+U", Caption("&Ponów|Ctrl+Y"), "-", "&Kopiuj|Ctrl+C", "&Wklej|Ctrl+V"}},
         {w.Rooms1,

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "i18n/translator.h"
 #include "level/level_file.h"
 #include "project/project_file.h"
 #include "project/sector_editing.h"
@@ -59,6 +60,7 @@ protected:
         f->SpeedButton19->click();
     }
     EditorProject& P() { return w->Project(); }
+    void ExpectEveryControlFits();
 
     RecordingPrompts prompts;
     std::unique_ptr<TForm1> w;
@@ -152,8 +154,20 @@ TEST_F(ToolWindow, IsAToolWindowOfTheMainWindowPlacedBesideIt) {
 }
 
 // Every control of every page, the scrolling objects page too, lies whole inside the window's
-// 204 pixels: a control cut at the right edge cannot be reached.
-TEST_F(ToolWindow, EveryControlOfEveryPageFitsTheWindowsWidth) {
+// 204 pixels: a control cut at the right edge cannot be reached. In Polish and in English.
+TEST_F(ToolWindow, EveryControlOfEveryPageFitsTheWindowsWidth) { ExpectEveryControlFits(); }
+
+TEST_F(ToolWindow, EveryControlOfEveryPageFitsTheWindowsWidthInEnglish) {
+    ASSERT_TRUE(i18n::InstallLanguage(Language::kEnglish));
+    w = std::make_unique<TForm1>();  // the windows take their texts as they are made
+    f = w->Form2;
+    ExpectEveryControlFits();
+    // Longer texts would have widened the window past its first 204 pixels.
+    EXPECT_EQ(f->width(), 204);
+    i18n::InstallLanguage(Language::kPolish);
+}
+
+void ToolWindow::ExpectEveryControlFits() {
     w->show();
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
@@ -171,6 +185,21 @@ TEST_F(ToolWindow, EveryControlOfEveryPageFitsTheWindowsWidth) {
                 << f->PageControl1->tabText(page).toStdString() << ": " << c->metaObject()->className() << " \""
                 << (qobject_cast<QAbstractButton*>(c) ? qobject_cast<QAbstractButton*>(c)->text().toStdString() : "")
                 << "\" at " << r.left() << ".." << r.right();
+        }
+        // The layout squeezes a control whose text is too long rather than widen the window:
+        // every caption is as wide as its text needs.
+        for (QWidget* c : shown->findChildren<QWidget*>()) {
+            auto* b = qobject_cast<QAbstractButton*>(c);
+            auto* l = qobject_cast<QLabel*>(c);
+            if (!c->isVisibleTo(shown) || !((b && !b->text().isEmpty()) || (l && !l->wordWrap() && !l->text().isEmpty())))
+                continue;
+            // A push button's style margins may go (the small buttons are narrower): its text may not.
+            const int needs = qobject_cast<QPushButton*>(c)
+                                  ? c->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 2
+                                  : c->minimumSizeHint().width();
+            EXPECT_GE(c->width(), needs)
+                << f->PageControl1->tabText(page).toStdString() << ": " << c->metaObject()->className() << " \""
+                << (b ? b->text() : l->text()).toStdString() << "\" cut";
         }
     }
 }
