@@ -1061,6 +1061,189 @@
     </message>
 </context>
 <context>
+    <name>problem</name>
+    <message>
+        <source>Poziomu nie da się zbudować</source>
+        <translation>The level cannot be built</translation>
+    </message>
+    <message>
+        <source>Projekt nie ma pomieszczeń</source>
+        <translation>The project has no rooms</translation>
+    </message>
+    <message>
+        <source>Lara nie ma pomieszczenia, w którym zaczyna</source>
+        <translation>Lara has no room to start in</translation>
+    </message>
+    <message>
+        <source>Pomieszczenie ma rozmiar, którego gry nie przyjmą</source>
+        <translation>A room has a size the games do not take</translation>
+    </message>
+    <message>
+        <source>Połączenie wskazuje pomieszczenie, którego nie ma</source>
+        <translation>A link names a room that does not exist</translation>
+    </message>
+    <message>
+        <source>Widok portalu wskazuje pomieszczenie, którego nie ma</source>
+        <translation>A portal view names a room that does not exist</translation>
+    </message>
+    <message>
+        <source>Widok portalu leży poza swoim pomieszczeniem</source>
+        <translation>A portal view lies outside its room</translation>
+    </message>
+    <message>
+        <source>Za dużo widoków portali w pomieszczeniu</source>
+        <translation>Too many portal views in a room</translation>
+    </message>
+    <message>
+        <source>Sektor ma kształt, którego gry nie przyjmą</source>
+        <translation>A sector has a shape the games do not take</translation>
+    </message>
+    <message>
+        <source>Lara jest w poziomie więcej niż raz</source>
+        <translation>Lara is in the level more than once</translation>
+    </message>
+    <message>
+        <source>Przedmiot stoi w ścianie</source>
+        <translation>An item stands in a wall</translation>
+    </message>
+    <message>
+        <source>Przedmiot stoi poza swoim pomieszczeniem</source>
+        <translation>An item stands outside its room</translation>
+    </message>
+    <message>
+        <source>Za dużo przedmiotów dla tablicy poziomu</source>
+        <translation>Too many items for the level&apos;s table</translation>
+    </message>
+    <message>
+        <source>Za dużo przedmiotów dla gier</source>
+        <translation>Too many items for the games</translation>
+    </message>
+    <message>
+        <source>Pliku przedmiotów nie da się użyć</source>
+        <translation>The items file cannot be used</translation>
+    </message>
+    <message>
+        <source>Boksy łamią zasady, po których stwory szukają drogi</source>
+        <translation>The boxes break the rules creatures find their way by</translation>
+    </message>
+    <message>
+        <source>Zbudowany poziom ma błąd, na którym gra się potknie</source>
+        <translation>The built level has a fault a game will trip on</translation>
+    </message>
+    <message>
+        <source>Akcja wyzwalacza wskazuje przedmiot, którego nie ma</source>
+        <translation>A trigger action names an item that does not exist</translation>
+    </message>
+    <message>
+        <source>Akcja wyzwalacza wskazuje kamerę, której nie ma</source>
+        <translation>A trigger action names a camera that does not exist</translation>
+    </message>
+    <message>
+        <source>Poziom bazowy nie ma modelu dla typu przedmiotu</source>
+        <translation>The base level has no model for an item&apos;s type</translation>
+    </message>
+    <message>
+        <source>Połączenie bez widoku portalu: przez nie nie widać</source>
+        <translation>A link without a portal view: nothing is seen through it</translation>
+    </message>
+    <message>
+        <source>Widok portalu bez połączenia: przez niego nie przejdzie</source>
+        <translation>A portal view without a link: nothing passes through it</translation>
+    </message>
+    <message>
+        <source>Drzwi na brzegu pomieszczenia</source>
+        <translation>A door on a room&apos;s edge</translation>
+    </message>
+    <message>
+        <source>Kilka wyzwalaczy na jednym sektorze: gra wykona pierwszy</source>
+        <translation>Several triggers on one sector: the game runs the first</translation>
+    </message>
+    <message>
+        <source>Wyzwalacz na sektorze ściany</source>
+        <translation>A trigger on a wall sector</translation>
+    </message>
+    <message>
+        <source>Wyzwalacz czeka na przełącznik lub zamek, który stoi gdzie indziej</source>
+        <translation>A trigger waits for a switch or keyhole that stands elsewhere</translation>
+    </message>
+    <message>
+        <source>Stwór nigdy nie dojdzie do Lary</source>
+        <translation>A creature can never reach Lara</translation>
+    </message>
+    <message>
+        <source>Pomieszczenia zachodzą na siebie bez przejścia</source>
+        <translation>Rooms overlap with no way between them</translation>
+    </message>
+    <message>
+        <source>Podłoga nad sufitem</source>
+        <translation>A floor above its ceiling</translation>
+    </message>
+    <message>
+        <source>Sektor za niski, by Lara na nim stanęła</source>
+        <translation>A sector too low for Lara to stand in</translation>
+    </message>
+    <message>
+        <source>Pomieszczenia</source>
+        <translation>Rooms</translation>
+    </message>
+    <message>
+        <source>Wierzchołki w pomieszczeniu</source>
+        <translation>Vertices in a room</translation>
+    </message>
+    <message>
+        <source>Czworokąty w pomieszczeniu</source>
+        <translation>Rectangles in a room</translation>
+    </message>
+    <message>
+        <source>Trójkąty w pomieszczeniu</source>
+        <translation>Triangles in a room</translation>
+    </message>
+    <message>
+        <source>Światła w pomieszczeniu</source>
+        <translation>Lights in a room</translation>
+    </message>
+    <message>
+        <source>Boksy</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Nakładki boksów</source>
+        <translation>Box overlaps</translation>
+    </message>
+    <message>
+        <source>Dane podłogi</source>
+        <translation>Floor data</translation>
+    </message>
+    <message>
+        <source>Przedmioty</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Kamery</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>Źródła dźwięku</source>
+        <translation>Sound sources</translation>
+    </message>
+    <message>
+        <source>Tekstury obiektów</source>
+        <translation>Object textures</translation>
+    </message>
+    <message>
+        <source>%1: ponad limit</source>
+        <translation>%1: past the limit</translation>
+    </message>
+    <message>
+        <source>%1: blisko limitu</source>
+        <translation>%1: near the limit</translation>
+    </message>
+    <message>
+        <source>Problem poziomu</source>
+        <translation>A problem of the level</translation>
+    </message>
+</context>
+<context>
     <name>problem_fixes</name>
     <message>
         <source>Obiekt %1 już nie istnieje.</source>

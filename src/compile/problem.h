@@ -23,6 +23,12 @@ struct Problem {
     bool operator==(const Problem&) const = default;
 };
 
+// The problems list's short sentence for a problem's check, in the user's language (see
+// project/translate.h); the problem's own text, English as the CLI prints it, is its detail.
+// A check without a sentence of its own gets a general one.
+std::string ProblemTitle(const Problem& p);
+bool ProblemHasTitle(const std::string& code);
+
 // The texts of the problems, in order.
 std::vector<std::string> ProblemTexts(const std::vector<Problem>& problems);
 

@@ -94,8 +94,10 @@ void ProblemsWindow::ShowProblems(const std::vector<Problem>& problems) {
         const Problem& p = problems_[i];
         errors += p.severity == Severity::kError;
         warnings += p.severity == Severity::kWarning;
-        auto* item = new QTreeWidgetItem({SeverityText(p.severity), QString::fromStdString(p.text), WhereText(p)});
-        item->setToolTip(1, QString::fromStdString(p.text));
+        // The check's sentence in the window's language, then the detail as the build and the CLI tell it.
+        const QString title = QString::fromStdString(ProblemTitle(p)), detail = QString::fromStdString(p.text);
+        auto* item = new QTreeWidgetItem({SeverityText(p.severity), title + QStringLiteral(" — ") + detail, WhereText(p)});
+        item->setToolTip(1, title + QLatin1Char('\n') + detail);
         List->addTopLevelItem(item);
         if (chosen && row < 0 && p.code == chosen->code && p.room == chosen->room && p.column == chosen->column &&
             p.row == chosen->row && p.object == chosen->object)

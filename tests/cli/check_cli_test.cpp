@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "compile/problem.h"
 #include "level/level.h"
 #include "level/level_file.h"
 #include "objects/items_file.h"
@@ -76,6 +77,21 @@ void AddTriggers(LevelObjects& o, int room, int column, int row, std::vector<Tri
     s.room = room, s.column = column, s.row = row;
     s.triggers = std::move(triggers);
     o.triggers.push_back(s);
+}
+
+// The codes of the check's lines, in order.
+std::vector<std::string> LineCodes(const std::string& out) {
+    std::vector<std::string> codes;
+    std::size_t at = 0;
+    while (at < out.size()) {
+        const std::size_t end = out.find('\n', at);
+        const std::string line = out.substr(at, end - at);
+        const std::size_t from = line.find("  ") + 2;
+        codes.push_back(line.substr(from, line.find("  ", from) - from));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return codes;
 }
 
 TEST(CliCheck, EachProjectShowsItsOneProblemWithItsPlace) {
@@ -160,6 +176,8 @@ TEST(CliCheck, EachProjectShowsItsOneProblemWithItsPlace) {
         c.make(s);
         const test::Outcome r = s.Check();
         EXPECT_EQ(r.code, c.code) << r.out << r.err;
+        // The problems list names each check in the window's language.
+        for (const std::string& code : LineCodes(r.out)) EXPECT_TRUE(ProblemHasTitle(code)) << code;
         if (std::string(c.line).empty()) {
             EXPECT_EQ(r.out, "");
         } else {
@@ -168,21 +186,6 @@ TEST(CliCheck, EachProjectShowsItsOneProblemWithItsPlace) {
         }
         EXPECT_FALSE(std::filesystem::exists(s.dir.file("out.tr2")));  // nothing written
     }
-}
-
-// The codes of the check's lines, in order.
-std::vector<std::string> LineCodes(const std::string& out) {
-    std::vector<std::string> codes;
-    std::size_t at = 0;
-    while (at < out.size()) {
-        const std::size_t end = out.find('\n', at);
-        const std::string line = out.substr(at, end - at);
-        const std::size_t from = line.find("  ") + 2;
-        codes.push_back(line.substr(from, line.find("  ", from) - from));
-        if (end == std::string::npos) break;
-        at = end + 1;
-    }
-    return codes;
 }
 
 TEST(CliCheck, ARefusalHidesNothingElse) {
@@ -246,6 +249,7 @@ TEST(CliCheck, ARefusalHidesNothingElse) {
         const test::Outcome r = s.Check();
         EXPECT_EQ(r.code, 1) << r.out << r.err;
         EXPECT_EQ(LineCodes(r.out), c.codes) << r.out;
+        for (const std::string& code : c.codes) EXPECT_TRUE(ProblemHasTitle(code)) << code;
         EXPECT_FALSE(std::filesystem::exists(s.dir.file("out.tr2")));
     }
 }

@@ -96,6 +96,9 @@ TEST_F(ProblemsWindowTest, AProblemAppearsIsJumpedToAndFixedAsOneUndoStep) {
     QTreeWidget* list = w.Problems->List;
     EXPECT_EQ(list->topLevelItem(0)->text(0), QString::fromUtf8("błąd"));
     EXPECT_EQ(list->topLevelItem(0)->text(2), QString::fromUtf8("pom. 1 K1 R2, obiekt 2"));
+    // What is wrong in the window's words first, the build's detail after it.
+    EXPECT_TRUE(list->topLevelItem(0)->text(1).startsWith(QString::fromUtf8("Przedmiot stoi w ścianie — The level was not built: item 2 (Dog) ")))
+        << list->topLevelItem(0)->text(1).toStdString();
 
     // Enter on the line: room 1 becomes current, the dog is selected, its sector marked.
     list->setCurrentItem(list->topLevelItem(0));
