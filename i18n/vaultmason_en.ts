@@ -919,6 +919,14 @@
     </message>
 </context>
 <context>
+    <name>orientation_cue</name>
+    <message>
+        <source>K</source>
+        <extracomment>The columns&apos; letter of the 3D view&apos;s orientation cue, as in the texts&apos; &quot;K%1 R%2&quot;: K or C.</extracomment>
+        <translation>C</translation>
+    </message>
+</context>
+<context>
     <name>plan</name>
     <message>
         <source>%1 boks</source>

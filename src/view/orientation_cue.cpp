@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "project/translate.h"
 #include "viewport.h"
 
 namespace vm::view {
@@ -24,6 +26,7 @@ void Turn(double rx, double ry, const double v[3], double out[3]) {
 
 // Stroke letters in a unit square (x right, y up): pairs of points.
 constexpr double kLetterK[] = {0, 0, 0, 1, 0, 0.5, 1, 1, 0, 0.5, 1, 0};
+constexpr double kLetterC[] = {1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0};
 constexpr double kLetterR[] = {0, 0, 0, 1, 0, 1, 0.8, 1, 0.8, 1, 1, 0.8, 1, 0.8, 1, 0.65, 1, 0.65, 0.8, 0.5,
                                0.8, 0.5, 0, 0.5, 0.4, 0.5, 1, 0};
 
@@ -48,8 +51,15 @@ CueAxes CueAxesOf(double rotation_x, double rotation_y) {
     return a;
 }
 
+char CueColumnLetter() {
+    //: The columns' letter of the 3D view's orientation cue, as in the texts' "K%1 R%2": K or C.
+    const std::string letter = Tr("orientation_cue", "K");
+    return letter == "C" ? 'C' : 'K';
+}
+
 void DrawOrientationCue(const TGLViewport& viewport) {
     const CueAxes a = CueAxesOf(viewport.rotation_x, viewport.rotation_y);
+    const char column = CueColumnLetter();
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_VIEWPORT_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT | GL_TRANSFORM_BIT);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
@@ -113,7 +123,8 @@ void DrawOrientationCue(const TGLViewport& viewport) {
         }
         // The letter beyond the tip (in the middle when the direction points at the eye).
         const double lx = len > 0.15 ? x / len * (len + 0.3) : 0.3, ly = len > 0.15 ? y / len * (len + 0.3) : 0.3;
-        if (ax.mark == 1) Letter(kLetterK, int(std::size(kLetterK)), lx, ly, 0.35);
+        if (ax.mark == 1 && column == 'C') Letter(kLetterC, int(std::size(kLetterC)), lx, ly, 0.35);
+        if (ax.mark == 1 && column != 'C') Letter(kLetterK, int(std::size(kLetterK)), lx, ly, 0.35);
         if (ax.mark == 2) Letter(kLetterR, int(std::size(kLetterR)), lx, ly, 0.35);
         glEnd();
     }

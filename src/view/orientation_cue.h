@@ -18,6 +18,9 @@ CueAxes CueAxesOf(double rotation_x, double rotation_y);
 constexpr int kCueSize = 72;  // pixels, the cue's square
 constexpr int kCueMargin = 4;
 
+// The columns' letter drawn (the translated "K": 'K', or 'C' in English); rows are R in both.
+char CueColumnLetter();
+
 // Draws the cue over the frame; the GL state is left as it was.
 void DrawOrientationCue(const TGLViewport& viewport);
 

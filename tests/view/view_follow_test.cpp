@@ -7,6 +7,7 @@
 #include "room_builder.h"
 #include "view/editor_view.h"
 #include "view/orientation_cue.h"
+#include "project/translate.h"
 
 namespace vm::view {
 namespace {
@@ -92,6 +93,17 @@ TEST(OrientationCue, PointsWhereTheViewTurnsTheRoom) {
     a = CueAxesOf(0, 90);  // turned a quarter about up: columns lead away
     ExpectVector(a.column, 0, 0, -1);
     ExpectVector(a.row, -1, 0, 0);
+}
+
+std::string ColumnsAsC(const char* context, const char* source, const char*, int) {
+    return std::string(context) == "orientation_cue" && std::string(source) == "K" ? "C" : source;
+}
+
+TEST(OrientationCue, TheColumnsLetterFollowsTheLanguage) {
+    EXPECT_EQ(CueColumnLetter(), 'K');
+    SetTranslateFunction(&ColumnsAsC);
+    EXPECT_EQ(CueColumnLetter(), 'C');
+    SetTranslateFunction(nullptr);
 }
 
 }  // namespace
