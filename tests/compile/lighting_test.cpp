@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "compile/floor_boxes.h"
+#include "compile/side_files.h"
+#include "objects/items_file.h"
 #include "project/doorway.h"
 #include "project/room_grid.h"
 #include "project/binio.h"
@@ -448,6 +450,57 @@ TEST(Lighting, ALightObjectLightsAsItsBytesSay) {
             EXPECT_DOUBLE_EQ(l.intensity, c.intensity);
             EXPECT_DOUBLE_EQ(l.fade, 4096);
             EXPECT_DOUBLE_EQ(l.r + l.g + l.b, 3.0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+// The preview's lighting of a project room gives every vertex the value the build writes for it:
+// six varied rooms with views between them, two lights in each, under every option.
+TEST(Lighting, AProjectRoomLightsAsTheBuildLightsIt) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        for (const LightingOptions& options :
+             {LightingOptions{false, false, 0.0, {}}, LightingOptions{false, true, 0.0, {}},
+              LightingOptions{true, true, 0.0, {}}, LightingOptions{true, true, 0.7, {}}}) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + (options.shadows ? " shadows" : "") +
+                         (options.through_portals ? " portals" : "") + (options.occlusion > 0 ? " occlusion" : ""));
+            CompiledProject c(kind);
+            test::MakeVariedProject(*c.project);
+            LevelObjects objects;
+            objects.kind = kind;
+            for (int n = 1; n <= c.project->room_count; ++n)
+                for (int k = 0; k < 2; ++k) {
+                    LevelObject l;
+                    l.kind = ObjectKind::Light;
+                    l.room = n;
+                    l.x = (2 + 3 * k) * 1024 + 300;
+                    l.z = (2 + 2 * k) * 1024 + 100;
+                    l.y = -1024 - 512 * k;
+                    l.light = NewLightTail(kind, 8191, 5000);
+                    objects.objects.push_back(l);
+                }
+            c.Compile();
+            NormalizeLevelTables(*c.level);
+            ASSERT_EQ(ApplyItemsFile(WriteItemsFile(objects, *c.project, kind, "t.itm"), "t.itm", *c.level), kItemsDone);
+            LightLevel(*c.level, options);
+            for (int n = 1; n <= c.project->room_count; ++n) {
+                const RoomVertexLights seen = ProjectRoomVertexLights(*c.project, objects, n, kind, options);
+                ASSERT_TRUE(seen.compiled);
+                const TrRoom& r = c.level->rooms[std::size_t(n - 1)];
+                ASSERT_EQ(seen.at.size(), std::size_t(r.num_vertices));
+                for (int i = 0; i < r.num_vertices; ++i) {
+                    const TrVertex8& v = r.vertices8[std::size_t(i)];
+                    const auto it = seen.at.find({int64_t(r.x) + v.x, v.y, int64_t(r.z) + v.z});
+                    ASSERT_NE(it, seen.at.end());
+                    EXPECT_EQ(it->second.word, v.lighting) << "room " << n << " vertex " << i;
+                    if (kind == kKindTr3) EXPECT_EQ(it->second.colour15, r.vertices12[std::size_t(i)].lighting2);
+                }
+            }
         }
     }
 }
