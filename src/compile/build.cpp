@@ -201,6 +201,14 @@ BuildFiles ProjectBuildFiles(const EditorProject& project, const std::string& pr
     return f;
 }
 
+LightingOptions LightingOfBuild(const BuildHooks& hooks) {
+    LightingOptions o;
+    o.shadows = hooks.light_shadows;
+    o.through_portals = hooks.light_through_portals;
+    o.occlusion = hooks.light_occlusion;
+    return o;
+}
+
 BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSession& session, const BuildFiles& files,
                        const std::string& program_dir, const BuildHooks& hooks) {
     BuildResult result;
@@ -293,7 +301,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         result.boxes_made = true;
         // Rooms with lights get their vertices lit from them; a meshes file's geometry, read
         // next, brings its own lighting.
-        const LightingSummary lit = LightLevel(level, {hooks.light_shadows, hooks.light_through_portals, hooks.light_occlusion});
+        const LightingSummary lit = LightLevel(level, LightingOfBuild(hooks));
         result.rooms_lit = lit.rooms_lit;
         result.lit_with_shadows = hooks.light_shadows;
         result.lit_through_portals = hooks.light_through_portals;

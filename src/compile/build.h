@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "compile/lara_override.h"
+#include "compile/lighting.h"
 #include "compile/problem.h"
 #include "level/level.h"
 #include "level/level_check.h"
@@ -71,6 +72,10 @@ struct BuildHooks {
     // name may be blank.
     bool write_level = true;
 };
+
+// How the build lights the rooms under these hooks: the options the build and the lit preview
+// both take.
+LightingOptions LightingOfBuild(const BuildHooks& hooks);
 
 // What the build remembers between builds: the base level the level record holds.
 struct BuildSession {

@@ -341,6 +341,9 @@ private:
     void UpdateRecentMenu();
     // The scene's copy of the editing state, from State().
     void SyncScene();
+    // The build dialog's lighting switches into the build's hooks (left as they are before the
+    // dialog was first made: its switches start so).
+    void LightingHooks(BuildHooks& hooks) const;
     // Redraws the view when the result asks for it: what `parts` (kRedraw* bits) names is drawn anew.
     void Redraw(unsigned parts = kRedrawAll);
     // Picks at the last mouse position the viewport saw; the sector number, 0 or 999 (or an
