@@ -153,7 +153,8 @@ TEST(Lighting, LitVertexKeepsFlatValuesAndAddsTheLights) {
 // six blocks.
 struct RoomsWithDoorway {
     CompiledProject c;
-    explicit RoomsWithDoorway(int kind) : c(kind) {
+    // pillar_room: a wall sector at (pillar_column, rows 4 and 5) of that room (0 none).
+    explicit RoomsWithDoorway(int kind, int pillar_room = 0, int pillar_column = 0) : c(kind) {
         for (int n = 1; n <= 2; ++n) {
             c.project->room_count = uint8_t(n);
             InitRoomGrid(*c.project, n, 8, 8, 32, 3);
@@ -168,6 +169,11 @@ struct RoomsWithDoorway {
         c.project->current_room = 1;
         const CommandResult made = MakeDoorway(*c.project, {SectorIndex(8, 8, 4), 2, 0});
         EXPECT_EQ(made.message, "");
+        if (pillar_room > 0)
+            for (int row : {4, 5}) {
+                TrSector& t = Tr(c.project->room(pillar_room), pillar_column, row);
+                t.floor = t.ceiling;
+            }
         c.Compile();
         NormalizeLevelTables(*c.level);
         TrRoom& one = c.level->rooms[0];
@@ -211,6 +217,37 @@ TEST(Lighting, ALightReachesThroughAPortalOutToItsFade) {
         // Room 1 lights as it did without the option.
         for (int i = 0; i < own.room(1).num_vertices; ++i)
             EXPECT_EQ(own.room(1).vertices8[std::size_t(i)].lighting, through.room(1).vertices8[std::size_t(i)].lighting);
+    }
+}
+
+// With shadows, light through a doorway is hidden by the faces of either room: a pillar in the
+// light's room between it and the doorway, or one in the lit room between the doorway and the
+// floor; without a pillar the same floor is lit.
+TEST(Lighting, ShadowsThroughAPortalStopAtTheWallsOfEitherRoom) {
+    struct Case {
+        const char* name;
+        int pillar_room, pillar_column;  // 0: none
+        int column, row;                 // room 2's floor corner looked at
+        bool lit;
+    };
+    // The light stands at x = 15.5 blocks (room 1's column 6), the doorway at x = 17.
+    const Case cases[] = {
+        {"no pillar, behind the doorway", 0, 0, 3, 4, true},
+        {"no pillar, further on", 0, 0, 5, 4, true},
+        {"pillar in the light's room at x = 16..17", 1, 7, 3, 4, false},
+        {"pillar in the lit room at x = 18..19", 2, 3, 5, 4, false},
+        {"pillar in the lit room, a corner before it", 2, 3, 2, 4, true},
+    };
+    for (int kind : {kKindTr1, kKindTr3}) {
+        for (const Case& cs : cases) {
+            SCOPED_TRACE(std::string(cs.name) + ", kind " + std::to_string(kind));
+            RoomsWithDoorway d(kind, cs.pillar_room, cs.pillar_column);
+            LightLevel(*d.c.level, {true, true});
+            const int word = d.FloorWord(2, cs.column, cs.row);
+            ASSERT_NE(word, -1);
+            if (cs.lit) EXPECT_LT(word, 28 << 8);
+            else EXPECT_EQ(word, 28 << 8);
+        }
     }
 }
 
