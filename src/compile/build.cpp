@@ -1,6 +1,7 @@
 #include "compile/build.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <span>
@@ -199,6 +200,20 @@ BuildFiles ProjectBuildFiles(const EditorProject& project, const std::string& pr
     f.meshes = Cp1250ToUtf8(project.meshes_file_path.view());
     f.script = Cp1250ToUtf8(project.script_file_path.view());
     return f;
+}
+
+double ProjectOcclusionStrength(const EditorProject& project) {
+    return project.occlusion_percent == 0 ? kDefaultOcclusion : std::min(100, int(project.occlusion_percent)) / 100.0;
+}
+
+void SetProjectOcclusionStrength(EditorProject& project, double strength) {
+    project.occlusion_percent = uint8_t(std::clamp<long>(std::lround(strength * 100), 1, 100));
+}
+
+void ProjectLightingHooks(const EditorProject& project, BuildHooks& hooks) {
+    hooks.light_shadows = project.lighting_flags & kLightingShadows;
+    hooks.light_through_portals = !(project.lighting_flags & kLightingOwnRooms);
+    hooks.light_occlusion = project.lighting_flags & kLightingOcclusion ? ProjectOcclusionStrength(project) : 0.0;
 }
 
 LightingOptions LightingOfBuild(const BuildHooks& hooks) {

@@ -341,8 +341,7 @@ private:
     void UpdateRecentMenu();
     // The scene's copy of the editing state, from State().
     void SyncScene();
-    // The build dialog's lighting switches into the build's hooks (left as they are before the
-    // dialog was first made: its switches start so).
+    // The project's lighting (the build dialog's switches) into the build's hooks.
     void LightingHooks(BuildHooks& hooks) const;
     // Redraws the view when the result asks for it: what `parts` (kRedraw* bits) names is drawn anew.
     void Redraw(unsigned parts = kRedrawAll);

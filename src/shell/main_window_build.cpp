@@ -35,13 +35,7 @@ BuildTools& TForm1::Build() {
 void TForm1::StoreBuildTexts() { Build().Form7->StoreTexts(Project()); }
 void TForm1::ShowBuildTexts() { Build().Form7->LoadTexts(Project()); }
 
-void TForm1::LightingHooks(BuildHooks& hooks) const {
-    // Before the build dialog was first opened, its switches as it starts.
-    if (!build_) return;
-    hooks.light_shadows = build_->Form7->Shadows->isChecked();
-    hooks.light_through_portals = build_->Form7->ThroughPortals->isChecked();
-    hooks.light_occlusion = build_->Form7->Occlusion->isChecked() ? kDefaultOcclusion : 0.0;
-}
+void TForm1::LightingHooks(BuildHooks& hooks) const { ProjectLightingHooks(*project_, hooks); }
 
 void TForm1::BuildLevel1Click() { RunBuild(true, true, std::nullopt, nullptr); }
 
