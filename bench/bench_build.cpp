@@ -248,7 +248,7 @@ void BM_PreviewRelightRoom(benchmark::State& state) {
     std::size_t vertices = 0;
     for (auto _ : state) {
         const vm::RoomVertexLights lit =
-            vm::ProjectRoomVertexLights(*project, objects, room, vm::kKindTr2, {shadows, true, occlusion, {}});
+            vm::ProjectRoomVertexLights(*project, objects, room, vm::kKindTr2, {shadows, true, occlusion});
         vertices = lit.at.size();
         benchmark::DoNotOptimize(vertices);
     }

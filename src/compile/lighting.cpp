@@ -261,8 +261,8 @@ static void ReadLightFields(const uint8_t* tail, int kind, PointLight& l) {
     l.fade = l.intensity > 0 ? double(v.fade) : 0;
 }
 
-// The lights of the room's records; own[i] (where given) keeps record i's light to its room.
-static std::vector<PointLight> RecordLights(const TrRoom& room, int kind, const std::vector<bool>* own) {
+// Those the room's own_room_lights names are kept to it.
+std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind) {
     std::vector<PointLight> lights;
     const int n = std::min<int>(room.num_lights, kMaxRoomLights);
     for (int i = 0; i < n; ++i) {
@@ -272,13 +272,12 @@ static std::vector<PointLight> RecordLights(const TrRoom& room, int kind, const 
         l.y = int32_t(LoadU32(rec + 4));
         l.z = int32_t(LoadU32(rec + 8));
         ReadLightFields(LightTail(rec), kind, l);
-        l.own_room = own && std::size_t(i) < own->size() && (*own)[std::size_t(i)];
+        l.own_room = room.own_room_lights >> i & 1;
         if (l.intensity > 0 && l.fade > 0) lights.push_back(l);
     }
     return lights;
 }
 
-std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind) { return RecordLights(room, kind, nullptr); }
 
 PointLight LightOfObject(const LevelObject& o, int kind, const RoomOrigin& origin) {
     PointLight l;
@@ -430,11 +429,7 @@ LightingSummary LightLevel(TrLevel& level, const LightingOptions& options) {
     const int rooms = std::max(0, std::min<int>(level.num_rooms, kMaxLevelRooms));
     // Every room's lights and faces are read before any room is lit: lighting writes only vertices.
     std::vector<std::vector<PointLight>> lights(static_cast<std::size_t>(rooms));
-    for (int r = 0; r < rooms; ++r) {
-        const std::vector<bool>* own =
-            std::size_t(r) < options.own_room_lights.size() ? &options.own_room_lights[std::size_t(r)] : nullptr;
-        lights[std::size_t(r)] = RecordLights(level.rooms[std::size_t(r)], level.kind, own);
-    }
+    for (int r = 0; r < rooms; ++r) lights[std::size_t(r)] = LightsOfRoom(level.rooms[std::size_t(r)], level.kind);
     std::vector<std::unique_ptr<ShadowGrid>> grids(static_cast<std::size_t>(rooms));
     if (options.shadows || options.occlusion > 0)
         for (int r = 0; r < rooms; ++r) grids[std::size_t(r)] = std::make_unique<ShadowGrid>(level.rooms[std::size_t(r)]);
@@ -490,7 +485,8 @@ RoomVertexLights ProjectRoomVertexLights(const EditorProject& project, const Lev
         int records = 0;
         for (const LevelObject& o : objects.objects) {
             if (o.kind != ObjectKind::Light || o.room != m + 1 || records++ >= kMaxRoomLights) continue;
-            const PointLight l = LightOfObject(o, kind, origin);
+            PointLight l = LightOfObject(o, kind, origin);
+            l.own_room = o.own_room;
             if (l.intensity > 0 && l.fade > 0) it->second.push_back(l);
         }
         return it->second;

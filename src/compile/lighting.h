@@ -43,9 +43,6 @@ struct LightingOptions {
     // surroundings within a block are (rays over the half space its faces turn to), lights and
     // flat values alike. Off, rooms light exactly as without it.
     double occlusion = 0;
-    // Per room (0-based), per light record: the light lights its own room only. Missing entries
-    // light through the portals as the others.
-    std::vector<std::vector<bool>> own_room_lights;
 };
 
 // The largest vertex light value of Tomb Raider 1, Unfinished Business and 2 (darkest).
@@ -95,7 +92,7 @@ struct LightingSummary {
 };
 // LightRoom on every room of the level; with through_portals each room also takes the lights of
 // the rooms its portals open on, through those portals (with shadows, the faces of either room
-// may hide them).
+// may hide them), but not those a room's own_room_lights keeps to it.
 LightingSummary LightLevel(TrLevel& level, const LightingOptions& options = {});
 
 // The vertex light the build gives the faces of a project room, by place, for a preview that

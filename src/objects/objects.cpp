@@ -163,7 +163,7 @@ uint64_t NewObjectId() {
 bool LevelObject::operator==(const LevelObject& o) const {
     return kind == o.kind && room == o.room && x == o.x && y == o.y && z == o.z && type == o.type &&
            angle == o.angle && intensity == o.intensity && intensity2 == o.intensity2 && flags == o.flags &&
-           light == o.light;
+           light == o.light && own_room == o.own_room;
 }
 
 ObjectNumbering NumberingOf(const LevelObjects& objects) {

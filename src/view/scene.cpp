@@ -243,7 +243,7 @@ uint64_t tr_scene::SegmentKey(int segment) {
                         if (o.kind != ObjectKind::Light || o.room != m) continue;
                         const PointLight l = LightOfObject(o, objects_kind, origin);
                         k << int64_t(m) << l.x << l.y << l.z << l.intensity << l.fade << l.r << l.g << l.b
-                          << int64_t(l.own_room);
+                          << int64_t(o.own_room);
                     }
                 };
                 lights_of(n);

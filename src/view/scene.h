@@ -103,7 +103,7 @@ public:
     const LevelObjects* light_objects = nullptr;
     // How the build will light the rooms (shadows, light through portals, occlusion): lit with
     // computed light, each vertex shows what the build writes for it.
-    LightingOptions light_options = {false, true, 0.0, {}};
+    LightingOptions light_options = {false, true, 0.0};
     // How many rooms the preview lit from the build's lighting (a count for measurements).
     int rooms_relit = 0;
 

@@ -251,6 +251,47 @@ TEST(Lighting, ShadowsThroughAPortalStopAtTheWallsOfEitherRoom) {
     }
 }
 
+// A light kept to its own room (the items file's version 3 names it) lights its room as before
+// and nothing through the doorway; its room's other lights still reach through.
+TEST(Lighting, ALightKeptToItsRoomStopsAtThePortal) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        RoomsWithDoorway free(kind), kept(kind);
+        kept.room(1).own_room_lights = 1;  // its one light
+        LightLevel(*free.c.level, {false, true});
+        const LightingSummary s = LightLevel(*kept.c.level, {false, true});
+        EXPECT_EQ(s.rooms_lit, 1);
+        ASSERT_LT(free.FloorWord(2, 3, 4), 28 << 8);
+        EXPECT_EQ(kept.FloorWord(2, 3, 4), 28 << 8);
+        for (int i = 0; i < free.room(1).num_vertices; ++i)
+            EXPECT_EQ(free.room(1).vertices8[std::size_t(i)].lighting, kept.room(1).vertices8[std::size_t(i)].lighting);
+    }
+}
+
+// The items file's lights kept to their rooms reach the build's rooms: bit i for light i of the
+// block, set again by every file read.
+TEST(Lighting, TheItemsFileNamesTheLightsKeptToTheirRooms) {
+    RoomsWithDoorway d(kKindTr2);
+    LevelObjects objects;
+    objects.kind = kKindTr2;
+    for (int i = 0; i < 3; ++i) {
+        LevelObject l;
+        l.kind = ObjectKind::Light;
+        l.room = 2;
+        l.x = 2048 + 1024 * i;
+        l.z = 2048;
+        l.y = -1024;
+        l.light = NewLightTail(kKindTr2, 8191, 2048);
+        l.own_room = i != 1;
+        objects.objects.push_back(l);
+    }
+    d.room(1).own_room_lights = 0x7FFF;
+    ASSERT_EQ(ApplyItemsFile(WriteItemsFile(objects, *d.c.project, kKindTr2, "k.itm"), "k.itm", *d.c.level), kItemsDone);
+    EXPECT_EQ(d.room(2).num_lights, 3);
+    EXPECT_EQ(d.room(2).own_room_lights, 0b101);
+    EXPECT_EQ(d.room(1).own_room_lights, 0);  // its block holds no light kept to it
+}
+
 // Ambient occlusion darkens a floor corner against two walls more than the floor beside one wall,
 // and that more than the open middle, lit or not; at 0 a room builds byte for byte as without it.
 TEST(Lighting, OcclusionDarkensClosedCornersAndIsOffAtZero) {
@@ -502,8 +543,8 @@ namespace {
 TEST(Lighting, AProjectRoomLightsAsTheBuildLightsIt) {
     for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
         for (const LightingOptions& options :
-             {LightingOptions{false, false, 0.0, {}}, LightingOptions{false, true, 0.0, {}},
-              LightingOptions{true, true, 0.0, {}}, LightingOptions{true, true, 0.7, {}}}) {
+             {LightingOptions{false, false, 0.0}, LightingOptions{false, true, 0.0},
+              LightingOptions{true, true, 0.0}, LightingOptions{true, true, 0.7}}) {
             SCOPED_TRACE("kind " + std::to_string(kind) + (options.shadows ? " shadows" : "") +
                          (options.through_portals ? " portals" : "") + (options.occlusion > 0 ? " occlusion" : ""));
             CompiledProject c(kind);
@@ -519,6 +560,7 @@ TEST(Lighting, AProjectRoomLightsAsTheBuildLightsIt) {
                     l.z = (2 + 2 * k) * 1024 + 100;
                     l.y = -1024 - 512 * k;
                     l.light = NewLightTail(kind, 8191, 5000);
+                    l.own_room = n % 2 == 1 && k == 1;
                     objects.objects.push_back(l);
                 }
             c.Compile();

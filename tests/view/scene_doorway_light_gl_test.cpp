@@ -125,7 +125,7 @@ protected:
 // The floor of room 2 behind the doorway: brightened by the light of room 1 in the view as the
 // build's vertex values say, beyond the fade and out of the doorway's sight as dark as unlit.
 TEST_P(DoorwayLightGl, ALightBesideADoorwayBrightensTheNextRoomAsBuilt) {
-    Build({false, true, 0.0, {}});
+    Build({false, true, 0.0});
     const VertexLight dark = LitVertex(FlatBrightness(28), {});
     struct Corner {
         int column, row;
@@ -143,7 +143,7 @@ TEST_P(DoorwayLightGl, ALightBesideADoorwayBrightensTheNextRoomAsBuilt) {
 
 // With shadows and occlusion on in the build, the view shows the same vertex light.
 TEST_P(DoorwayLightGl, WithShadowsAndOcclusionTheViewMatchesTheBuild) {
-    const LightingOptions options = {true, true, 0.5, {}};
+    const LightingOptions options = {true, true, 0.5};
     view->scene.light_options = options;
     Build(options);
     int differs_from_plain = 0;
