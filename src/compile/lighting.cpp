@@ -258,7 +258,7 @@ static void ReadLightFields(const uint8_t* tail, int kind, PointLight& l) {
     l.g = v.colour[1] / 255.0;
     l.b = v.colour[2] / 255.0;
     l.intensity = LightShare(v, kind);
-    l.fade = l.intensity > 0 ? double(v.fade) : 0;
+    l.fade = l.intensity > 0 ? LightReach(v, kind) : 0;
 }
 
 // Those the room's own_room_lights names are kept to it.

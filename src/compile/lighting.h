@@ -24,7 +24,7 @@ namespace vm {
 struct PointLight {
     double x = 0, y = 0, z = 0;
     double intensity = 0;
-    double fade = 0;
+    double fade = 0;  // where it ends, level units (LightReach: 4 times the record's fade in Tomb Raider 3)
     double r = 1, g = 1, b = 1;
     bool own_room = false;  // lights its own room only, never through a portal
 };

@@ -97,6 +97,7 @@ QStringList KeyGuideLines() {
         " Pomieszczenie bez świateł wygląda tak ciemno, jak w grze. Nowe światło: pełna jasność",
         " (8191), zanik 4096 (cztery bloki) - wyraźnie rozjaśnia ściany wokół. Zaznaczone światło",
         " pokazuje swój zasięg: okręgi o promieniu zaniku w jego kolorze.",
+        " Tomb Raider 3 mierzy zanik ćwiartką odległości: tam nowe światło ma zanik 1024 (też cztery bloki).",
         " Światło sięga przez przejścia do sąsiednich pomieszczeń (bez „tylko to pomieszczenie”);",
         " cienie i okluzja otoczenia - tak, jak je ustawia okno budowy levelu i zapisuje projekt.",
         "W polu tekstowym lub liczbowym klawisze edycji (CTRL+Z...) działają w tym polu.",

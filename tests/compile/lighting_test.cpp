@@ -51,9 +51,10 @@ std::vector<uint8_t> PointTail(int kind, uint16_t intensity, uint32_t fade, std:
     return Cat({B16(intensity), B32(fade)});
 }
 
-void AddLight(TrRoom& room, int kind, int32_t x, int32_t y, int32_t z, uint16_t intensity, uint32_t fade,
+// A point light reaching `reach` level units (the record's fade: a quarter of it in Tomb Raider 3).
+void AddLight(TrRoom& room, int kind, int32_t x, int32_t y, int32_t z, uint16_t intensity, uint32_t reach,
               std::array<uint8_t, 3> colour = {255, 255, 255}) {
-    AddRecord(room, kind, x, y, z, PointTail(kind, intensity, fade, colour));
+    AddRecord(room, kind, x, y, z, PointTail(kind, intensity, FadeForReach(kind, reach), colour));
 }
 
 // A dark room (flat light 28) of 8 x 8 sectors, its outer ring solid, 3 blocks high, compiled and
@@ -292,6 +293,28 @@ TEST(Lighting, TheItemsFileNamesTheLightsKeptToTheirRooms) {
     EXPECT_EQ(d.room(1).own_room_lights, 0);  // its block holds no light kept to it
 }
 
+// Tomb Raider 3 measures a quarter of the distance against a light's fade (as the game lights
+// items): a record's fade of 1024 reaches 4096 there and 1024 in the other kinds; a new light
+// reaches four blocks in every kind.
+TEST(Lighting, ATombRaider3FadeReachesFourTimesAsFar) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        DarkRoom d(kind);
+        AddRecord(d.room(), kind, d.X(1), DarkRoom::kFloorY - 512, d.Z(4), PointTail(kind, 8191, 1024));
+        ASSERT_TRUE(LightRoom(d.room(), kind));
+        // Grid line 4 lies three blocks from the light along the floor (and half a block below it).
+        if (kind == kKindTr3) EXPECT_LT(d.Word(4, 4), 28 << 8);
+        else EXPECT_EQ(d.Word(4, 4), 28 << 8);
+        EXPECT_LT(d.Word(1, 4), 28 << 8);
+        LightValues v;
+        v.fade = 1024;
+        EXPECT_EQ(LightReach(v, kind), kind == kKindTr3 ? 4096 : 1024);
+        EXPECT_EQ(FadeForReach(kind, 4096), kind == kKindTr3 ? 1024u : 4096u);
+        v.sun = true;
+        EXPECT_EQ(LightReach(v, kind), 0);
+    }
+}
+
 // Ambient occlusion darkens a floor corner against two walls more than the floor beside one wall,
 // and that more than the open middle, lit or not; at 0 a room builds byte for byte as without it.
 TEST(Lighting, OcclusionDarkensClosedCornersAndIsOffAtZero) {
@@ -489,8 +512,8 @@ TEST(Lighting, Tr3IntensityTakesItsHighHalf) {
 }
 
 // A new light object of each kind lights as its bytes say, read here by hand: full intensity
-// 8191, fade 4096, halfway up its sector; the
-// same bytes as a room's light record give the same light.
+// 8191, fade 4096 (1024 in Tomb Raider 3, which reaches 4 times its fade), halfway up its
+// sector; the same bytes as a room's light record give the same light, reaching 4096.
 TEST(Lighting, ALightObjectLightsAsItsBytesSay) {
     struct Case {
         int kind;
@@ -501,7 +524,7 @@ TEST(Lighting, ALightObjectLightsAsItsBytesSay) {
         {kKindTr1, Cat({B16(8191), B32(4096)}), 1.0},
         {kKindTub, Cat({B16(8191), B32(4096)}), 1.0},
         {kKindTr2, Cat({B16(8191), B16(8191), B32(4096), B32(4096)}), 1.0},
-        {kKindTr3, Cat({{255, 255, 255, 0}, B32(8191), B32(4096)}), 1.0},
+        {kKindTr3, Cat({{255, 255, 255, 0}, B32(8191), B32(1024)}), 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -559,7 +582,7 @@ TEST(Lighting, AProjectRoomLightsAsTheBuildLightsIt) {
                     l.x = (2 + 3 * k) * 1024 + 300;
                     l.z = (2 + 2 * k) * 1024 + 100;
                     l.y = -1024 - 512 * k;
-                    l.light = NewLightTail(kind, 8191, 5000);
+                    l.light = NewLightTail(kind, 8191, FadeForReach(kind, 5000));
                     l.own_room = n % 2 == 1 && k == 1;
                     objects.objects.push_back(l);
                 }

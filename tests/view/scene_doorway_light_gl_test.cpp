@@ -60,7 +60,7 @@ protected:
         light.x = 6 * 1024;
         light.z = 4 * 1024;
         light.y = -1536;
-        light.light = NewLightTail(kind, 8191, 6144);
+        light.light = NewLightTail(kind, 8191, FadeForReach(kind, 6144));
         objects.objects.push_back(light);
 
         view = std::make_unique<EditorView>(&p);
