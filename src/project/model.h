@@ -116,12 +116,13 @@ struct EditorProject {
     ShortString<100> output_level_path;
     uint8_t current_room;
     uint8_t room_count;
-    EditorRoom rooms[kMaxRooms];
     // How the build lights the rooms (the build dialog's lighting), kept in the first two of the
     // file's closing bytes, which are 0 in files without it: kLighting... bits, and the ambient
-    // occlusion's strength in percent (0: the default).
+    // occlusion's strength in percent (0: the default). Before the rooms, so that the history's
+    // head takes them with the texts.
     uint8_t lighting_flags;
     uint8_t occlusion_percent;
+    EditorRoom rooms[kMaxRooms];
 
     // Room n (1-based). n must be 1..128.
     EditorRoom& room(int n) { return rooms[n - 1]; }

@@ -204,6 +204,12 @@ TEST_F(BuildWindow, TheLightingAndTheOcclusionStrengthAreKeptInTheProject) {
     EXPECT_TRUE(Has(Report(), ", hard shadows, through portals, ambient occlusion 0.30\n")) << Report();
     EXPECT_EQ(w.Project().lighting_flags, kLightingShadows | kLightingOcclusion);
     EXPECT_EQ(w.Project().occlusion_percent, 30);
+    // The dialog's step is undone with its lighting, and redone.
+    w.Undo1Click();
+    EXPECT_EQ(w.Project().lighting_flags, 0);
+    EXPECT_EQ(w.Project().occlusion_percent, 0);
+    w.Redo1Click();
+    EXPECT_EQ(w.Project().lighting_flags, kLightingShadows | kLightingOcclusion);
     // Changed in the project (as an undo or an opened file does), the dialog shows it.
     w.Project().lighting_flags = kLightingOwnRooms;
     bool shadows = true, through = true, occlusion = true;
