@@ -217,6 +217,47 @@ BENCHMARK(BM_LightRooms)
     ->Args({128, 5, 1, 0, 0})
     ->Unit(benchmark::kMillisecond);
 
+// What the lit preview recomputes after a click: one room of the largest project compiled and lit
+// as the build lights it (ProjectRoomVertexLights), 15 lights in every room, each room opening
+// on the next through a view over its far wall; with hard shadows and with occlusion. A click
+// relights the current room and the neighbour shown, at most two such rooms.
+void BM_PreviewRelightRoom(benchmark::State& state) {
+    const bool shadows = state.range(0) == 1;
+    const double occlusion = state.range(1) == 1 ? vm::kDefaultOcclusion : 0.0;
+    const Maximal& m = Project();
+    static vm::ProjectPtr project = [&] {
+        auto p = vm::NewProject();
+        std::memcpy(static_cast<void*>(p.get()), m.project.get(), sizeof *p);
+        for (int n = 1; n < p->room_count; ++n) vm::test::AddView(p->room(n), 3, uint16_t(n + 1), 29, 3, 2, 30);
+        return p;
+    }();
+    vm::LevelObjects objects;
+    objects.kind = vm::kKindTr2;
+    for (int n = 1; n <= project->room_count; ++n)
+        for (int i = 0; i < 15; ++i) {
+            vm::LevelObject l;
+            l.kind = vm::ObjectKind::Light;
+            l.room = n;
+            l.x = 1024 * (3 + (i % 4) * 7);
+            l.z = 1024 * (3 + (i / 4) * 7);
+            l.y = -1536;
+            l.light = vm::NewLightTail(vm::kKindTr2, 8191, 4096);
+            objects.objects.push_back(l);
+        }
+    const int room = project->room_count / 2;
+    std::size_t vertices = 0;
+    for (auto _ : state) {
+        const vm::RoomVertexLights lit =
+            vm::ProjectRoomVertexLights(*project, objects, room, vm::kKindTr2, {shadows, true, occlusion});
+        vertices = lit.at.size();
+        benchmark::DoNotOptimize(vertices);
+    }
+    state.SetLabel(std::string(shadows ? "hard shadows" : "no shadows") + (occlusion > 0 ? ", occlusion" : ""));
+    state.counters["vertices"] = double(vertices);
+    state.counters["rooms"] = project->room_count;
+}
+BENCHMARK(BM_PreviewRelightRoom)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
 // The whole build on the first three rooms (as many as the overlap table allows), on a small
 // Tomb Raider 2 base level, writing the level file.
 void BM_BuildLevel(benchmark::State& state) {

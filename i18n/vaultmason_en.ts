@@ -463,6 +463,18 @@
         <source> Cyfry wpisywane w pole zostają w polu; kliknięcie w okno tekstur zabiera klawiaturę z pola.</source>
         <translation> Digits typed into a field stay in the field; a click in the texture window takes the keyboard from the field.</translation>
     </message>
+    <message>
+        <source> Tomb Raider 3 mierzy zanik ćwiartką odległości: tam nowe światło ma zanik 1024 (też cztery bloki).</source>
+        <translation> Tomb Raider 3 measures the fade against a quarter of the distance: there a new light has fade 1024 (also four blocks).</translation>
+    </message>
+    <message>
+        <source> Światło sięga przez przejścia do sąsiednich pomieszczeń (bez „tylko to pomieszczenie”);</source>
+        <translation> A light reaches through doorways into the neighbouring rooms (unless “this room only” is ticked);</translation>
+    </message>
+    <message>
+        <source> cienie i okluzja otoczenia - tak, jak je ustawia okno budowy levelu i zapisuje projekt.</source>
+        <translation> shadows and ambient occlusion as the level build window sets them and the project keeps them.</translation>
+    </message>
 </context>
 <context>
     <name>TForm7</name>
@@ -1838,6 +1850,14 @@ The project is open without objects; Save does not overwrite that file.</transla
         <source>Typ: Kamera</source>
         <translation>Type: Camera</translation>
     </message>
+    <message>
+        <source>tylko to pomieszczenie</source>
+        <translation>this room only</translation>
+    </message>
+    <message>
+        <source>Światło oświetla tylko swoje pomieszczenie, nie sięga przez przejścia do sąsiednich</source>
+        <translation>The light lights its own room only; it does not reach through doorways into the neighbouring rooms</translation>
+    </message>
 </context>
 <context>
     <name>vm::shell::ProblemsWindow</name>
@@ -3079,6 +3099,14 @@ Save the project and its items file first?</translation>
     <message>
         <source>Budowa użyje tekstów tak, jak je wpisano; plik projektu zachowa je jak wyżej.</source>
         <translation>The build uses the texts as typed; the project file keeps them as above.</translation>
+    </message>
+    <message>
+        <source>Siła okluzji: o ile najwyżej ciemnieje wierzchołek zamknięty ze wszystkich stron</source>
+        <translation>Occlusion strength: how much, at most, a vertex closed in on every side darkens</translation>
+    </message>
+    <message>
+        <source>Siła:</source>
+        <translation>Strength:</translation>
     </message>
 </context>
 <context>

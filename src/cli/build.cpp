@@ -1,5 +1,8 @@
 // build: the level build from the command line.
+#include <cctype>
+#include <exception>
 #include <ostream>
+#include <string>
 
 #include "compile/build.h"
 #include "compile/build_output.h"
@@ -18,7 +21,7 @@ namespace {
 
 constexpr char kBuildUsage[] =
     "usage: vaultmason-cli build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] "
-    "[--data-dir DIR] [--shadows] [--lights-own-room] [--occlusion] [--force] [--play | --engine 'PROGRAM ARGS...']\n";
+    "[--data-dir DIR] [--shadows] [--lights-own-room] [--occlusion[=S]] [--force] [--play | --engine 'PROGRAM ARGS...']\n";
 
 }  // namespace
 
@@ -29,6 +32,7 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
     std::string data_dir;
     PlayOptions play;
     bool shadows = false, force = false, own_room = false, occlusion = false;
+    double occlusion_strength = -1;  // -1: the project's
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into, bool* given) {
@@ -48,6 +52,23 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
         else if (a == "--shadows") shadows = true;
         else if (a == "--lights-own-room") own_room = true;
         else if (a == "--occlusion") occlusion = true;
+        else if (a.rfind("--occlusion=", 0) == 0) {
+            // A strength 0 (off) .. 1, written as a plain decimal number.
+            const std::string v = a.substr(12);
+            std::size_t used = 0;
+            double strength = -1;
+            try {
+                strength = v.empty() || !(std::isdigit(static_cast<unsigned char>(v[0])) || v[0] == '.') ? -1 : std::stod(v, &used);
+            } catch (const std::exception&) {
+                strength = -1;
+            }
+            if (used != v.size() || !(strength >= 0 && strength <= 1)) {
+                err << "--occlusion=S takes a strength from 0 (off) to 1, not \"" << v << "\"\n";
+                return 2;
+            }
+            occlusion = true;
+            occlusion_strength = strength;
+        }
         else if (a == "--force") force = true;
         else if (a == "--engine") ok = value(play.engine, &play.play);
         else if (project_path.empty() && !a.empty() && a[0] != '-') project_path = a;
@@ -89,9 +110,11 @@ int CmdBuild(const Args& args, std::ostream& out, std::ostream& err) {
     script::ScriptState script_state;
     BuildHooks hooks;
     hooks.run_script = script::ScriptBuildStep(script_state);
-    hooks.light_shadows = shadows;
-    hooks.light_through_portals = !own_room;
-    hooks.light_occlusion = occlusion ? kDefaultOcclusion : 0.0;
+    // The project's lighting, with what the options turn on.
+    ProjectLightingHooks(*project, hooks);
+    if (shadows) hooks.light_shadows = true;
+    if (own_room) hooks.light_through_portals = false;
+    if (occlusion) hooks.light_occlusion = occlusion_strength >= 0 ? occlusion_strength : ProjectOcclusionStrength(*project);
     const BuildResult r =
         BuildLevel(*project, *level, session, files, FindDataDir(data_dir, kFloorTableFile), hooks);
     for (const std::string& m : r.messages) out << m << "\n";

@@ -31,7 +31,7 @@ const std::vector<Command>& Commands() {
                    "      with markers of the room's objects)",
          CmdRender},
         {"build", "build PROJECT.vlt [-o OUT] [--base F] [--items F] [--meshes F] [--script F] [--data-dir DIR]\n"
-                  "      [--shadows] [--lights-own-room] [--occlusion] [--force] [--play | --engine 'PROGRAM ARGS...']\n"
+                  "      [--shadows] [--lights-own-room] [--occlusion[=S]] [--force] [--play | --engine 'PROGRAM ARGS...']\n"
                   "      build the project's level (files default to the project's build settings;\n"
                   "      floor.dat from DIR, else the program's folder, else ../share/vaultmason\n"
                   "      beside it); --play then runs the engine profile of the level's kind from\n"
@@ -39,7 +39,9 @@ const std::vector<Command>& Commands() {
                   "      path, folder, file name); exit 3 when the engine cannot start or ends with\n"
                   "      an error within two seconds; --shadows lights the rooms with hard shadows;\n"
                   "      lights reach through their rooms' portals unless --lights-own-room is given;\n"
-                  "      --occlusion darkens vertices by how closed their surroundings are within a block;\n"
+                  "      --occlusion darkens vertices by how closed their surroundings are within a block,\n"
+                  "      at strength S (0 off .. 1) or the project's (0.5 unless set); the project's\n"
+                  "      lighting (the build dialog's) applies, and these options turn on over it;\n"
                   "      an output name whose extension does not fit the base level's kind, or a level\n"
                   "      another project's build wrote last, is refused unless --force is given",
          CmdBuild},

@@ -116,6 +116,7 @@ std::string ObjectLine(const EditorProject& project, int kind, const LevelObject
             if (LightRecordOf(kind).colour_at >= 0)
                 line += "  colour " + std::to_string(int(v.colour[0])) + "," + std::to_string(int(v.colour[1])) + "," +
                         std::to_string(int(v.colour[2]));
+            if (o.own_room) line += "  own room only";
             break;
         }
         case ObjectKind::Camera: line += Place(project, o) + "  flags " + Hex(o.flags); break;

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "commands.h"
+#include "compile/build.h"
 #include "render_room.h"
 #include "level/level_file.h"
 #include "objects/items_file.h"
@@ -105,8 +106,10 @@ int RenderRoomCommand(const Args& args, std::ostream& out, std::ostream& err) {
             return 1;
         }
         if (!items.empty()) objects = LoadItemsFileObjects(items, *project, level->kind);
-        prepare = [&level, &objects, textured, with_items = !items.empty(), solid = prepare](view::tr_scene& scene,
-                                                                                            std::string& why) {
+        BuildHooks lighting;
+        ProjectLightingHooks(*project, lighting);
+        prepare = [&level, &objects, textured, with_items = !items.empty(), solid = prepare,
+                   options = LightingOfBuild(lighting)](view::tr_scene& scene, std::string& why) {
             if (!solid(scene, why)) return false;
             if (textured) {
                 textures::BuildTextureSet(*level);
@@ -115,8 +118,10 @@ int RenderRoomCommand(const Args& args, std::ostream& out, std::ostream& err) {
             if (with_items) {
                 scene.objects = &objects;
                 scene.objects_kind = level->kind;
-                // The rooms are lit by the file's lights, as the build lights them.
+                // The rooms are lit by the file's lights, as the build lights them (the project's
+                // lighting: through doorways, shadows and occlusion as it keeps them).
                 scene.light_objects = &objects;
+                scene.light_options = options;
                 scene.lighting = view::kLightingComputed;
                 if (textured) scene.models = level.get();
             }

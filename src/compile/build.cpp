@@ -1,6 +1,7 @@
 #include "compile/build.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <span>
@@ -217,6 +218,28 @@ BuildFiles ProjectBuildFiles(const EditorProject& project, const std::string& pr
     return f;
 }
 
+double ProjectOcclusionStrength(const EditorProject& project) {
+    return project.occlusion_percent == 0 ? kDefaultOcclusion : std::min(100, int(project.occlusion_percent)) / 100.0;
+}
+
+void SetProjectOcclusionStrength(EditorProject& project, double strength) {
+    project.occlusion_percent = uint8_t(std::clamp<long>(std::lround(strength * 100), 1, 100));
+}
+
+void ProjectLightingHooks(const EditorProject& project, BuildHooks& hooks) {
+    hooks.light_shadows = project.lighting_flags & kLightingShadows;
+    hooks.light_through_portals = !(project.lighting_flags & kLightingOwnRooms);
+    hooks.light_occlusion = project.lighting_flags & kLightingOcclusion ? ProjectOcclusionStrength(project) : 0.0;
+}
+
+LightingOptions LightingOfBuild(const BuildHooks& hooks) {
+    LightingOptions o;
+    o.shadows = hooks.light_shadows;
+    o.through_portals = hooks.light_through_portals;
+    o.occlusion = hooks.light_occlusion;
+    return o;
+}
+
 BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSession& session, const BuildFiles& files,
                        const std::string& program_dir, const BuildHooks& hooks) {
     BuildResult result;
@@ -320,7 +343,7 @@ BuildResult BuildLevel(const EditorProject& project, TrLevel& level, BuildSessio
         result.boxes_made = true;
         // Rooms with lights get their vertices lit from them; a meshes file's geometry, read
         // next, brings its own lighting.
-        const LightingSummary lit = LightLevel(level, {hooks.light_shadows, hooks.light_through_portals, hooks.light_occlusion});
+        const LightingSummary lit = LightLevel(level, LightingOfBuild(hooks));
         result.rooms_lit = lit.rooms_lit;
         result.lit_with_shadows = hooks.light_shadows;
         result.lit_through_portals = hooks.light_through_portals;

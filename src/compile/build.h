@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "compile/lara_override.h"
+#include "compile/lighting.h"
 #include "compile/problem.h"
 #include "level/level.h"
 #include "level/level_check.h"
@@ -75,6 +76,17 @@ struct BuildHooks {
     // check sees everything the level holds; built stays false. A written build stops at the first.
     bool collect_refusals = false;
 };
+
+// How the build lights the rooms under these hooks: the options the build and the lit preview
+// both take.
+LightingOptions LightingOfBuild(const BuildHooks& hooks);
+// The lighting the project keeps for its builds (shadows, lights only in their own rooms,
+// ambient occlusion at its strength) into the hooks.
+void ProjectLightingHooks(const EditorProject& project, BuildHooks& hooks);
+// The occlusion strength the project keeps, 0.01 .. 1: kDefaultOcclusion until set.
+double ProjectOcclusionStrength(const EditorProject& project);
+// Keeps the strength (clamped to 0.01 .. 1, in whole percent) in the project.
+void SetProjectOcclusionStrength(EditorProject& project, double strength);
 
 // What the build remembers between builds: the base level the level record holds.
 struct BuildSession {

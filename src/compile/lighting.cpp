@@ -6,6 +6,8 @@
 #include <limits>
 #include <memory>
 
+#include "compile/build_error.h"
+#include "compile/room_compiler.h"
 #include "project/binio.h"
 
 namespace vm {
@@ -22,27 +24,37 @@ Vec Sub(const Vec& a, const Vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; 
 Vec Cross(const Vec& a, const Vec& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-// Segment a..b against triangle t0 t1 t2 (either side), ends excluded.
-bool SegmentHits(const Vec& t0, const Vec& t1, const Vec& t2, const Vec& a, const Vec& b) {
+// Where segment a..b meets triangle t0 t1 t2 (either side), as the share of the way from a;
+// -1 where it does not, ends excluded.
+double SegmentHitAt(const Vec& t0, const Vec& t1, const Vec& t2, const Vec& a, const Vec& b) {
     const Vec d = Sub(b, a), e1 = Sub(t1, t0), e2 = Sub(t2, t0);
     const Vec p = Cross(d, e2);
     const double det = Dot(e1, p);
-    if (std::abs(det) < 1e-9) return false;
+    if (std::abs(det) < 1e-9) return -1;
     const double inv = 1 / det;
     const Vec s = Sub(a, t0);
     const double u = Dot(s, p) * inv;
-    if (u < 0 || u > 1) return false;
+    if (u < 0 || u > 1) return -1;
     const Vec q = Cross(s, e1);
     const double v = Dot(d, q) * inv;
-    if (v < 0 || u + v > 1) return false;
+    if (v < 0 || u + v > 1) return -1;
     const double w = Dot(e2, q) * inv;
-    return w > 1e-6 && w < 1 - 1e-6;
+    return w > 1e-6 && w < 1 - 1e-6 ? w : -1;
+}
+bool SegmentHits(const Vec& t0, const Vec& t1, const Vec& t2, const Vec& a, const Vec& b) {
+    return SegmentHitAt(t0, t1, t2, a, b) >= 0;
 }
 
-// A light of another room seen through a portal (absolute corners) of the room lit.
+class ShadowGrid;
+
+// A light of another room seen through a portal (absolute corners) of the room lit; with
+// shadows, the faces of the light's room (`far`, its corner `far_corner`) may hide it too.
 struct GatedLight {
     PointLight light;
     Vec quad[4];
+    int from = -1;  // the light's room, 0-based
+    const ShadowGrid* far = nullptr;
+    Vec far_corner{0, 0, 0};
 };
 
 // How much of a light reaches a point at distance d of a face turned by cos_angle to it.
@@ -176,9 +188,19 @@ LightColour Gather(const std::vector<PointLight>& lights, const Vec& p, const Ve
         const double k = Reach(l, d, d > 0 ? Dot(to, n) / d : 1);
         if (k <= 0) continue;
         const Vec at = {l.x, l.y, l.z};
-        if (!SegmentHits(g.quad[0], g.quad[1], g.quad[2], p, at) && !SegmentHits(g.quad[0], g.quad[2], g.quad[3], p, at))
-            continue;
+        double w = SegmentHitAt(g.quad[0], g.quad[1], g.quad[2], p, at);
+        if (w < 0) w = SegmentHitAt(g.quad[0], g.quad[2], g.quad[3], p, at);
+        if (w < 0) continue;
         if (shadows && shadows->Blocked(inset, Sub(at, corner))) continue;
+        // Past the portal the light's own room may hide it: from just beyond the doorway on.
+        if (shadows && g.far) {
+            const Vec from = {p.x + (at.x - p.x) * w, p.y + (at.y - p.y) * w, p.z + (at.z - p.z) * w};
+            const Vec to = Sub(at, from);
+            const double len = std::sqrt(Dot(to, to));
+            const double step = len > 2 ? 2 / len : 0;
+            const Vec start = {from.x + to.x * step, from.y + to.y * step, from.z + to.z * step};
+            if (g.far->Blocked(Sub(start, g.far_corner), Sub(at, g.far_corner))) continue;
+        }
         c.r += k * l.r;
         c.g += k * l.g;
         c.b += k * l.b;
@@ -236,9 +258,10 @@ static void ReadLightFields(const uint8_t* tail, int kind, PointLight& l) {
     l.g = v.colour[1] / 255.0;
     l.b = v.colour[2] / 255.0;
     l.intensity = LightShare(v, kind);
-    l.fade = l.intensity > 0 ? double(v.fade) : 0;
+    l.fade = l.intensity > 0 ? LightReach(v, kind) : 0;
 }
 
+// Those the room's own_room_lights names are kept to it.
 std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind) {
     std::vector<PointLight> lights;
     const int n = std::min<int>(room.num_lights, kMaxRoomLights);
@@ -249,10 +272,12 @@ std::vector<PointLight> LightsOfRoom(const TrRoom& room, int kind) {
         l.y = int32_t(LoadU32(rec + 4));
         l.z = int32_t(LoadU32(rec + 8));
         ReadLightFields(LightTail(rec), kind, l);
+        l.own_room = room.own_room_lights >> i & 1;
         if (l.intensity > 0 && l.fade > 0) lights.push_back(l);
     }
     return lights;
 }
+
 
 PointLight LightOfObject(const LevelObject& o, int kind, const RoomOrigin& origin) {
     PointLight l;
@@ -268,25 +293,35 @@ LightColour LightsAt(const std::vector<PointLight>& lights, const double p[3], c
 }
 
 namespace {
-bool LightRoomWith(TrRoom& room, int kind, const LightingOptions& options, const std::vector<GatedLight>& gated);
+// Lights the room's vertices from its own lights and those seen through its portals; `grid`: the
+// room's faces, made here when null and needed. `always`: a room nothing lights still gets its
+// vertices written (from their flat values, the words they hold), for a preview.
+bool LightRoomWith(TrRoom& room, int kind, const LightingOptions& options, const std::vector<PointLight>& lights,
+                   const std::vector<GatedLight>& gated, const ShadowGrid* given_grid, bool always);
 }
 
-bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) { return LightRoomWith(room, kind, options, {}); }
+bool LightRoom(TrRoom& room, int kind, const LightingOptions& options) {
+    return LightRoomWith(room, kind, options, LightsOfRoom(room, kind), {}, nullptr, false);
+}
 
 namespace {
-bool LightRoomWith(TrRoom& room, int kind, const LightingOptions& options, const std::vector<GatedLight>& gated) {
-    const std::vector<PointLight> lights = LightsOfRoom(room, kind);
+bool LightRoomWith(TrRoom& room, int kind, const LightingOptions& options, const std::vector<PointLight>& lights,
+                   const std::vector<GatedLight>& gated, const ShadowGrid* given_grid, bool always) {
     const double occlusion = std::clamp(options.occlusion, 0.0, 1.0);
-    if (lights.empty() && gated.empty() && occlusion <= 0) return false;
+    if (lights.empty() && gated.empty() && occlusion <= 0 && !always) return false;
     const int nv = std::min<int>(room.num_vertices, kMaxRoomVertices);
     std::vector<LightColour> sum(static_cast<std::size_t>(nv));
     std::vector<int> uses(static_cast<std::size_t>(nv), 0);
     // For occlusion: the sum of each vertex's faces' normals and a start point off its first face.
     std::vector<Vec> normals(occlusion > 0 ? static_cast<std::size_t>(nv) : 0, Vec{0, 0, 0});
     std::vector<Vec> starts(normals.size(), Vec{0, 0, 0});
-    std::unique_ptr<ShadowGrid> grid;
-    if (options.shadows || occlusion > 0) grid = std::make_unique<ShadowGrid>(room);
-    const ShadowGrid* shadow_grid = options.shadows ? grid.get() : nullptr;
+    std::unique_ptr<ShadowGrid> own_grid;
+    const ShadowGrid* grid = given_grid;
+    if (!grid && (options.shadows || occlusion > 0)) {
+        own_grid = std::make_unique<ShadowGrid>(room);
+        grid = own_grid.get();
+    }
+    const ShadowGrid* shadow_grid = options.shadows ? grid : nullptr;
     const Vec corner = {double(room.x), 0, double(room.z)};
 
     auto face = [&](const uint16_t* ids, int count) {
@@ -358,23 +393,25 @@ bool LightRoomWith(TrRoom& room, int kind, const LightingOptions& options, const
 }
 
 // The lights of the rooms room r's portals open on that may reach through them: within their
-// fade of the portal's box.
-std::vector<GatedLight> LightsThroughPortals(const TrLevel& level, int r) {
+// fade of the portal's box; a light kept to its own room does not. lights_of(m): the lights of
+// room m (0-based), rooms: how many rooms there are.
+template <class LightsOf>
+std::vector<GatedLight> LightsThroughPortals(const TrRoom& room, int r, int rooms, const LightsOf& lights_of) {
     std::vector<GatedLight> gated;
-    const TrRoom& room = level.rooms[std::size_t(r)];
-    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
     const int portals = std::min<int>(room.num_portals, kMaxRoomPortals);
     for (int i = 0; i < portals; ++i) {
         const TrPortal& p = room.portals[std::size_t(i)];
         if (p.adjoining_room >= rooms || p.adjoining_room == r) continue;
         GatedLight g;
+        g.from = p.adjoining_room;
         Vec lo = {1e30, 1e30, 1e30}, hi = {-1e30, -1e30, -1e30};
         for (int k = 0; k < 4; ++k) {
             g.quad[k] = {double(room.x + p.vertices[k].x), double(p.vertices[k].y), double(room.z + p.vertices[k].z)};
             lo = {std::min(lo.x, g.quad[k].x), std::min(lo.y, g.quad[k].y), std::min(lo.z, g.quad[k].z)};
             hi = {std::max(hi.x, g.quad[k].x), std::max(hi.y, g.quad[k].y), std::max(hi.z, g.quad[k].z)};
         }
-        for (const PointLight& l : LightsOfRoom(level.rooms[p.adjoining_room], level.kind)) {
+        for (const PointLight& l : lights_of(int(p.adjoining_room))) {
+            if (l.own_room) continue;
             const double dx = std::max({lo.x - l.x, 0.0, l.x - hi.x}), dy = std::max({lo.y - l.y, 0.0, l.y - hi.y}),
                          dz = std::max({lo.z - l.z, 0.0, l.z - hi.z});
             if (dx * dx + dy * dy + dz * dz >= l.fade * l.fade) continue;
@@ -389,15 +426,97 @@ std::vector<GatedLight> LightsThroughPortals(const TrLevel& level, int r) {
 LightingSummary LightLevel(TrLevel& level, const LightingOptions& options) {
     LightingSummary s;
     const auto start = std::chrono::steady_clock::now();
-    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
-    // Lights through portals are read before any room is lit: lighting writes only vertices.
-    std::vector<std::vector<GatedLight>> gated(std::size_t(std::max(rooms, 0)));
-    if (options.through_portals)
-        for (int r = 0; r < rooms; ++r) gated[std::size_t(r)] = LightsThroughPortals(level, r);
+    const int rooms = std::max(0, std::min<int>(level.num_rooms, kMaxLevelRooms));
+    // Every room's lights and faces are read before any room is lit: lighting writes only vertices.
+    std::vector<std::vector<PointLight>> lights(static_cast<std::size_t>(rooms));
+    for (int r = 0; r < rooms; ++r) lights[std::size_t(r)] = LightsOfRoom(level.rooms[std::size_t(r)], level.kind);
+    std::vector<std::unique_ptr<ShadowGrid>> grids(static_cast<std::size_t>(rooms));
+    if (options.shadows || options.occlusion > 0)
+        for (int r = 0; r < rooms; ++r) grids[std::size_t(r)] = std::make_unique<ShadowGrid>(level.rooms[std::size_t(r)]);
+    std::vector<std::vector<GatedLight>> gated(static_cast<std::size_t>(rooms));
+    if (options.through_portals) {
+        for (int r = 0; r < rooms; ++r) {
+            TrRoom& room = level.rooms[std::size_t(r)];
+            gated[std::size_t(r)] = LightsThroughPortals(room, r, rooms, [&](int m) -> const std::vector<PointLight>& {
+                return lights[std::size_t(m)];
+            });
+            if (!options.shadows) continue;
+            for (GatedLight& g : gated[std::size_t(r)]) {
+                const TrRoom& far = level.rooms[std::size_t(g.from)];
+                g.far = grids[std::size_t(g.from)].get();
+                g.far_corner = {double(far.x), 0, double(far.z)};
+            }
+        }
+    }
     for (int r = 0; r < rooms; ++r)
-        if (LightRoomWith(level.rooms[std::size_t(r)], level.kind, options, gated[std::size_t(r)])) ++s.rooms_lit;
+        if (LightRoomWith(level.rooms[std::size_t(r)], level.kind, options, lights[std::size_t(r)], gated[std::size_t(r)],
+                          grids[std::size_t(r)].get(), false))
+            ++s.rooms_lit;
     s.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return s;
+}
+
+RoomVertexLights ProjectRoomVertexLights(const EditorProject& project, const LevelObjects& objects, int n, int kind,
+                                         const LightingOptions& options) {
+    RoomVertexLights out;
+    out.kind = kind;
+    const int rooms = std::min<int>(project.room_count, kMaxLevelRooms);
+    if (n < 1 || n > rooms) return out;
+    auto work = std::make_unique<FaceList>();
+    // As the build compiles a room; the textures are the build's to check.
+    auto compile = [&](int m, TrRoom& room) {
+        try {
+            CompileRoomInto(project, m, room, kind, -1, *work);
+            return true;
+        } catch (const BuildError&) {
+            return false;
+        }
+    };
+    auto room = std::make_unique<TrRoom>();
+    if (!compile(n, *room)) return out;
+    out.compiled = true;
+
+    // The lights of room m (0-based) as the items file gives them to the build.
+    std::unordered_map<int, std::vector<PointLight>> lights;
+    auto lights_of = [&](int m) -> const std::vector<PointLight>& {
+        auto [it, made] = lights.try_emplace(m);
+        if (!made) return it->second;
+        const RoomOrigin origin = OriginOfRoom(project.room(m + 1));
+        int records = 0;
+        for (const LevelObject& o : objects.objects) {
+            if (o.kind != ObjectKind::Light || o.room != m + 1 || records++ >= kMaxRoomLights) continue;
+            PointLight l = LightOfObject(o, kind, origin);
+            l.own_room = o.own_room;
+            if (l.intensity > 0 && l.fade > 0) it->second.push_back(l);
+        }
+        return it->second;
+    };
+    std::vector<GatedLight> gated;
+    std::unordered_map<int, std::pair<std::unique_ptr<TrRoom>, std::unique_ptr<ShadowGrid>>> far;
+    if (options.through_portals) {
+        gated = LightsThroughPortals(*room, n - 1, rooms, lights_of);
+        for (GatedLight& g : gated) {
+            if (!options.shadows) break;
+            auto [it, made] = far.try_emplace(g.from);
+            if (made) {
+                it->second.first = std::make_unique<TrRoom>();
+                if (compile(g.from + 1, *it->second.first))
+                    it->second.second = std::make_unique<ShadowGrid>(*it->second.first);
+            }
+            if (!it->second.second) continue;
+            g.far = it->second.second.get();
+            g.far_corner = {double(it->second.first->x), 0, double(it->second.first->z)};
+        }
+    }
+    LightRoomWith(*room, kind, options, lights_of(n - 1), gated, nullptr, true);
+    const int nv = std::min<int>(room->num_vertices, kMaxRoomVertices);
+    out.at.reserve(std::size_t(nv));
+    for (int i = 0; i < nv; ++i) {
+        const TrVertex8& v = room->vertices8[std::size_t(i)];
+        const uint16_t second = room->vertices12[std::size_t(i)].lighting2;
+        out.at[{int64_t(room->x) + v.x, v.y, int64_t(room->z) + v.z}] = {v.lighting, kind == kKindTr3 ? second : uint16_t(0)};
+    }
+    return out;
 }
 
 }  // namespace vm

@@ -10,7 +10,9 @@
 // (full), its fade is a distance in level units. Tomb Raider 3 vertices carry a 15-bit colour
 // (5 bits each of red, green and blue, 31 bright) and its lights a colour. The light records and
 // the vertices' second light word follow level/light_records.h.
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "level/level.h"
@@ -22,8 +24,9 @@ namespace vm {
 struct PointLight {
     double x = 0, y = 0, z = 0;
     double intensity = 0;
-    double fade = 0;
+    double fade = 0;  // where it ends, level units (LightReach: 4 times the record's fade in Tomb Raider 3)
     double r = 1, g = 1, b = 1;
+    bool own_room = false;  // lights its own room only, never through a portal
 };
 
 // Brightness per channel, 0 (black) .. 1 (full).
@@ -88,7 +91,39 @@ struct LightingSummary {
     double milliseconds = 0;
 };
 // LightRoom on every room of the level; with through_portals each room also takes the lights of
-// the rooms its portals open on, through those portals.
+// the rooms its portals open on, through those portals (with shadows, the faces of either room
+// may hide them), but not those a room's own_room_lights keeps to it.
 LightingSummary LightLevel(TrLevel& level, const LightingOptions& options = {});
+
+// The vertex light the build gives the faces of a project room, by place, for a preview that
+// draws the room's faces itself.
+struct VertexPlace {
+    int64_t x = 0, y = 0, z = 0;  // absolute level units, y downwards
+    bool operator==(const VertexPlace&) const = default;
+};
+struct VertexPlaceHash {
+    std::size_t operator()(const VertexPlace& p) const {
+        return std::size_t(uint64_t(p.x) * 0x9E3779B97F4A7C15ull ^ uint64_t(p.y) * 0xC2B2AE3D27D4EB4Full ^
+                           uint64_t(p.z) * 0x165667B19E3779F9ull);
+    }
+};
+struct RoomVertexLights {
+    bool compiled = false;  // false: the room does not compile (a build would refuse it)
+    int kind = 0;
+    std::unordered_map<VertexPlace, VertexLight, VertexPlaceHash> at;
+    // The vertex at a corner of the room's grid (y the grid's height), null where the built room
+    // has none. The build lays the faces on the floor side one unit above the grid's heights
+    // (y - 1), those on the ceiling side on them.
+    const VertexLight* Find(int64_t x, int64_t y, int64_t z, bool ceiling_side) const {
+        const auto it = at.find({x, ceiling_side ? y : y - 1, z});
+        return it == at.end() ? nullptr : &it->second;
+    }
+};
+// Project room n (1-based) compiled and lit as the build compiles and lights it: its own light
+// objects and, with through_portals, those of the rooms its portal views open on (their faces
+// compiled too where shadows need them); a room nothing lights gets the words of its faces'
+// flat values, as it builds. kind: the level kind the build will have (the lights' layout).
+RoomVertexLights ProjectRoomVertexLights(const EditorProject& project, const LevelObjects& objects, int n, int kind,
+                                         const LightingOptions& options);
 
 }  // namespace vm

@@ -402,8 +402,14 @@ std::string SectorLabel(const EditorProject& project, int n, int k) {
 }
 
 void CompileRoom(const EditorProject& project, int n, TrLevel& level, FaceList& work, SplitFacesFn split) {
+    // Faces are checked against the base level's textures when one is loaded.
+    const int texture_count = level.kind != kKindNone ? int(level.num_object_textures) : -1;
+    CompileRoomInto(project, n, level.rooms[std::size_t(n - 1)], level.kind, texture_count, work, split);
+}
+
+void CompileRoomInto(const EditorProject& project, int n, TrRoom& room, int kind, int texture_count, FaceList& work,
+                     SplitFacesFn split) {
     const EditorRoom& src = project.room(n);
-    TrRoom& room = level.rooms[std::size_t(n - 1)];
     const int nz = src.num_z_sectors, nx = src.num_x_sectors;
     const int sectors = nz * nx;
     if (sectors > kMaxSectors)
@@ -456,6 +462,7 @@ void CompileRoom(const EditorProject& project, int n, TrLevel& level, FaceList& 
     room.ambient2 = 0;
     room.light_mode = 0;
     room.num_lights = 0;
+    room.own_room_lights = 0;
     room.num_room_statics = 0;
     room.alternate_room = -1;
     room.flags = uint16_t((src.water ? 0x01 : 0) | (src.wind ? 0x20 : 0) | (src.swamp ? 0x80 : 0) | (src.sky ? 0x08 : 0));
@@ -482,10 +489,8 @@ void CompileRoom(const EditorProject& project, int n, TrLevel& level, FaceList& 
         t.ceiling = int8_t(127 - ceiling);
     }
 
-    // Faces are checked against the base level's textures when one is loaded.
-    const int texture_count = level.kind != kKindNone ? int(level.num_object_textures) : -1;
     const GeometryFault fault =
-        CompileRoomGeometry(work, room, src, (src.water || src.swamp) && level.kind != kKindNone, texture_count);
+        CompileRoomGeometry(work, room, src, (src.water || src.swamp) && kind != kKindNone, texture_count);
     if (fault.kind != GeometryFault::kNone) {
         static const char* const kSlotNames[5] = {"z0 wall", "z1 wall", "surface", "x0 wall", "x1 wall"};
         const std::string slot = std::string(fault.ceiling ? "ceiling" : "floor") + " texture slot " +

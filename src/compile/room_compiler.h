@@ -83,6 +83,10 @@ inline constexpr int kHighestRoomTop = kHighestLevelBlock;
 // then stay consistent (no face refers to a missing vertex).
 void CompileRoom(const EditorProject& project, int n, TrLevel& level, FaceList& work,
                  SplitFacesFn split = SplitFaces);
+// The same into `room`, for a level of `kind` (kKindNone: no base level) whose base level has
+// texture_count textures (-1: not checked).
+void CompileRoomInto(const EditorProject& project, int n, TrRoom& room, int kind, int texture_count, FaceList& work,
+                     SplitFacesFn split = SplitFaces);
 
 // "Room 3 "Hall"": how build messages name a room (the name in UTF-8).
 std::string RoomLabel(const EditorProject& project, int n);

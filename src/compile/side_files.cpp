@@ -163,6 +163,7 @@ void WalkItems(const std::vector<uint8_t>& bytes, ByteReader& r, TrLevel& lv, bo
     if (apply) lv.num_cameras = cameras;
 
     const uint16_t blocks = RoomBlockCount(r, lv);
+    std::vector<uint16_t> block_lights(blocks);
     for (int b = 0; b < blocks; ++b) {
         TrRoom& room = lv.rooms[b];
         const std::string where = "room block " + std::to_string(b + 1) + ", ";
@@ -172,6 +173,7 @@ void WalkItems(const std::vector<uint8_t>& bytes, ByteReader& r, TrLevel& lv, bo
             if (apply) room.sprites[i] = s;
         }
         const uint16_t lights = uint16_t(CheckedCount(r, r.u16(), kMaxRoomLights, where + "lights"));
+        block_lights[std::size_t(b)] = lights;
         if (LightRecordOf(lv.kind).size == 24) ReadRaw(r, room.lights24.data(), lights, apply);
         else ReadRaw(r, room.lights18.data(), lights, apply);
         const uint16_t statics = uint16_t(CheckedCount(r, r.u16(), kMaxRoomStatics, where + "static meshes"));
@@ -183,6 +185,7 @@ void WalkItems(const std::vector<uint8_t>& bytes, ByteReader& r, TrLevel& lv, bo
         if (apply) {
             room.num_sprites = sprites;
             room.num_lights = lights;
+            room.own_room_lights = 0;
             room.num_room_statics = statics;
             room.alternate_room = alternate;
             room.flags = uint16_t(flags_low | (flags_high << 8));
@@ -201,6 +204,19 @@ void WalkItems(const std::vector<uint8_t>& bytes, ByteReader& r, TrLevel& lv, bo
             if (apply) std::memcpy(lv.sound_sources[std::size_t(i)].data(), record, 16);
         }
         if (apply) lv.num_sound_sources = sounds;
+    }
+    // Version 3 names the lights kept to their own rooms.
+    if (version >= 3) {
+        const uint16_t own = r.u16();
+        for (int i = 0; i < own; ++i) {
+            const uint16_t b = r.u16(), l = r.u16();
+            const std::string at = "light kept to its room " + std::to_string(i + 1) + " (room block " +
+                                   std::to_string(b) + ", light " + std::to_string(l) + ")";
+            if (b < 1 || b > blocks) r.fail(at + ": the file has room blocks 1 to " + std::to_string(blocks));
+            if (l < 1 || l > block_lights[std::size_t(b - 1)])
+                r.fail(at + ": the block has " + std::to_string(block_lights[std::size_t(b - 1)]) + " lights");
+            if (apply) lv.rooms[std::size_t(b - 1)].own_room_lights |= uint16_t(1u << (l - 1));
+        }
     }
 
     // Every link's list is gathered onto its sector first: a sector several links reach gets one
@@ -287,6 +303,7 @@ void WalkMeshes(ByteReader& r, TrLevel& lv, bool apply) {
     r.skip(1 + kMeshesMagic.size() + 4);
 
     const uint16_t blocks = RoomBlockCount(r, lv);
+    std::vector<uint16_t> block_lights(blocks);
     for (int b = 0; b < blocks; ++b) {
         TrRoom& room = lv.rooms[b];
         const std::string where = "room block " + std::to_string(b + 1) + ", ";

@@ -207,6 +207,9 @@ struct TrRoom {
     int16_t alternate_room;  // -1 = none
     uint16_t flags;
     TrBytes<3> tr3_extra;    // kind 4: water scheme, reverb, filler
+    // Bit i: light i lights this room only, never through a portal. The items file's (version 3),
+    // for the build's lighting; no part of the level file.
+    uint16_t own_room_lights;
     std::array<TrSprite, kMaxRoomSprites> sprites;
     std::array<TrPortal, kMaxRoomPortals> portals;
     std::array<TrLight18, kMaxRoomLights> lights18;

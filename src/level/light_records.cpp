@@ -1,6 +1,7 @@
 #include "level/light_records.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "level/level.h"
 #include "project/binio.h"
@@ -55,6 +56,16 @@ LightValues ReadLightTail(const uint8_t* tail, int kind) {
         for (int c = 0; c < 3; ++c) v.direction[std::size_t(c)] = int16_t(LoadU16(At(tail, k.intensity_at + 2 * c)));
     }
     return v;
+}
+
+double LightReach(const LightValues& light, int kind) {
+    if (light.sun || light.fade < 1) return 0;
+    return double(light.fade) * (kind == kKindTr3 ? 4.0 : 1.0);
+}
+
+uint32_t FadeForReach(int kind, double reach) {
+    const double fade = std::round(std::max(0.0, reach) / (kind == kKindTr3 ? 4.0 : 1.0));
+    return fade >= 4294967295.0 ? 0xFFFFFFFFu : uint32_t(fade);
 }
 
 double LightShare(const LightValues& light, int kind) {

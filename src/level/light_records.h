@@ -84,6 +84,14 @@ struct LightValues {
 };
 LightValues ReadLightTail(const uint8_t* tail, int kind);
 
+// How far the light reaches, in level units: its fade, but 4 times it in Tomb Raider 3, which
+// measures a quarter of the distance against the fade (tomb3 decompilation,
+// tomb3/specific/litesrc.cpp, S_CalculateLight: the light's offset shifted right by 2 before it
+// is compared with the falloff). 0 for a sun.
+double LightReach(const LightValues& light, int kind);
+// The fade that gives a light of the kind this reach (the inverse of LightReach, rounded).
+uint32_t FadeForReach(int kind, double reach);
+
 // How much the light shines, 0 .. 1 of full: 0 for a dark light (an intensity above 8192 in
 // Tomb Raider 1, UB and 2, below 1 in Tomb Raider 3), for a sun and for a fade below 1.
 double LightShare(const LightValues& light, int kind);

@@ -139,6 +139,22 @@ public:
                 out.objects.push_back(o);
             }
         }
+        if (version >= 3) {
+            // The lights kept to their own rooms, by block and number within it.
+            std::vector<std::vector<std::size_t>> block_lights(blocks);
+            for (std::size_t i = 0; i < out.objects.size(); ++i)
+                if (out.objects[i].kind == ObjectKind::Light)
+                    block_lights[std::size_t(out.objects[i].room - 1)].push_back(i);
+            const uint32_t own = Counted(r_, r_.u16(), kMaxRoomLights * kMaxRooms, "lights kept to their rooms");
+            for (uint32_t i = 0; i < own; ++i) {
+                const uint16_t b = r_.u16(), l = r_.u16();
+                const std::string at = "light kept to its room " + N(i + 1) + " (room block " + N(b) + ", light " + N(l) + ")";
+                if (b < 1 || b > blocks) r_.fail(at + ": the file has room blocks 1 to " + N(blocks));
+                const std::vector<std::size_t>& in = block_lights[std::size_t(b - 1)];
+                if (l < 1 || l > in.size()) r_.fail(at + ": the block has " + N(int64_t(in.size())) + " lights");
+                out.objects[in[std::size_t(l - 1)]].own_room = true;
+            }
+        }
 
         if (r_.remaining() % 6 != 0)
             r_.fail("the sector links after the room blocks do not come out even (" + N(r_.remaining()) +
@@ -337,7 +353,9 @@ std::vector<uint8_t> WriteItemsFile(const LevelObjects& objects, const EditorPro
     count(items.size(), kMaxEntities, "items");
     count(cameras.size(), kMaxCameras, "cameras");
     count(sounds.size(), kMaxSoundSources, "sound sources");
-    const int version = std::max(objects.file_version, sounds.empty() ? 1 : 2);
+    bool own_rooms = false;
+    for (const LevelObject& o : objects.objects) own_rooms |= o.kind == ObjectKind::Light && o.own_room;
+    const int version = std::max({objects.file_version, sounds.empty() ? 1 : 2, own_rooms ? 3 : 1});
     if (version < 1 || version > kItemsFileNewestVersion) fail("the objects ask for items file version " + N(version));
 
     ByteWriter w;
@@ -421,6 +439,22 @@ std::vector<uint8_t> WriteItemsFile(const LevelObjects& objects, const EditorPro
             absolute(o.room, o.x, o.y, o.z, "sound source " + N(int64_t(i) + 1), w);
             w.i16(o.type);
             w.u16(o.flags);
+        }
+    }
+    if (version >= 3) {
+        std::vector<std::array<uint16_t, 2>> own;
+        for (int b = 1; b <= blocks; ++b) {
+            int number = 0;
+            for (const LevelObject& o : objects.objects) {
+                if (o.kind != ObjectKind::Light || o.room != b) continue;
+                ++number;
+                if (o.own_room) own.push_back({uint16_t(b), uint16_t(number)});
+            }
+        }
+        w.u16(uint16_t(own.size()));
+        for (const auto& e : own) {
+            w.u16(e[0]);
+            w.u16(e[1]);
         }
     }
     for (const SectorLink& l : sector_links) {

@@ -3,7 +3,8 @@
 // project and a level kind, and written back in that kind's layout and its own version, field by
 // field. What the editor does not edit (appended floor-data words beyond the triggers, room
 // sprites, each block's flags) is kept, so a file read and written back without a change gives
-// the same bytes. A file is written in version 2 only when it was read so or holds sound sources.
+// the same bytes. A file is written in version 2 only when it was read so or holds sound sources,
+// in version 3 only when it was read so or a light is kept to its own room.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@ namespace vm {
 // The file's versions: 1 starts with the short string "VORLUND" and holds no sound sources; 2
 // starts with the short string "VORLUNDV" and a uint16 version, and carries behind the room
 // blocks a uint16 count of sound sources, each an int16 room (0-based), int32 x, y, z (absolute),
-// uint16 sound number and uint16 flags. Everything else is laid out alike.
-constexpr int kItemsFileNewestVersion = 2;
+// uint16 sound number and uint16 flags. 3 carries behind the sound sources the lights kept to
+// their own rooms: a uint16 count, each a uint16 room block (1-based) and a uint16 light of the
+// block (1-based). Everything else is laid out alike.
+constexpr int kItemsFileNewestVersion = 3;
 constexpr int kSoundSourceEntryBytes = 18;
 // The version of an items file's bytes; 0 when they do not start as an items file. A versioned
 // start with a version this program does not read gives that version.

@@ -204,6 +204,7 @@ ObjectFields FieldsOfSelected(const EditorProject& p, const LevelObjects& object
         f.light_intensity = PageIntensity(v);
         f.light_fade = PageFade(v);
         for (int c = 0; c < 3; ++c) f.light_colour[c] = v.colour[std::size_t(c)];
+        f.light_own_room = o.own_room;
     } else if (o.kind == ObjectKind::Camera) {
         f.camera_flags = o.flags;
     } else if (o.kind == ObjectKind::Static) {
@@ -265,6 +266,7 @@ ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& obje
         std::array<uint8_t, 3> colour;
         for (int c = 0; c < 3; ++c) colour[std::size_t(c)] = uint8_t(std::clamp(fields.light_colour[c], 0, 255));
         if (colour != v.colour) SetLightTailColour(o.light.data(), objects.kind, colour);
+        o.own_room = fields.light_own_room;
     }
     if (o == before) return {};
     objects.objects[std::size_t(state.selected)] = o;

@@ -85,6 +85,7 @@ struct ObjectFields {
     int light_intensity = 0;  // lights: 0..8191 full, the record's value limited to 0..65535
     int light_fade = 0;       // lights: the distance in level units where the light ends
     int light_colour[3] = {255, 255, 255};  // Tomb Raider 3 lights: red, green, blue
+    bool light_own_room = false;  // lights: lights its own room only
     int camera_flags = 0;
     int intensity = 0;        // static meshes: the record's first intensity (Tomb Raider 3: a colour)
     int intensity2 = 0;       // static meshes of Tomb Raider 2: the second

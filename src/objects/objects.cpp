@@ -164,7 +164,7 @@ uint64_t NewObjectId() {
 bool LevelObject::operator==(const LevelObject& o) const {
     return kind == o.kind && room == o.room && x == o.x && y == o.y && z == o.z && type == o.type &&
            angle == o.angle && intensity == o.intensity && intensity2 == o.intensity2 && flags == o.flags &&
-           light == o.light;
+           light == o.light && own_room == o.own_room;
 }
 
 ObjectNumbering NumberingOf(const LevelObjects& objects) {
@@ -315,9 +315,9 @@ LevelObject ObjectOnSector(const LevelObjects& objects, const EditorProject& p, 
             o.intensity2 = WideObjectRecords(objects.kind) ? -1 : 0;  // narrow records have none
             break;
         case ObjectKind::Light:
-            // White, at full strength, fading out over four blocks: it plainly brightens the faces
-            // around it in the view and in the game.
-            o.light = NewLightTail(objects.kind, kFullLightIntensity, 4096);
+            // White, at full strength, fading out over four blocks in every kind: it plainly
+            // brightens the faces around it in the view and in the game.
+            o.light = NewLightTail(objects.kind, kFullLightIntensity, FadeForReach(objects.kind, 4096));
             break;
         case ObjectKind::Camera: break;
         case ObjectKind::Static:

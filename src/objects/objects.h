@@ -70,6 +70,9 @@ struct LevelObject {
     // Light: the record's bytes behind x, y, z as read, its tail (level/light_records.h: 6 used
     // for Tomb Raider 1 and Unfinished Business, 12 for Tomb Raider 2 and 3).
     std::array<uint8_t, kMaxLightTailBytes> light{};
+    // Light: it lights its own room only, not through the room's portals (the items file keeps it
+    // from version 3 on; the light records have no spare bits).
+    bool own_room = false;
     // Which object this is: every object made gets its own, a copy keeps it, and so do edits, undo
     // and redo. Trigger numbers kept apart from the objects (clipboards) find their objects by it.
     // Not compared: two objects with the same fields are equal.
@@ -110,8 +113,9 @@ struct LevelObjects {
     // items file writes floor_data and links as read while they still give these lists, so an
     // unedited file comes back byte for byte; otherwise it encodes the lists anew.
     std::vector<SectorTriggers> triggers;
-    // The items file's version: 1 the original layout, 2 with sound sources. Kept from the file
-    // read, so a file read is written back in its own version; sound sources need 2.
+    // The items file's version: 1 the original layout, 2 with sound sources, 3 with lights kept to
+    // their own rooms. Kept from the file read, so a file read is written back in its own
+    // version; sound sources need 2, a light kept to its room 3.
     int file_version = 1;
 
     bool operator==(const LevelObjects&) const = default;

@@ -51,6 +51,7 @@ std::vector<uint8_t> EncodeObjects(const LevelObjects& o) {
         w.Put(x.x), w.Put(x.y), w.Put(x.z);
         w.Put(x.type), w.Put(x.angle), w.Put(x.intensity), w.Put(x.intensity2), w.Put(x.flags);
         w.Put(x.light);
+        w.Put<uint8_t>(x.own_room);
         w.Put(x.id);
     }
     w.Put<uint32_t>(uint32_t(o.floor_data.size()));
@@ -111,6 +112,7 @@ LevelObjects DecodeObjects(const std::vector<uint8_t>& bytes) {
         x.type = r.Get<int16_t>(), x.angle = r.Get<int16_t>();
         x.intensity = r.Get<int16_t>(), x.intensity2 = r.Get<int16_t>(), x.flags = r.Get<uint16_t>();
         r.Get(x.light);
+        x.own_room = r.Get<uint8_t>() != 0;
         x.id = r.Get<uint64_t>();
     }
     o.floor_data.resize(count());

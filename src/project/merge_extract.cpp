@@ -19,6 +19,8 @@ RoomTransfer ExtractRooms(const EditorProject& p, int first, int last, EditorPro
     image.meshes_file_path = p.meshes_file_path;
     image.script_file_path = p.script_file_path;
     image.output_level_path = p.output_level_path;
+    image.lighting_flags = p.lighting_flags;
+    image.occlusion_percent = p.occlusion_percent;
     image.current_room = 1;
     image.room_count = uint8_t(last - first + 1);
     for (int k = 1; k <= image.room_count; ++k) {

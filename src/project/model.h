@@ -116,6 +116,12 @@ struct EditorProject {
     ShortString<100> output_level_path;
     uint8_t current_room;
     uint8_t room_count;
+    // How the build lights the rooms (the build dialog's lighting), kept in the first two of the
+    // file's closing bytes, which are 0 in files without it: kLighting... bits, and the ambient
+    // occlusion's strength in percent (0: the default). Before the rooms, so that the history's
+    // head takes them with the texts.
+    uint8_t lighting_flags;
+    uint8_t occlusion_percent;
     EditorRoom rooms[kMaxRooms];
 
     // Room n (1-based). n must be 1..128.
@@ -126,6 +132,11 @@ struct EditorProject {
     EditorRoom& current() { return rooms[current_room > 0 ? current_room - 1 : 0]; }
     const EditorRoom& current() const { return rooms[current_room > 0 ? current_room - 1 : 0]; }
 };
+
+// The project's lighting_flags.
+constexpr uint8_t kLightingShadows = 1;    // hard shadows
+constexpr uint8_t kLightingOwnRooms = 2;   // lights do not reach through portals
+constexpr uint8_t kLightingOcclusion = 4;  // ambient occlusion
 
 static_assert(std::is_trivially_copyable_v<EditorProject>);
 static_assert(std::is_trivially_copyable_v<EditorRoom>);

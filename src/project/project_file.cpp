@@ -210,7 +210,9 @@ void Decode(ByteReader& r, int version, EditorProject& p) {
     p.current_room = r.u8();
     p.room_count = r.u8();
     for (int i = 0; i < p.room_count; ++i) GetRoom(r, p.rooms[i]);
-    r.skip(kClosingZeros);
+    p.lighting_flags = r.u8();
+    p.occlusion_percent = r.u8();
+    r.skip(kClosingZeros - 2);
 }
 
 bool MagicMatches(const uint8_t* magic) {
@@ -266,7 +268,11 @@ std::vector<uint8_t> EncodeProject(const EditorProject& p) {
     w.u8(p.current_room);
     w.u8(p.room_count);
     for (int i = 0; i < p.room_count && i < kMaxRooms; ++i) PutRoom(w, p.rooms[i]);
-    w.zeros(kClosingZeros);
+    // The build's lighting, all 0 (as the closing bytes always were) while it is as a new
+    // project has it.
+    w.u8(p.lighting_flags);
+    w.u8(p.occlusion_percent);
+    w.zeros(kClosingZeros - 2);
     return std::move(w.data());
 }
 

@@ -1,9 +1,11 @@
 #include "build_dialog.h"
 
-#include <QCoreApplication>
+#include <cmath>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "compile/build_report.h"
@@ -142,8 +145,20 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     Occlusion = new QCheckBox(tr("Okluzja otoczenia"), lighting);
     Occlusion->setObjectName(QStringLiteral("Occlusion"));
     Occlusion->setToolTip(tr("Przyciemnia wierzchołki w kątach i przy ścianach: im mniej otwarte otoczenie w promieniu bloku, tym ciemniej"));
+    OcclusionStrength = new QSpinBox(lighting);
+    OcclusionStrength->setObjectName(QStringLiteral("OcclusionStrength"));
+    OcclusionStrength->setRange(1, 100);
+    OcclusionStrength->setSuffix(QStringLiteral(" %"));
+    OcclusionStrength->setValue(int(std::lround(kDefaultOcclusion * 100)));
+    OcclusionStrength->setEnabled(false);
+    OcclusionStrength->setToolTip(tr("Siła okluzji: o ile najwyżej ciemnieje wierzchołek zamknięty ze wszystkich stron"));
+    connect(Occlusion, &QCheckBox::toggled, OcclusionStrength, &QWidget::setEnabled);
+    auto* strength_label = new QLabel(tr("Siła:"), lighting);
+    strength_label->setBuddy(OcclusionStrength);
     lighting_row->addWidget(Shadows);
     lighting_row->addWidget(Occlusion);
+    lighting_row->addWidget(strength_label);
+    lighting_row->addWidget(OcclusionStrength);
     lighting_row->addWidget(ThroughPortals);
     lighting_row->addStretch(1);
 
@@ -186,6 +201,7 @@ void TForm7::Search(QLineEdit* box, const QString& caption, const char* filter, 
 }
 
 bool TForm7::Run(EditorProject& project) {
+    LoadLighting(project);
     const bool ok = exec() == QDialog::Accepted;
     StoreTexts(project);
     return ok;
@@ -196,9 +212,26 @@ void TForm7::LoadTexts(const EditorProject& project) {
         boxes_[i]->setText(Utf8(Cp1250ToUtf8(ProjectText(project, i))));
         warned_[i].clear();
     }
+    LoadLighting(project);
+}
+
+void TForm7::LoadLighting(const EditorProject& project) {
+    BuildHooks hooks;
+    ProjectLightingHooks(project, hooks);
+    Shadows->setChecked(hooks.light_shadows);
+    ThroughPortals->setChecked(hooks.light_through_portals);
+    Occlusion->setChecked(hooks.light_occlusion > 0);
+    OcclusionStrength->setValue(int(std::lround(ProjectOcclusionStrength(project) * 100)));
 }
 
 void TForm7::StoreTexts(EditorProject& project) {
+    project.lighting_flags = uint8_t((Shadows->isChecked() ? kLightingShadows : 0) |
+                                     (ThroughPortals->isChecked() ? 0 : kLightingOwnRooms) |
+                                     (Occlusion->isChecked() ? kLightingOcclusion : 0));
+    // The strength stays unset (the default) until it is changed from it.
+    const double strength = OcclusionStrength->value() / 100.0;
+    if (project.occlusion_percent != 0 || std::abs(strength - kDefaultOcclusion) > 1e-9)
+        SetProjectOcclusionStrength(project, strength);
     QStringList losses;
     for (int i = 0; i < 7; ++i) {
         const QString text = boxes_[i]->text();

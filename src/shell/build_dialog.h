@@ -15,6 +15,7 @@ class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace vm::shell {
 
@@ -41,11 +42,12 @@ public:
     QLineEdit* Edit5 = nullptr;  // "Ust. przedmiotów": items file
     QLineEdit* Edit6 = nullptr;  // "Ust. świateł/tekstur": meshes file
     QLineEdit* Edit7 = nullptr;  // "Pliki skryptów": script file
-    // How the build lights the rooms (kept while the editor runs): hard shadows, and lights that
-    // reach through their rooms' portals.
+    // How the build lights the rooms (kept in the project with its texts): hard shadows, lights
+    // that reach through their rooms' portals, ambient occlusion and its strength.
     QCheckBox* Shadows = nullptr;         // "Cienie"
     QCheckBox* ThroughPortals = nullptr;  // "Światła przez przejścia"
     QCheckBox* Occlusion = nullptr;       // "Okluzja otoczenia"
+    QSpinBox* OcclusionStrength = nullptr;  // "Siła": its strength in percent
     QPushButton* Button1 = nullptr;  // "Buduj level"
     QPushButton* Button2 = nullptr;  // "Odwołaj"
     // The "Szukaj" buttons beside the base level, items, meshes, script and output boxes.
@@ -58,16 +60,19 @@ public:
     // Shows the dialog modally; when it closes, its texts go into the project. True when it was
     // closed with "Buduj level".
     bool Run(EditorProject& project);
-    // Fills the boxes from the project's seven texts (after a project was opened).
+    // Fills the boxes from the project's seven texts and the lighting switches from its lighting
+    // (after a project was opened).
     void LoadTexts(const EditorProject& project);
     // Stores the boxes' texts into the project, each cut to its field, and tells the user about a
-    // text the project file cannot keep whole (once for each such text).
+    // text the project file cannot keep whole (once for each such text); the lighting switches too.
     void StoreTexts(EditorProject& project);
     // The file texts of the boxes, as typed.
     BuildFiles Files() const;
 
 private:
     void Search(QLineEdit* box, const QString& caption, const char* filter, bool save);
+    // Sets the lighting switches from the project's lighting.
+    void LoadLighting(const EditorProject& project);
 
     std::array<QLineEdit*, 7> boxes_{};      // in the order of the project's texts
     std::array<QString, 7> warned_;          // texts already reported as not fitting

@@ -99,6 +99,9 @@ QStringList KeyGuideLines() {
         QT_TRANSLATE_NOOP("TForm6", " Pomieszczenie bez świateł wygląda tak ciemno, jak w grze. Nowe światło: pełna jasność"),
         QT_TRANSLATE_NOOP("TForm6", " (8191), zanik 4096 (cztery bloki) - wyraźnie rozjaśnia ściany wokół. Zaznaczone światło"),
         QT_TRANSLATE_NOOP("TForm6", " pokazuje swój zasięg: okręgi o promieniu zaniku w jego kolorze."),
+        QT_TRANSLATE_NOOP("TForm6", " Tomb Raider 3 mierzy zanik ćwiartką odległości: tam nowe światło ma zanik 1024 (też cztery bloki)."),
+        QT_TRANSLATE_NOOP("TForm6", " Światło sięga przez przejścia do sąsiednich pomieszczeń (bez „tylko to pomieszczenie”);"),
+        QT_TRANSLATE_NOOP("TForm6", " cienie i okluzja otoczenia - tak, jak je ustawia okno budowy levelu i zapisuje projekt."),
         QT_TRANSLATE_NOOP("TForm6", "W polu tekstowym lub liczbowym klawisze edycji (CTRL+Z...) działają w tym polu."),
     };
     QStringList out;

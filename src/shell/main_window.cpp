@@ -307,6 +307,9 @@ void TForm1::SyncScene() {
     scene.objects_kind = objects_.level.kind;
     scene.light_objects = &objects_.level;
     scene.lighting = lighting_shown_ ? view::kLightingComputed : view::kLightingFlat;
+    BuildHooks build_lighting;
+    LightingHooks(build_lighting);
+    scene.light_options = LightingOfBuild(build_lighting);
     scene.selected_object = object_state_.selected;
     // The textured mode draws items as the base level's models when the objects follow its layout.
     scene.models = level_->kind >= 1 && level_->kind == objects_.level.kind ? level_.get() : nullptr;

@@ -343,6 +343,8 @@ private:
     void UpdateRecentMenu();
     // The scene's copy of the editing state, from State().
     void SyncScene();
+    // The project's lighting (the build dialog's switches) into the build's hooks.
+    void LightingHooks(BuildHooks& hooks) const;
     // Redraws the view when the result asks for it: what `parts` (kRedraw* bits) names is drawn anew.
     void Redraw(unsigned parts = kRedrawAll);
     // Picks at the last mouse position the viewport saw; the sector number, 0 or 999 (or an

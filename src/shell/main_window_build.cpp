@@ -35,14 +35,18 @@ BuildTools& TForm1::Build() {
 void TForm1::StoreBuildTexts() { Build().Form7->StoreTexts(Project()); }
 void TForm1::ShowBuildTexts() { Build().Form7->LoadTexts(Project()); }
 
+void TForm1::LightingHooks(BuildHooks& hooks) const { ProjectLightingHooks(*project_, hooks); }
+
 void TForm1::BuildLevel1Click() { RunBuild(true, true, std::nullopt, nullptr); }
 
 bool TForm1::RunBuild(bool ask, bool show_report, const std::optional<LaraOverride>& lara, std::string* output) {
     BuildTools& tools = Build();
     if (ask) {
         const bool confirmed = tools.Form7->Run(Project());
-        // The dialog's texts went into the project: a step of their own.
+        // The dialog's texts went into the project: a step of their own. The lit view follows
+        // its lighting switches.
         RecordStep();
+        SyncScene();
         if (!confirmed) return false;
     }
     if (!ObjectsSavedForBuild()) return false;
@@ -80,9 +84,7 @@ bool TForm1::RunBuild(bool ask, bool show_report, const std::optional<LaraOverri
         hooks.base_level_failed = [this](const std::string&) { AfterBaseLevelFailed(); };
         hooks.run_script = script::ScriptBuildStep(tools.script);
         hooks.lara_override = lara;
-        hooks.light_shadows = tools.Form7->Shadows->isChecked();
-        hooks.light_through_portals = tools.Form7->ThroughPortals->isChecked();
-        hooks.light_occlusion = tools.Form7->Occlusion->isChecked() ? kDefaultOcclusion : 0.0;
+        LightingHooks(hooks);
         result = vm::BuildLevel(Project(), Level(), Session(), files, tools.data_dir, hooks);
     }
     if (result.written) NoteBuild(files.output);

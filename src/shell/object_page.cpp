@@ -115,10 +115,14 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
         colour->addWidget(LightColour[c]);
     }
     grid->addLayout(colour, 5, 0, 1, 3);
+    LightOwnRoom = new QCheckBox(tr("tylko to pomieszczenie"));
+    LightOwnRoom->setObjectName(QStringLiteral("LightOwnRoom"));
+    LightOwnRoom->setToolTip(tr("Światło oświetla tylko swoje pomieszczenie, nie sięga przez przejścia do sąsiednich"));
+    grid->addWidget(LightOwnRoom, 6, 0, 1, 3);
     CameraFlags = new SpinEdit(0, 65535, 0);
     CameraFlags->setToolTip(tr("Flagi kamery"));
-    grid->addWidget(new QLabel(tr("Flagi")), 6, 0);
-    grid->addWidget(CameraFlags, 6, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Flagi")), 7, 0);
+    grid->addWidget(CameraFlags, 7, 1, 1, 2);
     v->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
@@ -160,7 +164,8 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     for (SpinEdit* s : {AngleEdit, HeightEdit, LightIntensity, LightFade, LightColour[0], LightColour[1], LightColour[2],
                         CameraFlags})
         connect(s, &SpinEdit::valueChanged, this, [this] { FieldsEdited(); });
-    for (QCheckBox* c : {Invisible, ClearBody, Activation[0], Activation[1], Activation[2], Activation[3], Activation[4]})
+    for (QCheckBox* c :
+         {Invisible, ClearBody, Activation[0], Activation[1], Activation[2], Activation[3], Activation[4], LightOwnRoom})
         connect(c, &QCheckBox::toggled, this, [this] { FieldsEdited(); });
     connect(PlaceButton, &QPushButton::clicked, this, [this] { main_->PlaceObjectClick(); });
     connect(DeleteButton, &QPushButton::clicked, this, [this] { main_->DeleteObjectClick(); });
@@ -235,6 +240,7 @@ void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int select
     LightIntensity->setValue(f.light_intensity);
     LightFade->setValue(f.light_fade);
     for (int c = 0; c < 3; ++c) LightColour[c]->setValue(f.light_colour[c]);
+    LightOwnRoom->setChecked(f.light_own_room);
     CameraFlags->setValue(f.camera_flags);
     const bool any = selected >= 0;
     const bool item = any && selected_kind == int(ObjectKind::Item);
@@ -247,6 +253,7 @@ void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int select
     LightIntensity->setEnabled(any && light.reach);
     LightFade->setEnabled(any && light.reach);
     for (SpinEdit* s : LightColour) s->setEnabled(any && light.colour);
+    LightOwnRoom->setEnabled(any && light.reach);
     CameraFlags->setEnabled(any && selected_kind == int(ObjectKind::Camera));
     DeleteButton->setEnabled(any);
     showing_ = false;
@@ -263,6 +270,7 @@ ObjectFields ObjectPage::Fields() const {
     f.light_intensity = LightIntensity->value();
     f.light_fade = LightFade->value();
     for (int c = 0; c < 3; ++c) f.light_colour[c] = LightColour[c]->value();
+    f.light_own_room = LightOwnRoom->isChecked();
     f.camera_flags = CameraFlags->value();
     return f;
 }

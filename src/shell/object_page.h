@@ -53,6 +53,7 @@ public:
     QCheckBox* Activation[5];
     SpinEdit *LightIntensity, *LightFade;
     SpinEdit* LightColour[3];  // Tomb Raider 3 lights
+    QCheckBox* LightOwnRoom;   // "tylko to pomieszczenie": the light does not reach through portals
     SpinEdit* CameraFlags;
     QPushButton *PlaceButton, *DeleteButton;
     QCheckBox* HideObjects;

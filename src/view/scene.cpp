@@ -231,14 +231,25 @@ uint64_t tr_scene::SegmentKey(int segment) {
             k << int64_t(solid_texture) << int64_t(lighting) << id(light_objects) << int64_t(objects_kind);
             if (segment == kSegRoom) k << int64_t(first_column) << int64_t(first_row);
             else k << int64_t(neighbour_room);
-            // The lights that light the room's faces, as the faces take them.
+            // The lights that light the room's faces: its own and those of the rooms its portal
+            // views open on, and how the build lights.
             const int n = segment == kSegRoom ? current_room : neighbour_room;
             if (n > 0 && n <= kMaxRooms && n <= project->room_count) {
-                PrepareLights(draw_mode, project->room(n), n);
-                k << int64_t(lit_);
-                for (const PointLight& l : lights_) k << l.x << l.y << l.z << l.intensity << l.fade << l.r << l.g << l.b;
-                lights_.clear();
-                lit_ = kLightingNone;
+                k << int64_t(light_options.shadows) << int64_t(light_options.through_portals) << light_options.occlusion;
+                auto lights_of = [&](int m) {
+                    if (!light_objects || m < 1 || m > project->room_count) return;
+                    const RoomOrigin origin = OriginOfRoom(project->room(m));
+                    for (const LevelObject& o : light_objects->objects) {
+                        if (o.kind != ObjectKind::Light || o.room != m) continue;
+                        const PointLight l = LightOfObject(o, objects_kind, origin);
+                        k << int64_t(m) << l.x << l.y << l.z << l.intensity << l.fade << l.r << l.g << l.b
+                          << int64_t(o.own_room);
+                    }
+                };
+                lights_of(n);
+                const EditorRoom& m = project->room(n);
+                const int views = std::clamp(int(m.num_portal_views), 0, kMaxPortalViews);
+                for (int v = 0; v < views && light_options.through_portals; ++v) lights_of(m.portal_views[v].room);
             }
             break;
         }
@@ -391,7 +402,7 @@ void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
         // The face's front, for the lights: outward from the sector for walls, up for a floor
         // and down for a ceiling; in level coordinates (y and z turned over).
         double normal[3] = {0, 0, 0};
-        if (lit && lit_ == kLightingComputed && !lights_.empty()) {
+        if (lit && lit_ == kLightingComputed && !lights_.empty() && !vertex_lights_.compiled) {
             static constexpr double kOut[5][3] = {{0, 0, 1}, {0, 0, -1}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}};
             double e1[3], e2[3], n[3];
             for (int i = 0; i < 3; ++i) e1[i] = v[2][i] - v[0][i], e2[i] = v[3][i] - v[1][i];
@@ -405,10 +416,19 @@ void tr_scene::DrawSectorBox(const SectorBox& b, double x, double y, double z) {
             if (len > 0) normal[0] = sign * n[0] / len, normal[1] = -sign * n[1] / len, normal[2] = -sign * n[2] / len;
         }
         const bool per_vertex = normal[0] != 0 || normal[1] != 0 || normal[2] != 0;
+        const bool built = lit && lit_ == kLightingComputed && vertex_lights_.compiled;
         for (const double* p : v) {
-            if (per_vertex) {
+            if (built || per_vertex) {
                 const double at[3] = {p[0] * 1024.0, (32.0 - p[1]) * 1024.0, -p[2] * 1024.0};
-                shade(LightsAt(lights_, at, normal));
+                const VertexLight* vl =
+                    built ? vertex_lights_.Find(std::llround(at[0]), std::llround(at[1]), std::llround(at[2]), b.ceiling_side)
+                          : nullptr;
+                if (vl) {
+                    const LightColour k = GameBrightness(objects_kind, *vl);
+                    colour(k.r / 2, k.g / 2, k.b / 2);
+                } else {
+                    shade(per_vertex ? LightsAt(lights_, at, normal) : LightColour{});
+                }
             }
             if (textured) {
                 double s, t;
@@ -772,6 +792,7 @@ void tr_scene::DoubledTexels(bool on) {
 
 void tr_scene::PrepareLights(uint8_t mode, const EditorRoom& room, int room_number) {
     lights_.clear();
+    vertex_lights_ = {};
     lit_ = mode == kDrawWireframe || picking_ ? kLightingNone : lighting;
     if (lit_ != kLightingComputed) return;
     if (!light_objects) {
@@ -784,8 +805,13 @@ void tr_scene::PrepareLights(uint8_t mode, const EditorRoom& room, int room_numb
         const PointLight l = LightOfObject(o, objects_kind, origin);
         if (l.intensity > 0 && l.fade > 0) lights_.push_back(l);
     }
-    // A room without lights shows its faces' own values, as it builds.
-    if (lights_.empty()) lit_ = kLightingFlat;
+    // The vertices as the build lights them: through doorways, with shadows and occlusion where
+    // the build has them, a vertex its faces share at the mean of theirs.
+    vertex_lights_ = ProjectRoomVertexLights(*project, *light_objects, room_number, objects_kind, light_options);
+    ++rooms_relit;
+    // A room that does not compile: its own lights at each face's corners, a room without lights
+    // at its faces' own values.
+    if (!vertex_lights_.compiled && lights_.empty()) lit_ = kLightingFlat;
 }
 
 void tr_scene::CenterOnRoom() {

@@ -101,6 +101,11 @@ public:
     // faces' own values).
     uint8_t lighting = kLightingNone;
     const LevelObjects* light_objects = nullptr;
+    // How the build will light the rooms (shadows, light through portals, occlusion): lit with
+    // computed light, each vertex shows what the build writes for it.
+    LightingOptions light_options = {false, true, 0.0};
+    // How many rooms the preview lit from the build's lighting (a count for measurements).
+    int rooms_relit = 0;
 
     void DrawWireframe(int room, int neighbour) { DrawFrame(kDrawWireframe, room, neighbour); }
     void DrawSolid(int room, int neighbour) { DrawFrame(kDrawSolid, room, neighbour); }
@@ -178,6 +183,9 @@ private:
     void LightRange(double x, double y, double z, const LightValues& light);
     std::vector<PointLight> lights_;
     uint8_t lit_ = kLightingNone;
+    // The built vertex light of the room being drawn (kLightingComputed); faces it lacks take
+    // lights_ at their own corners.
+    RoomVertexLights vertex_lights_;
 
     bool quads_open_ = false;
     bool picking_ = false;

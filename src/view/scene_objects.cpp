@@ -246,8 +246,8 @@ void tr_scene::DrawSelection(const EditorRoom& room, int room_number) {
 
 void tr_scene::LightRange(double x, double y, double z, const LightValues& light) {
     // How far the light reaches: a circle of its fade in each of the three planes through it.
-    if (light.sun || light.fade <= 0) return;
-    const double r = double(light.fade) / 1024.0;
+    const double r = LightReach(light, objects_kind) / 1024.0;
+    if (r <= 0) return;
     glColor3ub(light.colour[0], light.colour[1], light.colour[2]);
     constexpr int kSteps = 48;
     for (int plane = 0; plane < 3; ++plane) {

@@ -90,6 +90,39 @@ TEST(CliBuild, OcclusionDarkensTheRoomsAndIsOffUnlessAsked) {
     EXPECT_GT(darker, 0);
 }
 
+// The lighting the project keeps (the build dialog's) applies to a build from the command line;
+// --occlusion=S sets the strength over it, and a strength outside 0 .. 1 is a usage error.
+TEST(CliBuild, TheProjectsLightingAppliesAndOcclusionTakesAStrength) {
+    CliSetup s;
+    auto run = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = {"build", s.project_path, "-o", s.dir.file("o.tr2"), "--data-dir", s.data()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunCli(args);
+    };
+    Outcome o = run({"--occlusion=0.3"});
+    ASSERT_EQ(o.code, 0) << o.err << o.out;
+    EXPECT_TRUE(Has(o.out, ", no shadows, through portals, ambient occlusion 0.30\n")) << o.out;
+    const std::vector<uint8_t> weak = ReadWholeFile(s.dir.file("o.tr2"));
+    ASSERT_EQ(run({"--occlusion"}).code, 0);
+    EXPECT_NE(ReadWholeFile(s.dir.file("o.tr2")), weak);
+    for (const char* bad : {"--occlusion=2", "--occlusion=-0.5", "--occlusion=x", "--occlusion=", "--occlusion=0.5x"}) {
+        o = run({bad});
+        EXPECT_EQ(o.code, 2) << bad;
+        EXPECT_TRUE(Has(o.err, "--occlusion=S takes a strength from 0 (off) to 1")) << bad << o.err;
+    }
+    // The project's own lighting: shadows, own rooms, occlusion at 30 percent.
+    auto p = NewProject();
+    ASSERT_EQ(OpenProject(s.project_path, *p), OpenResult::Opened);
+    p->lighting_flags = kLightingShadows | kLightingOwnRooms | kLightingOcclusion;
+    p->occlusion_percent = 30;
+    SaveProject(*p, s.project_path);
+    o = run({});
+    ASSERT_EQ(o.code, 0) << o.err << o.out;
+    EXPECT_TRUE(Has(o.out, ", hard shadows, each light in its own room, ambient occlusion 0.30\n")) << o.out;
+    o = run({"--occlusion=0.8"});
+    EXPECT_TRUE(Has(o.out, ", hard shadows, each light in its own room, ambient occlusion 0.80\n")) << o.out;
+}
+
 TEST(CliBuild, OptionsReplaceTheProjectsTexts) {
     CliSetup s(false);
     test::WriteBaseLevel(kKindTr1, s.dir.file("base.phd"));

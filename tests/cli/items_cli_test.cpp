@@ -74,6 +74,15 @@ TEST_F(CliItems, ListsItemsLightsAndCameras) {
         "static meshes:\n"
         "sound sources:\n";
     EXPECT_EQ(r.out, expected);
+
+    // A light kept to its own room says so.
+    for (LevelObject& x : o.objects) x.own_room = x.kind == ObjectKind::Light;
+    SaveItemsFileObjects(items, o, *p, kKindTr2);
+    const test::Outcome kept = RunCli({"items", project_path});
+    ASSERT_EQ(kept.code, 0) << kept.err;
+    EXPECT_NE(kept.out.find("1  room 2  column 2 row 2  height 1536  intensity 8191  fade 4096  own room only\n"),
+              std::string::npos)
+        << kept.out;
 }
 
 // Tomb Raider 3 lights are listed with their intensity and fade (a point light's 32-bit words at

@@ -212,5 +212,33 @@ TEST_F(CliRender, TheItemsFilesLightsLightTheRoom) {
     EXPECT_GT(dark_left, 0);
 }
 
+// The picture lights the room as the project's lighting builds it: with its ambient occlusion on,
+// the grey faces come out darker than without it (and lit by the same light otherwise).
+TEST_F(CliRender, TheProjectsLightingLightsThePicture) {
+    const std::string base = dir.file("base.phd"), items = dir.file("lit.itm");
+    WriteFileReplacing(base, test::MakeLevelFixture(kKindTr1).bytes);
+    LevelObjects o;
+    o.kind = kKindTr1;
+    ASSERT_TRUE(PlaceObject(o, *p, ObjectOnSector(o, *p, ObjectKind::Light, 1, 5, 5)).done);
+    SaveItemsFileObjects(items, o, *p, kKindTr1);
+    auto grey_sum = [&](uint8_t flags) {
+        p->lighting_flags = flags;
+        p->occlusion_percent = 100;
+        SaveProject(*p, project);
+        const std::string png = dir.file("lit.png");
+        Outcome out = RunCli({"render", project, "1", png, "--mode", "solid", "--size", "320x240", "--items", items,
+                              "--base", base});
+        EXPECT_EQ(out.code, 0) << out.err;
+        const test::Picture pic = test::DecodePng(ReadWholeFile(png));
+        long sum = 0;
+        for (std::size_t i = 0; i + 2 < pic.rgb.size(); i += 3)
+            if (pic.rgb[i] == pic.rgb[i + 1] && pic.rgb[i] == pic.rgb[i + 2]) sum += pic.rgb[i];
+        return sum;
+    };
+    const long plain = grey_sum(0), occluded = grey_sum(kLightingOcclusion);
+    EXPECT_GT(plain, 0);
+    EXPECT_LT(occluded, plain * 95 / 100);
+}
+
 }  // namespace
 }  // namespace vm

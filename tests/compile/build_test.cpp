@@ -407,7 +407,7 @@ TEST(BuildLevel, ItemsFileLightsLightTheirRoomOnly) {
             StoreU32(rec + 8, uint32_t(room.z + 1536));
             if (kind == kKindTr3) {
                 rec[12] = rec[13] = rec[14] = 255, rec[15] = 0;
-                StoreU32(rec + 16, 8191), StoreU32(rec + 20, 4096);
+                StoreU32(rec + 16, 8191), StoreU32(rec + 20, 1024);  // reaches 4 times its fade
             } else if (kind == kKindTr2) {
                 StoreU16(rec + 12, 8191), StoreU16(rec + 14, 8191), StoreU32(rec + 16, 4096), StoreU32(rec + 20, 4096);
             } else {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "compile/floor_boxes.h"
+#include "compile/side_files.h"
+#include "objects/items_file.h"
 #include "project/doorway.h"
 #include "project/room_grid.h"
 #include "project/binio.h"
@@ -49,9 +51,10 @@ std::vector<uint8_t> PointTail(int kind, uint16_t intensity, uint32_t fade, std:
     return Cat({B16(intensity), B32(fade)});
 }
 
-void AddLight(TrRoom& room, int kind, int32_t x, int32_t y, int32_t z, uint16_t intensity, uint32_t fade,
+// A point light reaching `reach` level units (the record's fade: a quarter of it in Tomb Raider 3).
+void AddLight(TrRoom& room, int kind, int32_t x, int32_t y, int32_t z, uint16_t intensity, uint32_t reach,
               std::array<uint8_t, 3> colour = {255, 255, 255}) {
-    AddRecord(room, kind, x, y, z, PointTail(kind, intensity, fade, colour));
+    AddRecord(room, kind, x, y, z, PointTail(kind, intensity, FadeForReach(kind, reach), colour));
 }
 
 // A dark room (flat light 28) of 8 x 8 sectors, its outer ring solid, 3 blocks high, compiled and
@@ -151,7 +154,8 @@ TEST(Lighting, LitVertexKeepsFlatValuesAndAddsTheLights) {
 // six blocks.
 struct RoomsWithDoorway {
     CompiledProject c;
-    explicit RoomsWithDoorway(int kind) : c(kind) {
+    // pillar_room: a wall sector at (pillar_column, rows 4 and 5) of that room (0 none).
+    explicit RoomsWithDoorway(int kind, int pillar_room = 0, int pillar_column = 0) : c(kind) {
         for (int n = 1; n <= 2; ++n) {
             c.project->room_count = uint8_t(n);
             InitRoomGrid(*c.project, n, 8, 8, 32, 3);
@@ -166,6 +170,11 @@ struct RoomsWithDoorway {
         c.project->current_room = 1;
         const CommandResult made = MakeDoorway(*c.project, {SectorIndex(8, 8, 4), 2, 0});
         EXPECT_EQ(made.message, "");
+        if (pillar_room > 0)
+            for (int row : {4, 5}) {
+                TrSector& t = Tr(c.project->room(pillar_room), pillar_column, row);
+                t.floor = t.ceiling;
+            }
         c.Compile();
         NormalizeLevelTables(*c.level);
         TrRoom& one = c.level->rooms[0];
@@ -209,6 +218,100 @@ TEST(Lighting, ALightReachesThroughAPortalOutToItsFade) {
         // Room 1 lights as it did without the option.
         for (int i = 0; i < own.room(1).num_vertices; ++i)
             EXPECT_EQ(own.room(1).vertices8[std::size_t(i)].lighting, through.room(1).vertices8[std::size_t(i)].lighting);
+    }
+}
+
+// With shadows, light through a doorway is hidden by the faces of either room: a pillar in the
+// light's room between it and the doorway, or one in the lit room between the doorway and the
+// floor; without a pillar the same floor is lit.
+TEST(Lighting, ShadowsThroughAPortalStopAtTheWallsOfEitherRoom) {
+    struct Case {
+        const char* name;
+        int pillar_room, pillar_column;  // 0: none
+        int column, row;                 // room 2's floor corner looked at
+        bool lit;
+    };
+    // The light stands at x = 15.5 blocks (room 1's column 6), the doorway at x = 17.
+    const Case cases[] = {
+        {"no pillar, behind the doorway", 0, 0, 3, 4, true},
+        {"no pillar, further on", 0, 0, 5, 4, true},
+        {"pillar in the light's room at x = 16..17", 1, 7, 3, 4, false},
+        {"pillar in the lit room at x = 18..19", 2, 3, 5, 4, false},
+        {"pillar in the lit room, a corner before it", 2, 3, 2, 4, true},
+    };
+    for (int kind : {kKindTr1, kKindTr3}) {
+        for (const Case& cs : cases) {
+            SCOPED_TRACE(std::string(cs.name) + ", kind " + std::to_string(kind));
+            RoomsWithDoorway d(kind, cs.pillar_room, cs.pillar_column);
+            LightLevel(*d.c.level, {true, true});
+            const int word = d.FloorWord(2, cs.column, cs.row);
+            ASSERT_NE(word, -1);
+            if (cs.lit) EXPECT_LT(word, 28 << 8);
+            else EXPECT_EQ(word, 28 << 8);
+        }
+    }
+}
+
+// A light kept to its own room (the items file's version 3 names it) lights its room as before
+// and nothing through the doorway; its room's other lights still reach through.
+TEST(Lighting, ALightKeptToItsRoomStopsAtThePortal) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        RoomsWithDoorway free(kind), kept(kind);
+        kept.room(1).own_room_lights = 1;  // its one light
+        LightLevel(*free.c.level, {false, true});
+        const LightingSummary s = LightLevel(*kept.c.level, {false, true});
+        EXPECT_EQ(s.rooms_lit, 1);
+        ASSERT_LT(free.FloorWord(2, 3, 4), 28 << 8);
+        EXPECT_EQ(kept.FloorWord(2, 3, 4), 28 << 8);
+        for (int i = 0; i < free.room(1).num_vertices; ++i)
+            EXPECT_EQ(free.room(1).vertices8[std::size_t(i)].lighting, kept.room(1).vertices8[std::size_t(i)].lighting);
+    }
+}
+
+// The items file's lights kept to their rooms reach the build's rooms: bit i for light i of the
+// block, set again by every file read.
+TEST(Lighting, TheItemsFileNamesTheLightsKeptToTheirRooms) {
+    RoomsWithDoorway d(kKindTr2);
+    LevelObjects objects;
+    objects.kind = kKindTr2;
+    for (int i = 0; i < 3; ++i) {
+        LevelObject l;
+        l.kind = ObjectKind::Light;
+        l.room = 2;
+        l.x = 2048 + 1024 * i;
+        l.z = 2048;
+        l.y = -1024;
+        l.light = NewLightTail(kKindTr2, 8191, 2048);
+        l.own_room = i != 1;
+        objects.objects.push_back(l);
+    }
+    d.room(1).own_room_lights = 0x7FFF;
+    ASSERT_EQ(ApplyItemsFile(WriteItemsFile(objects, *d.c.project, kKindTr2, "k.itm"), "k.itm", *d.c.level), kItemsDone);
+    EXPECT_EQ(d.room(2).num_lights, 3);
+    EXPECT_EQ(d.room(2).own_room_lights, 0b101);
+    EXPECT_EQ(d.room(1).own_room_lights, 0);  // its block holds no light kept to it
+}
+
+// Tomb Raider 3 measures a quarter of the distance against a light's fade (as the game lights
+// items): a record's fade of 1024 reaches 4096 there and 1024 in the other kinds; a new light
+// reaches four blocks in every kind.
+TEST(Lighting, ATombRaider3FadeReachesFourTimesAsFar) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        SCOPED_TRACE(kind);
+        DarkRoom d(kind);
+        AddRecord(d.room(), kind, d.X(1), DarkRoom::kFloorY - 512, d.Z(4), PointTail(kind, 8191, 1024));
+        ASSERT_TRUE(LightRoom(d.room(), kind));
+        // Grid line 4 lies three blocks from the light along the floor (and half a block below it).
+        if (kind == kKindTr3) EXPECT_LT(d.Word(4, 4), 28 << 8);
+        else EXPECT_EQ(d.Word(4, 4), 28 << 8);
+        EXPECT_LT(d.Word(1, 4), 28 << 8);
+        LightValues v;
+        v.fade = 1024;
+        EXPECT_EQ(LightReach(v, kind), kind == kKindTr3 ? 4096 : 1024);
+        EXPECT_EQ(FadeForReach(kind, 4096), kind == kKindTr3 ? 1024u : 4096u);
+        v.sun = true;
+        EXPECT_EQ(LightReach(v, kind), 0);
     }
 }
 
@@ -409,8 +512,8 @@ TEST(Lighting, Tr3IntensityTakesItsHighHalf) {
 }
 
 // A new light object of each kind lights as its bytes say, read here by hand: full intensity
-// 8191, fade 4096, halfway up its sector; the
-// same bytes as a room's light record give the same light.
+// 8191, fade 4096 (1024 in Tomb Raider 3, which reaches 4 times its fade), halfway up its
+// sector; the same bytes as a room's light record give the same light, reaching 4096.
 TEST(Lighting, ALightObjectLightsAsItsBytesSay) {
     struct Case {
         int kind;
@@ -421,7 +524,7 @@ TEST(Lighting, ALightObjectLightsAsItsBytesSay) {
         {kKindTr1, Cat({B16(8191), B32(4096)}), 1.0},
         {kKindTub, Cat({B16(8191), B32(4096)}), 1.0},
         {kKindTr2, Cat({B16(8191), B16(8191), B32(4096), B32(4096)}), 1.0},
-        {kKindTr3, Cat({{255, 255, 255, 0}, B32(8191), B32(4096)}), 1.0},
+        {kKindTr3, Cat({{255, 255, 255, 0}, B32(8191), B32(1024)}), 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -448,6 +551,58 @@ TEST(Lighting, ALightObjectLightsAsItsBytesSay) {
             EXPECT_DOUBLE_EQ(l.intensity, c.intensity);
             EXPECT_DOUBLE_EQ(l.fade, 4096);
             EXPECT_DOUBLE_EQ(l.r + l.g + l.b, 3.0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+// The preview's lighting of a project room gives every vertex the value the build writes for it:
+// six varied rooms with views between them, two lights in each, under every option.
+TEST(Lighting, AProjectRoomLightsAsTheBuildLightsIt) {
+    for (int kind : {kKindTr1, kKindTr2, kKindTr3}) {
+        for (const LightingOptions& options :
+             {LightingOptions{false, false, 0.0}, LightingOptions{false, true, 0.0},
+              LightingOptions{true, true, 0.0}, LightingOptions{true, true, 0.7}}) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + (options.shadows ? " shadows" : "") +
+                         (options.through_portals ? " portals" : "") + (options.occlusion > 0 ? " occlusion" : ""));
+            CompiledProject c(kind);
+            test::MakeVariedProject(*c.project);
+            LevelObjects objects;
+            objects.kind = kind;
+            for (int n = 1; n <= c.project->room_count; ++n)
+                for (int k = 0; k < 2; ++k) {
+                    LevelObject l;
+                    l.kind = ObjectKind::Light;
+                    l.room = n;
+                    l.x = (2 + 3 * k) * 1024 + 300;
+                    l.z = (2 + 2 * k) * 1024 + 100;
+                    l.y = -1024 - 512 * k;
+                    l.light = NewLightTail(kind, 8191, FadeForReach(kind, 5000));
+                    l.own_room = n % 2 == 1 && k == 1;
+                    objects.objects.push_back(l);
+                }
+            c.Compile();
+            NormalizeLevelTables(*c.level);
+            ASSERT_EQ(ApplyItemsFile(WriteItemsFile(objects, *c.project, kind, "t.itm"), "t.itm", *c.level), kItemsDone);
+            LightLevel(*c.level, options);
+            for (int n = 1; n <= c.project->room_count; ++n) {
+                const RoomVertexLights seen = ProjectRoomVertexLights(*c.project, objects, n, kind, options);
+                ASSERT_TRUE(seen.compiled);
+                const TrRoom& r = c.level->rooms[std::size_t(n - 1)];
+                ASSERT_EQ(seen.at.size(), std::size_t(r.num_vertices));
+                for (int i = 0; i < r.num_vertices; ++i) {
+                    const TrVertex8& v = r.vertices8[std::size_t(i)];
+                    const auto it = seen.at.find({int64_t(r.x) + v.x, v.y, int64_t(r.z) + v.z});
+                    ASSERT_NE(it, seen.at.end());
+                    EXPECT_EQ(it->second.word, v.lighting) << "room " << n << " vertex " << i;
+                    if (kind == kKindTr3) EXPECT_EQ(it->second.colour15, r.vertices12[std::size_t(i)].lighting2);
+                }
+            }
         }
     }
 }

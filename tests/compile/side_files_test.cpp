@@ -502,7 +502,7 @@ TEST_P(ItemsFileVersion2, RefusedBeforeAnyChange) {
         std::vector<uint8_t> bytes;
         const char* says;
     } cases[] = {
-        {"unknown version", Version2(v1, 3, {}), "version 3"},
+        {"unknown version", Version2(v1, 4, {}), "version 4"},
         {"sound in no room", Version2(v1, 2, {{9, 0, 0, 0, 1}}), "sound source 1 lies in room 10"},
         {"too many", Version2(v1, 2, std::vector<std::array<int32_t, 5>>(201, {0, 0, 0, 0, 1})), "sound sources: 201"},
     };

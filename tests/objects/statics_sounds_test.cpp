@@ -166,13 +166,71 @@ TEST_F(StaticsTest, ItemsFileVersions) {
     ASSERT_TRUE(DeleteObject(none, int(none.objects.size()) - 1).done);
     EXPECT_EQ(ItemsFileVersion(WriteItemsFile(none, e.p(), kKindTr2)), 2);
 
-    std::vector<uint8_t> v3 = v2;
-    v3[9] = 3;
+    // A version this program does not know (the newest is 3) is refused.
+    std::vector<uint8_t> v4 = v2;
+    v4[9] = 4;
     try {
-        ReadItemsFile(v3, "c.itm", e.p(), kKindTr2);
-        FAIL() << "a version 3 file was read";
+        ReadItemsFile(v4, "c.itm", e.p(), kKindTr2);
+        FAIL() << "a version 4 file was read";
     } catch (const FileError& err) {
-        EXPECT_NE(std::string(err.what()).find("version 3"), std::string::npos) << err.what();
+        EXPECT_NE(std::string(err.what()).find("version 4"), std::string::npos) << err.what();
+    }
+}
+
+// A light kept to its own room ("tylko to pomieszczenie") needs version 3, which names it by room
+// block and number; a file without such a light is written as before, byte for byte; the page's
+// check box sets it as an undoable change; a name past the blocks or their lights is refused.
+TEST_F(StaticsTest, ALightKeptToItsRoomIsWrittenInVersion3) {
+    for (int room : {1, 2, 2})
+        ASSERT_TRUE(PlaceObject(level(), e.p(), ObjectOnSector(level(), e.p(), ObjectKind::Light, room, 2, 2)).done);
+    const std::vector<uint8_t> v1 = WriteItemsFile(level(), e.p(), kKindTr2);
+    EXPECT_EQ(ItemsFileVersion(v1), 1);
+    EXPECT_EQ(WriteItemsFile(ReadItemsFile(v1, "a.itm", e.p(), kKindTr2), e.p(), kKindTr2), v1);
+
+    // The second light of room 2, through the page's fields.
+    int second = -1;
+    for (std::size_t i = 0, n = 0; i < level().objects.size(); ++i)
+        if (level().objects[i].kind == ObjectKind::Light && level().objects[i].room == 2 && n++ == 1) second = int(i);
+    ASSERT_GE(second, 0);
+    ObjectEditState state;
+    state.selected = second;
+    const LevelObjects before = level();
+    ObjectFields f = FieldsOfSelected(e.p(), level(), state);
+    EXPECT_FALSE(f.light_own_room);
+    f.light_own_room = true;
+    EXPECT_TRUE(SetSelectedFields(e.p(), level(), state, f).changed);
+    EXPECT_TRUE(FieldsOfSelected(e.p(), level(), state).light_own_room);
+    EXPECT_NE(level(), before);  // an undo step tells the two apart
+
+    const std::vector<uint8_t> v3 = WriteItemsFile(level(), e.p(), kKindTr2);
+    EXPECT_EQ(ItemsFileVersion(v3), 3);
+    // Behind the (empty) sound sources: one light, block 2, light 2.
+    EXPECT_EQ(v3.size(), v1.size() + 3 + 2 + 2 + 4);
+    const LevelObjects read3 = ReadItemsFile(v3, "b.itm", e.p(), kKindTr2);
+    EXPECT_EQ(read3.file_version, 3);
+    EXPECT_EQ(read3.objects, level().objects);
+    for (std::size_t i = 0; i < read3.objects.size(); ++i) EXPECT_EQ(read3.objects[i].own_room, int(i) == second) << i;
+    EXPECT_EQ(WriteItemsFile(read3, e.p(), kKindTr2), v3);
+
+    // The last four bytes before the (absent) links name the light.
+    const std::size_t at = v3.size() - 4;
+    ASSERT_EQ(LoadU16(v3.data() + at), 2);
+    ASSERT_EQ(LoadU16(v3.data() + at + 2), 2);
+    struct Bad {
+        uint16_t block, light;
+        const char* says;
+    } bad[] = {{3, 1, "the file has room blocks 1 to 2"}, {0, 1, "the file has room blocks 1 to 2"},
+               {2, 3, "the block has 2 lights"}, {1, 0, "the block has 1 lights"}};
+    for (const Bad& b : bad) {
+        std::vector<uint8_t> bytes = v3;
+        StoreU16(bytes.data() + at, b.block);
+        StoreU16(bytes.data() + at + 2, b.light);
+        try {
+            ReadItemsFile(bytes, "c.itm", e.p(), kKindTr2);
+            ADD_FAILURE() << b.says << ": read";
+        } catch (const FileError& err) {
+            EXPECT_NE(std::string(err.what()).find(b.says), std::string::npos) << err.what();
+        }
     }
 }
 

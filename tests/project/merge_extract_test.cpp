@@ -29,6 +29,8 @@ ProjectPtr Rooms(int count, const char* prefix = "R") {
 TEST(Extract, RenumbersTheRangeToStartAtRoomOne) {
     auto p = Rooms(6);
     p->level_description.set("Level");
+    p->lighting_flags = kLightingShadows | kLightingOcclusion;  // the build's lighting goes with the texts
+    p->occlusion_percent = 40;
     EditorRoom& four = p->room(4);
     four.tr_sectors[0].room_above = 2;  // room 3 -> room 1
     four.tr_sectors[1].room_below = 0;  // room 1, before the range -> none
@@ -48,6 +50,8 @@ TEST(Extract, RenumbersTheRangeToStartAtRoomOne) {
     ASSERT_EQ(image->room_count, 3);
     EXPECT_EQ(image->current_room, 1);
     EXPECT_EQ(image->level_description.str(), "Level");
+    EXPECT_EQ(image->lighting_flags, kLightingShadows | kLightingOcclusion);
+    EXPECT_EQ(image->occlusion_percent, 40);
     EXPECT_EQ(image->room(1).name.str(), "R3");
     EXPECT_EQ(image->room(3).name.str(), "R5");
     const EditorRoom& x2 = image->room(2);

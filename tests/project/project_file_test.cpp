@@ -54,6 +54,34 @@ TEST(ProjectFile, EmptyProjectIs917Bytes) {
     for (std::size_t i = 877; i < 917; ++i) EXPECT_EQ(b[i], 0) << i;
 }
 
+// The build's lighting sits in the first two closing bytes: a file whose closing bytes are 0 (as
+// every file before) reads as the default lighting, a project with it is written byte for byte as
+// before, and a project's lighting comes back as saved.
+TEST(ProjectFile, TheBuildsLightingKeepsToTheClosingBytes) {
+    TempDir dir;
+    auto p = NewProject();
+    FillRoom(*p, 1, 3, 2, "lit");
+    const std::vector<uint8_t> plain = SaveAndRead(*p, dir.file("plain.vlt"));
+    for (std::size_t i = plain.size() - 40; i < plain.size(); ++i) ASSERT_EQ(plain[i], 0) << i;
+    auto back = NewProject();
+    ASSERT_EQ(OpenProject(dir.file("plain.vlt"), *back), OpenResult::Opened);
+    EXPECT_EQ(back->lighting_flags, 0);
+    EXPECT_EQ(back->occlusion_percent, 0);
+    EXPECT_EQ(EncodeProject(*back), plain);
+
+    p->lighting_flags = kLightingShadows | kLightingOcclusion;
+    p->occlusion_percent = 35;
+    const std::vector<uint8_t> lit = SaveAndRead(*p, dir.file("lit.vlt"));
+    ASSERT_EQ(lit.size(), plain.size());
+    EXPECT_EQ(lit[lit.size() - 40], kLightingShadows | kLightingOcclusion);
+    EXPECT_EQ(lit[lit.size() - 39], 35);
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end() - 40, lit.begin()));
+    ASSERT_EQ(OpenProject(dir.file("lit.vlt"), *back), OpenResult::Opened);
+    EXPECT_EQ(back->lighting_flags, kLightingShadows | kLightingOcclusion);
+    EXPECT_EQ(back->occlusion_percent, 35);
+    EXPECT_NE(ProjectFingerprint(*back), BytesFingerprint(plain));  // a change the unsaved mark sees
+}
+
 TEST(ProjectFile, HeaderTextsSitAtTheirOffsets) {
     TempDir dir;
     auto p = NewProject();

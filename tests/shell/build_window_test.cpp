@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QSpinBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +183,47 @@ TEST_F(BuildWindow, TheLightingSwitchesGoIntoTheBuild) {
         EXPECT_TRUE(Has(report, std::string("lighting: ") + c.lit)) << report;
         EXPECT_TRUE(Has(report, c.says)) << report;
     }
+}
+
+// The dialog's lighting, with the occlusion's strength (enabled with occlusion), goes into the
+// project with its texts: the next build and the dialog opened again take it from there.
+TEST_F(BuildWindow, TheLightingAndTheOcclusionStrengthAreKeptInTheProject) {
+    EXPECT_EQ(w.Project().lighting_flags, 0);
+    bool enabled_before = true, enabled_after = false;
+    F10([&](TForm7& d) {
+        d.Edit3->setText(Q(base));
+        d.Edit4->setText(Q(out));
+        enabled_before = d.OcclusionStrength->isEnabled();
+        d.Shadows->setChecked(true);
+        d.Occlusion->setChecked(true);
+        enabled_after = d.OcclusionStrength->isEnabled();
+        d.OcclusionStrength->setValue(30);
+    });
+    EXPECT_FALSE(enabled_before);
+    EXPECT_TRUE(enabled_after);
+    EXPECT_TRUE(Has(Report(), ", hard shadows, through portals, ambient occlusion 0.30\n")) << Report();
+    EXPECT_EQ(w.Project().lighting_flags, kLightingShadows | kLightingOcclusion);
+    EXPECT_EQ(w.Project().occlusion_percent, 30);
+    // The dialog's step is undone with its lighting, and redone.
+    w.Undo1Click();
+    EXPECT_EQ(w.Project().lighting_flags, 0);
+    EXPECT_EQ(w.Project().occlusion_percent, 0);
+    w.Redo1Click();
+    EXPECT_EQ(w.Project().lighting_flags, kLightingShadows | kLightingOcclusion);
+    // Changed in the project (as an undo or an opened file does), the dialog shows it.
+    w.Project().lighting_flags = kLightingOwnRooms;
+    bool shadows = true, through = true, occlusion = true;
+    int strength = 0;
+    F10([&](TForm7& d) {
+        shadows = d.Shadows->isChecked();
+        through = d.ThroughPortals->isChecked();
+        occlusion = d.Occlusion->isChecked();
+        strength = d.OcclusionStrength->value();
+    }, false);
+    EXPECT_FALSE(shadows);
+    EXPECT_FALSE(through);
+    EXPECT_FALSE(occlusion);
+    EXPECT_EQ(strength, 30);
 }
 
 TEST_F(BuildWindow, BuildWithoutAnOutputNameKeepsTheDialogOpen) {

@@ -578,6 +578,26 @@ TEST_F(ObjectsWindow, ObjectEditsAreUndoSteps) {
     EXPECT_EQ(f->Objects->ObjectList->count(), 1);
 }
 
+// "tylko to pomieszczenie" keeps the selected light to its room, as an undo step; for an item
+// the box is off.
+TEST_F(ObjectsWindow, TheOwnRoomBoxKeepsALightToItsRoom) {
+    w->ChooseObjectType(kChooseLight);
+    KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+    ASSERT_EQ(w->Objects().level.objects[0].kind, ObjectKind::Light);
+    EXPECT_TRUE(f->Objects->LightOwnRoom->isEnabled());
+    EXPECT_FALSE(f->Objects->LightOwnRoom->isChecked());
+    f->Objects->LightOwnRoom->setChecked(true);
+    EXPECT_TRUE(w->Objects().level.objects[0].own_room);
+    w->Undo1Click();
+    ASSERT_EQ(w->Objects().level.objects.size(), 1u);
+    EXPECT_FALSE(w->Objects().level.objects[0].own_room);
+    EXPECT_FALSE(f->Objects->LightOwnRoom->isChecked());
+    w->Redo1Click();
+    EXPECT_TRUE(w->Objects().level.objects[0].own_room);
+    EXPECT_TRUE(f->Objects->LightOwnRoom->isChecked());
+}
+
 TEST_F(ObjectsWindow, AFailedSaveSaysWhichFileFailedAndKeepsTheOldPair) {
     KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
     ASSERT_EQ(w->Objects().level.objects.size(), 1u) << prompts.messages.join(QLatin1Char('\n')).toStdString();

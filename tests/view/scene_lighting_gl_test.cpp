@@ -120,7 +120,7 @@ TEST_F(SceneLightingGl, ASelectedLightShowsItsReach) {
     light.x = 5 * 1024;
     light.z = 5 * 1024;
     light.y = -1024;
-    light.light = NewLightTail(kKindTr3, 8191, 2048);
+    light.light = NewLightTail(kKindTr3, 8191, FadeForReach(kKindTr3, 2048));
     ASSERT_TRUE(SetLightTailColour(light.light.data(), kKindTr3, {255, 0, 0}));
     objects.objects.push_back(light);
     auto red_pixels = [&] {
@@ -138,7 +138,7 @@ TEST_F(SceneLightingGl, ASelectedLightShowsItsReach) {
     view->scene.selected_object = 0;
     const int short_reach = red_pixels() - unselected;
     EXPECT_GT(short_reach, 50);
-    ASSERT_TRUE(SetLightTailFade(objects.objects[0].light.data(), kKindTr3, 4096));
+    ASSERT_TRUE(SetLightTailFade(objects.objects[0].light.data(), kKindTr3, FadeForReach(kKindTr3, 4096)));
     EXPECT_GT(red_pixels() - unselected, short_reach * 3 / 2);
 }
 
