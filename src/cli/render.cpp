@@ -118,7 +118,8 @@ int RenderRoomCommand(const Args& args, std::ostream& out, std::ostream& err) {
                 // The rooms are lit by the file's lights, as the build lights them.
                 scene.light_objects = &objects;
                 scene.lighting = view::kLightingComputed;
-                if (textured) scene.models = level.get();
+                // The models of the textured mode, and the static meshes' boxes of the others.
+                scene.models = level.get();
             }
             return true;
         };

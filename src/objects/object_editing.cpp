@@ -292,7 +292,8 @@ std::vector<ObjectEntry> RoomObjectEntries(const EditorProject& p, const LevelOb
         const LevelObject& o = objects.objects[i];
         if (o.room != room) continue;
         std::string text = ObjectName(objects, o) + "  " + PlaceText(p, o);
-        if (o.kind == ObjectKind::Item) text += "  " + std::to_string(AngleDegrees(o.angle)) + "°";
+        if (o.kind == ObjectKind::Item || o.kind == ObjectKind::Static)
+            text += "  " + std::to_string(AngleDegrees(o.angle)) + "°";
         entries.push_back({int(i), std::move(text)});
     }
     return entries;
@@ -303,7 +304,7 @@ std::string ObjectStatusText(const EditorProject& p, const LevelObjects& objects
     if (Valid(objects, state.selected)) {
         const LevelObject& o = objects.objects[std::size_t(state.selected)];
         text = ObjectName(objects, o) + ": pom. " + std::to_string(o.room) + " " + PlaceText(p, o);
-        if (o.kind == ObjectKind::Item) text += " " + std::to_string(AngleDegrees(o.angle)) + "°";
+        if (o.kind == ObjectKind::Item || o.kind == ObjectKind::Static) text += " " + std::to_string(AngleDegrees(o.angle)) + "°";
     }
     const int laras = CountLaras(objects);
     if (laras != 1) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "level/floor_data.h"
+#include "level/level_check.h"
 #include "project/binio.h"
 
 namespace vm {
@@ -504,6 +505,22 @@ std::vector<PlaceableType> PlaceableTypes(const TrLevel& level) {
     for (uint32_t i = 0; i < sequences; ++i) types.insert(int(LoadU32(level.sprite_sequences[i].data())));
     std::vector<PlaceableType> out;
     for (int t : types) out.push_back({t, ObjectTypeLabel(level.kind, t), CategoryOfType(level.kind, t)});
+    return out;
+}
+
+std::vector<int> PlaceableStatics(const TrLevel& level) {
+    std::set<int> meshes;
+    for (const StaticMeshInfo& m : StaticMeshes(level))
+        if (m.id <= 0xFFFF) meshes.insert(int(m.id));  // a room static names its mesh in 16 bits
+    return {meshes.begin(), meshes.end()};
+}
+
+std::vector<int> PlaceableSounds(const TrLevel& level) {
+    std::vector<int> out;
+    if (level.kind < kKindTr1 || level.kind > kKindTr3) return out;
+    const int entries = int(LayoutOfKind(level.kind).sound_map_size / 2);
+    for (int n = 0; n < entries; ++n)
+        if (LevelHasSound(level, n)) out.push_back(n);
     return out;
 }
 

@@ -41,5 +41,11 @@ struct PlaceableType {
 // Every model and sprite sequence of the level, by type, named; those a level builder places
 // are what an item may be.
 std::vector<PlaceableType> PlaceableTypes(const TrLevel& level);
+// The mesh numbers of the level's static mesh table, ascending, each once: what a room static
+// mesh may be.
+std::vector<int> PlaceableStatics(const TrLevel& level);
+// The sound numbers of the level's sound map that have a sample, ascending: what a sound source
+// may play.
+std::vector<int> PlaceableSounds(const TrLevel& level);
 
 }  // namespace vm

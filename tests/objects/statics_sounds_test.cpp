@@ -1,7 +1,9 @@
 // Static meshes and sound sources as objects, their items-file versions, and flipmap alternates.
 #include <gtest/gtest.h>
 
+#include "level/level_check.h"
 #include "objects/items_file.h"
+#include "objects/object_names.h"
 #include "objects/object_editing.h"
 #include "objects/object_room_commands.h"
 #include "objects/objects.h"
@@ -170,6 +172,47 @@ TEST_F(StaticsTest, ItemsFileVersions) {
     } catch (const FileError& err) {
         EXPECT_NE(std::string(err.what()).find("version 3"), std::string::npos) << err.what();
     }
+}
+
+// The type list offers the base level's static meshes by mesh number (each once, in 16 bits) and
+// the sounds its sound map gives a sample; the table's boxes are read as the games keep them.
+TEST_F(StaticsTest, TheBaseOffersItsStaticMeshesAndSoundsWithSamples) {
+    base->num_static_meshes = 4;
+    const uint32_t ids[4] = {kMesh, 3, kMesh, 70000};
+    for (int i = 0; i < 4; ++i) StoreU32(base->static_meshes[std::size_t(i)].data(), ids[i]);
+    uint8_t* second = base->static_meshes[1].data();
+    StoreU16(second + 4, 12);  // the mesh it draws
+    const int16_t boxes[12] = {-512, 512, -1024, 0, -256, 256, -500, 500, -900, 0, -200, 200};
+    for (int k = 0; k < 12; ++k) StoreU16(second + 6 + 2 * k, uint16_t(boxes[k]));
+    StoreU16(second + 30, 1);
+    EXPECT_EQ(PlaceableStatics(*base), (std::vector<int>{3, kMesh}));
+    const std::optional<StaticMeshInfo> info = FindStaticMesh(*base, 3);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->mesh, 12);
+    EXPECT_EQ(info->visibility, (std::array<int16_t, 6>{-512, 512, -1024, 0, -256, 256}));
+    EXPECT_EQ(info->collision, (std::array<int16_t, 6>{-500, 500, -900, 0, -200, 200}));
+    EXPECT_EQ(info->flags, 1);
+    EXPECT_FALSE(FindStaticMesh(*base, 4));
+    EXPECT_FALSE(FindStaticMesh(*base, -1));
+
+    StoreU16(base->sound_map.data() + 2 * 9, 0);
+    StoreU16(base->sound_map.data() + 2 * 11, 1);  // past the one detail: no sample
+    EXPECT_EQ(PlaceableSounds(*base), (std::vector<int>{kSound, 9}));
+    base->kind = 0;
+    EXPECT_TRUE(PlaceableSounds(*base).empty());
+}
+
+// The room's list and the status bar show a static mesh's turn as an item's.
+TEST_F(StaticsTest, AStaticsTurnIsListed) {
+    const int i = Put(ObjectKind::Static, 1, 3, 2, kMesh, 270).index;
+    ASSERT_GE(i, 0);
+    const std::vector<ObjectEntry> entries = RoomObjectEntries(e.p(), level(), 1);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(entries[0].text.find("270°"), std::string::npos) << entries[0].text;
+    ObjectEditState state;
+    state.selected = i;
+    const std::string status = ObjectStatusText(e.p(), level(), state);
+    EXPECT_NE(status.find("270°"), std::string::npos) << status;
 }
 
 TEST_F(StaticsTest, AlternatesAreLinkedFromTheBaseRoomOnly) {
