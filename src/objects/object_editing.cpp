@@ -217,6 +217,15 @@ LightFieldUse EditableLightFields(const LevelObjects& objects, const ObjectEditS
     return use;
 }
 
+namespace {
+bool SecondIntensity(int kind) { return WideObjectRecords(kind) && kind != kKindTr3; }
+}  // namespace
+
+bool EditableSecondIntensity(const LevelObjects& objects, const ObjectEditState& state) {
+    return Valid(objects, state.selected) && objects.objects[std::size_t(state.selected)].kind == ObjectKind::Static &&
+           SecondIntensity(objects.kind);
+}
+
 ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,
                                       const ObjectFields& fields) {
     if (!Valid(objects, state.selected)) return Refused(kNothingSelected);
@@ -242,7 +251,7 @@ ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& obje
         if (degrees % 90 != 0) return Refused("Statyczny obiekt obraca się tylko o wielokrotności 90°");
         if (AngleDegrees(o.angle) != degrees) o.angle = AngleFromDegrees(degrees);
         o.intensity = int16_t(uint16_t(std::clamp(fields.intensity, 0, 0xFFFF)));
-        if (WideObjectRecords(objects.kind) && objects.kind != kKindTr3)
+        if (SecondIntensity(objects.kind))
             o.intensity2 = int16_t(uint16_t(std::clamp(fields.intensity2, 0, 0xFFFF)));
     } else if (o.kind == ObjectKind::Sound) {
         o.flags = uint16_t(std::clamp(fields.sound_flags, 0, 0xFFFF));

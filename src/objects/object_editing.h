@@ -100,6 +100,9 @@ struct LightFieldUse {
     bool colour = false;
 };
 LightFieldUse EditableLightFields(const LevelObjects& objects, const ObjectEditState& state);
+// Whether the selected object is a static mesh whose record keeps a second intensity (Tomb
+// Raider 2; Tomb Raider 3 keeps a colour in the first and nothing in the second).
+bool EditableSecondIntensity(const LevelObjects& objects, const ObjectEditState& state);
 // Takes the page's fields into the selected object (only those its kind has); unchanged fields
 // give a result with changed false. A static mesh's angle must be a multiple of 90° (else refused).
 ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,

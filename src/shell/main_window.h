@@ -212,6 +212,8 @@ public:
     void ShowObjectTypes();
     // The objects page's controls.
     void ChooseObjectType(int type);
+    // A static mesh or a sound source of the type list, by its number.
+    void ChooseObjectNumber(ObjectKind kind, int number);
     void SelectObjectIndex(int index);
     void PlaceObjectClick();   // "Połóż": on the sector last clicked
     void DeleteObjectClick();  // "Usuń"

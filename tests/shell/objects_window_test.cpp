@@ -25,6 +25,7 @@
 
 #include "gl_editor_fixture.h"
 #include "objects/items_file.h"
+#include "objects/object_names.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "project/text.h"
@@ -559,6 +560,76 @@ TEST_F(ObjectsWindow, PlaceButtonUsesTheSectorLastClickedAndTheFieldsEditTheSele
     EXPECT_EQ(lara.flags, kItemInvisible);
     f->Objects->DeleteButton->click();
     EXPECT_TRUE(w->Objects().level.objects.empty());
+}
+
+// The type list's group of the base level's static meshes and of its sounds: chosen, each is
+// placed by "Połóż" on the sector last clicked, turned by quarter turns, tinted, told when
+// played, listed, deleted and given back by undo.
+TEST_F(ObjectsWindow, StaticMeshesAndSoundsArePlacedFromTheTypeList) {
+    auto group = [&](const QString& caption) -> QTreeWidgetItem* {
+        for (int i = 0; i < f->Objects->Types->topLevelItemCount(); ++i)
+            if (f->Objects->Types->topLevelItem(i)->text(0) == caption) return f->Objects->Types->topLevelItem(i);
+        return nullptr;
+    };
+    QTreeWidgetItem* statics = group(QStringLiteral("Statyczne"));
+    ASSERT_TRUE(statics);
+    ASSERT_EQ(statics->childCount(), int(PlaceableStatics(w->Level()).size()));
+    ASSERT_GT(statics->childCount(), 0);
+    const int mesh = PlaceableStatics(w->Level()).front();
+    EXPECT_EQ(statics->child(0)->text(0), QStringLiteral("Statyczny %1").arg(mesh));
+    f->Objects->Types->setCurrentItem(statics->child(0));
+    EXPECT_EQ(f->Objects->ChosenType->text(), QStringLiteral("Typ: Statyczny %1").arg(mesh));
+
+    const QPoint at = Find(Sector(5, 5));
+    QTest::mouseMove(panel, at + QPoint(3, 0));
+    QTest::mouseMove(panel, at);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, at);
+    f->Objects->PlaceButton->click();
+    const LevelObjects& level = w->Objects().level;
+    ASSERT_EQ(level.objects.size(), 1u) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(level.objects[0].kind, ObjectKind::Static);
+    EXPECT_EQ(level.objects[0].type, mesh);
+    EXPECT_EQ(w->StatusPanel2->text().left(QStringLiteral("Statyczny %1: pom. 1 K5 R5 0°").arg(mesh).size()),
+              QStringLiteral("Statyczny %1: pom. 1 K5 R5 0°").arg(mesh));
+    // Turned by R and by the page, tinted by its field; the fields that are not its own are off.
+    Key(Qt::Key_R);
+    EXPECT_EQ(AngleDegrees(level.objects[0].angle), 90);
+    EXPECT_TRUE(f->Objects->AngleEdit->isEnabled());
+    EXPECT_TRUE(f->Objects->StaticIntensity->isEnabled());
+    EXPECT_FALSE(f->Objects->StaticIntensity2->isEnabled());  // Tomb Raider 1 keeps one
+    EXPECT_FALSE(f->Objects->Invisible->isEnabled());
+    EXPECT_FALSE(f->Objects->SoundFlipped->isEnabled());
+    f->Objects->Angle270->click();
+    EXPECT_EQ(AngleDegrees(level.objects[0].angle), 270);
+    f->Objects->StaticIntensity->setValue(1200);
+    EXPECT_EQ(level.objects[0].intensity, 1200);
+    ASSERT_EQ(f->Objects->ObjectList->count(), 1);
+    EXPECT_TRUE(f->Objects->ObjectList->item(0)->text().endsWith(QStringLiteral("270°")))
+        << f->Objects->ObjectList->item(0)->text().toStdString();
+
+    QTreeWidgetItem* sounds = group(QStringLiteral("Dźwięki"));
+    ASSERT_TRUE(sounds);
+    ASSERT_EQ(sounds->childCount(), int(PlaceableSounds(w->Level()).size()));
+    const int sound = PlaceableSounds(w->Level()).front();
+    f->Objects->Types->setCurrentItem(sounds->child(0));
+    EXPECT_EQ(f->Objects->ChosenType->text(), QStringLiteral("Typ: Dźwięk %1").arg(sound));
+    KeyAt(Find(Sector(3, 3)), Qt::Key_Insert);
+    ASSERT_EQ(level.objects.size(), 2u) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    const LevelObject& placed = level.objects.back();
+    EXPECT_EQ(placed.kind, ObjectKind::Sound);
+    EXPECT_EQ(placed.type, sound);
+    EXPECT_TRUE(f->Objects->SoundFlipped->isChecked());
+    f->Objects->SoundFlipped->setChecked(false);
+    EXPECT_EQ(level.objects.back().flags, kSoundPlaysUnflipped);
+    EXPECT_EQ(f->Objects->ObjectList->count(), 2);
+    // Moved by M to another sector, deleted, and back by undo.
+    KeyAt(Find(Sector(7, 3)), Qt::Key_M);
+    EXPECT_EQ(SectorOfPlace(w->Project().current(), level.objects.back().x, level.objects.back().z), SectorOffset(10, 7, 3));
+    Key(Qt::Key_Delete);
+    ASSERT_EQ(level.objects.size(), 1u);
+    w->Undo1Click();
+    ASSERT_EQ(w->Objects().level.objects.size(), 2u);
+    EXPECT_EQ(w->Objects().level.objects.back().kind, ObjectKind::Sound);
 }
 
 TEST_F(ObjectsWindow, ObjectEditsAreUndoSteps) {
