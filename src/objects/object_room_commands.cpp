@@ -48,8 +48,7 @@ CommandResult MakeAlternateRoom(EditorProject& p, SceneState& scene, EditBuffers
     if (!HasCurrentRoom(p)) return r;
     const int room = p.current_room;
     // The copy has the room's size and no alternate: what can refuse it is the room's side.
-    r.message = RoomAlternateRefusal(objects.level, p, room);
-    if (!r.message.empty()) return r;
+    if (const std::string why = RoomAlternateRefusal(objects.level, p, room); !why.empty()) return Refused(why);
     const int rooms = p.room_count;
     const EditorRoom& base = p.room(room);
     const int pos_x = base.pos_x, pos_z = base.pos_z;
@@ -70,7 +69,7 @@ CommandResult LinkAlternateRoom(EditorProject& p, ProjectObjects& objects, int a
     CommandResult r;
     if (!HasCurrentRoom(p)) return r;
     const ObjectResult linked = LinkAlternate(objects.level, p, p.current_room, alternate);
-    r.message = linked.message;
+    r.message = Utf8ToCp1250(linked.message);
     r.redraw = linked.done;
     return r;
 }

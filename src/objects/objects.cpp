@@ -624,6 +624,11 @@ std::string RoomAlternateRefusal(const LevelObjects& objects, const EditorProjec
     return {};
 }
 
+int RoomInState(const LevelObjects& objects, int room, bool flipped) {
+    const int other = flipped ? AlternateOf(objects, room) : BaseOfAlternate(objects, room);
+    return other ? other : room;
+}
+
 std::string AlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room, int alternate) {
     const std::string r = "Pomieszczenie " + std::to_string(room), a = "pomieszczenie " + std::to_string(alternate);
     if (std::string why = RoomAlternateRefusal(objects, p, room); !why.empty()) return why;

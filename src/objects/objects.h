@@ -299,6 +299,9 @@ int BaseOfAlternate(const LevelObjects& objects, int room);
 std::string AlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room, int alternate);
 // The part of it about `room` alone: not there, has an alternate, is one.
 std::string RoomAlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room);
+// The room the level shows in `room`'s place: flipped, its alternate (if it has one); as the
+// level starts, the base room of an alternate; else the room itself.
+int RoomInState(const LevelObjects& objects, int room, bool flipped);
 // Links `alternate` as `room`'s alternate, after AlternateRefusal (refused: done false, nothing changed).
 ObjectResult LinkAlternate(LevelObjects& objects, const EditorProject& p, int room, int alternate);
 

@@ -11,6 +11,8 @@ constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kLightSymbol = Rgb(255, 240, 150);
 constexpr Colour kCameraSymbol = Rgb(80, 220, 80);
+constexpr Colour kStaticSymbol = Rgb(150, 140, 120);
+constexpr Colour kSoundSymbol = Rgb(60, 120, 255);
 constexpr double kPi = 3.14159265358979323846;
 
 struct Pixels {
@@ -217,6 +219,7 @@ void DrawReach(const PlanModel& m, const PlanCamera& cam, const PlanLayers& laye
 void DrawSymbols(const PlanModel& m, const PlanCamera& cam, const PlanLayers& layers, Image& img) {
     const double r = std::clamp(cam.scale * 0.28, 2.5, 10.0);
     for (const PlanSymbol& s : m.symbols) {
+        if (!RoomShown(m, s.room)) continue;  // its room's alternate stands in its place
         const double x = cam.ScreenX(s.x), y = cam.ScreenY(s.z);
         if (x < -20 || y < -20 || x > img.width() + 20 || y > img.height() + 20) continue;
         switch (s.kind) {
@@ -235,6 +238,18 @@ void DrawSymbols(const PlanModel& m, const PlanCamera& cam, const PlanLayers& la
             case SymbolKind::Camera:
                 img.Diamond(x, y, r + 1, kBlack);
                 img.Diamond(x, y, r, kCameraSymbol);
+                break;
+            case SymbolKind::Static: {
+                // A static mesh: a stone-coloured square.
+                const int h = int(std::lround(r));
+                const int cx = int(std::lround(x)), cy = int(std::lround(y));
+                img.FillRect(cx - h - 1, cy - h - 1, cx + h + 1, cy + h + 1, kBlack);
+                img.FillRect(cx - h, cy - h, cx + h, cy + h, kStaticSymbol);
+                break;
+            }
+            case SymbolKind::Sound:
+                img.Diamond(x, y, r + 1, kBlack);
+                img.Diamond(x, y, r, kSoundSymbol);
                 break;
         }
         if (s.object >= 0 && s.object == layers.selected_object) img.Ring(x, y, r + 4, 2, kWhite);

@@ -39,7 +39,7 @@ void Finish(PlanModel& m) {
 
 }  // namespace
 
-PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* objects) {
+PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* objects, bool flipped) {
     PlanModel m;
     m.kind = objects ? objects->kind : 0;
     const int rooms = std::min<int>(project.room_count, kMaxRooms);
@@ -56,6 +56,11 @@ PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* object
         r.bottom = int(src.pos_y) * 4;
         r.top = (int(src.pos_y) + int(src.height)) * 4;
         r.water = src.water != 0;
+        if (objects) {
+            r.hidden = RoomInState(*objects, n, flipped) != n;
+            const int alternate = AlternateOf(*objects, n);
+            r.partner = alternate ? alternate : BaseOfAlternate(*objects, n);
+        }
         r.name = Cp1250ToUtf8(src.name.view());
         r.cells.resize(std::size_t(r.nx) * std::size_t(r.nz));
         for (int k = 0; k < int(r.cells.size()); ++k) {
@@ -82,9 +87,13 @@ PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* object
             if (o.room < 1 || o.room > rooms) continue;  // a camera kept with a room the project lacks
             const EditorRoom& room = project.room(o.room);
             PlanSymbol s;
-            s.kind = o.kind == ObjectKind::Item ? SymbolKind::Item
-                     : o.kind == ObjectKind::Light ? SymbolKind::Light
-                                                   : SymbolKind::Camera;
+            switch (o.kind) {
+                case ObjectKind::Item: s.kind = SymbolKind::Item; break;
+                case ObjectKind::Light: s.kind = SymbolKind::Light; break;
+                case ObjectKind::Camera: s.kind = SymbolKind::Camera; break;
+                case ObjectKind::Static: s.kind = SymbolKind::Static; break;
+                case ObjectKind::Sound: s.kind = SymbolKind::Sound; break;
+            }
             s.category = o.kind == ObjectKind::Item ? CategoryOfType(objects->kind, o.type) : ObjectCategory::Other;
             s.x = double(room.pos_x) + double(o.x) / kSectorUnits;
             s.z = double(room.pos_z) + double(o.z) / kSectorUnits;
@@ -150,14 +159,22 @@ PlanModel PlanOfLevel(const TrLevel& level) {
 
 void SetCurrentRoom(PlanModel& m, int room) {
     m.current_room = room >= 1 && room <= int(m.rooms.size()) ? room : 0;
-    m.order.resize(m.rooms.size());
-    for (std::size_t i = 0; i < m.order.size(); ++i) m.order[i] = int(i);
+    m.order.clear();
+    for (std::size_t i = 0; i < m.rooms.size(); ++i)
+        if (RoomShown(m, int(i) + 1)) m.order.push_back(int(i));
     // Higher rooms cover lower ones; the current room covers all.
     std::stable_sort(m.order.begin(), m.order.end(), [&](int a, int b) {
         const bool ca = a + 1 == m.current_room, cb = b + 1 == m.current_room;
         if (ca != cb) return cb;
         return m.rooms[std::size_t(a)].bottom < m.rooms[std::size_t(b)].bottom;
     });
+}
+
+bool RoomShown(const PlanModel& m, int room) {
+    if (room < 1 || room > int(m.rooms.size())) return false;
+    if (room == m.current_room) return true;
+    const PlanRoom& r = m.rooms[std::size_t(room - 1)];
+    return (r.partner == 0 || r.partner != m.current_room) && !r.hidden;
 }
 
 PlanHit HitTest(const PlanModel& m, double x, double z) {
@@ -177,6 +194,7 @@ int SymbolAt(const PlanModel& m, double x, double z, double radius) {
     int best = -1;
     double best_d = radius * radius;
     for (std::size_t i = 0; i < m.symbols.size(); ++i) {
+        if (!RoomShown(m, m.symbols[i].room)) continue;
         const double dx = m.symbols[i].x - x, dz = m.symbols[i].z - z, d = dx * dx + dz * dz;
         if (d <= best_d) {
             best_d = d;

@@ -84,6 +84,7 @@ QStringList KeyGuideLines() {
         " - F3 Otwórz   CTRL+S Zapisz   CTRL+B Otwórz bazowy   F10 Buduj level",
         " - F5 Graj     SHIFT+F5 Graj od widoku   F1 Opis klawiszy   CTRL+T Pokaż tekstury",
         " - F4 Plan poziomu (obok widoku 3D)   F6 Widok z góry   F7 Czy dojdzie?",
+        " - F8 Stan odwrócony: alternatywy pomieszczeń w ich miejscu (widok 3D, plan, strefy)",
         " - CTRL+1 Bez nakładki   CTRL+2 Nakładka: boksy   CTRL+3 Nakładka: strefy",
         " - Na planie: KLIKNIĘCIE czyni pomieszczenie aktualnym albo zaznacza obiekt, PRZECIĄGNIĘCIE",
         "                         przesuwa plan, KÓŁKO MYSZY przybliża. Przy „Czy dojdzie?” KLIKNIĘCIE",

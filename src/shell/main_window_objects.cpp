@@ -65,6 +65,8 @@ void TForm1::ShowObjects() {
     StatusPanel2->setText(Utf8(ObjectStatusText(*project_, level, object_state_)));
     StatusPanel2->setToolTip(StatusPanel2->text());
     Scene().selected_object = selected;
+    const int room = project_->current_room;
+    Form2->ShowAlternate(AlternateOf(level, room), BaseOfAlternate(level, room));
     PlanChanged();
 }
 

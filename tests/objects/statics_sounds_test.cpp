@@ -11,6 +11,7 @@
 #include "project/binio.h"
 #include "project/editing_fixture.h"
 #include "project/file_error.h"
+#include "project/text.h"
 
 namespace vm {
 namespace {
@@ -221,6 +222,12 @@ TEST_F(StaticsTest, AlternatesAreLinkedFromTheBaseRoomOnly) {
     EXPECT_EQ(AlternateOf(level(), 1), 3);
     EXPECT_EQ(AlternateOf(level(), 3), 0);  // the alternate names none
     EXPECT_EQ(BaseOfAlternate(level(), 3), 1);
+    // What the level shows in each room's place, as it starts and flipped.
+    EXPECT_EQ(RoomInState(level(), 1, false), 1);
+    EXPECT_EQ(RoomInState(level(), 1, true), 3);
+    EXPECT_EQ(RoomInState(level(), 3, false), 1);
+    EXPECT_EQ(RoomInState(level(), 3, true), 3);
+    EXPECT_EQ(RoomInState(level(), 2, true), 2);
     e.GridRoom(4, 6, 8);
     struct {
         int room, alternate;
@@ -262,7 +269,14 @@ TEST_F(StaticsTest, MakeAlternateCopiesTheRoomInPlace) {
     // The copy is an alternate: it cannot have one of its own.
     const CommandResult again = MakeAlternateRoom(e.p(), e.scene, e.b(), objects);
     EXPECT_EQ(e.p().room_count, 3);
-    EXPECT_NE(again.message.find("alternatywą pomieszczenia 1"), std::string::npos) << again.message;
+    // The room commands speak the project's code page, as the window shows them.
+    EXPECT_NE(again.message.find(Utf8ToCp1250("alternatywą pomieszczenia 1")), std::string::npos) << again.message;
+    e.GridRoom(4, 6, 8);
+    e.MakeCurrent(1);
+    const CommandResult linked = LinkAlternateRoom(e.p(), objects, 4);
+    EXPECT_EQ(AlternateOf(level(), 1), 3);
+    EXPECT_EQ(linked.message, Utf8ToCp1250(AlternateRefusal(level(), e.p(), 1, 4)));
+    EXPECT_NE(linked.message.find(Utf8ToCp1250("ma już alternatywę")), std::string::npos) << linked.message;
 }
 
 }  // namespace

@@ -32,6 +32,8 @@
 #include "shell/build_dialog.h"
 #include "shell/object_page.h"
 #include "shell/panel_keys.h"
+#include "shell/plan_panel.h"
+#include "shell/tool_window.h"
 #include "shell/room_dialog.h"
 #include "shell/trigger_panel.h"
 #include "support/temp_dir.h"
@@ -59,8 +61,15 @@ struct AnsweringPrompts : test::RecordingPrompts {
         }
         return RecordingPrompts::SaveFileName(parent, caption, dir, filter);
     }
+    // A list answers with entry `choice`, or cancels when it has none such.
+    int ChooseFromList(QWidget*, const QString&, const QString&, const QStringList& entries) override {
+        lists << entries;
+        return choice < entries.size() ? choice : -1;
+    }
     QStringList questions;
     QStringList saves;
+    QList<QStringList> lists;
+    int choice = -1;
     Answer answer = Answer::Yes;
     std::deque<Answer> answers;
 };
@@ -630,6 +639,54 @@ TEST_F(ObjectsWindow, StaticMeshesAndSoundsArePlacedFromTheTypeList) {
     w->Undo1Click();
     ASSERT_EQ(w->Objects().level.objects.size(), 2u);
     EXPECT_EQ(w->Objects().level.objects.back().kind, ObjectKind::Sound);
+}
+
+// "Alternatywa" on the room page makes the current room's alternate in one undo step; "Połącz
+// alt." links a room chosen from the list, refused with the reason; "Stan odwrócony" (F8) shows
+// the alternate in its room's place in the 3D view.
+TEST_F(ObjectsWindow, TheRoomPageMakesAndLinksAlternatesAndF8ShowsThemFlipped) {
+    EXPECT_EQ(f->AlternateLabel->text(), QStringLiteral("Bez alternatywy"));
+    const int x = w->Project().current().pos_x, z = w->Project().current().pos_z;
+    f->AlternateButton->click();
+    ASSERT_EQ(w->Project().room_count, 2) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(AlternateOf(w->Objects().level, 1), 2);
+    EXPECT_EQ(w->Project().current_room, 2);
+    EXPECT_EQ(w->Project().current().pos_x, x);
+    EXPECT_EQ(w->Project().current().pos_z, z);
+    EXPECT_EQ(f->AlternateLabel->text(), QStringLiteral("Alternatywa pomieszczenia 1"));
+    EXPECT_FALSE(f->AlternateButton->isEnabled());
+    w->Undo1Click();
+    EXPECT_EQ(w->Project().room_count, 1);
+    EXPECT_EQ(AlternateOf(w->Objects().level, 1), 0);
+    EXPECT_EQ(f->AlternateLabel->text(), QStringLiteral("Bez alternatywy"));
+    w->Redo1Click();
+    ASSERT_EQ(w->Project().room_count, 2);
+    EXPECT_EQ(AlternateOf(w->Objects().level, 1), 2);
+
+    // Room 3 cannot take room 1, which has an alternate: told with the reason, nothing linked.
+    AddRoom(140);
+    ASSERT_EQ(w->Project().room_count, 3);
+    ASSERT_EQ(w->Project().current_room, 3);
+    prompts.choice = 0;  // the first room of the list: room 1
+    prompts.messages.clear();
+    f->LinkAlternateButton->click();
+    ASSERT_FALSE(prompts.lists.empty());
+    EXPECT_TRUE(prompts.lists.back().front().startsWith(QStringLiteral("1: "))) << prompts.lists.back().front().toStdString();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("ma własną alternatywę"))) << prompts.messages[0].toStdString();
+    EXPECT_EQ(AlternateOf(w->Objects().level, 3), 0);
+
+    // Flipped, the view shows room 1's alternate where room 1 stands; back, room 1.
+    f->ListBox2->setCurrentRow(0);
+    ASSERT_EQ(w->Project().current_room, 1);
+    Key(Qt::Key_F8);
+    EXPECT_TRUE(w->ShowsFlipped());
+    EXPECT_EQ(w->Project().current_room, 2);
+    EXPECT_EQ(w->Scene().current_room, 2);
+    Key(Qt::Key_F8);
+    EXPECT_FALSE(w->ShowsFlipped());
+    EXPECT_EQ(w->Project().current_room, 1);
+    EXPECT_EQ(w->Scene().current_room, 1);
 }
 
 TEST_F(ObjectsWindow, ObjectEditsAreUndoSteps) {
