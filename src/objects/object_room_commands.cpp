@@ -52,8 +52,10 @@ CommandResult MakeAlternateRoom(EditorProject& p, SceneState& scene, EditBuffers
     const int rooms = p.room_count;
     const EditorRoom& base = p.room(room);
     const int pos_x = base.pos_x, pos_z = base.pos_z;
-    r = CloneRoom(p, objects);
+    r = CloneRoom(p);
     if (p.room_count == rooms) return r;
+    if (const std::string left_out = AlternateCloned(objects.level, room, p.room_count); !left_out.empty())
+        AddLine(r.message, left_out);
     EditorRoom& copy = p.room(p.room_count);
     copy.pos_x = pos_x;
     copy.pos_z = pos_z;
@@ -61,6 +63,7 @@ CommandResult MakeAlternateRoom(EditorProject& p, SceneState& scene, EditBuffers
     if (!linked.done) AddLine(r.message, linked.message);
     const CommandResult shown = SelectRoom(p, scene, buffers, p.room_count - 1);
     r.refresh = shown.refresh;
+    r.room_list.select = p.room_count - 1;  // the room list follows to the alternate
     r.redraw = true;
     return r;
 }

@@ -726,6 +726,16 @@ std::string RoomCloned(LevelObjects& objects, int from, int to) {
     return message;
 }
 
+std::string AlternateCloned(LevelObjects& objects, int from, int to) {
+    RoomObjects copy = TakeRoomObjects(objects, from);
+    std::erase_if(copy.objects, [](const LevelObject& o) { return o.kind != ObjectKind::Light && o.kind != ObjectKind::Static; });
+    std::string message = LeaveOutRoomLinks(copy, from, to, objects);
+    const PutOutcome put = PutRoomObjects(objects, to, copy);
+    if (!put.done()) return message + (message.empty() ? "" : "\n") + put.refused;
+    for (const std::string& l : put.dropped) message += (message.empty() ? "" : "\n") + l;
+    return message;
+}
+
 void FollowFloors(LevelObjects& objects, int room, const std::vector<int32_t>& floors_before, int before_num_z,
                   const EditorRoom& after) {
     for (LevelObject& o : objects.objects) {

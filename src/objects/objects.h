@@ -317,6 +317,11 @@ std::string RoomDeleteRefusal(const LevelObjects& objects, int room);
 // (its own are replaced). The floor-data links and the alternate room stay from's alone: a room
 // has one alternate and its floor data names its own sectors. The message says what was not copied.
 std::string RoomCloned(LevelObjects& objects, int from, int to);
+// Room `to` became the alternate of room `from`, a copy of it: it gets copies of what the games
+// swap with the room's data (its lights and static meshes, its sectors' triggers) but not the
+// level's items, cameras and sound sources, which stay where they are in both states (a copied
+// Lara would be a second one); the triggers name the same items. The message says what was not copied.
+std::string AlternateCloned(LevelObjects& objects, int from, int to);
 // The same for room objects taken from room `from` and put into room `to` of `into` (a paste): ""
 // when nothing was left out; from == to keeps the links while they point into the same words.
 std::string LeaveOutRoomLinks(RoomObjects& room_objects, int from, int to, const LevelObjects& into);

@@ -101,7 +101,11 @@ void TForm1::CreatePlan() {
         // The 3D view shows the current room's other state: the alternate flipped, its base not.
         if (HasCurrentRoom(*project_)) {
             const int shown = RoomInState(objects_.level, project_->current_room, on);
-            if (shown != project_->current_room) Apply(SelectRoom(*project_, state_, *buffers_, shown - 1));
+            if (shown != project_->current_room) {
+                CommandResult r = SelectRoom(*project_, state_, *buffers_, shown - 1);
+                r.room_list.select = shown - 1;
+                Apply(r);
+            }
         }
         SyncScene();
         PlanChanged();

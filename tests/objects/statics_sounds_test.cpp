@@ -257,6 +257,16 @@ TEST_F(StaticsTest, AlternatesAreLinkedFromTheBaseRoomOnly) {
 
 TEST_F(StaticsTest, MakeAlternateCopiesTheRoomInPlace) {
     ASSERT_TRUE(Put(ObjectKind::Static, 1, 3, 2, kMesh).done);
+    // Lara and a sound source stay the level's one; a trigger of the room names the same Lara in
+    // both states.
+    ASSERT_TRUE(PlaceObject(level(), e.p(), ObjectOnSector(level(), e.p(), ObjectKind::Item, 1, 2, 2)).done);
+    ASSERT_TRUE(Put(ObjectKind::Sound, 1, 4, 2, kSound).done);
+    SectorTriggers t;
+    t.room = 1, t.column = 2, t.row = 3;
+    Trigger trigger;
+    trigger.actions.push_back({kActionItem, 0});
+    t.triggers.push_back(trigger);
+    level().triggers.push_back(t);
     e.p().room(1).pos_x = 10;
     e.p().room(1).pos_z = 12;
     const CommandResult r = MakeAlternateRoom(e.p(), e.scene, e.b(), objects);
@@ -264,8 +274,15 @@ TEST_F(StaticsTest, MakeAlternateCopiesTheRoomInPlace) {
     EXPECT_EQ(e.p().room(3).pos_x, 10);
     EXPECT_EQ(e.p().room(3).pos_z, 12);
     EXPECT_EQ(e.p().current_room, 3);
+    EXPECT_EQ(r.room_list.select, std::optional<int>(2));  // the room list shows the alternate
     EXPECT_EQ(AlternateOf(level(), 1), 3);
     EXPECT_EQ(CountStatics(level(), 3), 1);
+    EXPECT_EQ(CountLaras(level()), 1);
+    EXPECT_EQ(CountObjects(level(), ObjectKind::Sound), 1);
+    ASSERT_EQ(level().triggers.size(), 2u);
+    EXPECT_EQ(level().triggers[1].room, 3);
+    ASSERT_EQ(level().triggers[1].triggers.size(), 1u);
+    EXPECT_EQ(level().triggers[1].triggers[0].actions, trigger.actions);
     // The copy is an alternate: it cannot have one of its own.
     const CommandResult again = MakeAlternateRoom(e.p(), e.scene, e.b(), objects);
     EXPECT_EQ(e.p().room_count, 3);

@@ -651,6 +651,7 @@ TEST_F(ObjectsWindow, TheRoomPageMakesAndLinksAlternatesAndF8ShowsThemFlipped) {
     ASSERT_EQ(w->Project().room_count, 2) << prompts.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(AlternateOf(w->Objects().level, 1), 2);
     EXPECT_EQ(w->Project().current_room, 2);
+    EXPECT_EQ(f->ListBox2->currentRow(), 1);
     EXPECT_EQ(w->Project().current().pos_x, x);
     EXPECT_EQ(w->Project().current().pos_z, z);
     EXPECT_EQ(f->AlternateLabel->text(), QStringLiteral("Alternatywa pomieszczenia 1"));
@@ -683,10 +684,12 @@ TEST_F(ObjectsWindow, TheRoomPageMakesAndLinksAlternatesAndF8ShowsThemFlipped) {
     EXPECT_TRUE(w->ShowsFlipped());
     EXPECT_EQ(w->Project().current_room, 2);
     EXPECT_EQ(w->Scene().current_room, 2);
+    EXPECT_EQ(f->ListBox2->currentRow(), 1);
     Key(Qt::Key_F8);
     EXPECT_FALSE(w->ShowsFlipped());
     EXPECT_EQ(w->Project().current_room, 1);
     EXPECT_EQ(w->Scene().current_room, 1);
+    EXPECT_EQ(f->ListBox2->currentRow(), 0);
 }
 
 TEST_F(ObjectsWindow, ObjectEditsAreUndoSteps) {
