@@ -219,7 +219,7 @@ void DrawReach(const PlanModel& m, const PlanCamera& cam, const PlanLayers& laye
 void DrawSymbols(const PlanModel& m, const PlanCamera& cam, const PlanLayers& layers, Image& img) {
     const double r = std::clamp(cam.scale * 0.28, 2.5, 10.0);
     for (const PlanSymbol& s : m.symbols) {
-        if (!RoomShown(m, s.room)) continue;  // its room's alternate stands in its place
+        if (!SymbolShown(m, s)) continue;  // its room's alternate stands in its place
         const double x = cam.ScreenX(s.x), y = cam.ScreenY(s.z);
         if (x < -20 || y < -20 || x > img.width() + 20 || y > img.height() + 20) continue;
         switch (s.kind) {

@@ -60,6 +60,7 @@ PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* object
             r.hidden = RoomInState(*objects, n, flipped) != n;
             const int alternate = AlternateOf(*objects, n);
             r.partner = alternate ? alternate : BaseOfAlternate(*objects, n);
+            r.base = alternate != 0;
         }
         r.name = Cp1250ToUtf8(src.name.view());
         r.cells.resize(std::size_t(r.nx) * std::size_t(r.nz));
@@ -177,6 +178,14 @@ bool RoomShown(const PlanModel& m, int room) {
     return (r.partner == 0 || r.partner != m.current_room) && !r.hidden;
 }
 
+bool SymbolShown(const PlanModel& m, const PlanSymbol& s) {
+    if (RoomShown(m, s.room)) return true;
+    if (s.kind == SymbolKind::Light || s.kind == SymbolKind::Static || s.room < 1 || s.room > int(m.rooms.size()))
+        return false;
+    const PlanRoom& r = m.rooms[std::size_t(s.room - 1)];
+    return r.base && RoomShown(m, r.partner);
+}
+
 PlanHit HitTest(const PlanModel& m, double x, double z) {
     for (auto it = m.order.rbegin(); it != m.order.rend(); ++it) {
         const PlanRoom& r = m.rooms[std::size_t(*it)];
@@ -194,7 +203,7 @@ int SymbolAt(const PlanModel& m, double x, double z, double radius) {
     int best = -1;
     double best_d = radius * radius;
     for (std::size_t i = 0; i < m.symbols.size(); ++i) {
-        if (!RoomShown(m, m.symbols[i].room)) continue;
+        if (!SymbolShown(m, m.symbols[i])) continue;
         const double dx = m.symbols[i].x - x, dz = m.symbols[i].z - z, d = dx * dx + dz * dz;
         if (d <= best_d) {
             best_d = d;

@@ -42,6 +42,7 @@ struct PlanRoom {
     // room whose alternate stands in its place while it is shown flipped.
     bool hidden = false;
     int partner = 0;  // the other room of its flipmap pair (its alternate or its base), 0 none
+    bool base = false;  // the pair's base room: the one that names its alternate
     std::string name;        // UTF-8; empty for none
     std::vector<PlanCell> cells;  // by sector: column * nz + row, both 0-based
 
@@ -84,6 +85,9 @@ void SetCurrentRoom(PlanModel& model, int room);
 // Whether room `room` (1-based) is drawn: the current room is, the other room of its flipmap
 // pair is not, the rest unless hidden.
 bool RoomShown(const PlanModel& model, int room);
+// Whether a symbol is drawn: its room is, or (an item, camera or sound source, which the games
+// keep in both states) its room is a base room whose alternate is drawn in its place.
+bool SymbolShown(const PlanModel& model, const PlanSymbol& symbol);
 
 // What lies under a world point: the room drawn on top there (the current room wins), and its
 // sector; room 0 for none.

@@ -152,8 +152,9 @@ TEST(PlanModel, WhatLiesUnderAPointTheCurrentRoomOverTheOthers) {
 }
 
 // A flipmap: room 4 is room 1's alternate, at its place. As the level starts the plan shows room
-// 1 there; flipped, room 4 in its place; the room being edited is shown either way. The objects
-// of a room not shown are neither drawn nor found.
+// 1 there; flipped, room 4 in its place; the room being edited is shown either way. The lights
+// and static meshes of a room not shown are neither drawn nor found; its items and sound sources
+// are, in its alternate's place.
 TEST(PlanModel, AnAlternateStandsInItsRoomsPlaceOnlyWhenFlipped) {
     ThreeRooms t;
     EditorRoom& alt = MakeBuildRoom(*t.project, 4, 4, 5);
@@ -164,11 +165,13 @@ TEST(PlanModel, AnAlternateStandsInItsRoomsPlaceOnlyWhenFlipped) {
     LevelObject s = ObjectOnSector(t.objects, *t.project, ObjectKind::Static, 4, 3, 3, 5);
     t.objects.objects.push_back(s);
     t.objects.objects.push_back(ObjectOnSector(t.objects, *t.project, ObjectKind::Sound, 1, 4, 3, 2));
+    // Room 1's light belongs to its data and goes with it; its sound source stays in both states.
+    t.objects.objects.push_back(ObjectOnSector(t.objects, *t.project, ObjectKind::Light, 1, 5, 3));
     struct Case {
         bool flipped;
         int current;
         int room_at;    // the room under (12.5, 22.5)
-        bool static_found, sound_found;
+        bool static_found, light_found;
     } cases[] = {
         {false, 2, 1, false, true},
         {true, 2, 4, true, false},
@@ -180,8 +183,9 @@ TEST(PlanModel, AnAlternateStandsInItsRoomsPlaceOnlyWhenFlipped) {
         SetCurrentRoom(m, c.current);
         EXPECT_EQ(HitTest(m, 12.5, 22.5).room, c.room_at) << c.flipped << " " << c.current;
         EXPECT_EQ(SymbolAt(m, 12.5, 22.5, 0.2) == 2, c.static_found) << c.flipped << " " << c.current;
-        EXPECT_EQ(SymbolAt(m, 13.5, 22.5, 0.2) == 3, c.sound_found) << c.flipped << " " << c.current;
-        ASSERT_EQ(m.symbols.size(), 4u);
+        EXPECT_EQ(SymbolAt(m, 13.5, 22.5, 0.2), 3) << c.flipped << " " << c.current;
+        EXPECT_EQ(SymbolAt(m, 14.5, 22.5, 0.2) == 4, c.light_found) << c.flipped << " " << c.current;
+        ASSERT_EQ(m.symbols.size(), 5u);
         EXPECT_EQ(m.symbols[2].kind, SymbolKind::Static);
         EXPECT_EQ(m.symbols[3].kind, SymbolKind::Sound);
     }
