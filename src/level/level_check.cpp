@@ -247,6 +247,17 @@ ActionLimits ActionLimitsOf(int kind) {
     return {10, 64, effects, 16};
 }
 
+int ActionOperandCount(int kind, int action) {
+    const ActionLimits l = ActionLimitsOf(kind);
+    switch (action) {
+        case kActionFlipMap: case kActionFlipOn: case kActionFlipOff: return l.flip_maps;
+        case kActionTrack: return l.tracks;
+        case kActionEffect: return l.effects;
+        case kActionSecret: return l.secrets;
+        default: return int(kActionOperandMask) + 1;
+    }
+}
+
 bool LevelHasItemType(const TrLevel& level, int type) {
     if (type < 0) return false;
     const uint32_t moveables = std::min<uint32_t>(level.num_moveables, kMaxMoveables);

@@ -39,6 +39,9 @@ struct ActionLimits {
     int secrets;     // secret bits
 };
 ActionLimits ActionLimitsOf(int kind);
+// How many operand values the games take for `action` (ActionLimitsOf for flip maps, tracks,
+// effects and secrets; the word's 1024 for the rest).
+int ActionOperandCount(int kind, int action);
 
 // Whether a moveable model or a sprite sequence of this id is in the level: what an item's type
 // must name.

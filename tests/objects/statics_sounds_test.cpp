@@ -203,6 +203,18 @@ TEST_F(StaticsTest, TheBaseOffersItsStaticMeshesAndSoundsWithSamples) {
     EXPECT_TRUE(PlaceableSounds(*base).empty());
 }
 
+// A flip action takes the games' ten flip numbers in every kind; the operand of an action that
+// names no table takes the word's 1024.
+TEST(ActionOperands, FlipActionsTakeTheGamesFlipNumbers) {
+    struct {
+        int kind, action, count;
+    } cases[] = {
+        {kKindTr1, kActionFlipMap, 10}, {kKindTr2, kActionFlipOn, 10}, {kKindTr3, kActionFlipOff, 10},
+        {kKindTr3, kActionEffect, 58},  {kKindTr1, kActionSecret, 16}, {kKindTr2, kActionItem, 1024},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ActionOperandCount(c.kind, c.action), c.count) << c.kind << " " << c.action;
+}
+
 // The room's list and the status bar show a static mesh's turn as an item's.
 TEST_F(StaticsTest, AStaticsTurnIsListed) {
     const int i = Put(ObjectKind::Static, 1, 3, 2, kMesh, 270).index;

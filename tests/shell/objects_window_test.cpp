@@ -692,6 +692,30 @@ TEST_F(ObjectsWindow, TheRoomPageMakesAndLinksAlternatesAndF8ShowsThemFlipped) {
     EXPECT_EQ(f->ListBox2->currentRow(), 0);
 }
 
+// A flip-map action is chosen like the others, its number limited to the games' flip numbers;
+// the trigger it makes flips the map.
+TEST_F(ObjectsWindow, AFlipMapActionTakesTheGamesFlipNumbers) {
+    f->PageControl1->setCurrentWidget(f->ObjectsTab);
+    const QPoint at = Find(Sector(4, 4));
+    QTest::mouseMove(panel, at + QPoint(3, 0));
+    QTest::mouseMove(panel, at);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, at);
+    TriggerPanel& t = *f->Objects->TriggerEditor;
+    ASSERT_GE(t.Action->findData(int(kActionFlipMap)), 0);
+    t.Action->setCurrentIndex(t.Action->findData(int(kActionFlipMap)));
+    EXPECT_EQ(t.Operand->maximum(), 9);
+    EXPECT_TRUE(t.Operand->toolTip().contains(QStringLiteral("0..9"))) << t.Operand->toolTip().toStdString();
+    t.Operand->setValue(3);
+    t.AddTrigger->click();
+    const SectorTriggers* s = FindSectorTriggers(w->Objects().level, 1, 4, 4);
+    ASSERT_TRUE(s) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(s->triggers.size(), 1u);
+    EXPECT_EQ(s->triggers[0].actions, (std::vector<TriggerAction>{{kActionFlipMap, 3, 0}}));
+    // Another kind of action takes the word's numbers again.
+    t.Action->setCurrentIndex(t.Action->findData(int(kActionFlow)));
+    EXPECT_EQ(t.Operand->maximum(), 1023);
+}
+
 TEST_F(ObjectsWindow, ObjectEditsAreUndoSteps) {
     KeyAt(Find(Sector(4, 4)), Qt::Key_Insert);
     ASSERT_EQ(w->Objects().level.objects.size(), 1u);
