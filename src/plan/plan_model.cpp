@@ -56,6 +56,9 @@ PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* object
         r.bottom = int(src.pos_y) * 4;
         r.top = (int(src.pos_y) + int(src.height)) * 4;
         r.water = src.water != 0;
+        r.sky = src.sky != 0;
+        r.wind = src.wind != 0;
+        r.swamp = src.swamp != 0;
         if (objects) {
             r.hidden = RoomInState(*objects, n, flipped) != n;
             const int alternate = AlternateOf(*objects, n);
@@ -127,6 +130,9 @@ PlanModel PlanOfLevel(const TrLevel& level) {
         r.bottom = -src.y_bottom / kClick;
         r.top = -src.y_top / kClick;
         r.water = (src.flags & 1) != 0;
+        r.sky = (src.flags & 0x08) != 0;
+        r.wind = (src.flags & 0x20) != 0;
+        r.swamp = (src.flags & 0x80) != 0;
         r.cells.resize(std::size_t(r.nx) * std::size_t(r.nz));
         for (int k = 0; k < int(r.cells.size()); ++k) {
             const TrSector& t = src.sectors[std::size_t(k)];

@@ -38,6 +38,7 @@ struct PlanRoom {
     int nx = 0, nz = 0;      // columns (x) and rows (z)
     int bottom = 0, top = 0; // world heights of the room's bottom and top in clicks, upwards
     bool water = false;
+    bool sky = false, wind = false, swamp = false;  // outside under the sky, wind, swamp
     // Not drawn unless current: an alternate room while the level is shown as it starts, or a
     // room whose alternate stands in its place while it is shown flipped.
     bool hidden = false;

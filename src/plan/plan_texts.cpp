@@ -30,6 +30,11 @@ std::string HoverText(const PlanModel& m, const PlanHit& hit, const PlanLayers& 
     if (c.links & kLinkBelow) out += ", otwór w dół";
     if (c.links & kLinkAbove) out += ", otwór w górę";
     if (c.trigger) out += ", wyzwalacz";
+    // What the room is: water, under the sky, windy, a swamp.
+    if (r.water) out += ", " + Tr("PlanTexts", "woda");
+    if (r.sky) out += ", " + Tr("PlanTexts", "niebo");
+    if (r.wind) out += ", " + Tr("PlanTexts", "wiatr");
+    if (r.swamp) out += ", " + Tr("PlanTexts", "bagno");
     if (layers.overlay != Overlay::kNone && layers.boxes && std::size_t(hit.room - 1) < layers.boxes->cells.size()) {
         const std::vector<int>& cells = layers.boxes->cells[std::size_t(hit.room - 1)];
         const int b = std::size_t(k) < cells.size() ? cells[std::size_t(k)] : -1;

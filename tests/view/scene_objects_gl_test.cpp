@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -236,6 +237,31 @@ TEST_F(SceneObjectsGl, AStaticMeshIsABoxOfItsCollisionSizeTurnedWithIt) {
     view->scene.selected_object = 0;
     view->viewport.Redraw();
     EXPECT_GT(CountYellow(Frame()), plain + 10);
+}
+
+// A water room is seen through a blue surface at its top and a swamp through an olive one; the
+// sectors under it are still picked.
+TEST_F(SceneObjectsGl, WaterAndSwampRoomsAreTintedAndStillPicked) {
+    view->scene.draw_mode = kDrawSolid;
+    LookFromAbove();
+    int wx, wy;
+    ASSERT_TRUE(InRoom(1, 5.5, 5.5, 0, wx, wy));
+    auto pixel = [&] {
+        const std::vector<uint8_t> rgba = Frame();
+        const std::size_t i = (std::size_t(wy) * kSize + std::size_t(wx)) * 4;
+        return std::array<int, 3>{rgba[i], rgba[i + 1], rgba[i + 2]};
+    };
+    const std::array<int, 3> dry = pixel();
+    project->room(1).water = 1;
+    view->viewport.Redraw();
+    const std::array<int, 3> water = pixel();
+    EXPECT_GT(water[2] - water[0], dry[2] - dry[0] + 20) << water[0] << "," << water[1] << "," << water[2];
+    EXPECT_EQ(PickAt(wx, wy), SectorIndex(16, 6, 6));
+    project->room(1).water = 0;
+    project->room(1).swamp = 1;
+    view->viewport.Redraw();
+    const std::array<int, 3> swamp = pixel();
+    EXPECT_GT(swamp[1] - swamp[2], dry[1] - dry[2] + 20) << swamp[0] << "," << swamp[1] << "," << swamp[2];
 }
 
 // A sound source is a blue diamond halfway up, picked like a light.
