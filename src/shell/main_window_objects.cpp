@@ -53,7 +53,8 @@ void TForm1::ShowObjects() {
     const int type = TypeToPlace(object_state_, level);
     const int kind_of_names = ItemsLayoutKind(level, int(level_->kind));
     if (object_state_.chosen_kind != ObjectKind::Item)
-        Form2->Objects->ShowChosenKind(object_state_.chosen_kind, object_state_.chosen_number);
+        Form2->Objects->ShowChosenKind(object_state_.chosen_kind, object_state_.chosen_number,
+                                       Utf8(SoundName(kind_of_names, object_state_.chosen_number)));
     else
         Form2->Objects->ShowChosenType(type, type < 0 ? QString() : Utf8(ObjectTypeLabel(kind_of_names, type)));
     // The marked sectors' triggers are the trigger part's; the text lists those of the selection.
@@ -72,7 +73,8 @@ void TForm1::ShowObjects() {
 
 void TForm1::ShowObjectTypes() {
     if (level_->kind >= 1 && level_->kind <= 4)
-        Form2->Objects->SetTypes(PlaceableTypes(*level_), PlaceableStatics(*level_), PlaceableSounds(*level_));
+        Form2->Objects->SetTypes(PlaceableTypes(*level_), PlaceableStatics(*level_), PlaceableSounds(*level_),
+                                 int(level_->kind));
     else Form2->Objects->SetTypes({});
     ShowObjects();
 }

@@ -185,7 +185,7 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
 }
 
 void ObjectPage::SetTypes(const std::vector<PlaceableType>& types, const std::vector<int>& statics,
-                          const std::vector<int>& sounds) {
+                          const std::vector<int>& sounds, int kind) {
     showing_ = true;
     Types->clear();
     QTreeWidgetItem* categories[kObjectCategories];
@@ -218,7 +218,10 @@ void ObjectPage::SetTypes(const std::vector<PlaceableType>& types, const std::ve
         }
     };
     numbered(tr("Statyczne"), statics, ObjectKind::Static, [this](int n) { return tr("Statyczny %1").arg(n); });
-    numbered(tr("Dźwięki"), sounds, ObjectKind::Sound, [this](int n) { return tr("Dźwięk %1").arg(n); });
+    numbered(tr("Dźwięki"), sounds, ObjectKind::Sound, [this, kind](int n) {
+        const std::string name = SoundName(kind, n);
+        return name.empty() ? tr("Dźwięk %1").arg(n) : tr("Dźwięk %1 (%2)").arg(n).arg(QString::fromStdString(name));
+    });
     for (QTreeWidgetItem* c : categories) c->setExpanded(c != categories[int(ObjectCategory::Other)]);
     showing_ = false;
     ApplyFilter();
@@ -245,12 +248,15 @@ void ObjectPage::ShowChosenType(int type, const QString& name) {
     ChosenType->setText(type < 0 ? U("Typ: -") : U("Typ: %1 (%2)").arg(name).arg(type));
 }
 
-void ObjectPage::ShowChosenKind(ObjectKind kind, int number) {
+void ObjectPage::ShowChosenKind(ObjectKind kind, int number, const QString& name) {
     switch (kind) {
         case ObjectKind::Light: ChosenType->setText(U("Typ: Światło")); break;
         case ObjectKind::Camera: ChosenType->setText(U("Typ: Kamera")); break;
         case ObjectKind::Static: ChosenType->setText(tr("Typ: Statyczny %1").arg(number)); break;
-        case ObjectKind::Sound: ChosenType->setText(tr("Typ: Dźwięk %1").arg(number)); break;
+        case ObjectKind::Sound:
+            ChosenType->setText(name.isEmpty() ? tr("Typ: Dźwięk %1").arg(number)
+                                               : tr("Typ: Dźwięk %1 (%2)").arg(number).arg(name));
+            break;
         case ObjectKind::Item: break;
     }
 }

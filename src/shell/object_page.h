@@ -31,11 +31,11 @@ public:
     // The base level's types (after a base level was read), its static meshes by mesh number and
     // its sounds with a sample by sound number.
     void SetTypes(const std::vector<PlaceableType>& types, const std::vector<int>& statics = {},
-                  const std::vector<int>& sounds = {});
+                  const std::vector<int>& sounds = {}, int kind = 0);
     // The chosen type's name and number ("Typ: -" for none).
     void ShowChosenType(int type, const QString& name);
     // A light, a camera, a static mesh or a sound source (by its number) chosen to place.
-    void ShowChosenKind(ObjectKind kind, int number);
+    void ShowChosenKind(ObjectKind kind, int number, const QString& name = {});
     // The room's objects, the selection and its fields; `light` says which light fields it edits,
     // `second_intensity` whether a static mesh's second intensity is edited.
     void ShowObjects(const std::vector<ObjectEntry>& entries, int selected, const ObjectFields& fields,

@@ -201,6 +201,11 @@ TEST_F(StaticsTest, TheBaseOffersItsStaticMeshesAndSoundsWithSamples) {
     EXPECT_EQ(PlaceableSounds(*base), (std::vector<int>{kSound, 9}));
     base->kind = 0;
     EXPECT_TRUE(PlaceableSounds(*base).empty());
+    // Names where the engines name them: Tomb Raider 1's and Unfinished Business's.
+    EXPECT_EQ(SoundName(kKindTr1, 60), "Underwater");
+    EXPECT_EQ(SoundName(kKindTub, 149), "Lava");
+    EXPECT_EQ(SoundName(kKindTr1, 61), "");
+    EXPECT_EQ(SoundName(kKindTr2, 60), "");
 }
 
 // A flip action takes the games' ten flip numbers in every kind; the operand of an action that

@@ -621,7 +621,19 @@ TEST_F(ObjectsWindow, StaticMeshesAndSoundsArePlacedFromTheTypeList) {
     ASSERT_EQ(sounds->childCount(), int(PlaceableSounds(w->Level()).size()));
     const int sound = PlaceableSounds(w->Level()).front();
     f->Objects->Types->setCurrentItem(sounds->child(0));
-    EXPECT_EQ(f->Objects->ChosenType->text(), QStringLiteral("Typ: Dźwięk %1").arg(sound));
+    const QString named = QString::fromStdString(SoundName(w->Level().kind, sound));
+    EXPECT_EQ(f->Objects->ChosenType->text(), named.isEmpty() ? QStringLiteral("Typ: Dźwięk %1").arg(sound)
+                                                               : QStringLiteral("Typ: Dźwięk %1 (%2)").arg(sound).arg(named));
+    // The sounds the engines name are listed with their names.
+    const std::vector<int> offered = PlaceableSounds(w->Level());
+    int named_entries = 0;
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        const std::string n = SoundName(w->Level().kind, offered[i]);
+        if (n.empty()) continue;
+        ++named_entries;
+        EXPECT_EQ(sounds->child(int(i))->text(0), QStringLiteral("Dźwięk %1 (%2)").arg(offered[i]).arg(QString::fromStdString(n)));
+    }
+    EXPECT_GT(named_entries, 0);
     KeyAt(Find(Sector(3, 3)), Qt::Key_Insert);
     ASSERT_EQ(level.objects.size(), 2u) << prompts.messages.join(QLatin1Char('\n')).toStdString();
     const LevelObject& placed = level.objects.back();
