@@ -59,6 +59,10 @@ CommandResult MakeAlternateRoom(EditorProject& p, SceneState& scene, EditBuffers
     EditorRoom& copy = p.room(p.room_count);
     copy.pos_x = pos_x;
     copy.pos_z = pos_z;
+    // Named after its room, so that the room list tells the two apart.
+    const std::string base_name = p.room(room).name.str();
+    copy.name.set(base_name.substr(0, std::min(base_name.size(), decltype(copy.name)::capacity - 5)) + " alt.");
+    if (!r.room_list.append.empty()) r.room_list.append.back() = copy.name.str();
     const ObjectResult linked = LinkAlternate(objects.level, p, room, p.room_count);
     if (!linked.done) AddLine(r.message, linked.message);
     const CommandResult shown = SelectRoom(p, scene, buffers, p.room_count - 1);

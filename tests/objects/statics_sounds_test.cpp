@@ -290,6 +290,8 @@ TEST_F(StaticsTest, MakeAlternateCopiesTheRoomInPlace) {
     ASSERT_EQ(e.p().room_count, 3) << r.message;
     EXPECT_EQ(e.p().room(3).pos_x, 10);
     EXPECT_EQ(e.p().room(3).pos_z, 12);
+    EXPECT_EQ(e.p().room(3).name.str(), e.p().room(1).name.str() + " alt.");
+    EXPECT_EQ(r.room_list.append, std::vector<std::string>{e.p().room(3).name.str()});
     EXPECT_EQ(e.p().current_room, 3);
     EXPECT_EQ(r.room_list.select, std::optional<int>(2));  // the room list shows the alternate
     EXPECT_EQ(AlternateOf(level(), 1), 3);

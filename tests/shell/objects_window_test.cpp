@@ -696,6 +696,10 @@ TEST_F(ObjectsWindow, TheRoomPageMakesAndLinksAlternatesAndF8ShowsThemFlipped) {
     EXPECT_TRUE(w->ShowsFlipped());
     EXPECT_EQ(w->Project().current_room, 2);
     EXPECT_EQ(w->Scene().current_room, 2);
+    EXPECT_TRUE(f->ListBox2->item(1)->text().endsWith(QStringLiteral(" alt."))) << f->ListBox2->item(1)->text().toStdString();
+    // The neighbour room is drawn as the flipped level has it: room 1's alternate.
+    f->SpinEdit11->setValue(1);
+    EXPECT_EQ(w->Scene().neighbour_room, 2);
     EXPECT_EQ(f->ListBox2->currentRow(), 1);
     Key(Qt::Key_F8);
     EXPECT_FALSE(w->ShowsFlipped());
