@@ -113,7 +113,7 @@ int CmdMap(const Args& args, std::ostream& out, std::ostream& err) {
         LevelObjects objects;
         const bool with_objects = level->kind >= kKindTr1 && !Blank(files.items) && FileExists(files.items);
         if (with_objects) objects = LoadItemsFileObjects(files.items, *project, level->kind);
-        model = plan::PlanOfProject(*project, with_objects ? &objects : nullptr);
+        model = plan::PlanOfProject(*project, with_objects ? &objects : nullptr, flipped);
     }
 
     plan::PlanBoxes boxes;
