@@ -86,7 +86,7 @@ int CmdMap(const Args& args, std::ostream& out, std::ostream& err) {
             err << file << ": the level's version is unknown\n";
             return 1;
         }
-        model = plan::PlanOfLevel(*level);
+        model = plan::PlanOfLevel(*level, flipped);
         have_level = true;
     } else {
         auto project = ReadProject(file, err);

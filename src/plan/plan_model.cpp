@@ -113,7 +113,7 @@ PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* object
     return m;
 }
 
-PlanModel PlanOfLevel(const TrLevel& level) {
+PlanModel PlanOfLevel(const TrLevel& level, bool flipped) {
     PlanModel m;
     m.kind = level.kind;
     const int rooms = int(std::min<uint32_t>(level.num_rooms, kMaxRooms));
@@ -146,6 +146,16 @@ PlanModel PlanOfLevel(const TrLevel& level) {
         }
         m.rooms.push_back(std::move(r));
     }
+    // Flipmap pairs: the room that names its alternate is the base.
+    for (int i = 0; i < rooms; ++i) {
+        const int a = level.rooms[std::size_t(i)].alternate_room;
+        if (a < 0 || a >= rooms || a == i) continue;
+        PlanRoom& base = m.rooms[std::size_t(i)];
+        PlanRoom& alt = m.rooms[std::size_t(a)];
+        if (base.partner || alt.partner) continue;  // a room in two pairs keeps the first
+        base.partner = a + 1, base.base = true, base.hidden = flipped;
+        alt.partner = i + 1, alt.hidden = !flipped;
+    }
     const uint32_t items = std::min<uint32_t>(level.num_entities, kMaxEntities);
     for (uint32_t i = 0; i < items; ++i) {
         const TrEntity24 e = LevelItem(level, i);
@@ -159,7 +169,8 @@ PlanModel PlanOfLevel(const TrLevel& level) {
         s.type = e.type;
         m.symbols.push_back(s);
     }
-    m.current_room = rooms > 0 ? 1 : 0;
+    // The first room stands out, as the state shown has it.
+    m.current_room = rooms > 0 ? (flipped && m.rooms[0].base ? m.rooms[0].partner : 1) : 0;
     Finish(m);
     return m;
 }

@@ -78,8 +78,9 @@ struct PlanModel {
 // `flipped`: the level as it is after the map flips, each room's alternate in its place (else the
 // alternates are the hidden ones).
 PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* objects, bool flipped = false);
-// The plan of a level file's rooms and items (a level the games made, or a built one).
-PlanModel PlanOfLevel(const TrLevel& level);
+// The plan of a level file's rooms and items (a level the games made, or a built one); its
+// alternate rooms as PlanOfProject's.
+PlanModel PlanOfLevel(const TrLevel& level, bool flipped = false);
 
 // Makes `room` (1-based, 0 none) the current room, drawn over every other.
 void SetCurrentRoom(PlanModel& model, int room);

@@ -191,6 +191,28 @@ TEST(PlanModel, AnAlternateStandsInItsRoomsPlaceOnlyWhenFlipped) {
     }
 }
 
+// A level file's alternate rooms likewise: the room naming its alternate is drawn as the level
+// starts, the alternate flipped (the first room's standing out as the state has it).
+TEST(PlanModel, ALevelsAlternateStandsInPlaceWhenFlipped) {
+    LevelPtr level = NewLevel();
+    level->kind = kKindTr1;
+    level->num_rooms = 3;
+    for (int i = 0; i < 3; ++i) {
+        TrRoom& r = level->rooms[std::size_t(i)];
+        r.x = i == 2 ? 4096 : 0;
+        r.num_x_sectors = r.num_z_sectors = 3;
+        r.alternate_room = -1;
+    }
+    level->rooms[0].alternate_room = 1;
+    for (bool flipped : {false, true}) {
+        const PlanModel m = PlanOfLevel(*level, flipped);
+        EXPECT_EQ(m.current_room, flipped ? 2 : 1);
+        EXPECT_EQ(HitTest(m, 1.5, 1.5).room, flipped ? 2 : 1) << flipped;
+        EXPECT_EQ(HitTest(m, 5.5, 1.5).room, 3) << flipped;
+        EXPECT_EQ(m.order.size(), 2u);
+    }
+}
+
 TEST(PlanModel, EmptyProjectAndRoomsWithoutObjects) {
     auto p = NewProject();
     PlanModel m = PlanOfProject(*p, nullptr);
