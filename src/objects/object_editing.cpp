@@ -201,6 +201,8 @@ ObjectFields FieldsOfSelected(const EditorProject& p, const LevelObjects& object
     } else if (o.kind == ObjectKind::Static) {
         f.intensity = uint16_t(o.intensity);
         f.intensity2 = uint16_t(o.intensity2);
+        // Tomb Raider 3 keeps a colour of five bits each: red, green, blue from the top.
+        for (int c = 0; c < 3; ++c) f.static_colour[c] = (uint16_t(o.intensity) >> (10 - 5 * c)) & 0x1F;
     } else if (o.kind == ObjectKind::Sound) {
         f.sound_flags = o.flags;
     }
@@ -220,6 +222,11 @@ LightFieldUse EditableLightFields(const LevelObjects& objects, const ObjectEditS
 namespace {
 bool SecondIntensity(int kind) { return WideObjectRecords(kind) && kind != kKindTr3; }
 }  // namespace
+
+bool EditableStaticColour(const LevelObjects& objects, const ObjectEditState& state) {
+    return Valid(objects, state.selected) && objects.objects[std::size_t(state.selected)].kind == ObjectKind::Static &&
+           objects.kind == kKindTr3;
+}
 
 bool EditableSecondIntensity(const LevelObjects& objects, const ObjectEditState& state) {
     return Valid(objects, state.selected) && objects.objects[std::size_t(state.selected)].kind == ObjectKind::Static &&
@@ -250,7 +257,13 @@ ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& obje
         const int degrees = ((fields.angle_degrees % 360) + 360) % 360;
         if (degrees % 90 != 0) return Refused("Statyczny obiekt obraca się tylko o wielokrotności 90°");
         if (AngleDegrees(o.angle) != degrees) o.angle = AngleFromDegrees(degrees);
-        o.intensity = int16_t(uint16_t(std::clamp(fields.intensity, 0, 0xFFFF)));
+        if (objects.kind == kKindTr3) {
+            uint16_t colour = uint16_t(o.intensity) & 0x8000;
+            for (int c = 0; c < 3; ++c) colour |= uint16_t(std::clamp(fields.static_colour[c], 0, 31) << (10 - 5 * c));
+            o.intensity = int16_t(colour);
+        } else {
+            o.intensity = int16_t(uint16_t(std::clamp(fields.intensity, 0, 0xFFFF)));
+        }
         if (SecondIntensity(objects.kind))
             o.intensity2 = int16_t(uint16_t(std::clamp(fields.intensity2, 0, 0xFFFF)));
     } else if (o.kind == ObjectKind::Sound) {

@@ -49,7 +49,7 @@ void TForm1::ShowObjects() {
     const int kind = selected >= 0 ? int(level.objects[std::size_t(selected)].kind) : -1;
     Form2->Objects->ShowObjects(RoomObjectEntries(*project_, level, project_->current_room), shown.selected,
                                 FieldsOfSelected(*project_, level, shown), kind, EditableLightFields(level, shown),
-                                EditableSecondIntensity(level, shown));
+                                EditableSecondIntensity(level, shown), EditableStaticColour(level, shown));
     const int type = TypeToPlace(object_state_, level);
     const int kind_of_names = ItemsLayoutKind(level, int(level_->kind));
     if (object_state_.chosen_kind != ObjectKind::Item)

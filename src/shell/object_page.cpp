@@ -120,18 +120,29 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     grid->addWidget(new QLabel(U("Flagi")), 6, 0);
     grid->addWidget(CameraFlags, 6, 1, 1, 2);
     StaticIntensity = new SpinEdit(0, 65535, 0);
-    StaticIntensity->setToolTip(tr("Jasność statycznego obiektu (0 jasny .. 8191 ciemny; Tomb Raider 3: jego kolor)"));
+    StaticIntensity->setToolTip(tr("Jasność statycznego obiektu (0 jasny .. 8191 ciemny)"));
     StaticIntensity2 = new SpinEdit(0, 65535, 0);
     StaticIntensity2->setToolTip(tr("Druga jasność statycznego obiektu (Tomb Raider 2)"));
     grid->addWidget(new QLabel(tr("Stat.")), 7, 0);
     grid->addWidget(StaticIntensity, 7, 1);
     grid->addWidget(StaticIntensity2, 7, 2);
+    auto* static_colour = new QHBoxLayout;
+    static_colour->setSpacing(1);
+    static_colour->addWidget(new QLabel(tr("Kol. st.")));
+    for (int c = 0; c < 3; ++c) {
+        StaticColour[c] = new SpinEdit(0, 31, 16);
+        static_colour->addWidget(StaticColour[c]);
+    }
+    StaticColour[0]->setToolTip(tr("Czerwony składnik koloru statycznego obiektu (Tomb Raider 3, 0..31)"));
+    StaticColour[1]->setToolTip(tr("Zielony składnik koloru statycznego obiektu (Tomb Raider 3, 0..31)"));
+    StaticColour[2]->setToolTip(tr("Niebieski składnik koloru statycznego obiektu (Tomb Raider 3, 0..31)"));
+    grid->addLayout(static_colour, 8, 0, 1, 3);
     SoundUnflipped = new QCheckBox(tr("Gra zwykle"));
     SoundUnflipped->setToolTip(tr("Źródło dźwięku gra, gdy mapa nie jest przełączona"));
     SoundFlipped = new QCheckBox(tr("Gra po przełączeniu"));
     SoundFlipped->setToolTip(tr("Źródło dźwięku gra, gdy mapa jest przełączona (alternatywy pomieszczeń)"));
-    grid->addWidget(SoundUnflipped, 8, 0, 1, 3);
-    grid->addWidget(SoundFlipped, 9, 0, 1, 3);
+    grid->addWidget(SoundUnflipped, 9, 0, 1, 3);
+    grid->addWidget(SoundFlipped, 10, 0, 1, 3);
     v->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
@@ -173,7 +184,7 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     for (auto [b, degrees] : angle_buttons)
         connect(b, &QPushButton::clicked, this, [this, degrees] { AngleEdit->setValue(degrees); });
     for (SpinEdit* s : {AngleEdit, HeightEdit, LightIntensity, LightFade, LightColour[0], LightColour[1], LightColour[2],
-                        CameraFlags, StaticIntensity, StaticIntensity2})
+                        CameraFlags, StaticIntensity, StaticIntensity2, StaticColour[0], StaticColour[1], StaticColour[2]})
         connect(s, &SpinEdit::valueChanged, this, [this] { FieldsEdited(); });
     for (QCheckBox* c : {Invisible, ClearBody, Activation[0], Activation[1], Activation[2], Activation[3], Activation[4],
                          SoundUnflipped, SoundFlipped})
@@ -262,7 +273,8 @@ void ObjectPage::ShowChosenKind(ObjectKind kind, int number, const QString& name
 }
 
 void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int selected, const ObjectFields& f,
-                             int selected_kind, const LightFieldUse& light, bool second_intensity) {
+                             int selected_kind, const LightFieldUse& light, bool second_intensity,
+                             bool static_colour) {
     showing_ = true;
     const QSignalBlocker block(ObjectList);
     ObjectList->clear();
@@ -282,6 +294,7 @@ void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int select
     CameraFlags->setValue(f.camera_flags);
     StaticIntensity->setValue(f.intensity);
     StaticIntensity2->setValue(f.intensity2);
+    for (int c = 0; c < 3; ++c) StaticColour[c]->setValue(f.static_colour[c]);
     sound_flags_ = f.sound_flags;
     SoundUnflipped->setChecked(f.sound_flags & kSoundPlaysUnflipped);
     SoundFlipped->setChecked(f.sound_flags & kSoundPlaysFlipped);
@@ -296,8 +309,9 @@ void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int select
     AngleEdit->setSingleStep(mesh ? 90 : 1);
     for (QWidget* w : {static_cast<QWidget*>(Invisible), static_cast<QWidget*>(ClearBody)}) w->setEnabled(item);
     for (QCheckBox* c : Activation) c->setEnabled(item);
-    StaticIntensity->setEnabled(mesh);
+    StaticIntensity->setEnabled(mesh && !static_colour);
     StaticIntensity2->setEnabled(mesh && second_intensity);
+    for (SpinEdit* c : StaticColour) c->setEnabled(mesh && static_colour);
     SoundUnflipped->setEnabled(sound);
     SoundFlipped->setEnabled(sound);
     HeightEdit->setEnabled(any);
@@ -323,6 +337,7 @@ ObjectFields ObjectPage::Fields() const {
     f.camera_flags = CameraFlags->value();
     f.intensity = StaticIntensity->value();
     f.intensity2 = StaticIntensity2->value();
+    for (int c = 0; c < 3; ++c) f.static_colour[c] = StaticColour[c]->value();
     f.sound_flags = sound_flags_ & ~(kSoundPlaysUnflipped | kSoundPlaysFlipped);
     if (SoundUnflipped->isChecked()) f.sound_flags |= kSoundPlaysUnflipped;
     if (SoundFlipped->isChecked()) f.sound_flags |= kSoundPlaysFlipped;

@@ -39,7 +39,8 @@ public:
     // The room's objects, the selection and its fields; `light` says which light fields it edits,
     // `second_intensity` whether a static mesh's second intensity is edited.
     void ShowObjects(const std::vector<ObjectEntry>& entries, int selected, const ObjectFields& fields,
-                     int selected_kind, const LightFieldUse& light, bool second_intensity = false);
+                     int selected_kind, const LightFieldUse& light, bool second_intensity = false,
+                     bool static_colour = false);
     // The fields as the controls show them.
     ObjectFields Fields() const;
     // The "Wyzwalacze" part: the picked sector's triggers and those of the selected object.
@@ -58,6 +59,7 @@ public:
     SpinEdit* LightColour[3];  // Tomb Raider 3 lights
     SpinEdit* CameraFlags;
     SpinEdit *StaticIntensity, *StaticIntensity2;  // static meshes
+    SpinEdit* StaticColour[3];                     // Tomb Raider 3 static meshes: red, green, blue 0..31
     QCheckBox *SoundUnflipped, *SoundFlipped;      // sound sources: when they play
     QPushButton *PlaceButton, *DeleteButton;
     QCheckBox* HideObjects;

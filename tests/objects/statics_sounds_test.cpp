@@ -220,6 +220,33 @@ TEST(ActionOperands, FlipActionsTakeTheGamesFlipNumbers) {
     for (const auto& c : cases) EXPECT_EQ(ActionOperandCount(c.kind, c.action), c.count) << c.kind << " " << c.action;
 }
 
+// A Tomb Raider 3 static mesh is tinted by its colour, five bits each of red, green and blue; the
+// record's top bit stays as it was.
+TEST_F(StaticsTest, ATombRaider3StaticIsTintedByItsColour) {
+    level().kind = kKindTr3;
+    base->kind = kKindTr3;
+    const int i = Put(ObjectKind::Static, 1, 2, 2, kMesh).index;
+    ASSERT_GE(i, 0);
+    ObjectEditState state;
+    state.selected = i;
+    EXPECT_TRUE(EditableStaticColour(level(), state));
+    EXPECT_FALSE(EditableSecondIntensity(level(), state));
+    ObjectFields f = FieldsOfSelected(e.p(), level(), state);
+    EXPECT_EQ(f.static_colour[0], 16);  // the new mesh's mid grey, 0x4210
+    EXPECT_EQ(f.static_colour[1], 16);
+    EXPECT_EQ(f.static_colour[2], 16);
+    level().objects[std::size_t(i)].intensity = int16_t(0x8000 | 0x4210);
+    f = FieldsOfSelected(e.p(), level(), state);
+    f.static_colour[0] = 31;
+    f.static_colour[1] = 1;
+    f.static_colour[2] = 40;  // past five bits: the most
+    ASSERT_TRUE(SetSelectedFields(e.p(), level(), state, f).changed);
+    EXPECT_EQ(uint16_t(level().objects[std::size_t(i)].intensity), 0x8000 | 31 << 10 | 1 << 5 | 31);
+    // Tomb Raider 2 edits the intensities instead.
+    level().kind = kKindTr2;
+    EXPECT_FALSE(EditableStaticColour(level(), state));
+}
+
 // The room's list and the status bar show a static mesh's turn as an item's.
 TEST_F(StaticsTest, AStaticsTurnIsListed) {
     const int i = Put(ObjectKind::Static, 1, 3, 2, kMesh, 270).index;

@@ -606,6 +606,7 @@ TEST_F(ObjectsWindow, StaticMeshesAndSoundsArePlacedFromTheTypeList) {
     EXPECT_TRUE(f->Objects->AngleEdit->isEnabled());
     EXPECT_TRUE(f->Objects->StaticIntensity->isEnabled());
     EXPECT_FALSE(f->Objects->StaticIntensity2->isEnabled());  // Tomb Raider 1 keeps one
+    EXPECT_FALSE(f->Objects->StaticColour[0]->isEnabled());   // and no colour
     EXPECT_FALSE(f->Objects->Invisible->isEnabled());
     EXPECT_FALSE(f->Objects->SoundFlipped->isEnabled());
     f->Objects->Angle270->click();
