@@ -475,6 +475,10 @@
         <source> cienie i okluzja otoczenia - tak, jak je ustawia okno budowy levelu i zapisuje projekt.</source>
         <translation> shadows and ambient occlusion as the level build window sets them and the project keeps them.</translation>
     </message>
+    <message>
+        <source> - F8 Stan odwrócony: alternatywy pomieszczeń w ich miejscu (widok 3D, plan, strefy)</source>
+        <translation> - F8 Flipped state: rooms&apos; alternates in their places (3D view, plan, zones)</translation>
+    </message>
 </context>
 <context>
     <name>TForm7</name>
@@ -1078,6 +1082,22 @@
         <source>Czy dojdzie%1: level nie jest jeszcze zbudowany w pamięci.</source>
         <extracomment>%1: the creature&apos;s name in brackets after a space, or nothing</extracomment>
         <translation>Can it reach%1: the level is not built in memory yet.</translation>
+    </message>
+    <message>
+        <source>woda</source>
+        <translation>water</translation>
+    </message>
+    <message>
+        <source>niebo</source>
+        <translation>sky</translation>
+    </message>
+    <message>
+        <source>wiatr</source>
+        <translation>wind</translation>
+    </message>
+    <message>
+        <source>bagno</source>
+        <translation>swamp</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +1878,82 @@ The project is open without objects; Save does not overwrite that file.</transla
         <source>Światło oświetla tylko swoje pomieszczenie, nie sięga przez przejścia do sąsiednich</source>
         <translation>The light lights its own room only; it does not reach through doorways into the neighbouring rooms</translation>
     </message>
+    <message>
+        <source>Jasność statycznego obiektu (0 jasny .. 8191 ciemny)</source>
+        <translation>Static mesh intensity (0 bright .. 8191 dark)</translation>
+    </message>
+    <message>
+        <source>Druga jasność statycznego obiektu (Tomb Raider 2)</source>
+        <translation>Static mesh&apos;s second intensity (Tomb Raider 2)</translation>
+    </message>
+    <message>
+        <source>Stat.</source>
+        <translation>Stat.</translation>
+    </message>
+    <message>
+        <source>Kol. st.</source>
+        <translation>St. col.</translation>
+    </message>
+    <message>
+        <source>Czerwony składnik koloru statycznego obiektu (Tomb Raider 3, 0..31)</source>
+        <translation>Red component of the static mesh&apos;s colour (Tomb Raider 3, 0..31)</translation>
+    </message>
+    <message>
+        <source>Zielony składnik koloru statycznego obiektu (Tomb Raider 3, 0..31)</source>
+        <translation>Green component of the static mesh&apos;s colour (Tomb Raider 3, 0..31)</translation>
+    </message>
+    <message>
+        <source>Niebieski składnik koloru statycznego obiektu (Tomb Raider 3, 0..31)</source>
+        <translation>Blue component of the static mesh&apos;s colour (Tomb Raider 3, 0..31)</translation>
+    </message>
+    <message>
+        <source>Gra zwykle</source>
+        <translation>Plays normally</translation>
+    </message>
+    <message>
+        <source>Źródło dźwięku gra, gdy mapa nie jest przełączona</source>
+        <translation>The sound source plays while the map is not flipped</translation>
+    </message>
+    <message>
+        <source>Gra po przełączeniu</source>
+        <translation>Plays when flipped</translation>
+    </message>
+    <message>
+        <source>Źródło dźwięku gra, gdy mapa jest przełączona (alternatywy pomieszczeń)</source>
+        <translation>The sound source plays while the map is flipped (rooms&apos; alternates)</translation>
+    </message>
+    <message>
+        <source>Statyczne</source>
+        <translation>Static meshes</translation>
+    </message>
+    <message>
+        <source>Statyczny %1</source>
+        <translation>Static %1</translation>
+    </message>
+    <message>
+        <source>Dźwięki</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>Dźwięk %1</source>
+        <translation>Sound %1</translation>
+    </message>
+    <message>
+        <source>Dźwięk %1 (%2)</source>
+        <translation>Sound %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Typ: Statyczny %1</source>
+        <translation>Type: Static %1</translation>
+    </message>
+    <message>
+        <source>Typ: Dźwięk %1</source>
+        <translation>Type: Sound %1</translation>
+    </message>
+    <message>
+        <source>Typ: Dźwięk %1 (%2)</source>
+        <translation>Type: Sound %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>vm::shell::ProblemsWindow</name>
@@ -2416,6 +2512,10 @@ Save the project and its items file first?</translation>
         <source>naprawa: przejście z pomieszczenia %1</source>
         <translation>fix: doorway from room %1</translation>
     </message>
+    <message>
+        <source>Pokaż poziom po przełączeniu mapy: alternatywy pomieszczeń w ich miejscu, w widoku 3D, na planie i w strefach</source>
+        <translation>Show the level after the map flips: rooms&apos; alternates in their places, in the 3D view, on the plan and in the zones</translation>
+    </message>
 </context>
 <context>
     <name>vm::shell::TForm10</name>
@@ -2889,6 +2989,42 @@ Save the project and its items file first?</translation>
         <source>Przejście do pomieszczenia za ścianą: łącza z boku po obu stronach i widoki portali w obie strony, od ostatnio klikniętego sektora ściany na szerokość &quot;Szer.&quot; (klawisz P: od sektora pod myszą)</source>
         <translation>A doorway to the room behind the wall: side links on both sides and portal views both ways, from the last clicked wall sector, &quot;Width&quot; wide (the P key: from the sector under the mouse)</translation>
     </message>
+    <message>
+        <source>Alternatywa</source>
+        <translation>Alternate</translation>
+    </message>
+    <message>
+        <source>Zrób alternatywę pomieszczenia: kopię w tym samym miejscu, którą gra pokazuje po przełączeniu mapy</source>
+        <translation>Make the room&apos;s alternate: a copy in the same place that the game shows when the map flips</translation>
+    </message>
+    <message>
+        <source>Połącz alt.</source>
+        <translation>Link alt.</translation>
+    </message>
+    <message>
+        <source>Wybierz istniejące pomieszczenie jako alternatywę aktualnego</source>
+        <translation>Choose an existing room as the current room&apos;s alternate</translation>
+    </message>
+    <message>
+        <source>Połącz alternatywę</source>
+        <translation>Link alternate</translation>
+    </message>
+    <message>
+        <source>Alternatywa pomieszczenia %1:</source>
+        <translation>Alternate of room %1:</translation>
+    </message>
+    <message>
+        <source>Alternatywa: pomieszczenie %1</source>
+        <translation>Alternate: room %1</translation>
+    </message>
+    <message>
+        <source>Alternatywa pomieszczenia %1</source>
+        <translation>Alternate of room %1</translation>
+    </message>
+    <message>
+        <source>Bez alternatywy</source>
+        <translation>No alternate</translation>
+    </message>
 </context>
 <context>
     <name>vm::shell::TForm3</name>
@@ -3289,6 +3425,10 @@ Save the project and its items file first?</translation>
     <message>
         <source>%1 (brak obiektu)</source>
         <translation>%1 (no object)</translation>
+    </message>
+    <message>
+        <source>Numer przełącznika mapy (0..%1): jego bity aktywacji zbierają się jak przedmiotu; gdy są pełne, gra zamienia każde pomieszczenie z jego alternatywą</source>
+        <translation>Flip map number (0..%1): its activation bits add up as an item&apos;s; when they are full, the game swaps every room with its alternate</translation>
     </message>
 </context>
 </TS>

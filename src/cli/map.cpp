@@ -86,7 +86,7 @@ int CmdMap(const Args& args, std::ostream& out, std::ostream& err) {
             err << file << ": the level's version is unknown\n";
             return 1;
         }
-        model = plan::PlanOfLevel(*level);
+        model = plan::PlanOfLevel(*level, flipped);
         have_level = true;
     } else {
         auto project = ReadProject(file, err);
@@ -113,7 +113,7 @@ int CmdMap(const Args& args, std::ostream& out, std::ostream& err) {
         LevelObjects objects;
         const bool with_objects = level->kind >= kKindTr1 && !Blank(files.items) && FileExists(files.items);
         if (with_objects) objects = LoadItemsFileObjects(files.items, *project, level->kind);
-        model = plan::PlanOfProject(*project, with_objects ? &objects : nullptr);
+        model = plan::PlanOfProject(*project, with_objects ? &objects : nullptr, flipped);
     }
 
     plan::PlanBoxes boxes;

@@ -231,7 +231,7 @@ int Alternate(const Args& args, std::ostream& out, std::ostream& err) {
     p.current_room = uint8_t(room);
     const CommandResult made = MakeAlternateRoom(p, scene, buffers, objects);
     if (AlternateOf(objects.level, room) == 0) {
-        err << "alternate: refused: " << made.message << "\n";
+        err << "alternate: refused: " << Cp1250ToUtf8(made.message) << "\n";  // room commands speak the code page
         return 1;
     }
     const std::string stored = Utf8ToCp1250(std::filesystem::path(items_out).filename().string());

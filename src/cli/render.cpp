@@ -123,7 +123,8 @@ int RenderRoomCommand(const Args& args, std::ostream& out, std::ostream& err) {
                 scene.light_objects = &objects;
                 scene.light_options = options;
                 scene.lighting = view::kLightingComputed;
-                if (textured) scene.models = level.get();
+                // The models of the textured mode, and the static meshes' boxes of the others.
+                scene.models = level.get();
             }
             return true;
         };

@@ -270,6 +270,17 @@ ActionLimits ActionLimitsOf(int kind) {
     return {10, 64, effects, 16};
 }
 
+int ActionOperandCount(int kind, int action) {
+    const ActionLimits l = ActionLimitsOf(kind);
+    switch (action) {
+        case kActionFlipMap: case kActionFlipOn: case kActionFlipOff: return l.flip_maps;
+        case kActionTrack: return l.tracks;
+        case kActionEffect: return l.effects;
+        case kActionSecret: return l.secrets;
+        default: return int(kActionOperandMask) + 1;
+    }
+}
+
 bool LevelHasItemType(const TrLevel& level, int type) {
     if (type < 0) return false;
     const uint32_t moveables = std::min<uint32_t>(level.num_moveables, kMaxMoveables);
@@ -281,13 +292,38 @@ bool LevelHasItemType(const TrLevel& level, int type) {
     return false;
 }
 
-bool LevelHasStaticMesh(const TrLevel& level, int id) {
-    if (id < 0) return false;
-    const uint32_t meshes = std::min<uint32_t>(level.num_static_meshes, kMaxStaticMeshes);
-    for (uint32_t i = 0; i < meshes; ++i)
-        if (LoadU32(level.static_meshes[i].data()) == uint32_t(id)) return true;
-    return false;
+namespace {
+// Entry i of the static mesh table: id, mesh, visibility box, collision box, flags, 32 bytes in
+// every kind.
+StaticMeshInfo StaticMeshAt(const TrLevel& level, uint32_t i) {
+    const uint8_t* b = level.static_meshes[i].data();
+    StaticMeshInfo m;
+    m.id = LoadU32(b);
+    m.mesh = LoadU16(b + 4);
+    for (std::size_t k = 0; k < 6; ++k) {
+        m.visibility[k] = int16_t(LoadU16(b + 6 + 2 * k));
+        m.collision[k] = int16_t(LoadU16(b + 18 + 2 * k));
+    }
+    m.flags = LoadU16(b + 30);
+    return m;
 }
+uint32_t StaticMeshCount(const TrLevel& level) { return std::min<uint32_t>(level.num_static_meshes, kMaxStaticMeshes); }
+}  // namespace
+
+std::vector<StaticMeshInfo> StaticMeshes(const TrLevel& level) {
+    std::vector<StaticMeshInfo> out;
+    for (uint32_t i = 0; i < StaticMeshCount(level); ++i) out.push_back(StaticMeshAt(level, i));
+    return out;
+}
+
+std::optional<StaticMeshInfo> FindStaticMesh(const TrLevel& level, int id) {
+    if (id < 0) return std::nullopt;
+    for (uint32_t i = 0; i < StaticMeshCount(level); ++i)
+        if (LoadU32(level.static_meshes[i].data()) == uint32_t(id)) return StaticMeshAt(level, i);
+    return std::nullopt;
+}
+
+bool LevelHasStaticMesh(const TrLevel& level, int id) { return FindStaticMesh(level, id).has_value(); }
 
 bool LevelHasSound(const TrLevel& level, int number) {
     if (level.kind < kKindTr1 || level.kind > kKindTr3) return false;

@@ -5,7 +5,9 @@
 // box indices, overlap lists, zones and the rules boxes keep (box_rules.h), item types and their places inside their rooms, room static
 // meshes, and the rooms of cameras. Rooms, sectors, items and cameras are named the way the editor
 // and the script count them: from 1, sectors by column and row.
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,12 +54,29 @@ struct ActionLimits {
     int secrets;     // secret bits
 };
 ActionLimits ActionLimitsOf(int kind);
+// How many operand values the games take for `action` (ActionLimitsOf for flip maps, tracks,
+// effects and secrets; the word's 1024 for the rest).
+int ActionOperandCount(int kind, int action);
 
 // Whether a moveable model or a sprite sequence of this id is in the level: what an item's type
 // must name.
 bool LevelHasItemType(const TrLevel& level, int type);
 // Whether a static mesh of this id is in the level: what a room static mesh must name.
 bool LevelHasStaticMesh(const TrLevel& level, int id);
+// A static mesh of the level's table: its id, the mesh it draws, its visibility and collision
+// boxes (minimum x, maximum x, minimum y, maximum y, minimum z, maximum z in level units, not
+// turned) and its flags.
+struct StaticMeshInfo {
+    uint32_t id = 0;
+    uint16_t mesh = 0;
+    std::array<int16_t, 6> visibility{};
+    std::array<int16_t, 6> collision{};
+    uint16_t flags = 0;
+};
+// The table's entry of static mesh `id`, null when the level has none.
+std::optional<StaticMeshInfo> FindStaticMesh(const TrLevel& level, int id);
+// Every static mesh of the level, in its table's order.
+std::vector<StaticMeshInfo> StaticMeshes(const TrLevel& level);
 // Whether the level's sound map gives sound `number` a sample (its sound details): what a sound
 // source must name.
 bool LevelHasSound(const TrLevel& level, int number);

@@ -210,6 +210,8 @@ ObjectFields FieldsOfSelected(const EditorProject& p, const LevelObjects& object
     } else if (o.kind == ObjectKind::Static) {
         f.intensity = uint16_t(o.intensity);
         f.intensity2 = uint16_t(o.intensity2);
+        // Tomb Raider 3 keeps a colour of five bits each: red, green, blue from the top.
+        for (int c = 0; c < 3; ++c) f.static_colour[c] = (uint16_t(o.intensity) >> (10 - 5 * c)) & 0x1F;
     } else if (o.kind == ObjectKind::Sound) {
         f.sound_flags = o.flags;
     }
@@ -224,6 +226,20 @@ LightFieldUse EditableLightFields(const LevelObjects& objects, const ObjectEditS
     use.reach = !LightOf(o, objects.kind).sun;
     use.colour = LightRecordOf(objects.kind).colour_at >= 0;
     return use;
+}
+
+namespace {
+bool SecondIntensity(int kind) { return WideObjectRecords(kind) && kind != kKindTr3; }
+}  // namespace
+
+bool EditableStaticColour(const LevelObjects& objects, const ObjectEditState& state) {
+    return Valid(objects, state.selected) && objects.objects[std::size_t(state.selected)].kind == ObjectKind::Static &&
+           objects.kind == kKindTr3;
+}
+
+bool EditableSecondIntensity(const LevelObjects& objects, const ObjectEditState& state) {
+    return Valid(objects, state.selected) && objects.objects[std::size_t(state.selected)].kind == ObjectKind::Static &&
+           SecondIntensity(objects.kind);
 }
 
 ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,
@@ -250,8 +266,14 @@ ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& obje
         const int degrees = ((fields.angle_degrees % 360) + 360) % 360;
         if (degrees % 90 != 0) return Refused(Tr("object_editing", "Statyczny obiekt obraca się tylko o wielokrotności 90°"));
         if (AngleDegrees(o.angle) != degrees) o.angle = AngleFromDegrees(degrees);
-        o.intensity = int16_t(uint16_t(std::clamp(fields.intensity, 0, 0xFFFF)));
-        if (WideObjectRecords(objects.kind) && objects.kind != kKindTr3)
+        if (objects.kind == kKindTr3) {
+            uint16_t colour = uint16_t(o.intensity) & 0x8000;
+            for (int c = 0; c < 3; ++c) colour |= uint16_t(std::clamp(fields.static_colour[c], 0, 31) << (10 - 5 * c));
+            o.intensity = int16_t(colour);
+        } else {
+            o.intensity = int16_t(uint16_t(std::clamp(fields.intensity, 0, 0xFFFF)));
+        }
+        if (SecondIntensity(objects.kind))
             o.intensity2 = int16_t(uint16_t(std::clamp(fields.intensity2, 0, 0xFFFF)));
     } else if (o.kind == ObjectKind::Sound) {
         o.flags = uint16_t(std::clamp(fields.sound_flags, 0, 0xFFFF));
@@ -302,7 +324,8 @@ std::vector<ObjectEntry> RoomObjectEntries(const EditorProject& p, const LevelOb
         const LevelObject& o = objects.objects[i];
         if (o.room != room) continue;
         std::string text = ObjectName(objects, o) + "  " + PlaceText(p, o);
-        if (o.kind == ObjectKind::Item) text += "  " + std::to_string(AngleDegrees(o.angle)) + "°";
+        if (o.kind == ObjectKind::Item || o.kind == ObjectKind::Static)
+            text += "  " + std::to_string(AngleDegrees(o.angle)) + "°";
         entries.push_back({int(i), std::move(text)});
     }
     return entries;
@@ -313,7 +336,7 @@ std::string ObjectStatusText(const EditorProject& p, const LevelObjects& objects
     if (Valid(objects, state.selected)) {
         const LevelObject& o = objects.objects[std::size_t(state.selected)];
         text = Fill(Tr("object_editing", "%1: pom. %2 %3"), {ObjectName(objects, o), std::to_string(o.room), PlaceText(p, o)});
-        if (o.kind == ObjectKind::Item) text += " " + std::to_string(AngleDegrees(o.angle)) + "°";
+        if (o.kind == ObjectKind::Item || o.kind == ObjectKind::Static) text += " " + std::to_string(AngleDegrees(o.angle)) + "°";
     }
     const int laras = CountLaras(objects);
     if (laras != 1) {

@@ -89,6 +89,8 @@ struct ObjectFields {
     int camera_flags = 0;
     int intensity = 0;        // static meshes: the record's first intensity (Tomb Raider 3: a colour)
     int intensity2 = 0;       // static meshes of Tomb Raider 2: the second
+    // Static meshes of Tomb Raider 3: the record's colour as red, green, blue 0..31 (five bits each).
+    int static_colour[3] = {16, 16, 16};
     int sound_flags = 0;      // sound sources
 };
 // The selected object's fields as the page shows them; nothing selected gives the defaults.
@@ -101,8 +103,15 @@ struct LightFieldUse {
     bool colour = false;
 };
 LightFieldUse EditableLightFields(const LevelObjects& objects, const ObjectEditState& state);
+// Whether the selected object is a static mesh whose record keeps a second intensity (Tomb
+// Raider 2; Tomb Raider 3 keeps a colour in the first and nothing in the second).
+bool EditableSecondIntensity(const LevelObjects& objects, const ObjectEditState& state);
+// Whether the selected object is a static mesh whose record keeps a colour (Tomb Raider 3), edited
+// as static_colour instead of the intensity.
+bool EditableStaticColour(const LevelObjects& objects, const ObjectEditState& state);
 // Takes the page's fields into the selected object (only those its kind has); unchanged fields
-// give a result with changed false. A static mesh's angle must be a multiple of 90° (else refused).
+// give a result with changed false. A static mesh's angle must be a multiple of 90° (else refused);
+// a Tomb Raider 3 static mesh takes static_colour (its top bit kept), the others intensity.
 ObjectCommandResult SetSelectedFields(const EditorProject& p, LevelObjects& objects, const ObjectEditState& state,
                                       const ObjectFields& fields);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "level/floor_data.h"
+#include "level/level_check.h"
 #include "project/binio.h"
 #include "project/translate.h"
 
@@ -506,6 +507,49 @@ std::vector<PlaceableType> PlaceableTypes(const TrLevel& level) {
     std::vector<PlaceableType> out;
     for (int t : types) out.push_back({t, ObjectTypeLabel(level.kind, t), CategoryOfType(level.kind, t)});
     return out;
+}
+
+std::vector<int> PlaceableStatics(const TrLevel& level) {
+    std::set<int> meshes;
+    for (const StaticMeshInfo& m : StaticMeshes(level))
+        if (m.id <= 0xFFFF) meshes.insert(int(m.id));  // a room static names its mesh in 16 bits
+    return {meshes.begin(), meshes.end()};
+}
+
+std::vector<int> PlaceableSounds(const TrLevel& level) {
+    std::vector<int> out;
+    if (level.kind < kKindTr1 || level.kind > kKindTr3) return out;
+    const int entries = int(LayoutOfKind(level.kind).sound_map_size / 2);
+    for (int n = 0; n < entries; ++n)
+        if (LevelHasSound(level, n)) out.push_back(n);
+    return out;
+}
+
+namespace {
+// Sounds of Tomb Raider 1's sound map that engines name, by number.
+struct SoundNameEntry {
+    int number;
+    const char* name;
+};
+constexpr SoundNameEntry kTr1Sounds[] = {
+    {2, "Lara no"},          {4, "Lara landing"},    {6, "Unholster"},       {7, "Holster"},
+    {8, "Pistols shot"},     {9, "Shotgun reload"},  {10, "Ricochet"},       {16, "Bear hit"},
+    {20, "Wolf hit"},        {30, "Scream"},         {31, "Hit"},            {33, "Water splash"},
+    {37, "Bubble"},          {43, "Uzis shot"},      {44, "Magnums shot"},   {45, "Shotgun shot"},
+    {48, "Empty"},           {50, "Hit underwater"}, {60, "Underwater"},     {70, "Boulder"},
+    {81, "Flood"},           {85, "Lion hit"},       {95, "Rat hit"},        {98, "Lightning"},
+    {99, "Rock"},            {103, "Sword"},         {104, "Explosion"},     {116, "Health"},
+    {119, "Stairs to slope"}, {123, "Natla shot"},   {132, "Skateboy hit"},  {142, "Mutant hit"},
+    {147, "Stomp"},          {149, "Lava"},          {150, "Flame"},         {151, "Dart"},
+    {170, "TNT"},            {171, "Mutant death"},  {173, "Secret"},
+};
+}  // namespace
+
+std::string SoundName(int kind, int number) {
+    if (kind != kKindTr1 && kind != kKindTub) return {};
+    for (const SoundNameEntry& e : kTr1Sounds)
+        if (e.number == number) return e.name;
+    return {};
 }
 
 }  // namespace vm

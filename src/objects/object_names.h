@@ -41,5 +41,14 @@ struct PlaceableType {
 // Every model and sprite sequence of the level, by type, named; those a level builder places
 // are what an item may be.
 std::vector<PlaceableType> PlaceableTypes(const TrLevel& level);
+// The mesh numbers of the level's static mesh table, ascending, each once: what a room static
+// mesh may be.
+std::vector<int> PlaceableStatics(const TrLevel& level);
+// The sound numbers of the level's sound map that have a sample, ascending: what a sound source
+// may play.
+std::vector<int> PlaceableSounds(const TrLevel& level);
+// The name of sound `number` of the kind's sound map where it is known (Tomb Raider 1 and
+// Unfinished Business, the sounds engines name), else "".
+std::string SoundName(int kind, int number);
 
 }  // namespace vm

@@ -79,20 +79,26 @@ CommandResult MakeAlternateRoom(EditorProject& p, SceneState& scene, EditBuffers
     if (!HasCurrentRoom(p)) return r;
     const int room = p.current_room;
     // The copy has the room's size and no alternate: what can refuse it is the room's side.
-    r.message = RoomAlternateRefusal(objects.level, p, room);
-    if (!r.message.empty()) return r;
+    if (const std::string why = RoomAlternateRefusal(objects.level, p, room); !why.empty()) return Refused(why);
     const int rooms = p.room_count;
     const EditorRoom& base = p.room(room);
     const int pos_x = base.pos_x, pos_z = base.pos_z;
-    r = CloneRoom(p, objects);
+    r = CloneRoom(p);
     if (p.room_count == rooms) return r;
+    if (const std::string left_out = AlternateCloned(objects.level, room, p.room_count); !left_out.empty())
+        AddLine(r.message, left_out);
     EditorRoom& copy = p.room(p.room_count);
     copy.pos_x = pos_x;
     copy.pos_z = pos_z;
+    // Named after its room, so that the room list tells the two apart.
+    const std::string base_name = p.room(room).name.str();
+    copy.name.set(base_name.substr(0, std::min(base_name.size(), decltype(copy.name)::capacity - 5)) + " alt.");
+    if (!r.room_list.append.empty()) r.room_list.append.back() = copy.name.str();
     const ObjectResult linked = LinkAlternate(objects.level, p, room, p.room_count);
     if (!linked.done) AddLine(r.message, linked.message);
     const CommandResult shown = SelectRoom(p, scene, buffers, p.room_count - 1);
     r.refresh = shown.refresh;
+    r.room_list.select = p.room_count - 1;  // the room list follows to the alternate
     r.redraw = true;
     return r;
 }
@@ -101,7 +107,7 @@ CommandResult LinkAlternateRoom(EditorProject& p, ProjectObjects& objects, int a
     CommandResult r;
     if (!HasCurrentRoom(p)) return r;
     const ObjectResult linked = LinkAlternate(objects.level, p, p.current_room, alternate);
-    r.message = linked.message;
+    r.message = Utf8ToCp1250(linked.message);
     r.redraw = linked.done;
     return r;
 }

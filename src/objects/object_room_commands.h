@@ -17,8 +17,8 @@ CommandResult DeleteLastRoom(EditorProject& p, SceneState& scene, EditBuffers& b
 // The clone gets copies of the current room's objects and block, without its alternate room and
 // sector links (the message says what was left out).
 CommandResult CloneRoom(EditorProject& p, ProjectObjects& objects);
-// "Alternatywa": makes the current room's alternate, a copy of it (sectors, objects) at the same
-// place, which becomes the current room to be edited in its own right; refused with the reason
+// "Alternatywa": makes the current room's alternate, a copy of it (sectors, lights, static meshes,
+// triggers: AlternateCloned) at the same place, which becomes the current room to be edited in its own right; refused with the reason
 // when the room cannot have one (AlternateRefusal) or the project is full.
 CommandResult MakeAlternateRoom(EditorProject& p, SceneState& scene, EditBuffers& buffers, ProjectObjects& objects);
 // Links an existing room as the current room's alternate (AlternateRefusal).

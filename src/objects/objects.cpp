@@ -641,6 +641,11 @@ std::string RoomAlternateRefusal(const LevelObjects& objects, const EditorProjec
     return {};
 }
 
+int RoomInState(const LevelObjects& objects, int room, bool flipped) {
+    const int other = flipped ? AlternateOf(objects, room) : BaseOfAlternate(objects, room);
+    return other ? other : room;
+}
+
 std::string AlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room, int alternate) {
     const std::string r = std::to_string(room), a = std::to_string(alternate);
     if (std::string why = RoomAlternateRefusal(objects, p, room); !why.empty()) return why;
@@ -733,6 +738,16 @@ std::string LeaveOutRoomLinks(RoomObjects& room_objects, int from, int to, const
 
 std::string RoomCloned(LevelObjects& objects, int from, int to) {
     RoomObjects copy = TakeRoomObjects(objects, from);
+    std::string message = LeaveOutRoomLinks(copy, from, to, objects);
+    const PutOutcome put = PutRoomObjects(objects, to, copy);
+    if (!put.done()) return message + (message.empty() ? "" : "\n") + put.refused;
+    for (const std::string& l : put.dropped) message += (message.empty() ? "" : "\n") + l;
+    return message;
+}
+
+std::string AlternateCloned(LevelObjects& objects, int from, int to) {
+    RoomObjects copy = TakeRoomObjects(objects, from);
+    std::erase_if(copy.objects, [](const LevelObject& o) { return o.kind != ObjectKind::Light && o.kind != ObjectKind::Static; });
     std::string message = LeaveOutRoomLinks(copy, from, to, objects);
     const PutOutcome put = PutRoomObjects(objects, to, copy);
     if (!put.done()) return message + (message.empty() ? "" : "\n") + put.refused;

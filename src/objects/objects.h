@@ -305,6 +305,9 @@ int FlipPartner(const LevelObjects& objects, int room);
 std::string AlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room, int alternate);
 // The part of it about `room` alone: not there, has an alternate, is one.
 std::string RoomAlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room);
+// The room the level shows in `room`'s place: flipped, its alternate (if it has one); as the
+// level starts, the base room of an alternate; else the room itself.
+int RoomInState(const LevelObjects& objects, int room, bool flipped);
 // Links `alternate` as `room`'s alternate, after AlternateRefusal (refused: done false, nothing changed).
 ObjectResult LinkAlternate(LevelObjects& objects, const EditorProject& p, int room, int alternate);
 
@@ -320,6 +323,11 @@ std::string RoomDeleteRefusal(const LevelObjects& objects, int room);
 // (its own are replaced). The floor-data links and the alternate room stay from's alone: a room
 // has one alternate and its floor data names its own sectors. The message says what was not copied.
 std::string RoomCloned(LevelObjects& objects, int from, int to);
+// Room `to` became the alternate of room `from`, a copy of it: it gets copies of what the games
+// swap with the room's data (its lights and static meshes, its sectors' triggers) but not the
+// level's items, cameras and sound sources, which stay where they are in both states (a copied
+// Lara would be a second one); the triggers name the same items. The message says what was not copied.
+std::string AlternateCloned(LevelObjects& objects, int from, int to);
 // The same for room objects taken from room `from` and put into room `to` of `into` (a paste): ""
 // when nothing was left out; from == to keeps the links while they point into the same words.
 std::string LeaveOutRoomLinks(RoomObjects& room_objects, int from, int to, const LevelObjects& into);

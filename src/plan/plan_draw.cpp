@@ -11,6 +11,10 @@ constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kLightSymbol = Rgb(255, 240, 150);
 constexpr Colour kCameraSymbol = Rgb(80, 220, 80);
+constexpr Colour kStaticSymbol = Rgb(150, 140, 120);
+constexpr Colour kPlanSky = Rgb(150, 210, 255);
+constexpr Colour kPlanWind = Rgb(235, 235, 235);
+constexpr Colour kSoundSymbol = Rgb(60, 120, 255);
 constexpr double kPi = 3.14159265358979323846;
 
 struct Pixels {
@@ -49,6 +53,7 @@ Colour CellColour(const PlanModel& m, const PlanLayers& layers, const PlanRoom& 
     if (c.wall) return kPlanWall;
     Colour col = FloorColour(c.floor, m.low, m.high);
     if (room.water) col = Mix(col, Rgb(30, 90, 255), 110);
+    if (room.swamp) col = Mix(col, Rgb(110, 120, 40), 120);
     Colour over;
     if (OverlayColour(layers, room, k, over)) col = Mix(col, over, layers.overlay == Overlay::kBoxes ? 190 : 215);
     return col;
@@ -116,6 +121,9 @@ void DrawRoom(const PlanModel& m, const PlanCamera& cam, const PlanLayers& layer
             }
     }
     const bool current = room.number == m.current_room;
+    // A room under the sky: a sky-blue frame inside its outline; a windy one a pale one inside that.
+    if (room.sky) img.FrameRect(rx0 + 2, ry0 + 2, rx1 - 2, ry1 - 2, kPlanSky, 1);
+    if (room.wind) img.FrameRect(rx0 + 4, ry0 + 4, rx1 - 4, ry1 - 4, kPlanWind, 1);
     img.FrameRect(rx0, ry0, rx1, ry1, current ? kPlanCurrent : room.number == layers.hover_room ? kPlanHover : kPlanOutline,
                   current ? 2 : 1);
     // The room's number in its middle, where it fits.
@@ -217,6 +225,7 @@ void DrawReach(const PlanModel& m, const PlanCamera& cam, const PlanLayers& laye
 void DrawSymbols(const PlanModel& m, const PlanCamera& cam, const PlanLayers& layers, Image& img) {
     const double r = std::clamp(cam.scale * 0.28, 2.5, 10.0);
     for (const PlanSymbol& s : m.symbols) {
+        if (!SymbolShown(m, s)) continue;  // its room's alternate stands in its place
         const double x = cam.ScreenX(s.x), y = cam.ScreenY(s.z);
         if (x < -20 || y < -20 || x > img.width() + 20 || y > img.height() + 20) continue;
         switch (s.kind) {
@@ -235,6 +244,18 @@ void DrawSymbols(const PlanModel& m, const PlanCamera& cam, const PlanLayers& la
             case SymbolKind::Camera:
                 img.Diamond(x, y, r + 1, kBlack);
                 img.Diamond(x, y, r, kCameraSymbol);
+                break;
+            case SymbolKind::Static: {
+                // A static mesh: a stone-coloured square.
+                const int h = int(std::lround(r));
+                const int cx = int(std::lround(x)), cy = int(std::lround(y));
+                img.FillRect(cx - h - 1, cy - h - 1, cx + h + 1, cy + h + 1, kBlack);
+                img.FillRect(cx - h, cy - h, cx + h, cy + h, kStaticSymbol);
+                break;
+            }
+            case SymbolKind::Sound:
+                img.Diamond(x, y, r + 1, kBlack);
+                img.Diamond(x, y, r, kSoundSymbol);
                 break;
         }
         if (s.object >= 0 && s.object == layers.selected_object) img.Ring(x, y, r + 4, 2, kWhite);

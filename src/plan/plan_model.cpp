@@ -39,7 +39,7 @@ void Finish(PlanModel& m) {
 
 }  // namespace
 
-PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* objects) {
+PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* objects, bool flipped) {
     PlanModel m;
     m.kind = objects ? objects->kind : 0;
     const int rooms = std::min<int>(project.room_count, kMaxRooms);
@@ -56,6 +56,15 @@ PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* object
         r.bottom = int(src.pos_y) * 4;
         r.top = (int(src.pos_y) + int(src.height)) * 4;
         r.water = src.water != 0;
+        r.sky = src.sky != 0;
+        r.wind = src.wind != 0;
+        r.swamp = src.swamp != 0;
+        if (objects) {
+            r.hidden = RoomInState(*objects, n, flipped) != n;
+            const int alternate = AlternateOf(*objects, n);
+            r.partner = alternate ? alternate : BaseOfAlternate(*objects, n);
+            r.base = alternate != 0;
+        }
         r.name = Cp1250ToUtf8(src.name.view());
         r.cells.resize(std::size_t(r.nx) * std::size_t(r.nz));
         for (int k = 0; k < int(r.cells.size()); ++k) {
@@ -82,9 +91,13 @@ PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* object
             if (o.room < 1 || o.room > rooms) continue;  // a camera kept with a room the project lacks
             const EditorRoom& room = project.room(o.room);
             PlanSymbol s;
-            s.kind = o.kind == ObjectKind::Item ? SymbolKind::Item
-                     : o.kind == ObjectKind::Light ? SymbolKind::Light
-                                                   : SymbolKind::Camera;
+            switch (o.kind) {
+                case ObjectKind::Item: s.kind = SymbolKind::Item; break;
+                case ObjectKind::Light: s.kind = SymbolKind::Light; break;
+                case ObjectKind::Camera: s.kind = SymbolKind::Camera; break;
+                case ObjectKind::Static: s.kind = SymbolKind::Static; break;
+                case ObjectKind::Sound: s.kind = SymbolKind::Sound; break;
+            }
             s.category = o.kind == ObjectKind::Item ? CategoryOfType(objects->kind, o.type) : ObjectCategory::Other;
             s.x = double(room.pos_x) + double(o.x) / kSectorUnits;
             s.z = double(room.pos_z) + double(o.z) / kSectorUnits;
@@ -100,7 +113,7 @@ PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* object
     return m;
 }
 
-PlanModel PlanOfLevel(const TrLevel& level) {
+PlanModel PlanOfLevel(const TrLevel& level, bool flipped) {
     PlanModel m;
     m.kind = level.kind;
     const int rooms = int(std::min<uint32_t>(level.num_rooms, kMaxRooms));
@@ -117,6 +130,9 @@ PlanModel PlanOfLevel(const TrLevel& level) {
         r.bottom = -src.y_bottom / kClick;
         r.top = -src.y_top / kClick;
         r.water = (src.flags & 1) != 0;
+        r.sky = (src.flags & 0x08) != 0;
+        r.wind = (src.flags & 0x20) != 0;
+        r.swamp = (src.flags & 0x80) != 0;
         r.cells.resize(std::size_t(r.nx) * std::size_t(r.nz));
         for (int k = 0; k < int(r.cells.size()); ++k) {
             const TrSector& t = src.sectors[std::size_t(k)];
@@ -129,6 +145,16 @@ PlanModel PlanOfLevel(const TrLevel& level) {
             if (t.room_above != kNoRoom) c.links |= kLinkAbove;
         }
         m.rooms.push_back(std::move(r));
+    }
+    // Flipmap pairs: the room that names its alternate is the base.
+    for (int i = 0; i < rooms; ++i) {
+        const int a = level.rooms[std::size_t(i)].alternate_room;
+        if (a < 0 || a >= rooms || a == i) continue;
+        PlanRoom& base = m.rooms[std::size_t(i)];
+        PlanRoom& alt = m.rooms[std::size_t(a)];
+        if (base.partner || alt.partner) continue;  // a room in two pairs keeps the first
+        base.partner = a + 1, base.base = true, base.hidden = flipped;
+        alt.partner = i + 1, alt.hidden = !flipped;
     }
     const uint32_t items = std::min<uint32_t>(level.num_entities, kMaxEntities);
     for (uint32_t i = 0; i < items; ++i) {
@@ -143,21 +169,38 @@ PlanModel PlanOfLevel(const TrLevel& level) {
         s.type = e.type;
         m.symbols.push_back(s);
     }
-    m.current_room = rooms > 0 ? 1 : 0;
+    // The first room stands out, as the state shown has it.
+    m.current_room = rooms > 0 ? (flipped && m.rooms[0].base ? m.rooms[0].partner : 1) : 0;
     Finish(m);
     return m;
 }
 
 void SetCurrentRoom(PlanModel& m, int room) {
     m.current_room = room >= 1 && room <= int(m.rooms.size()) ? room : 0;
-    m.order.resize(m.rooms.size());
-    for (std::size_t i = 0; i < m.order.size(); ++i) m.order[i] = int(i);
+    m.order.clear();
+    for (std::size_t i = 0; i < m.rooms.size(); ++i)
+        if (RoomShown(m, int(i) + 1)) m.order.push_back(int(i));
     // Higher rooms cover lower ones; the current room covers all.
     std::stable_sort(m.order.begin(), m.order.end(), [&](int a, int b) {
         const bool ca = a + 1 == m.current_room, cb = b + 1 == m.current_room;
         if (ca != cb) return cb;
         return m.rooms[std::size_t(a)].bottom < m.rooms[std::size_t(b)].bottom;
     });
+}
+
+bool RoomShown(const PlanModel& m, int room) {
+    if (room < 1 || room > int(m.rooms.size())) return false;
+    if (room == m.current_room) return true;
+    const PlanRoom& r = m.rooms[std::size_t(room - 1)];
+    return (r.partner == 0 || r.partner != m.current_room) && !r.hidden;
+}
+
+bool SymbolShown(const PlanModel& m, const PlanSymbol& s) {
+    if (RoomShown(m, s.room)) return true;
+    if (s.kind == SymbolKind::Light || s.kind == SymbolKind::Static || s.room < 1 || s.room > int(m.rooms.size()))
+        return false;
+    const PlanRoom& r = m.rooms[std::size_t(s.room - 1)];
+    return r.base && RoomShown(m, r.partner);
 }
 
 PlanHit HitTest(const PlanModel& m, double x, double z) {
@@ -177,6 +220,7 @@ int SymbolAt(const PlanModel& m, double x, double z, double radius) {
     int best = -1;
     double best_d = radius * radius;
     for (std::size_t i = 0; i < m.symbols.size(); ++i) {
+        if (!SymbolShown(m, m.symbols[i])) continue;
         const double dx = m.symbols[i].x - x, dz = m.symbols[i].z - z, d = dx * dx + dz * dz;
         if (d <= best_d) {
             best_d = d;

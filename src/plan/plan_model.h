@@ -38,6 +38,12 @@ struct PlanRoom {
     int nx = 0, nz = 0;      // columns (x) and rows (z)
     int bottom = 0, top = 0; // world heights of the room's bottom and top in clicks, upwards
     bool water = false;
+    bool sky = false, wind = false, swamp = false;  // outside under the sky, wind, swamp
+    // Not drawn unless current: an alternate room while the level is shown as it starts, or a
+    // room whose alternate stands in its place while it is shown flipped.
+    bool hidden = false;
+    int partner = 0;  // the other room of its flipmap pair (its alternate or its base), 0 none
+    bool base = false;  // the pair's base room: the one that names its alternate
     std::string name;        // UTF-8; empty for none
     std::vector<PlanCell> cells;  // by sector: column * nz + row, both 0-based
 
@@ -45,7 +51,7 @@ struct PlanRoom {
     bool Contains(double x, double z) const { return x >= double(x0) && x < double(x0 + nx) && z >= double(z0) && z < double(z0 + nz); }
 };
 
-enum class SymbolKind : uint8_t { Item, Light, Camera };
+enum class SymbolKind : uint8_t { Item, Light, Camera, Static, Sound };
 
 struct PlanSymbol {
     SymbolKind kind = SymbolKind::Item;
@@ -68,13 +74,22 @@ struct PlanModel {
     bool Empty() const { return rooms.empty(); }
 };
 
-// The plan of the project's rooms with the objects (none when null) and their sectors' triggers.
-PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* objects);
-// The plan of a level file's rooms and items (a level the games made, or a built one).
-PlanModel PlanOfLevel(const TrLevel& level);
+// The plan of the project's rooms with the objects (none when null) and their sectors' triggers;
+// `flipped`: the level as it is after the map flips, each room's alternate in its place (else the
+// alternates are the hidden ones).
+PlanModel PlanOfProject(const EditorProject& project, const LevelObjects* objects, bool flipped = false);
+// The plan of a level file's rooms and items (a level the games made, or a built one); its
+// alternate rooms as PlanOfProject's.
+PlanModel PlanOfLevel(const TrLevel& level, bool flipped = false);
 
 // Makes `room` (1-based, 0 none) the current room, drawn over every other.
 void SetCurrentRoom(PlanModel& model, int room);
+// Whether room `room` (1-based) is drawn: the current room is, the other room of its flipmap
+// pair is not, the rest unless hidden.
+bool RoomShown(const PlanModel& model, int room);
+// Whether a symbol is drawn: its room is, or (an item, camera or sound source, which the games
+// keep in both states) its room is a base room whose alternate is drawn in its place.
+bool SymbolShown(const PlanModel& model, const PlanSymbol& symbol);
 
 // What lies under a world point: the room drawn on top there (the current room wins), and its
 // sector; room 0 for none.

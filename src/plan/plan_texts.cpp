@@ -35,6 +35,11 @@ std::string HoverText(const PlanModel& m, const PlanHit& hit, const PlanLayers& 
     if (c.links & kLinkBelow) out += ", " + Tr("plan", "otwór w dół");
     if (c.links & kLinkAbove) out += ", " + Tr("plan", "otwór w górę");
     if (c.trigger) out += ", " + Tr("plan", "wyzwalacz");
+    // What the room is: water, under the sky, windy, a swamp.
+    if (r.water) out += ", " + Tr("plan", "woda");
+    if (r.sky) out += ", " + Tr("plan", "niebo");
+    if (r.wind) out += ", " + Tr("plan", "wiatr");
+    if (r.swamp) out += ", " + Tr("plan", "bagno");
     if (layers.overlay != Overlay::kNone && layers.boxes && std::size_t(hit.room - 1) < layers.boxes->cells.size()) {
         const std::vector<int>& cells = layers.boxes->cells[std::size_t(hit.room - 1)];
         const int b = std::size_t(k) < cells.size() ? cells[std::size_t(k)] : -1;

@@ -6,7 +6,7 @@
 namespace vm::plan {
 
 void PlanView::Update(const EditorProject& project, const LevelObjects* objects) {
-    model_ = PlanOfProject(project, objects);
+    model_ = PlanOfProject(project, objects, flipped_);
     if (!framed_ && !model_.Empty() && camera_.width > 1) FitAll();
     // A goal or start in a room that is gone is dropped.
     const int rooms = int(model_.rooms.size());

@@ -86,6 +86,7 @@ QStringList KeyGuideLines() {
         QT_TRANSLATE_NOOP("TForm6", " - F3 Otwórz   CTRL+S Zapisz   CTRL+B Otwórz bazowy   F10 Buduj level"),
         QT_TRANSLATE_NOOP("TForm6", " - F5 Graj     SHIFT+F5 Graj od widoku   F1 Opis klawiszy   CTRL+T Pokaż tekstury"),
         QT_TRANSLATE_NOOP("TForm6", " - F4 Plan poziomu (obok widoku 3D)   F6 Widok z góry   F7 Czy dojdzie?"),
+        QT_TRANSLATE_NOOP("TForm6", " - F8 Stan odwrócony: alternatywy pomieszczeń w ich miejscu (widok 3D, plan, strefy)"),
         QT_TRANSLATE_NOOP("TForm6", " - CTRL+1 Bez nakładki   CTRL+2 Nakładka: boksy   CTRL+3 Nakładka: strefy"),
         QT_TRANSLATE_NOOP("TForm6", " - Na planie: KLIKNIĘCIE czyni pomieszczenie aktualnym albo zaznacza obiekt, PRZECIĄGNIĘCIE"),
         QT_TRANSLATE_NOOP("TForm6", "                         przesuwa plan, KÓŁKO MYSZY przybliża. Przy „Czy dojdzie?” KLIKNIĘCIE"),

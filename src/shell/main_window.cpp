@@ -301,7 +301,10 @@ view::tr_scene& TForm1::Scene() { return view_->scene; }
 void TForm1::SyncScene() {
     view::tr_scene& scene = view_->scene;
     scene.current_room = state_.current_room;
-    scene.neighbour_room = state_.neighbour_room;
+    // The neighbour room as the state shown has it (its alternate while flipped).
+    scene.neighbour_room = state_.neighbour_room >= 1 && state_.neighbour_room <= project_->room_count
+                               ? RoomInState(objects_.level, state_.neighbour_room, ShowsFlipped())
+                               : state_.neighbour_room;
     scene.selected_height = state_.selected_height;
     scene.objects = objects_hidden_ || pick_through_objects_ ? nullptr : &objects_.level;
     scene.objects_kind = objects_.level.kind;

@@ -211,7 +211,11 @@ public:
     // The type list of the objects page from the base level.
     void ShowObjectTypes();
     // The objects page's controls.
+    // Whether "Stan odwrócony" shows the level flipped.
+    bool ShowsFlipped() const;
     void ChooseObjectType(int type);
+    // A static mesh or a sound source of the type list, by its number.
+    void ChooseObjectNumber(ObjectKind kind, int number);
     void SelectObjectIndex(int index);
     void PlaceObjectClick();   // "Połóż": on the sector last clicked
     void DeleteObjectClick();  // "Usuń"

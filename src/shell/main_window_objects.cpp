@@ -48,11 +48,13 @@ void TForm1::ShowObjects() {
     const ObjectEditState& shown = object_state_;
     const int kind = selected >= 0 ? int(level.objects[std::size_t(selected)].kind) : -1;
     Form2->Objects->ShowObjects(RoomObjectEntries(*project_, level, project_->current_room), shown.selected,
-                                FieldsOfSelected(*project_, level, shown), kind, EditableLightFields(level, shown));
+                                FieldsOfSelected(*project_, level, shown), kind, EditableLightFields(level, shown),
+                                EditableSecondIntensity(level, shown), EditableStaticColour(level, shown));
     const int type = TypeToPlace(object_state_, level);
     const int kind_of_names = ItemsLayoutKind(level, int(level_->kind));
     if (object_state_.chosen_kind != ObjectKind::Item)
-        Form2->Objects->ShowChosenKind(object_state_.chosen_kind == ObjectKind::Light);
+        Form2->Objects->ShowChosenKind(object_state_.chosen_kind, object_state_.chosen_number,
+                                       Utf8(SoundName(kind_of_names, object_state_.chosen_number)));
     else
         Form2->Objects->ShowChosenType(type, type < 0 ? QString() : Utf8(ObjectTypeLabel(kind_of_names, type)));
     // The marked sectors' triggers are the trigger part's; the text lists those of the selection.
@@ -64,17 +66,26 @@ void TForm1::ShowObjects() {
     StatusPanel2->setText(Utf8(ObjectStatusText(*project_, level, object_state_)));
     StatusPanel2->setToolTip(StatusPanel2->text());
     Scene().selected_object = selected;
+    const int room = project_->current_room;
+    Form2->ShowAlternate(AlternateOf(level, room), BaseOfAlternate(level, room));
     PlanChanged();
 }
 
 void TForm1::ShowObjectTypes() {
-    if (level_->kind >= 1 && level_->kind <= 4) Form2->Objects->SetTypes(PlaceableTypes(*level_));
+    if (level_->kind >= 1 && level_->kind <= 4)
+        Form2->Objects->SetTypes(PlaceableTypes(*level_), PlaceableStatics(*level_), PlaceableSounds(*level_),
+                                 int(level_->kind));
     else Form2->Objects->SetTypes({});
     ShowObjects();
 }
 
 void TForm1::ChooseObjectType(int type) {
     ChooseToPlace(object_state_, type);
+    ShowObjects();
+}
+
+void TForm1::ChooseObjectNumber(ObjectKind kind, int number) {
+    ChooseNumberToPlace(object_state_, kind, number);
     ShowObjects();
 }
 

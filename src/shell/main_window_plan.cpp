@@ -15,6 +15,7 @@
 #include "objects/object_names.h"
 #include "objects/project_save.h"
 #include "plan/plan_texts.h"
+#include "project/room_commands.h"
 #include "plan_panel.h"
 #include "problems_window.h"
 #include "tool_window.h"
@@ -30,6 +31,8 @@ QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 PlanTools& TForm1::Plan() { return *plan_; }
+
+bool TForm1::ShowsFlipped() const { return plan_ && plan_->flipped && plan_->flipped->isChecked(); }
 
 void TForm1::CreatePlan() {
     plan_ = new PlanTools(this);
@@ -84,9 +87,22 @@ void TForm1::CreatePlan() {
     });
     t.zones_menu = t.menu->addMenu(tr("Strefy &dla"));
     connect(t.zones_menu, &QMenu::aboutToShow, this, &TForm1::FillZonesMenu);
-    t.flipped = item(tr("Stan &odwrócony"), {}, true);
+    t.flipped = item(tr("Stan &odwrócony"), QKeySequence(Qt::Key_F8), true);
+    t.flipped->setStatusTip(tr("Pokaż poziom po przełączeniu mapy: alternatywy pomieszczeń w ich miejscu, "
+                               "w widoku 3D, na planie i w strefach"));
     connect(t.flipped, &QAction::toggled, this, [this](bool on) {
         plan_->view.SetZones(plan_->view.ZoneChoice(), on);
+        // The 3D view shows the current room's other state: the alternate flipped, its base not.
+        if (HasCurrentRoom(*project_)) {
+            const int shown = RoomInState(objects_.level, project_->current_room, on);
+            if (shown != project_->current_room) {
+                CommandResult r = SelectRoom(*project_, state_, *buffers_, shown - 1);
+                r.room_list.select = shown - 1;
+                Apply(r);
+            }
+        }
+        SyncScene();
+        PlanChanged();
         plan_->panel->update();
         Redraw(kRedrawNothing);
         ShowReachAnswer();

@@ -27,6 +27,8 @@ const char* const kCategoryCaptions[kObjectCategories] = {
     QT_TRANSLATE_NOOP("ObjectPage", "Przedmioty"), QT_TRANSLATE_NOOP("ObjectPage", "Przełączniki i drzwi"),
     QT_TRANSLATE_NOOP("ObjectPage", "Pułapki"), QT_TRANSLATE_NOOP("ObjectPage", "Inne")};
 constexpr int kTypeRole = Qt::UserRole;
+// Entries of the static mesh and sound groups: the ObjectKind they place (kTypeRole their number).
+constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kIndexRole = Qt::UserRole;
 
 QPushButton* SmallButton(const QString& caption, const QString& hint) {
@@ -123,6 +125,30 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     CameraFlags->setToolTip(tr("Flagi kamery"));
     grid->addWidget(new QLabel(tr("Flagi")), 7, 0);
     grid->addWidget(CameraFlags, 7, 1, 1, 2);
+    StaticIntensity = new SpinEdit(0, 65535, 0);
+    StaticIntensity->setToolTip(tr("Jasność statycznego obiektu (0 jasny .. 8191 ciemny)"));
+    StaticIntensity2 = new SpinEdit(0, 65535, 0);
+    StaticIntensity2->setToolTip(tr("Druga jasność statycznego obiektu (Tomb Raider 2)"));
+    grid->addWidget(new QLabel(tr("Stat.")), 8, 0);
+    grid->addWidget(StaticIntensity, 8, 1);
+    grid->addWidget(StaticIntensity2, 8, 2);
+    auto* static_colour = new QHBoxLayout;
+    static_colour->setSpacing(1);
+    static_colour->addWidget(new QLabel(tr("Kol. st.")));
+    for (int c = 0; c < 3; ++c) {
+        StaticColour[c] = new SpinEdit(0, 31, 16);
+        static_colour->addWidget(StaticColour[c]);
+    }
+    StaticColour[0]->setToolTip(tr("Czerwony składnik koloru statycznego obiektu (Tomb Raider 3, 0..31)"));
+    StaticColour[1]->setToolTip(tr("Zielony składnik koloru statycznego obiektu (Tomb Raider 3, 0..31)"));
+    StaticColour[2]->setToolTip(tr("Niebieski składnik koloru statycznego obiektu (Tomb Raider 3, 0..31)"));
+    grid->addLayout(static_colour, 9, 0, 1, 3);
+    SoundUnflipped = new QCheckBox(tr("Gra zwykle"));
+    SoundUnflipped->setToolTip(tr("Źródło dźwięku gra, gdy mapa nie jest przełączona"));
+    SoundFlipped = new QCheckBox(tr("Gra po przełączeniu"));
+    SoundFlipped->setToolTip(tr("Źródło dźwięku gra, gdy mapa jest przełączona (alternatywy pomieszczeń)"));
+    grid->addWidget(SoundUnflipped, 10, 0, 1, 3);
+    grid->addWidget(SoundFlipped, 11, 0, 1, 3);
     v->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
@@ -152,7 +178,9 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     connect(Filter, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
     connect(Types, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (showing_ || !item || !item->parent()) return;
-        main_->ChooseObjectType(item->data(0, kTypeRole).toInt());
+        const QVariant kind = item->data(0, kKindRole);
+        if (kind.isValid()) main_->ChooseObjectNumber(ObjectKind(kind.toInt()), item->data(0, kTypeRole).toInt());
+        else main_->ChooseObjectType(item->data(0, kTypeRole).toInt());
     });
     connect(ObjectList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (showing_ || row < 0) return;
@@ -162,10 +190,10 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     for (auto [b, degrees] : angle_buttons)
         connect(b, &QPushButton::clicked, this, [this, degrees] { AngleEdit->setValue(degrees); });
     for (SpinEdit* s : {AngleEdit, HeightEdit, LightIntensity, LightFade, LightColour[0], LightColour[1], LightColour[2],
-                        CameraFlags})
+                        CameraFlags, StaticIntensity, StaticIntensity2, StaticColour[0], StaticColour[1], StaticColour[2]})
         connect(s, &SpinEdit::valueChanged, this, [this] { FieldsEdited(); });
-    for (QCheckBox* c :
-         {Invisible, ClearBody, Activation[0], Activation[1], Activation[2], Activation[3], Activation[4], LightOwnRoom})
+    for (QCheckBox* c : {Invisible, ClearBody, Activation[0], Activation[1], Activation[2], Activation[3], Activation[4],
+                         LightOwnRoom, SoundUnflipped, SoundFlipped})
         connect(c, &QCheckBox::toggled, this, [this] { FieldsEdited(); });
     connect(PlaceButton, &QPushButton::clicked, this, [this] { main_->PlaceObjectClick(); });
     connect(DeleteButton, &QPushButton::clicked, this, [this] { main_->DeleteObjectClick(); });
@@ -173,7 +201,8 @@ ObjectPage::ObjectPage(TForm1* main) : main_(main) {
     connect(ShowLighting, &QCheckBox::toggled, this, [this](bool on) { main_->SetLightingShown(on); });
 }
 
-void ObjectPage::SetTypes(const std::vector<PlaceableType>& types) {
+void ObjectPage::SetTypes(const std::vector<PlaceableType>& types, const std::vector<int>& statics,
+                          const std::vector<int>& sounds, int kind) {
     showing_ = true;
     Types->clear();
     QTreeWidgetItem* categories[kObjectCategories];
@@ -194,6 +223,22 @@ void ObjectPage::SetTypes(const std::vector<PlaceableType>& types) {
         (new QTreeWidgetItem(group, QStringList(tr("Kamera"))))->setData(0, kTypeRole, kChooseCamera);
         group->setExpanded(true);
     }
+    // The static meshes and the sounds, named by their numbers; placed like the rest.
+    auto numbered = [this](const QString& caption, const std::vector<int>& numbers, ObjectKind kind, auto text) {
+        if (numbers.empty()) return;
+        auto* group = new QTreeWidgetItem(Types, QStringList(caption));
+        group->setFlags(Qt::ItemIsEnabled);
+        for (int n : numbers) {
+            auto* item = new QTreeWidgetItem(group, QStringList(text(n)));
+            item->setData(0, kTypeRole, n);
+            item->setData(0, kKindRole, int(kind));
+        }
+    };
+    numbered(tr("Statyczne"), statics, ObjectKind::Static, [this](int n) { return tr("Statyczny %1").arg(n); });
+    numbered(tr("Dźwięki"), sounds, ObjectKind::Sound, [this, kind](int n) {
+        const std::string name = SoundName(kind, n);
+        return name.empty() ? tr("Dźwięk %1").arg(n) : tr("Dźwięk %1 (%2)").arg(n).arg(QString::fromStdString(name));
+    });
     for (QTreeWidgetItem* c : categories) c->setExpanded(c != categories[int(ObjectCategory::Other)]);
     showing_ = false;
     ApplyFilter();
@@ -220,10 +265,22 @@ void ObjectPage::ShowChosenType(int type, const QString& name) {
     ChosenType->setText(type < 0 ? tr("Typ: -") : tr("Typ: %1 (%2)").arg(name).arg(type));
 }
 
-void ObjectPage::ShowChosenKind(bool light) { ChosenType->setText(light ? tr("Typ: Światło") : tr("Typ: Kamera")); }
+void ObjectPage::ShowChosenKind(ObjectKind kind, int number, const QString& name) {
+    switch (kind) {
+        case ObjectKind::Light: ChosenType->setText(tr("Typ: Światło")); break;
+        case ObjectKind::Camera: ChosenType->setText(tr("Typ: Kamera")); break;
+        case ObjectKind::Static: ChosenType->setText(tr("Typ: Statyczny %1").arg(number)); break;
+        case ObjectKind::Sound:
+            ChosenType->setText(name.isEmpty() ? tr("Typ: Dźwięk %1").arg(number)
+                                               : tr("Typ: Dźwięk %1 (%2)").arg(number).arg(name));
+            break;
+        case ObjectKind::Item: break;
+    }
+}
 
 void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int selected, const ObjectFields& f,
-                             int selected_kind, const LightFieldUse& light) {
+                             int selected_kind, const LightFieldUse& light, bool second_intensity,
+                             bool static_colour) {
     showing_ = true;
     const QSignalBlocker block(ObjectList);
     ObjectList->clear();
@@ -242,13 +299,28 @@ void ObjectPage::ShowObjects(const std::vector<ObjectEntry>& entries, int select
     for (int c = 0; c < 3; ++c) LightColour[c]->setValue(f.light_colour[c]);
     LightOwnRoom->setChecked(f.light_own_room);
     CameraFlags->setValue(f.camera_flags);
+    StaticIntensity->setValue(f.intensity);
+    StaticIntensity2->setValue(f.intensity2);
+    for (int c = 0; c < 3; ++c) StaticColour[c]->setValue(f.static_colour[c]);
+    sound_flags_ = f.sound_flags;
+    SoundUnflipped->setChecked(f.sound_flags & kSoundPlaysUnflipped);
+    SoundFlipped->setChecked(f.sound_flags & kSoundPlaysFlipped);
     const bool any = selected >= 0;
     const bool item = any && selected_kind == int(ObjectKind::Item);
+    const bool mesh = any && selected_kind == int(ObjectKind::Static);
+    const bool sound = any && selected_kind == int(ObjectKind::Sound);
+    // Items turn by degrees, static meshes by quarter turns.
     for (QWidget* w : {static_cast<QWidget*>(Angle0), static_cast<QWidget*>(Angle90), static_cast<QWidget*>(Angle180),
-                       static_cast<QWidget*>(Angle270), static_cast<QWidget*>(AngleEdit),
-                       static_cast<QWidget*>(Invisible), static_cast<QWidget*>(ClearBody)})
-        w->setEnabled(item);
+                       static_cast<QWidget*>(Angle270), static_cast<QWidget*>(AngleEdit)})
+        w->setEnabled(item || mesh);
+    AngleEdit->setSingleStep(mesh ? 90 : 1);
+    for (QWidget* w : {static_cast<QWidget*>(Invisible), static_cast<QWidget*>(ClearBody)}) w->setEnabled(item);
     for (QCheckBox* c : Activation) c->setEnabled(item);
+    StaticIntensity->setEnabled(mesh && !static_colour);
+    StaticIntensity2->setEnabled(mesh && second_intensity);
+    for (SpinEdit* c : StaticColour) c->setEnabled(mesh && static_colour);
+    SoundUnflipped->setEnabled(sound);
+    SoundFlipped->setEnabled(sound);
     HeightEdit->setEnabled(any);
     LightIntensity->setEnabled(any && light.reach);
     LightFade->setEnabled(any && light.reach);
@@ -272,6 +344,12 @@ ObjectFields ObjectPage::Fields() const {
     for (int c = 0; c < 3; ++c) f.light_colour[c] = LightColour[c]->value();
     f.light_own_room = LightOwnRoom->isChecked();
     f.camera_flags = CameraFlags->value();
+    f.intensity = StaticIntensity->value();
+    f.intensity2 = StaticIntensity2->value();
+    for (int c = 0; c < 3; ++c) f.static_colour[c] = StaticColour[c]->value();
+    f.sound_flags = sound_flags_ & ~(kSoundPlaysUnflipped | kSoundPlaysFlipped);
+    if (SoundUnflipped->isChecked()) f.sound_flags |= kSoundPlaysUnflipped;
+    if (SoundFlipped->isChecked()) f.sound_flags |= kSoundPlaysFlipped;
     return f;
 }
 

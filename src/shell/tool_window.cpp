@@ -111,6 +111,8 @@ void TForm2::WireControls() {
     connect(SpeedButton20, &QPushButton::clicked, this, &TForm2::EditRoomClick);
     connect(SpeedButton21, &QPushButton::clicked, this, &TForm2::DeleteRoomClick);
     connect(SpeedButton22, &QPushButton::clicked, this, &TForm2::CloneRoomClick);
+    connect(AlternateButton, &QPushButton::clicked, this, &TForm2::AlternateClick);
+    connect(LinkAlternateButton, &QPushButton::clicked, this, &TForm2::LinkAlternateClick);
     connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) { if (on) SetDrawMode(view::kDrawWireframe); });
     connect(RadioButton4, &QRadioButton::toggled, this, [this](bool on) { if (on) SetDrawMode(view::kDrawSolid); });
     connect(RadioButton5, &QRadioButton::toggled, this, [this](bool on) { if (on) SetDrawMode(view::kDrawTextured); });

@@ -78,6 +78,10 @@ public:
     QTabWidget* PageControl1;
     // "Pomieszczenie"
     QPushButton *SpeedButton19, *SpeedButton20, *SpeedButton21, *SpeedButton22;
+    // "Alternatywa" (makes the current room's alternate), "Połącz alt." (links a room as it), and
+    // what the current room is in a flipmap.
+    QPushButton *AlternateButton, *LinkAlternateButton;
+    QLabel* AlternateLabel;
     QRadioButton *RadioButton3, *RadioButton4, *RadioButton5;
     QListWidget* ListBox2;
     SpinEdit *SpinEdit5, *SpinEdit6, *SpinEdit7, *SpinEdit11;
@@ -124,6 +128,11 @@ public slots:
     void EditRoomClick();
     void DeleteRoomClick();
     void CloneRoomClick();
+    void AlternateClick();
+    void LinkAlternateClick();
+    // What the current room is in a flipmap: "Alternatywa: pomieszczenie N", "Alternatywa
+    // pomieszczenia N" or "Bez alternatywy".
+    void ShowAlternate(int alternate, int base);
     void ExtractClick();
     void MergeClick();
     // "Połóż widok".

@@ -95,7 +95,17 @@ QWidget* TForm2::BuildRoomPage() {
     buttons->addWidget(SpeedButton20, 0, 1);
     buttons->addWidget(SpeedButton21, 1, 0);
     buttons->addWidget(SpeedButton22, 1, 1);
+    AlternateButton = new QPushButton(tr("Alternatywa"));
+    AlternateButton->setToolTip(tr("Zrób alternatywę pomieszczenia: kopię w tym samym miejscu, którą gra pokazuje "
+                                   "po przełączeniu mapy"));
+    LinkAlternateButton = new QPushButton(tr("Połącz alt."));
+    LinkAlternateButton->setToolTip(tr("Wybierz istniejące pomieszczenie jako alternatywę aktualnego"));
+    buttons->addWidget(AlternateButton, 2, 0);
+    buttons->addWidget(LinkAlternateButton, 2, 1);
     v->addLayout(buttons);
+    AlternateLabel = new QLabel;
+    AlternateLabel->setWordWrap(true);
+    v->addWidget(AlternateLabel);
 
     auto* mode = Group(tr("Tryb wyświetlania"), tr("Wybierz tryb wyświetlania"));
     RadioButton3 = new QRadioButton(tr("Siatka"));

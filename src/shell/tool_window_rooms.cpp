@@ -65,6 +65,36 @@ void TForm2::DeleteRoomClick() { Run(DeleteLastRoom(main_->Project(), main_->Sta
 
 void TForm2::CloneRoomClick() { Run(CloneRoom(main_->Project(), main_->Objects())); }
 
+void TForm2::AlternateClick() {
+    Run(MakeAlternateRoom(main_->Project(), main_->State(), main_->Buffers(), main_->Objects()));
+}
+
+void TForm2::LinkAlternateClick() {
+    const EditorProject& p = main_->Project();
+    if (!HasCurrentRoom(p)) return;
+    // Every other room; the command says why one cannot be the alternate.
+    QStringList entries;
+    std::vector<int> rooms;
+    for (int n = 1; n <= p.room_count; ++n) {
+        if (n == p.current_room) continue;
+        entries << QStringLiteral("%1: %2").arg(n).arg(QString::fromStdString(Cp1250ToUtf8(p.room(n).name.view())));
+        rooms.push_back(n);
+    }
+    const int chosen = CurrentPrompts().ChooseFromList(
+        this, tr("Połącz alternatywę"), tr("Alternatywa pomieszczenia %1:").arg(p.current_room), entries);
+    if (chosen < 0 || std::size_t(chosen) >= rooms.size()) return;
+    Run(LinkAlternateRoom(main_->Project(), main_->Objects(), rooms[std::size_t(chosen)]));
+}
+
+void TForm2::ShowAlternate(int alternate, int base) {
+    AlternateLabel->setText(alternate ? tr("Alternatywa: pomieszczenie %1").arg(alternate)
+                            : base    ? tr("Alternatywa pomieszczenia %1").arg(base)
+                                      : tr("Bez alternatywy"));
+    // An alternate has none of its own, and a room one only.
+    AlternateButton->setEnabled(!alternate && !base);
+    LinkAlternateButton->setEnabled(!alternate && !base);
+}
+
 void TForm2::ExtractClick() {
     main_->PlaceDialog(Form11);
     if (Form11->exec() != QDialog::Accepted) return;

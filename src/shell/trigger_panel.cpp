@@ -1,5 +1,7 @@
 #include "trigger_panel.h"
 
+#include "level/level_check.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "level/level_check.h"
 #include "main_window.h"
 #include "spin_edit.h"
 
@@ -159,8 +162,7 @@ TriggerPanel::TriggerPanel(TForm1* main) : main_(main) {
         Operand->setVisible(!ActionNamesItem(action));
         CameraTimer->setVisible(action == kActionCamera);
         CameraOnce->setVisible(action == kActionCamera);
-        Operand->setMinimum(Shown(action));
-        Operand->setMaximum(int(kActionOperandMask) + Shown(action));
+        LimitOperand(action);
         Operand->setValue(Shown(action));  // another kind's number means nothing here
         showing_ = was;
         ActionFieldsEdited();
@@ -260,6 +262,23 @@ void TriggerPanel::Show(const TriggerPanelView& v) {
     ShowActionFields(typed);
 }
 
+void TriggerPanel::LimitOperand(int action) {
+    // An action that indexes a table of the games takes no number past it; a value read past it
+    // (a level's own) is still shown.
+    const int count = ActionOperandCount(kind_, action);
+    const int row = ActionList->currentRow();
+    int most = count - 1;
+    if (row >= 0 && std::size_t(row) < trigger_.actions.size() && trigger_.actions[std::size_t(row)].action == action)
+        most = std::max<int>(most, trigger_.actions[std::size_t(row)].operand);
+    Operand->setMinimum(Shown(action));
+    Operand->setMaximum(most + Shown(action));
+    const bool flip = action == kActionFlipMap || action == kActionFlipOn || action == kActionFlipOff;
+    Operand->setToolTip(flip ? tr("Numer przełącznika mapy (0..%1): jego bity aktywacji zbierają się jak przedmiotu; "
+                                  "gdy są pełne, gra zamienia każde pomieszczenie z jego alternatywą")
+                                   .arg(count - 1)
+                             : tr("Liczba akcji: kamera, efekt, ścieżka, sekret, mapa..."));
+}
+
 void TriggerPanel::ShowActionFields(std::optional<TriggerAction> typed) {
     const bool was = showing_;
     showing_ = true;
@@ -275,8 +294,7 @@ void TriggerPanel::ShowActionFields(std::optional<TriggerAction> typed) {
     CameraTimer->setVisible(a.action == kActionCamera);
     CameraOnce->setVisible(a.action == kActionCamera);
     FillItems(OperandItem, items_, ActionNamesItem(a.action) ? a.operand : (items_.empty() ? 0 : items_.front().first));
-    Operand->setMinimum(Shown(a.action));
-    Operand->setMaximum(int(kActionOperandMask) + Shown(a.action));
+    LimitOperand(a.action);
     if (!ActionNamesItem(a.action)) Operand->setValue(a.operand + Shown(a.action));
     camera_word_ = a.camera_word;
     CameraTimer->setValue(a.camera_word & kCameraTimerMask);

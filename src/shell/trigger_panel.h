@@ -76,6 +76,8 @@ private:
     Trigger trigger_;
     int chosen_ = -1;
     int kind_ = 0;
+    // The operand field's range and hint for `action` in the level's kind.
+    void LimitOperand(int action);
     std::vector<std::pair<int, QString>> items_;
     bool showing_ = false;
     uint16_t camera_word_ = 0;  // the camera word of the action the fields show

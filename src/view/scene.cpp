@@ -119,6 +119,42 @@ bool tr_scene::OutsidePick(double x0, double x1, double y0, double y1, double z0
     return true;
 }
 
+void tr_scene::DrawRoomFlags(const EditorRoom& room, bool wire) {
+    if (picking_ || (!room.water && !room.swamp && !room.sky) || room.num_z_sectors < 1) return;
+    CloseQuads();
+    const double x0 = room.pos_x, x1 = double(room.pos_x) + room.num_x_sectors;
+    const double z0 = -double(room.pos_z), z1 = -(double(room.pos_z) + room.num_z_sectors);
+    const double top = double(room.pos_y) + room.height - 0.02;
+    glDisable(GL_TEXTURE_2D);
+    if (room.water || room.swamp) {
+        // A see-through surface at the room's top, blue for water, olive for a swamp: the room
+        // below it looks tinted as the games tint it, and what is drawn later stays whole.
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        if (room.swamp) glColor4ub(110, 120, 40, 110);
+        else glColor4ub(40, 110, 255, 90);
+        glBegin(GL_QUADS);
+        glVertex3d(x0, top, z0), glVertex3d(x1, top, z0), glVertex3d(x1, top, z1), glVertex3d(x0, top, z1);
+        glEnd();
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glEnable(GL_CULL_FACE);
+        glPolygonMode(GL_FRONT_AND_BACK, wire ? GL_LINE : GL_FILL);
+    }
+    if (room.sky) {
+        // Under the sky: its top framed in sky blue.
+        glColor3ub(150, 210, 255);
+        glLineWidth(2.0f);
+        glBegin(GL_LINE_LOOP);
+        glVertex3d(x0, top, z0), glVertex3d(x1, top, z0), glVertex3d(x1, top, z1), glVertex3d(x0, top, z1);
+        glEnd();
+        glLineWidth(1.0f);
+    }
+}
+
 void tr_scene::PolygonMode(unsigned mode) {
     // Selection tests a polygon drawn as lines only along its edges; a pick must find a face
     // anywhere inside it, so the pick pass draws every polygon filled.
@@ -719,6 +755,8 @@ void tr_scene::DrawSegment(int segment, uint8_t mode, int room_number, int neigh
 
             // The sectors that lead to other rooms, outlined in every mode.
             DrawLinkOutlines(room);
+            // What the room is: water or swamp seen at its top, the sky framed there.
+            DrawRoomFlags(room, wire);
 
             // The neighbour room's state, whether there is one or not.
             if (!wire) {

@@ -93,7 +93,9 @@ public:
     // Sectors of the current room the last click changed (1-based), framed in magenta a moment.
     std::vector<int> changed_sectors;
     // The base level whose models the textured mode draws for items of its model types (its
-    // first animation's first frame, with the level's textures); null draws markers only.
+    // first animation's first frame, with the level's textures) and for static meshes; the other
+    // modes draw a static mesh as a box of its collision size from the level's table. Null draws
+    // markers only.
     const TrLevel* models = nullptr;
     // How the solid and textured modes light the faces, and the objects whose lights light the
     // rooms for kLightingComputed (none when null; they are lit even while the markers are hidden).
@@ -158,9 +160,15 @@ private:
     // The model of `type` at (x, y, z) turned by angle; false when the level has no such model
     // or its data does not hold together (nothing is drawn then).
     bool DrawModel(int type, int16_t angle, double x, double y, double z);
+    // The static mesh `id` of the base level at (x, y, z) turned by angle; false when the level has
+    // none or its mesh does not hold together.
+    bool DrawStaticModel(int id, int16_t angle, double x, double y, double z);
     // An outline round every sector of the room that carries a link, in the link's colour
     // (side cyan, below magenta, above orange), on the floor or under the ceiling; not picked.
     void DrawLinkOutlines(const EditorRoom& room);
+    // A water or swamp room's see-through top, a room under the sky's top framed in sky blue;
+    // never picked. Leaves texturing off and the polygon mode of the frame (`wire`).
+    void DrawRoomFlags(const EditorRoom& room, bool wire);
     // glPolygonMode for both sides; filled while the scene is drawn for a pick.
     void PolygonMode(unsigned mode);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level/level.h"
+#include "level/level_check.h"
 #include "project/binio.h"
 #include "scene.h"
 
@@ -174,6 +175,22 @@ bool tr_scene::DrawModel(int type, int16_t angle, double x, double y, double z) 
     glDisable(GL_TEXTURE_2D);
     bound_texture_ = -1;
     return ok && !frames.bad;
+}
+
+bool tr_scene::DrawStaticModel(int id, int16_t angle, double x, double y, double z) {
+    const std::optional<StaticMeshInfo> info = FindStaticMesh(*models, uint16_t(id));
+    if (!info) return false;
+    glDisable(GL_CULL_FACE);
+    glPushMatrix();
+    // Level units, y downwards and z away from the view, turned by the object's angle.
+    glTranslated(x, y, z);
+    glScaled(1.0 / 1024, -1.0 / 1024, -1.0 / 1024);
+    glRotated(double(uint16_t(angle)) * 360.0 / 65536.0, 0, 1, 0);
+    const bool ok = DrawMesh(*models, info->mesh);
+    glPopMatrix();
+    glDisable(GL_TEXTURE_2D);
+    bound_texture_ = -1;
+    return ok;
 }
 
 }  // namespace vm::view

@@ -1,10 +1,14 @@
 // The markers of the current room's objects.
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <numbers>
 #include <vector>
 
+#include "level/level_check.h"
 #include "objects/object_names.h"
 #include "scene.h"
 
@@ -55,21 +59,57 @@ void DiamondTriangles(double x, double y, double z) {
     }
 }
 
-// A yellow frame around the selected object and a pole above it, seen from afar in every mode.
-void SelectionFrame(double x, double y, double z, bool item) {
-    const double h = item ? kHalfWidth * 1.5 : kDiamond * 1.5;
-    const double y0 = item ? y - 0.02 : y - h, y1 = item ? y + kMarkerHeight + 0.05 : y + h;
-    const double xs[2] = {x - h, x + h}, zs[2] = {z - h, z + h}, ys[2] = {y0, y1};
+// A yellow frame around the selected object's bounds and a pole above it, seen from afar in every mode.
+void SelectionFrame(const double (&b)[6]) {
+    const double xs[2] = {b[0], b[1]}, ys[2] = {b[2], b[3]}, zs[2] = {b[4], b[5]};
+    const double x = (b[0] + b[1]) / 2, z = (b[4] + b[5]) / 2;
     glColor3ub(255, 255, 0);
     glBegin(GL_LINES);
     for (int a = 0; a < 2; ++a)
-        for (int b = 0; b < 2; ++b) {
-            glVertex3d(xs[0], ys[a], zs[b]), glVertex3d(xs[1], ys[a], zs[b]);
-            glVertex3d(xs[a], ys[0], zs[b]), glVertex3d(xs[a], ys[1], zs[b]);
-            glVertex3d(xs[a], ys[b], zs[0]), glVertex3d(xs[a], ys[b], zs[1]);
+        for (int c = 0; c < 2; ++c) {
+            glVertex3d(xs[0], ys[a], zs[c]), glVertex3d(xs[1], ys[a], zs[c]);
+            glVertex3d(xs[a], ys[0], zs[c]), glVertex3d(xs[a], ys[1], zs[c]);
+            glVertex3d(xs[a], ys[c], zs[0]), glVertex3d(xs[a], ys[c], zs[1]);
         }
-    glVertex3d(x, y1, z), glVertex3d(x, y1 + 0.5, z);
+    glVertex3d(x, b[3], z), glVertex3d(x, b[3] + 0.5, z);
     glEnd();
+}
+
+// The eight corners of a static mesh's box (level units about the object, minimum and maximum x,
+// y, z as the table keeps them) turned by the object's angle and placed at (x, y, z) of the view,
+// as the model is drawn: corner i takes the maximum of x, y, z for bits 1, 2, 4.
+void TurnedBox(const std::array<int16_t, 6>& box, int16_t angle, double x, double y, double z, double (&corners)[8][3]) {
+    const double a = double(uint16_t(angle)) * (2 * M_PI / 65536.0);
+    // Quarter turns exactly, so that a turned box keeps its edges on the grid.
+    double c = std::cos(a), s = std::sin(a);
+    if (uint16_t(angle) % 16384 == 0) c = std::round(c), s = std::round(s);
+    for (int i = 0; i < 8; ++i) {
+        const double px = box[i & 1 ? 1 : 0], py = box[i & 2 ? 3 : 2], pz = box[i & 4 ? 5 : 4];
+        const double rx = px * c + pz * s, rz = -px * s + pz * c;
+        corners[i][0] = x + rx / 1024.0;
+        corners[i][1] = y - py / 1024.0;
+        corners[i][2] = z - rz / 1024.0;
+    }
+}
+
+// The six faces of a box given by its corners (TurnedBox's order), inside a glBegin(GL_QUADS).
+void CornerQuads(const double (&c)[8][3]) {
+    static const int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}};
+    for (const auto& f : kFaces)
+        for (int v : f) glVertex3d(c[v][0], c[v][1], c[v][2]);
+}
+
+// The box a static mesh is drawn and picked by: the table's collision box, else (a mesh Lara
+// walks through) its visibility box, else a marker's size.
+std::array<int16_t, 6> StaticBox(const TrLevel* level, int mesh) {
+    if (level)
+        if (const std::optional<StaticMeshInfo> info = FindStaticMesh(*level, uint16_t(mesh))) {
+            auto empty = [](const std::array<int16_t, 6>& b) { return b[0] >= b[1] && b[2] >= b[3] && b[4] >= b[5]; };
+            if (!empty(info->collision)) return info->collision;
+            if (!empty(info->visibility)) return info->visibility;
+        }
+    constexpr int16_t h = int16_t(kHalfWidth * 1024), t = int16_t(kMarkerHeight * 1024);
+    return {int16_t(-h), h, int16_t(-t), 0, int16_t(-h), h};
 }
 
 struct Marker {
@@ -77,7 +117,26 @@ struct Marker {
     const LevelObject* object;
     unsigned name;
     bool model = false;  // drawn as the base level's model
+    double corners[8][3] = {};  // a static mesh's box
 };
+
+// The bounds of an object's marker in the view: minimum and maximum x, y, z.
+void MarkerBounds(const LevelObject& o, double x, double y, double z, const TrLevel* level, double (&b)[6]) {
+    if (o.kind == ObjectKind::Static) {
+        double c[8][3];
+        TurnedBox(StaticBox(level, o.type), o.angle, x, y, z, c);
+        for (int k = 0; k < 3; ++k) {
+            b[2 * k] = b[2 * k + 1] = c[0][k];
+            for (const auto& p : c) b[2 * k] = std::min(b[2 * k], p[k]), b[2 * k + 1] = std::max(b[2 * k + 1], p[k]);
+        }
+    } else if (o.kind == ObjectKind::Item) {
+        const double v[6] = {x - kHalfWidth, x + kHalfWidth, y, y + kMarkerHeight, z - kHalfWidth, z + kHalfWidth};
+        std::copy(v, v + 6, b);
+    } else {
+        const double v[6] = {x - kDiamond, x + kDiamond, y - kDiamond, y + kDiamond, z - kDiamond, z + kDiamond};
+        std::copy(v, v + 6, b);
+    }
+}
 
 }  // namespace
 
@@ -139,11 +198,11 @@ void tr_scene::DrawMarkers(const EditorRoom& room, int room_number, bool named) 
         const double x = room.pos_x + o.x / 1024.0;
         const double y = room.pos_y - o.y / 1024.0;
         const double z = -(room.pos_z + o.z / 1024.0);
-        const bool item = o.kind == ObjectKind::Item;
-        if (item ? OutsidePick(x - kHalfWidth, x + kHalfWidth, y, y + kMarkerHeight, z - kHalfWidth, z + kHalfWidth)
-                 : OutsidePick(x - kDiamond, x + kDiamond, y - kDiamond, y + kDiamond, z - kDiamond, z + kDiamond))
-            continue;
-        markers.push_back({x, y, z, &o, kObjectNameBase + unsigned(i)});
+        double b[6];
+        MarkerBounds(o, x, y, z, models, b);
+        if (OutsidePick(b[0], b[1], b[2], b[3], b[4], b[5])) continue;
+        Marker& m = markers.emplace_back(Marker{x, y, z, &o, kObjectNameBase + unsigned(i)});
+        if (o.kind == ObjectKind::Static) TurnedBox(StaticBox(models, o.type), o.angle, x, y, z, m.corners);
     }
     if (markers.empty()) return;
     // Markers are seen from every side and filled in every mode.
@@ -153,16 +212,21 @@ void tr_scene::DrawMarkers(const EditorRoom& room, int room_number, bool named) 
     // The textured mode shows the items whose type is a model of the base level as that model; a
     // pick still finds them by their box.
     if (!picking_ && models && draw_mode == kDrawTextured) {
-        for (Marker& m : markers)
+        for (Marker& m : markers) {
             if (m.object->kind == ObjectKind::Item) m.model = DrawModel(m.object->type, m.object->angle, m.x, m.y, m.z);
+            else if (m.object->kind == ObjectKind::Static)
+                m.model = DrawStaticModel(m.object->type, m.object->angle, m.x, m.y, m.z);
+        }
         PolygonMode(GL_FILL);
         glDisable(GL_TEXTURE_2D);
     }
     // A pick needs each marker under its own name; the picture draws them all in a few primitives.
-    auto each = [&](GLenum primitive, bool items, auto draw) {
+    // Items and static meshes are boxes, the rest diamonds.
+    auto boxed = [](const Marker& m) { return m.object->kind == ObjectKind::Item || m.object->kind == ObjectKind::Static; };
+    auto each = [&](GLenum primitive, bool boxes, auto draw) {
         if (!picking_) glBegin(primitive);
         for (const Marker& m : markers) {
-            if ((m.object->kind == ObjectKind::Item) != items || m.model) continue;
+            if (boxed(m) != boxes || m.model) continue;
             if (picking_) {
                 if (named) LoadName(m.name);
                 else SyncName();
@@ -174,14 +238,34 @@ void tr_scene::DrawMarkers(const EditorRoom& room, int room_number, bool named) 
         if (!picking_) glEnd();
     };
     each(GL_QUADS, true, [&](const Marker& m) {
+        if (m.object->kind == ObjectKind::Static) {
+            // A static mesh: a stone-coloured box of its collision size.
+            glColor3ub(150, 140, 120);
+            CornerQuads(m.corners);
+            return;
+        }
         CategoryColour(CategoryOfType(objects_kind, m.object->type));
         BoxQuads(m.x, m.y, m.z);
     });
     each(GL_TRIANGLES, false, [&](const Marker& m) {
         if (m.object->kind == ObjectKind::Light) glColor3ub(255, 255, 150);
+        else if (m.object->kind == ObjectKind::Sound) glColor3ub(60, 120, 255);
         else glColor3ub(0, 200, 120);
         DiamondTriangles(m.x, m.y, m.z);
     });
+    if (!picking_) {
+        // The static meshes' boxes get dark edges, so that boxes side by side stay apart.
+        glColor3ub(60, 55, 45);
+        glBegin(GL_LINES);
+        static const int kEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
+                                          {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+        for (const Marker& m : markers) {
+            if (m.object->kind != ObjectKind::Static || m.model) continue;
+            for (const auto& e : kEdges)
+                for (int v : e) glVertex3d(m.corners[v][0], m.corners[v][1], m.corners[v][2]);
+        }
+        glEnd();
+    }
     if (!picking_) {
         // Facing: angle 0 looks along the level's +z, which the view draws towards -z.
         glColor3ub(255, 255, 255);
@@ -240,7 +324,13 @@ void tr_scene::DrawSelection(const EditorRoom& room, int room_number) {
     // Drawn over the markers, whose pass left texturing off; off again in a list of its own.
     glDisable(GL_TEXTURE_2D);
     const double x = room.pos_x + o.x / 1024.0, y = room.pos_y - o.y / 1024.0, z = -(room.pos_z + o.z / 1024.0);
-    SelectionFrame(x, y, z, o.kind == ObjectKind::Item);
+    double b[6];
+    MarkerBounds(o, x, y, z, models, b);
+    // A little outside the marker, so that the frame is not hidden in its faces.
+    const double out = o.kind == ObjectKind::Item ? kHalfWidth * 0.5 : o.kind == ObjectKind::Static ? 0.03 : kDiamond * 0.5;
+    const bool item = o.kind == ObjectKind::Item;
+    const double f[6] = {b[0] - out, b[1] + out, b[2] - (item ? 0.02 : out), b[3] + (item ? 0.05 : out), b[4] - out, b[5] + out};
+    SelectionFrame(f);
     if (o.kind == ObjectKind::Light) LightRange(x, y, z, LightOf(o, objects_kind));
 }
 

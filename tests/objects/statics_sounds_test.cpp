@@ -3,7 +3,9 @@
 
 #include <functional>
 
+#include "level/level_check.h"
 #include "objects/items_file.h"
+#include "objects/object_names.h"
 #include "objects/object_editing.h"
 #include "objects/object_room_commands.h"
 #include "objects/objects.h"
@@ -234,12 +236,103 @@ TEST_F(StaticsTest, ALightKeptToItsRoomIsWrittenInVersion3) {
     }
 }
 
+// The type list offers the base level's static meshes by mesh number (each once, in 16 bits) and
+// the sounds its sound map gives a sample; the table's boxes are read as the games keep them.
+TEST_F(StaticsTest, TheBaseOffersItsStaticMeshesAndSoundsWithSamples) {
+    base->num_static_meshes = 4;
+    const uint32_t ids[4] = {kMesh, 3, kMesh, 70000};
+    for (int i = 0; i < 4; ++i) StoreU32(base->static_meshes[std::size_t(i)].data(), ids[i]);
+    uint8_t* second = base->static_meshes[1].data();
+    StoreU16(second + 4, 12);  // the mesh it draws
+    const int16_t boxes[12] = {-512, 512, -1024, 0, -256, 256, -500, 500, -900, 0, -200, 200};
+    for (int k = 0; k < 12; ++k) StoreU16(second + 6 + 2 * k, uint16_t(boxes[k]));
+    StoreU16(second + 30, 1);
+    EXPECT_EQ(PlaceableStatics(*base), (std::vector<int>{3, kMesh}));
+    const std::optional<StaticMeshInfo> info = FindStaticMesh(*base, 3);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->mesh, 12);
+    EXPECT_EQ(info->visibility, (std::array<int16_t, 6>{-512, 512, -1024, 0, -256, 256}));
+    EXPECT_EQ(info->collision, (std::array<int16_t, 6>{-500, 500, -900, 0, -200, 200}));
+    EXPECT_EQ(info->flags, 1);
+    EXPECT_FALSE(FindStaticMesh(*base, 4));
+    EXPECT_FALSE(FindStaticMesh(*base, -1));
+
+    StoreU16(base->sound_map.data() + 2 * 9, 0);
+    StoreU16(base->sound_map.data() + 2 * 11, 1);  // past the one detail: no sample
+    EXPECT_EQ(PlaceableSounds(*base), (std::vector<int>{kSound, 9}));
+    base->kind = 0;
+    EXPECT_TRUE(PlaceableSounds(*base).empty());
+    // Names where the engines name them: Tomb Raider 1's and Unfinished Business's.
+    EXPECT_EQ(SoundName(kKindTr1, 60), "Underwater");
+    EXPECT_EQ(SoundName(kKindTub, 149), "Lava");
+    EXPECT_EQ(SoundName(kKindTr1, 61), "");
+    EXPECT_EQ(SoundName(kKindTr2, 60), "");
+}
+
+// A flip action takes the games' ten flip numbers in every kind; the operand of an action that
+// names no table takes the word's 1024.
+TEST(ActionOperands, FlipActionsTakeTheGamesFlipNumbers) {
+    struct {
+        int kind, action, count;
+    } cases[] = {
+        {kKindTr1, kActionFlipMap, 10}, {kKindTr2, kActionFlipOn, 10}, {kKindTr3, kActionFlipOff, 10},
+        {kKindTr3, kActionEffect, 58},  {kKindTr1, kActionSecret, 16}, {kKindTr2, kActionItem, 1024},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ActionOperandCount(c.kind, c.action), c.count) << c.kind << " " << c.action;
+}
+
+// A Tomb Raider 3 static mesh is tinted by its colour, five bits each of red, green and blue; the
+// record's top bit stays as it was.
+TEST_F(StaticsTest, ATombRaider3StaticIsTintedByItsColour) {
+    level().kind = kKindTr3;
+    base->kind = kKindTr3;
+    const int i = Put(ObjectKind::Static, 1, 2, 2, kMesh).index;
+    ASSERT_GE(i, 0);
+    ObjectEditState state;
+    state.selected = i;
+    EXPECT_TRUE(EditableStaticColour(level(), state));
+    EXPECT_FALSE(EditableSecondIntensity(level(), state));
+    ObjectFields f = FieldsOfSelected(e.p(), level(), state);
+    EXPECT_EQ(f.static_colour[0], 16);  // the new mesh's mid grey, 0x4210
+    EXPECT_EQ(f.static_colour[1], 16);
+    EXPECT_EQ(f.static_colour[2], 16);
+    level().objects[std::size_t(i)].intensity = int16_t(0x8000 | 0x4210);
+    f = FieldsOfSelected(e.p(), level(), state);
+    f.static_colour[0] = 31;
+    f.static_colour[1] = 1;
+    f.static_colour[2] = 40;  // past five bits: the most
+    ASSERT_TRUE(SetSelectedFields(e.p(), level(), state, f).changed);
+    EXPECT_EQ(uint16_t(level().objects[std::size_t(i)].intensity), 0x8000 | 31 << 10 | 1 << 5 | 31);
+    // Tomb Raider 2 edits the intensities instead.
+    level().kind = kKindTr2;
+    EXPECT_FALSE(EditableStaticColour(level(), state));
+}
+
+// The room's list and the status bar show a static mesh's turn as an item's.
+TEST_F(StaticsTest, AStaticsTurnIsListed) {
+    const int i = Put(ObjectKind::Static, 1, 3, 2, kMesh, 270).index;
+    ASSERT_GE(i, 0);
+    const std::vector<ObjectEntry> entries = RoomObjectEntries(e.p(), level(), 1);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(entries[0].text.find("270°"), std::string::npos) << entries[0].text;
+    ObjectEditState state;
+    state.selected = i;
+    const std::string status = ObjectStatusText(e.p(), level(), state);
+    EXPECT_NE(status.find("270°"), std::string::npos) << status;
+}
+
 TEST_F(StaticsTest, AlternatesAreLinkedFromTheBaseRoomOnly) {
     e.GridRoom(3, 6, 8);
     ASSERT_TRUE(LinkAlternate(level(), e.p(), 1, 3).done);
     EXPECT_EQ(AlternateOf(level(), 1), 3);
     EXPECT_EQ(AlternateOf(level(), 3), 0);  // the alternate names none
     EXPECT_EQ(BaseOfAlternate(level(), 3), 1);
+    // What the level shows in each room's place, as it starts and flipped.
+    EXPECT_EQ(RoomInState(level(), 1, false), 1);
+    EXPECT_EQ(RoomInState(level(), 1, true), 3);
+    EXPECT_EQ(RoomInState(level(), 3, false), 1);
+    EXPECT_EQ(RoomInState(level(), 3, true), 3);
+    EXPECT_EQ(RoomInState(level(), 2, true), 2);
     e.GridRoom(4, 6, 8);
     struct {
         int room, alternate;
@@ -269,19 +362,45 @@ TEST_F(StaticsTest, AlternatesAreLinkedFromTheBaseRoomOnly) {
 
 TEST_F(StaticsTest, MakeAlternateCopiesTheRoomInPlace) {
     ASSERT_TRUE(Put(ObjectKind::Static, 1, 3, 2, kMesh).done);
+    // Lara and a sound source stay the level's one; a trigger of the room names the same Lara in
+    // both states.
+    ASSERT_TRUE(PlaceObject(level(), e.p(), ObjectOnSector(level(), e.p(), ObjectKind::Item, 1, 2, 2)).done);
+    ASSERT_TRUE(Put(ObjectKind::Sound, 1, 4, 2, kSound).done);
+    SectorTriggers t;
+    t.room = 1, t.column = 2, t.row = 3;
+    Trigger trigger;
+    trigger.actions.push_back({kActionItem, 0});
+    t.triggers.push_back(trigger);
+    level().triggers.push_back(t);
     e.p().room(1).pos_x = 10;
     e.p().room(1).pos_z = 12;
     const CommandResult r = MakeAlternateRoom(e.p(), e.scene, e.b(), objects);
     ASSERT_EQ(e.p().room_count, 3) << r.message;
     EXPECT_EQ(e.p().room(3).pos_x, 10);
     EXPECT_EQ(e.p().room(3).pos_z, 12);
+    EXPECT_EQ(e.p().room(3).name.str(), e.p().room(1).name.str() + " alt.");
+    EXPECT_EQ(r.room_list.append, std::vector<std::string>{e.p().room(3).name.str()});
     EXPECT_EQ(e.p().current_room, 3);
+    EXPECT_EQ(r.room_list.select, std::optional<int>(2));  // the room list shows the alternate
     EXPECT_EQ(AlternateOf(level(), 1), 3);
     EXPECT_EQ(CountStatics(level(), 3), 1);
+    EXPECT_EQ(CountLaras(level()), 1);
+    EXPECT_EQ(CountObjects(level(), ObjectKind::Sound), 1);
+    ASSERT_EQ(level().triggers.size(), 2u);
+    EXPECT_EQ(level().triggers[1].room, 3);
+    ASSERT_EQ(level().triggers[1].triggers.size(), 1u);
+    EXPECT_EQ(level().triggers[1].triggers[0].actions, trigger.actions);
     // The copy is an alternate: it cannot have one of its own.
     const CommandResult again = MakeAlternateRoom(e.p(), e.scene, e.b(), objects);
     EXPECT_EQ(e.p().room_count, 3);
-    EXPECT_NE(again.message.find("alternatywą pomieszczenia 1"), std::string::npos) << again.message;
+    // The room commands speak the project's code page, as the window shows them.
+    EXPECT_NE(again.message.find(Utf8ToCp1250("alternatywą pomieszczenia 1")), std::string::npos) << again.message;
+    e.GridRoom(4, 6, 8);
+    e.MakeCurrent(1);
+    const CommandResult linked = LinkAlternateRoom(e.p(), objects, 4);
+    EXPECT_EQ(AlternateOf(level(), 1), 3);
+    EXPECT_EQ(linked.message, Utf8ToCp1250(AlternateRefusal(level(), e.p(), 1, 4)));
+    EXPECT_NE(linked.message.find(Utf8ToCp1250("ma już alternatywę")), std::string::npos) << linked.message;
 }
 
 // A room and its alternate move as one, whichever of the two is moved, in one command; a move

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "plan/plan_draw.h"
+#include "plan/plan_texts.h"
 #include "support/build_fixture.h"
 
 namespace vm::plan {
@@ -100,6 +101,29 @@ PlanBoxes TwoBoxRooms(const PlanModel& m) {
     for (auto& z : b.zones) z = {1, 1, 2};
     b.zones[kGroundZone2] = {3, 4, 4};
     return b;
+}
+
+// The room flags: a swamp tints its floors olive as water tints them blue, a room under the sky
+// has a sky-blue frame inside its outline and a windy one a pale one; the line under the mouse
+// names them.
+TEST(PlanDraw, RoomFlagsAreSeen) {
+    Drawn d;
+    d.Draw();
+    const Colour plain = d.Cell(2, 2, 2, 0.8, 0.8);
+    EditorRoom& r2 = d.project->room(2);
+    r2.swamp = 1;
+    r2.sky = 1;
+    r2.wind = 1;
+    d.model = PlanOfProject(*d.project, &d.objects);
+    d.Draw();
+    EXPECT_NE(d.Cell(2, 2, 2, 0.8, 0.8), plain);
+    const PlanRoom& r = d.model.rooms[1];
+    const int mid_y = int(d.camera.ScreenY(double(r.z0) + 2));
+    const int x0 = int(std::lround(d.camera.ScreenX(double(r.x0))));
+    EXPECT_EQ(d.image.At(x0 + 2, mid_y), Rgb(150, 210, 255));
+    EXPECT_EQ(d.image.At(x0 + 4, mid_y), Rgb(235, 235, 235));
+    const std::string line = HoverText(d.model, PlanHit{2, 2, 2}, {});
+    EXPECT_NE(line.find(", niebo, wiatr, bagno"), std::string::npos) << line;
 }
 
 TEST(PlanDraw, BoxesZonesAndDoorBoxes) {

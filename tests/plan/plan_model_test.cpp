@@ -151,6 +151,68 @@ TEST(PlanModel, WhatLiesUnderAPointTheCurrentRoomOverTheOthers) {
     EXPECT_EQ(SymbolAt(m, 12.2, 21.5, 0.3), -1);
 }
 
+// A flipmap: room 4 is room 1's alternate, at its place. As the level starts the plan shows room
+// 1 there; flipped, room 4 in its place; the room being edited is shown either way. The lights
+// and static meshes of a room not shown are neither drawn nor found; its items and sound sources
+// are, in its alternate's place.
+TEST(PlanModel, AnAlternateStandsInItsRoomsPlaceOnlyWhenFlipped) {
+    ThreeRooms t;
+    EditorRoom& alt = MakeBuildRoom(*t.project, 4, 4, 5);
+    alt.pos_x = t.project->room(1).pos_x;
+    alt.pos_z = t.project->room(1).pos_z;
+    t.project->current_room = 2;
+    ASSERT_TRUE(LinkAlternate(t.objects, *t.project, 1, 4).done);
+    LevelObject s = ObjectOnSector(t.objects, *t.project, ObjectKind::Static, 4, 3, 3, 5);
+    t.objects.objects.push_back(s);
+    t.objects.objects.push_back(ObjectOnSector(t.objects, *t.project, ObjectKind::Sound, 1, 4, 3, 2));
+    // Room 1's light belongs to its data and goes with it; its sound source stays in both states.
+    t.objects.objects.push_back(ObjectOnSector(t.objects, *t.project, ObjectKind::Light, 1, 5, 3));
+    struct Case {
+        bool flipped;
+        int current;
+        int room_at;    // the room under (12.5, 22.5)
+        bool static_found, light_found;
+    } cases[] = {
+        {false, 2, 1, false, true},
+        {true, 2, 4, true, false},
+        {false, 4, 4, true, false},  // the alternate being edited
+        {true, 1, 1, false, true},   // the base room being edited
+    };
+    for (const Case& c : cases) {
+        PlanModel m = PlanOfProject(*t.project, &t.objects, c.flipped);
+        SetCurrentRoom(m, c.current);
+        EXPECT_EQ(HitTest(m, 12.5, 22.5).room, c.room_at) << c.flipped << " " << c.current;
+        EXPECT_EQ(SymbolAt(m, 12.5, 22.5, 0.2) == 2, c.static_found) << c.flipped << " " << c.current;
+        EXPECT_EQ(SymbolAt(m, 13.5, 22.5, 0.2), 3) << c.flipped << " " << c.current;
+        EXPECT_EQ(SymbolAt(m, 14.5, 22.5, 0.2) == 4, c.light_found) << c.flipped << " " << c.current;
+        ASSERT_EQ(m.symbols.size(), 5u);
+        EXPECT_EQ(m.symbols[2].kind, SymbolKind::Static);
+        EXPECT_EQ(m.symbols[3].kind, SymbolKind::Sound);
+    }
+}
+
+// A level file's alternate rooms likewise: the room naming its alternate is drawn as the level
+// starts, the alternate flipped (the first room's standing out as the state has it).
+TEST(PlanModel, ALevelsAlternateStandsInPlaceWhenFlipped) {
+    LevelPtr level = NewLevel();
+    level->kind = kKindTr1;
+    level->num_rooms = 3;
+    for (int i = 0; i < 3; ++i) {
+        TrRoom& r = level->rooms[std::size_t(i)];
+        r.x = i == 2 ? 4096 : 0;
+        r.num_x_sectors = r.num_z_sectors = 3;
+        r.alternate_room = -1;
+    }
+    level->rooms[0].alternate_room = 1;
+    for (bool flipped : {false, true}) {
+        const PlanModel m = PlanOfLevel(*level, flipped);
+        EXPECT_EQ(m.current_room, flipped ? 2 : 1);
+        EXPECT_EQ(HitTest(m, 1.5, 1.5).room, flipped ? 2 : 1) << flipped;
+        EXPECT_EQ(HitTest(m, 5.5, 1.5).room, 3) << flipped;
+        EXPECT_EQ(m.order.size(), 2u);
+    }
+}
+
 TEST(PlanModel, EmptyProjectAndRoomsWithoutObjects) {
     auto p = NewProject();
     PlanModel m = PlanOfProject(*p, nullptr);

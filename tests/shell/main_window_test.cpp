@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
         {w.Textures1, {Caption("&Pokaż tekstury|Ctrl+T")}},
         {w.Plan().menu,
          {"&Plan poziomu|F4", "Plan &zamiast widoku 3D|", Caption("Widok z &góry|F6"), "-", Caption("&Bez nakładki|Ctrl+1"),
-          Caption("Na&kładka: boksy|Ctrl+2"), Caption("Nakładka: &strefy|Ctrl+3"), "Strefy &dla|", Caption("Stan &odwrócony|"),
+          Caption("Na&kładka: boksy|Ctrl+2"), Caption("Nakładka: &strefy|Ctrl+3"), "Strefy &dla|", Caption("Stan &odwrócony|F8"),
           "-", "&Czy dojdzie?|F7", "S&tworzenie|"}},
         {w.Help1, {"Opis &klawiszy|F1", "Komu&nikaty|", "&Informacje|"}},
     };

@@ -25,12 +25,15 @@
 
 #include "gl_editor_fixture.h"
 #include "objects/items_file.h"
+#include "objects/object_names.h"
 #include "project/binio.h"
 #include "project/project_file.h"
 #include "project/text.h"
 #include "shell/build_dialog.h"
 #include "shell/object_page.h"
 #include "shell/panel_keys.h"
+#include "shell/plan_panel.h"
+#include "shell/tool_window.h"
 #include "shell/room_dialog.h"
 #include "shell/trigger_panel.h"
 #include "support/temp_dir.h"
@@ -58,8 +61,15 @@ struct AnsweringPrompts : test::RecordingPrompts {
         }
         return RecordingPrompts::SaveFileName(parent, caption, dir, filter);
     }
+    // A list answers with entry `choice`, or cancels when it has none such.
+    int ChooseFromList(QWidget*, const QString&, const QString&, const QStringList& entries) override {
+        lists << entries;
+        return choice < entries.size() ? choice : -1;
+    }
     QStringList questions;
     QStringList saves;
+    QList<QStringList> lists;
+    int choice = -1;
     Answer answer = Answer::Yes;
     std::deque<Answer> answers;
 };
@@ -559,6 +569,168 @@ TEST_F(ObjectsWindow, PlaceButtonUsesTheSectorLastClickedAndTheFieldsEditTheSele
     EXPECT_EQ(lara.flags, kItemInvisible);
     f->Objects->DeleteButton->click();
     EXPECT_TRUE(w->Objects().level.objects.empty());
+}
+
+// The type list's group of the base level's static meshes and of its sounds: chosen, each is
+// placed by "Połóż" on the sector last clicked, turned by quarter turns, tinted, told when
+// played, listed, deleted and given back by undo.
+TEST_F(ObjectsWindow, StaticMeshesAndSoundsArePlacedFromTheTypeList) {
+    auto group = [&](const QString& caption) -> QTreeWidgetItem* {
+        for (int i = 0; i < f->Objects->Types->topLevelItemCount(); ++i)
+            if (f->Objects->Types->topLevelItem(i)->text(0) == caption) return f->Objects->Types->topLevelItem(i);
+        return nullptr;
+    };
+    QTreeWidgetItem* statics = group(QStringLiteral("Statyczne"));
+    ASSERT_TRUE(statics);
+    ASSERT_EQ(statics->childCount(), int(PlaceableStatics(w->Level()).size()));
+    ASSERT_GT(statics->childCount(), 0);
+    const int mesh = PlaceableStatics(w->Level()).front();
+    EXPECT_EQ(statics->child(0)->text(0), QStringLiteral("Statyczny %1").arg(mesh));
+    f->Objects->Types->setCurrentItem(statics->child(0));
+    EXPECT_EQ(f->Objects->ChosenType->text(), QStringLiteral("Typ: Statyczny %1").arg(mesh));
+
+    const QPoint at = Find(Sector(5, 5));
+    QTest::mouseMove(panel, at + QPoint(3, 0));
+    QTest::mouseMove(panel, at);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, at);
+    f->Objects->PlaceButton->click();
+    const LevelObjects& level = w->Objects().level;
+    ASSERT_EQ(level.objects.size(), 1u) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(level.objects[0].kind, ObjectKind::Static);
+    EXPECT_EQ(level.objects[0].type, mesh);
+    EXPECT_EQ(w->StatusPanel2->text().left(QStringLiteral("Statyczny %1: pom. 1 K5 R5 0°").arg(mesh).size()),
+              QStringLiteral("Statyczny %1: pom. 1 K5 R5 0°").arg(mesh));
+    // Turned by R and by the page, tinted by its field; the fields that are not its own are off.
+    Key(Qt::Key_R);
+    EXPECT_EQ(AngleDegrees(level.objects[0].angle), 90);
+    EXPECT_TRUE(f->Objects->AngleEdit->isEnabled());
+    EXPECT_TRUE(f->Objects->StaticIntensity->isEnabled());
+    EXPECT_FALSE(f->Objects->StaticIntensity2->isEnabled());  // Tomb Raider 1 keeps one
+    EXPECT_FALSE(f->Objects->StaticColour[0]->isEnabled());   // and no colour
+    EXPECT_FALSE(f->Objects->Invisible->isEnabled());
+    EXPECT_FALSE(f->Objects->SoundFlipped->isEnabled());
+    f->Objects->Angle270->click();
+    EXPECT_EQ(AngleDegrees(level.objects[0].angle), 270);
+    f->Objects->StaticIntensity->setValue(1200);
+    EXPECT_EQ(level.objects[0].intensity, 1200);
+    ASSERT_EQ(f->Objects->ObjectList->count(), 1);
+    EXPECT_TRUE(f->Objects->ObjectList->item(0)->text().endsWith(QStringLiteral("270°")))
+        << f->Objects->ObjectList->item(0)->text().toStdString();
+
+    QTreeWidgetItem* sounds = group(QStringLiteral("Dźwięki"));
+    ASSERT_TRUE(sounds);
+    ASSERT_EQ(sounds->childCount(), int(PlaceableSounds(w->Level()).size()));
+    const int sound = PlaceableSounds(w->Level()).front();
+    f->Objects->Types->setCurrentItem(sounds->child(0));
+    const QString named = QString::fromStdString(SoundName(w->Level().kind, sound));
+    EXPECT_EQ(f->Objects->ChosenType->text(), named.isEmpty() ? QStringLiteral("Typ: Dźwięk %1").arg(sound)
+                                                               : QStringLiteral("Typ: Dźwięk %1 (%2)").arg(sound).arg(named));
+    // The sounds the engines name are listed with their names.
+    const std::vector<int> offered = PlaceableSounds(w->Level());
+    int named_entries = 0;
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        const std::string n = SoundName(w->Level().kind, offered[i]);
+        if (n.empty()) continue;
+        ++named_entries;
+        EXPECT_EQ(sounds->child(int(i))->text(0), QStringLiteral("Dźwięk %1 (%2)").arg(offered[i]).arg(QString::fromStdString(n)));
+    }
+    EXPECT_GT(named_entries, 0);
+    KeyAt(Find(Sector(3, 3)), Qt::Key_Insert);
+    ASSERT_EQ(level.objects.size(), 2u) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    const LevelObject& placed = level.objects.back();
+    EXPECT_EQ(placed.kind, ObjectKind::Sound);
+    EXPECT_EQ(placed.type, sound);
+    EXPECT_TRUE(f->Objects->SoundFlipped->isChecked());
+    f->Objects->SoundFlipped->setChecked(false);
+    EXPECT_EQ(level.objects.back().flags, kSoundPlaysUnflipped);
+    EXPECT_EQ(f->Objects->ObjectList->count(), 2);
+    // Moved by M to another sector, deleted, and back by undo.
+    KeyAt(Find(Sector(7, 3)), Qt::Key_M);
+    EXPECT_EQ(SectorOfPlace(w->Project().current(), level.objects.back().x, level.objects.back().z), SectorOffset(10, 7, 3));
+    Key(Qt::Key_Delete);
+    ASSERT_EQ(level.objects.size(), 1u);
+    w->Undo1Click();
+    ASSERT_EQ(w->Objects().level.objects.size(), 2u);
+    EXPECT_EQ(w->Objects().level.objects.back().kind, ObjectKind::Sound);
+}
+
+// "Alternatywa" on the room page makes the current room's alternate in one undo step; "Połącz
+// alt." links a room chosen from the list, refused with the reason; "Stan odwrócony" (F8) shows
+// the alternate in its room's place in the 3D view.
+TEST_F(ObjectsWindow, TheRoomPageMakesAndLinksAlternatesAndF8ShowsThemFlipped) {
+    EXPECT_EQ(f->AlternateLabel->text(), QStringLiteral("Bez alternatywy"));
+    const int x = w->Project().current().pos_x, z = w->Project().current().pos_z;
+    f->AlternateButton->click();
+    ASSERT_EQ(w->Project().room_count, 2) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(AlternateOf(w->Objects().level, 1), 2);
+    EXPECT_EQ(w->Project().current_room, 2);
+    EXPECT_EQ(f->ListBox2->currentRow(), 1);
+    EXPECT_EQ(w->Project().current().pos_x, x);
+    EXPECT_EQ(w->Project().current().pos_z, z);
+    EXPECT_EQ(f->AlternateLabel->text(), QStringLiteral("Alternatywa pomieszczenia 1"));
+    EXPECT_FALSE(f->AlternateButton->isEnabled());
+    w->Undo1Click();
+    EXPECT_EQ(w->Project().room_count, 1);
+    EXPECT_EQ(AlternateOf(w->Objects().level, 1), 0);
+    EXPECT_EQ(f->AlternateLabel->text(), QStringLiteral("Bez alternatywy"));
+    w->Redo1Click();
+    ASSERT_EQ(w->Project().room_count, 2);
+    EXPECT_EQ(AlternateOf(w->Objects().level, 1), 2);
+
+    // Room 3 cannot take room 1, which has an alternate: told with the reason, nothing linked.
+    AddRoom(140);
+    ASSERT_EQ(w->Project().room_count, 3);
+    ASSERT_EQ(w->Project().current_room, 3);
+    prompts.choice = 0;  // the first room of the list: room 1
+    prompts.messages.clear();
+    f->LinkAlternateButton->click();
+    ASSERT_FALSE(prompts.lists.empty());
+    EXPECT_TRUE(prompts.lists.back().front().startsWith(QStringLiteral("1: "))) << prompts.lists.back().front().toStdString();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("ma własną alternatywę"))) << prompts.messages[0].toStdString();
+    EXPECT_EQ(AlternateOf(w->Objects().level, 3), 0);
+
+    // Flipped, the view shows room 1's alternate where room 1 stands; back, room 1.
+    f->ListBox2->setCurrentRow(0);
+    ASSERT_EQ(w->Project().current_room, 1);
+    Key(Qt::Key_F8);
+    EXPECT_TRUE(w->ShowsFlipped());
+    EXPECT_EQ(w->Project().current_room, 2);
+    EXPECT_EQ(w->Scene().current_room, 2);
+    EXPECT_TRUE(f->ListBox2->item(1)->text().endsWith(QStringLiteral(" alt."))) << f->ListBox2->item(1)->text().toStdString();
+    // The neighbour room is drawn as the flipped level has it: room 1's alternate.
+    f->SpinEdit11->setValue(1);
+    EXPECT_EQ(w->Scene().neighbour_room, 2);
+    EXPECT_EQ(f->ListBox2->currentRow(), 1);
+    Key(Qt::Key_F8);
+    EXPECT_FALSE(w->ShowsFlipped());
+    EXPECT_EQ(w->Project().current_room, 1);
+    EXPECT_EQ(w->Scene().current_room, 1);
+    EXPECT_EQ(f->ListBox2->currentRow(), 0);
+}
+
+// A flip-map action is chosen like the others, its number limited to the games' flip numbers;
+// the trigger it makes flips the map.
+TEST_F(ObjectsWindow, AFlipMapActionTakesTheGamesFlipNumbers) {
+    f->PageControl1->setCurrentWidget(f->ObjectsTab);
+    const QPoint at = Find(Sector(4, 4));
+    QTest::mouseMove(panel, at + QPoint(3, 0));
+    QTest::mouseMove(panel, at);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, at);
+    TriggerPanel& t = *f->Objects->TriggerEditor;
+    ASSERT_GE(t.Action->findData(int(kActionFlipMap)), 0);
+    t.Action->setCurrentIndex(t.Action->findData(int(kActionFlipMap)));
+    EXPECT_EQ(t.Operand->maximum(), 9);
+    EXPECT_TRUE(t.Operand->toolTip().contains(QStringLiteral("0..9"))) << t.Operand->toolTip().toStdString();
+    t.Operand->setValue(3);
+    t.AddTrigger->click();
+    const SectorTriggers* s = FindSectorTriggers(w->Objects().level, 1, 4, 4);
+    ASSERT_TRUE(s) << prompts.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(s->triggers.size(), 1u);
+    EXPECT_EQ(s->triggers[0].actions, (std::vector<TriggerAction>{{kActionFlipMap, 3, 0}}));
+    // Another kind of action takes the word's numbers again.
+    t.Action->setCurrentIndex(t.Action->findData(int(kActionFlow)));
+    EXPECT_EQ(t.Operand->maximum(), 1023);
 }
 
 TEST_F(ObjectsWindow, ObjectEditsAreUndoSteps) {

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "level/level.h"
 #include "objects/objects.h"
+#include "project/binio.h"
 #include "project/model.h"
 #include "room_builder.h"
 #include "view/editor_view.h"
@@ -185,6 +188,97 @@ TEST_F(SceneObjectsGl, ObjectsMoveWithTheirRoom) {
     EXPECT_NE(PickAt(wx, wy), int(kObjectNameBase));
     ASSERT_TRUE(InRoom(1, 3.5, 3.5, 0.5, wx, wy));
     EXPECT_EQ(PickAt(wx, wy), int(kObjectNameBase));
+}
+
+// A static mesh is drawn and picked as a box of its collision size from the base level's table,
+// turned with it by quarter turns; without the table it keeps a marker's size.
+TEST_F(SceneObjectsGl, AStaticMeshIsABoxOfItsCollisionSizeTurnedWithIt) {
+    LevelPtr base = NewLevel();
+    base->kind = kKindTr1;
+    base->num_static_meshes = 1;
+    uint8_t* entry = base->static_meshes[0].data();
+    StoreU32(entry, 12);
+    // Collision box: 2 blocks along x, half a block along z, half a block tall.
+    const int16_t collision[6] = {-1024, 1024, -512, 0, -256, 256};
+    for (int k = 0; k < 6; ++k) StoreU16(entry + 18 + 2 * k, uint16_t(collision[k]));
+    LevelObject mesh = Item(1, 8, 8, 0, 12);
+    mesh.kind = ObjectKind::Static;
+    objects.objects.push_back(mesh);
+    view->scene.models = base.get();
+    view->scene.draw_mode = kDrawSolid;
+    LookFromAbove();
+    // Points half a block up, 0.8 block from its middle along x and along z (over the next sectors).
+    int along_x[2], along_z[2];
+    ASSERT_TRUE(InRoom(1, 7.5 + 0.8, 7.5, 0.5, along_x[0], along_x[1]));
+    ASSERT_TRUE(InRoom(1, 7.5, 7.5 + 0.8, 0.5, along_z[0], along_z[1]));
+    EXPECT_EQ(PickAt(along_x[0], along_x[1]), int(kObjectNameBase));
+    EXPECT_EQ(PickAt(along_z[0], along_z[1]), SectorIndex(16, 8, 9));
+    // Its stone colour where it stands.
+    {
+        const std::vector<uint8_t> rgba = Frame();
+        const std::size_t i = (std::size_t(along_x[1]) * kSize + std::size_t(along_x[0])) * 4;
+        EXPECT_EQ(int(rgba[i]), 150);
+        EXPECT_EQ(int(rgba[i + 1]), 140);
+        EXPECT_EQ(int(rgba[i + 2]), 120);
+    }
+    objects.objects[0].angle = kQuarterTurn;
+    view->viewport.Redraw();
+    EXPECT_EQ(PickAt(along_x[0], along_x[1]), SectorIndex(16, 9, 8));
+    EXPECT_EQ(PickAt(along_z[0], along_z[1]), int(kObjectNameBase));
+    // Without the base level's table: a marker box in the middle of its sector.
+    view->scene.models = nullptr;
+    view->viewport.Redraw();
+    EXPECT_EQ(PickAt(along_z[0], along_z[1]), SectorIndex(16, 8, 9));
+    int middle[2];
+    ASSERT_TRUE(InRoom(1, 7.5, 7.5, 0.5, middle[0], middle[1]));
+    EXPECT_EQ(PickAt(middle[0], middle[1]), int(kObjectNameBase));
+    // Selected, it is framed.
+    const int plain = CountYellow(Frame());
+    view->scene.selected_object = 0;
+    view->viewport.Redraw();
+    EXPECT_GT(CountYellow(Frame()), plain + 10);
+}
+
+// A water room is seen through a blue surface at its top and a swamp through an olive one; the
+// sectors under it are still picked.
+TEST_F(SceneObjectsGl, WaterAndSwampRoomsAreTintedAndStillPicked) {
+    view->scene.draw_mode = kDrawSolid;
+    LookFromAbove();
+    int wx, wy;
+    ASSERT_TRUE(InRoom(1, 5.5, 5.5, 0, wx, wy));
+    auto pixel = [&] {
+        const std::vector<uint8_t> rgba = Frame();
+        const std::size_t i = (std::size_t(wy) * kSize + std::size_t(wx)) * 4;
+        return std::array<int, 3>{rgba[i], rgba[i + 1], rgba[i + 2]};
+    };
+    const std::array<int, 3> dry = pixel();
+    project->room(1).water = 1;
+    view->viewport.Redraw();
+    const std::array<int, 3> water = pixel();
+    EXPECT_GT(water[2] - water[0], dry[2] - dry[0] + 20) << water[0] << "," << water[1] << "," << water[2];
+    EXPECT_EQ(PickAt(wx, wy), SectorIndex(16, 6, 6));
+    project->room(1).water = 0;
+    project->room(1).swamp = 1;
+    view->viewport.Redraw();
+    const std::array<int, 3> swamp = pixel();
+    EXPECT_GT(swamp[1] - swamp[2], dry[1] - dry[2] + 20) << swamp[0] << "," << swamp[1] << "," << swamp[2];
+}
+
+// A sound source is a blue diamond halfway up, picked like a light.
+TEST_F(SceneObjectsGl, ASoundSourceIsABlueDiamondPickedLikeALight) {
+    LevelObject sound = Item(1, 6, 6, 1024, 5);
+    sound.kind = ObjectKind::Sound;
+    objects.objects.push_back(sound);
+    view->scene.draw_mode = kDrawSolid;
+    LookFromAbove();
+    int wx, wy;
+    ASSERT_TRUE(InRoom(1, 5.5, 5.5, 1.0, wx, wy));
+    EXPECT_EQ(PickAt(wx, wy), int(kObjectNameBase));
+    const std::vector<uint8_t> rgba = Frame();
+    const std::size_t i = (std::size_t(wy) * kSize + std::size_t(wx)) * 4;
+    EXPECT_EQ(int(rgba[i]), 60);
+    EXPECT_EQ(int(rgba[i + 1]), 120);
+    EXPECT_EQ(int(rgba[i + 2]), 255);
 }
 
 }  // namespace
