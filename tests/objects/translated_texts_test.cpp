@@ -18,6 +18,7 @@
 namespace vm {
 namespace {
 
+using test::ExpectWholeTranslatedSentences;
 using test::HasLetter;
 using test::MarkingTranslator;
 using test::Unmarked;
@@ -150,14 +151,7 @@ const Case kCases[] = {
 };
 
 TEST(TranslatedTexts, ObjectTextsAreWholeSentencesWithTheirNumbersFilledIn) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.make(), c.polish);
-        const MarkingTranslator marking;
-        const std::string marked = c.make();
-        EXPECT_EQ(marked, c.marked);
-        EXPECT_FALSE(HasLetter(Unmarked(marked))) << Unmarked(marked);
-    }
+    ExpectWholeTranslatedSentences(kCases);
 }
 
 // The status line: the object's name, room and place, and the count of Laras, each a sentence.

@@ -13,6 +13,7 @@
 namespace vm::plan {
 namespace {
 
+using test::ExpectWholeTranslatedSentences;
 using test::HasLetter;
 using test::MarkingTranslator;
 using test::Unmarked;
@@ -94,14 +95,7 @@ TEST(TranslatedTexts, PlanSentencesTakeTheirCountsAndPluralFormsInsideOneSentenc
          },
          "Pomieszczenie 1 „Sala %2”, K2 R1, ściana", "«Pomieszczenie 1 „Sala %2”», «K2 R1», «ściana»"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.make(), c.polish);
-        const MarkingTranslator marking;
-        const std::string marked = c.make();
-        EXPECT_EQ(marked, c.marked);
-        EXPECT_FALSE(HasLetter(Unmarked(marked))) << Unmarked(marked);
-    }
+    ExpectWholeTranslatedSentences(cases);
 }
 
 }  // namespace

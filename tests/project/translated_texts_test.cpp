@@ -15,6 +15,7 @@ namespace vm {
 namespace {
 
 using test::Editing;
+using test::ExpectWholeTranslatedSentences;
 using test::HasLetter;
 using test::MarkingTranslator;
 using test::Unmarked;
@@ -99,14 +100,7 @@ const Case kCases[] = {
 };
 
 TEST(TranslatedTexts, EditingTextsAreWholeSentencesWithTheirNumbersFilledIn) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.make(), c.polish);
-        const MarkingTranslator marking;
-        const std::string marked = c.make();
-        EXPECT_EQ(marked, c.marked);
-        EXPECT_FALSE(HasLetter(Unmarked(marked))) << Unmarked(marked);
-    }
+    ExpectWholeTranslatedSentences(kCases);
 }
 
 // Each plural form is its own text, chosen by the count (without its sign) before it is

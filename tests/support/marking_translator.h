@@ -2,6 +2,8 @@
 // A translator for tests of texts made below the windows: it returns each source between « and »,
 // so a text built from whole translated sentences has every word inside a mark, with the
 // arguments filled in where the sentence's markers were.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,21 @@ inline bool HasLetter(std::string_view text) {
         if (u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')) return true;
     }
     return false;
+}
+
+// A text made below the windows: its Polish without a translator, the same with every sentence
+// marked, and no letter outside a mark (no piece left untranslated). Cases hold `name`, `make`
+// (returns the text), `polish` and `marked`.
+template <typename Cases>
+void ExpectWholeTranslatedSentences(const Cases& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.make(), c.polish);
+        const MarkingTranslator marking;
+        const std::string marked = c.make();
+        EXPECT_EQ(marked, c.marked);
+        EXPECT_FALSE(HasLetter(Unmarked(marked))) << Unmarked(marked);
+    }
 }
 
 }  // namespace vm::test
