@@ -19,6 +19,7 @@
 #include "support/build_fixture.h"
 #include "view/editor_view.h"
 #include "view/headless_surface.h"
+#include "grey_tile.h"
 #include "window_point.h"
 
 namespace vm::view {
@@ -65,13 +66,7 @@ protected:
 
         view = std::make_unique<EditorView>(&p);
         view->viewport.AttachSurface(surface.get());
-        const GLubyte grey[2 * 2 * 3] = {kGrey, kGrey, kGrey, kGrey, kGrey, kGrey,
-                                         kGrey, kGrey, kGrey, kGrey, kGrey, kGrey};
-        glBindTexture(GL_TEXTURE_2D, kSolidTextureName);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, grey);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        test::UploadGreySolidTile(kGrey);
         view->scene.objects_kind = kind;
         view->scene.light_objects = &objects;
         view->scene.lighting = kLightingComputed;

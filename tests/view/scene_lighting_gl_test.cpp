@@ -12,9 +12,10 @@
 #include "level/light_records.h"
 #include "objects/objects.h"
 #include "project/model.h"
-#include "room_builder.h"
 #include "view/editor_view.h"
 #include "view/headless_surface.h"
+#include "grey_tile.h"
+#include "room_builder.h"
 #include "window_point.h"
 
 namespace vm::view {
@@ -33,13 +34,7 @@ protected:
         test::GridRoom(*project, 1, 10, 10, 100, 100);
         view = std::make_unique<EditorView>(project.get());
         view->viewport.AttachSurface(surface.get());
-        const GLubyte grey[2 * 2 * 3] = {kGrey, kGrey, kGrey, kGrey, kGrey, kGrey,
-                                         kGrey, kGrey, kGrey, kGrey, kGrey, kGrey};
-        glBindTexture(GL_TEXTURE_2D, kSolidTextureName);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, grey);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        test::UploadGreySolidTile(kGrey);
         objects.kind = kKindTr1;
         view->scene.objects_kind = kKindTr1;
         view->scene.light_objects = &objects;
