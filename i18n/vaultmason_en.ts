@@ -2337,7 +2337,7 @@ The project %2 named at start was not opened: save the copy, then open it from t
     </message>
     <message>
         <source>Cofa: %1</source>
-        <translation>Undo: %1</translation>
+        <translation>Undoes: %1</translation>
     </message>
     <message>
         <source>Nie ma czego ponowić</source>
@@ -2345,7 +2345,7 @@ The project %2 named at start was not opened: save the copy, then open it from t
     </message>
     <message>
         <source>Ponawia: %1</source>
-        <translation>Redo: %1</translation>
+        <translation>Redoes: %1</translation>
     </message>
     <message>
         <source>Najpierw kliknij sektor pomieszczenia.</source>
