@@ -2467,7 +2467,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Obszar: brak (kliknij sektor; SHIFT+klik prostokąt, CTRL+klik dodaje)</source>
-        <translation>Area: none (click a sector; SHIFT/CTRL+click for more)</translation>
+        <translation>Area: none (click a sector; more with SHIFT or CTRL)</translation>
     </message>
     <message>
         <source>Pierwszy zaznaczony sektor ma dane podłogi w nietypowej kolejności (wyzwalacz przed innymi wpisami); zostają bez zmian („Usuń” je usuwa).</source>
