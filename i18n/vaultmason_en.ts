@@ -1663,7 +1663,7 @@ The project is open without objects; “Save” does not overwrite that file.</t
     </message>
     <message>
         <source>Wyzwalają zaznaczony: %1</source>
-        <translation>Triggering the selected one: %1</translation>
+        <translation>Triggering the selected object: %1</translation>
     </message>
     <message>
         <source>pom. %1 (%2, %3)</source>
@@ -2415,7 +2415,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Level nie zbudował się w pamięci: %1</source>
-        <translation>The level did not build in memory: %1</translation>
+        <translation>The level could not be built in memory: %1</translation>
     </message>
     <message>
         <source>Latające i pływające</source>
@@ -2521,7 +2521,7 @@ Save the project and its items file first?</translation>
     <name>vm::shell::TForm10</name>
     <message>
         <source>Łącz pliki Vlt</source>
-        <translation>Merge Vlt files</translation>
+        <translation>Merge VLT files</translation>
     </message>
     <message>
         <source>Przodu</source>
