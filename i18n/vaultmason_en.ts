@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Najwyżej %1 znaków ze strony kodowej 1250 (polskie litery tak, inne pisma nie)</source>
-        <translation>At most %1 characters of code page 1250 (Polish letters yes, other scripts no)</translation>
+        <translation>At most %1 characters of code page 1250 (Polish letters allowed, other scripts not)</translation>
     </message>
 </context>
 <context>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>%1 zakończył pracę od razu, bez błędu; jego wyjście jest w %2</source>
-        <translation>%1 ended at once, without an error; its output is in %2</translation>
+        <translation>%1 ended at once without an error; its output is in %2</translation>
     </message>
     <message>
         <source>Uruchomiono %1; jego wyjście trafia do %2</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>zakończył pracę ze stanem %1</source>
-        <translation>ended with status %1</translation>
+        <translation>ended with exit status %1</translation>
     </message>
     <message>
         <source>Silnik %1 %2 w pierwszych dwóch sekundach. Ostatnie wiersze jego dziennika %3:
@@ -190,50 +190,50 @@
     </message>
     <message>
         <source>Nie można było śledzić startu programu silnika %1.</source>
-        <translation>The start of the engine program %1 could not be followed.</translation>
+        <translation>The start of the engine program %1 could not be watched.</translation>
     </message>
 </context>
 <context>
     <name>TForm6</name>
     <message>
         <source> - PRAWY PRZYCISK MYSZY                =    Obraca pomieszczenie. </source>
-        <translation> - RIGHT MOUSE BUTTON                  =    Turns the room. </translation>
+        <translation> - RIGHT MOUSE BUTTON                =    Rotates the room. </translation>
     </message>
     <message>
         <source> - CTRL+PRAWY PRZYCISK MYSZY        =    Zoom +/-  .</source>
-        <translation> - CTRL+RIGHT MOUSE BUTTON         =    Zoom +/-  .</translation>
+        <translation> - CTRL+RIGHT MOUSE BUTTON      =    Zoom +/-  .</translation>
     </message>
     <message>
         <source> - SHIFT+PRAWY PRZYCISK MYSZY       =    Przesuwa pomieszczenie.</source>
-        <translation> - SHIFT+RIGHT MOUSE BUTTON        =    Moves the room.</translation>
+        <translation> - SHIFT+RIGHT MOUSE BUTTON     =    Moves the room.</translation>
     </message>
     <message>
         <source> - KLIKNIĘCIE                                        =    Kładzie kształty na podłodze.</source>
-        <translation> - CLICK                                                =    Lays shapes on the floor.</translation>
+        <translation> - CLICK                                          =    Lays shapes on the floor.</translation>
     </message>
     <message>
         <source> - CTRL+KLIKNIĘCIE                              =    Kładzie kształty na suficie.</source>
-        <translation> - CTRL+CLICK                                      =    Lays shapes on the ceiling.</translation>
+        <translation> - CTRL+CLICK                                =    Lays shapes on the ceiling.</translation>
     </message>
     <message>
         <source> - SHIFT+KLIKNIĘCIE                              =    Kładzie obrócone kształty na podłodze.</source>
-        <translation> - SHIFT+CLICK                                      =    Lays turned shapes on the floor.</translation>
+        <translation> - SHIFT+CLICK                               =    Lays rotated shapes on the floor.</translation>
     </message>
     <message>
         <source>-  SHIFT+CTRL+KLIKNIĘCIE                    =    Kładzie obrócone kształty na suficie.</source>
-        <translation>-  SHIFT+CTRL+CLICK                            =    Lays turned shapes on the ceiling.</translation>
+        <translation>-  SHIFT+CTRL+CLICK                     =    Lays rotated shapes on the ceiling.</translation>
     </message>
     <message>
         <source>-  ALT+KLIKNIĘCIE                                  =    Kładzie zaznaczony widok z portalu.</source>
-        <translation>-  ALT+CLICK                                          =    Lays the selected portal view.</translation>
+        <translation>-  ALT+CLICK                                   =    Lays the selected portal view.</translation>
     </message>
     <message>
         <source> - STRZAŁKA W GÓRE/DÓŁ                     =    Wysokość zaznaczonego kształtu.</source>
-        <translation> - UP/DOWN ARROW                              =    Height of the selected shape.</translation>
+        <translation> - UP/DOWN ARROW                        =    Height of the selected shape.</translation>
     </message>
     <message>
         <source> - KLIKNIĘCIE (przy sąsiednim pom.)         =    Czyni je aktualnym (nie tworzy przejścia: to robi P).</source>
-        <translation> - CLICK (on a neighbouring room)          =    Makes it the current room (makes no doorway: P does).</translation>
+        <translation> - CLICK (on a neighbouring room)   =    Makes it the current room (makes no doorway: P does).</translation>
     </message>
     <message>
         <source> W oknie tekstur najedź kursorem na wybraną i naciskając 1,2,3 lub 4</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source> - P                     Przejście: od sektora ściany pod myszą, na szerokość „Szer.” (strona Portale),</source>
-        <translation> - P                     Doorway: from the wall sector under the mouse, “Width” wide (Portals page),</translation>
+        <translation> - P                    Doorway: from the wall sector under the mouse, “Width” wide (Portals page),</translation>
     </message>
     <message>
         <source>                         łącza z boku po obu stronach i widoki portali w obie strony do pomieszczenia</source>
@@ -277,19 +277,19 @@
     </message>
     <message>
         <source> - SPACJA                Bierze tekstury i łącza sektora pod myszą do listwy narzędziowej.</source>
-        <translation> - SPACE                 Takes the textures and links of the sector under the mouse into the tool window.</translation>
+        <translation> - SPACE            Takes the textures and links of the sector under the mouse into the tool window.</translation>
     </message>
     <message>
         <source> - HOME                  Wyśrodkuj widok.</source>
-        <translation> - HOME                  Centre the view.</translation>
+        <translation> - HOME             Centres the view.</translation>
     </message>
     <message>
         <source> - INSERT                Kładzie wybrany typ obiektu na sektorze pod myszą.</source>
-        <translation> - INSERT                Places the chosen object type on the sector under the mouse.</translation>
+        <translation> - INSERT            Places the chosen object type on the sector under the mouse.</translation>
     </message>
     <message>
         <source> - KLIKNIĘCIE (strona Obiekty widoczna)  Zaznacza obiekt albo wybiera sektor dla „Połóż”,</source>
-        <translation> - CLICK (Objects page showing)  Selects an object or chooses the sector for “Place”,</translation>
+        <translation> - CLICK (Objects page open)  Selects an object or chooses the sector for “Place”,</translation>
     </message>
     <message>
         <source>                         nie zmieniając go (kształty i tekstury kładzie tylko inna strona).</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source> - M                     Przesuwa zaznaczony obiekt na sektor pod myszą.</source>
-        <translation> - M                     Moves the selected object to the sector under the mouse.</translation>
+        <translation> - M                    Moves the selected object to the sector under the mouse.</translation>
     </message>
     <message>
         <source> - R                     Obraca zaznaczony obiekt o 90°.</source>
-        <translation> - R                     Turns the selected object by 90°.</translation>
+        <translation> - R                    Rotates the selected object by 90°.</translation>
     </message>
     <message>
         <source> - SHIFT+KLIKNIĘCIE, CTRL+KLIKNIĘCIE (strona Obiekty)  Zaznacza obszar sektorów dla wyzwalaczy:</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source> - T                     Sektor pod myszą (albo cały obszar, gdy mysz jest nad nim) wyzwala</source>
-        <translation> - T                     The sector under the mouse (or the whole area, when the mouse is over it) triggers</translation>
+        <translation> - T                    The sector under the mouse (or the whole area, when the mouse is over it) triggers</translation>
     </message>
     <message>
         <source>                         zaznaczony obiekt, też z innego pomieszczenia (zaznaczenie zostaje</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source> - DELETE                Usuwa zaznaczony obiekt. Dalsze przedmioty i kamery dostają nowe</source>
-        <translation> - DELETE                Deletes the selected object. The items and cameras after it get new</translation>
+        <translation> - DELETE          Deletes the selected object. The items and cameras after it get new</translation>
     </message>
     <message>
         <source>                         numery we wszystkich wyzwalaczach, też w danych podłogi z pliku</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>                         przedmiotów; akcje wskazujące usunięty obiekt znikają (komunikat</source>
-        <translation>                         file; actions pointing at the deleted object go (a message</translation>
+        <translation>                         file; actions pointing to the deleted object are removed (a message</translation>
     </message>
     <message>
         <source>                         je wymienia). Żadna zmiana nie kieruje wyzwalacza na inny obiekt:</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source> - ESCAPE                Kończy zaznaczenie obiektu.</source>
-        <translation> - ESCAPE                Ends the object selection.</translation>
+        <translation> - ESCAPE          Ends the object selection.</translation>
     </message>
     <message>
         <source> - CTRL+Z, CTRL+U        Cofnij.          CTRL+Y, CTRL+SHIFT+Z   Ponów.</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source> - F5 Graj     SHIFT+F5 Graj od widoku   F1 Opis klawiszy   CTRL+T Pokaż tekstury</source>
-        <translation> - F5 Play   SHIFT+F5 Play from the view   F1 Key guide   CTRL+T Show textures</translation>
+        <translation> - F5 Play     SHIFT+F5 Play from the view   F1 Key guide   CTRL+T Show textures</translation>
     </message>
     <message>
         <source> - F4 Plan poziomu (obok widoku 3D)   F6 Widok z góry   F7 Czy dojdzie?</source>
@@ -425,11 +425,11 @@
     </message>
     <message>
         <source> - SHIFT+INSERT Dodaj pomieszczenie   CTRL+INSERT Edytuj właściwości</source>
-        <translation> - SHIFT+INSERT Add room   CTRL+INSERT Edit properties</translation>
+        <translation> - SHIFT+INSERT Add room       CTRL+INSERT Edit properties</translation>
     </message>
     <message>
         <source> - CTRL+DELETE Usuń pomieszczenie     CTRL+L Klonuj pomieszczenie</source>
-        <translation> - CTRL+DELETE Delete room     CTRL+L Clone room</translation>
+        <translation> - CTRL+DELETE Delete room   CTRL+L Clone room</translation>
     </message>
     <message>
         <source>Oświetlenie („Pokaż oświetlenie”, widoki bryłowy i teksturowany): każdy wierzchołek jak w grze,</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source> Tomb Raider 3 mierzy zanik ćwiartką odległości: tam nowe światło ma zanik 1024 (też cztery bloki).</source>
-        <translation> Tomb Raider 3 measures the fade against a quarter of the distance: there a new light has fade 1024 (also four blocks).</translation>
+        <translation> Tomb Raider 3 stores the fade as a quarter of the distance: there a new light has fade 1024 (also four blocks).</translation>
     </message>
     <message>
         <source> Światło sięga przez przejścia do sąsiednich pomieszczeń (bez „tylko to pomieszczenie”);</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source> - F8 Stan odwrócony: alternatywy pomieszczeń w ich miejscu (widok 3D, plan, strefy)</source>
-        <translation> - F8 Flipped state: rooms&apos; alternates in their places (3D view, plan, zones)</translation>
+        <translation> - F8 Flipmap: the alternate rooms in their places (3D view, plan, zones)</translation>
     </message>
 </context>
 <context>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Ust. świateł/tekstur</source>
-        <translation>Mesh file</translation>
+        <translation>Meshes file</translation>
     </message>
     <message>
         <source>Pliki skryptów</source>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>Żadne pomieszczenie nie styka się z tą ścianą w sektorze (%1): ściany obu pomieszczeń muszą zachodzić na siebie o dwa sektory, jak je ustawiają polecenia „Przesuń …” menu Pomieszczenia.</source>
-        <translation>No room meets this wall at the sector (%1): the walls of both rooms must overlap by two sectors, as the “Move …” commands of the Room menu place them.</translation>
+        <translation>No room meets this wall at the sector (%1): the walls of both rooms must overlap by two sectors, as the “Move …” commands of the Rooms menu place them.</translation>
     </message>
     <message>
         <source>%1 i %2</source>
@@ -667,19 +667,19 @@
     </message>
     <message>
         <source>zmiana obiektów</source>
-        <translation>change of objects</translation>
+        <translation>changing objects</translation>
     </message>
     <message>
         <source>zmiana projektu</source>
-        <translation>change of the project</translation>
+        <translation>changing the project</translation>
     </message>
     <message>
         <source>zmiana pomieszczenia %1</source>
-        <translation>change of room %1</translation>
+        <translation>changing room %1</translation>
     </message>
     <message>
         <source>zmiana pomieszczeń %1</source>
-        <translation>change of rooms %1</translation>
+        <translation>changing rooms %1</translation>
     </message>
     <message>
         <source>dodanie pomieszczenia %1</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>Obiekty należą do innego rodzaju poziomu niż poziom bazowy; nie można ich mieszać.</source>
-        <translation>The objects belong to another kind of level than the base level; they cannot be mixed.</translation>
+        <translation>The objects belong to a different kind of level from the base level; they cannot be mixed.</translation>
     </message>
     <message>
         <source>Najpierw wybierz statyczny obiekt.</source>
@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>%1 (typ %2) nie jest modelem poziomu bazowego i nie można go położyć.</source>
-        <translation>%1 (type %2) is not a model of the base level and cannot be placed.</translation>
+        <translation>%1 (type %2) is not a model in the base level and cannot be placed.</translation>
     </message>
     <message>
         <source>Wskaż sektor pomieszczenia wybranego obiektu (pomieszczenie %1).</source>
@@ -762,7 +762,7 @@
     </message>
     <message>
         <source>Statyczny obiekt obraca się tylko o wielokrotności 90°</source>
-        <translation>A static mesh turns only by multiples of 90°</translation>
+        <translation>A static mesh rotates only by multiples of 90°</translation>
     </message>
     <message>
         <source>Światło</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>Lara %1 razy: poziom ma mieć jedną</source>
-        <translation>Lara %1 times: a level has exactly one</translation>
+        <translation>Lara placed %1 times: a level needs exactly one</translation>
     </message>
 </context>
 <context>
@@ -816,11 +816,11 @@
     </message>
     <message>
         <source>Usunięto akcje wyzwalaczy wskazujące usunięte obiekty:</source>
-        <translation>Trigger actions that pointed to the deleted objects were deleted:</translation>
+        <translation>Removed the trigger actions that pointed to the deleted objects:</translation>
     </message>
     <message>
         <source>Usunięto akcje wyzwalaczy wskazujące obiekty, których tu nie ma:</source>
-        <translation>Trigger actions that pointed to objects that are not here were deleted:</translation>
+        <translation>Removed the trigger actions that pointed to objects that are not here:</translation>
     </message>
     <message>
         <source>Razem z pomieszczeniem przesunięto jego alternatywę (pomieszczenie %1): gry zamieniają je w miejscu</source>
@@ -839,7 +839,7 @@
     <name>objects</name>
     <message>
         <source>Usunięto akcje wyzwalaczy wskazujące usunięty obiekt:</source>
-        <translation>Trigger actions that pointed to the deleted object were deleted:</translation>
+        <translation>Removed the trigger actions that pointed to the deleted object:</translation>
     </message>
     <message>
         <source>kolumna %1, rząd %2</source>
@@ -851,7 +851,7 @@
     </message>
     <message>
         <source>Nie można tego zrobić: zmieniłyby się numery przedmiotów lub kamer, a dane podłogi, których edytor nie odczytuje (%1), mogą je wskazywać i wskazałyby wtedy inne obiekty. Usuń te dane (zaznacz sektor na stronie „Obiekty” i naciśnij „Usuń”) albo popraw plik przedmiotów.</source>
-        <translation>This cannot be done: the numbers of items or cameras would change, and floor data the editor does not read (%1) may point to them and would then point to other objects. Delete that data (select the sector on the “Objects” page and press “Delete”) or correct the items file.</translation>
+        <translation>This cannot be done: the numbers of items or cameras would change, and floor data the editor does not read (%1) may point to them and would then point to other objects. Delete that data (mark the sector on the “Objects” page and press “Delete”) or correct the items file.</translation>
     </message>
     <message>
         <source>Level bazowy nie ma statycznego obiektu o numerze %1</source>
@@ -867,7 +867,7 @@
     </message>
     <message>
         <source>Statyczny obiekt obraca się tylko o wielokrotności 90°</source>
-        <translation>A static mesh turns only by multiples of 90°</translation>
+        <translation>A static mesh rotates only by multiples of 90°</translation>
     </message>
     <message>
         <source>Pomieszczenie %1 nie należy do projektu</source>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
         <source>Dojdzie: droga przez %1.</source>
-        <translation>Reaches it: the way leads through %1.</translation>
+        <translation>It can reach: the path leads through %1.</translation>
     </message>
     <message>
         <source>Nie ma takiego sektora.</source>
@@ -1054,11 +1054,11 @@
     </message>
     <message>
         <source>Nie dojdzie: droga wiedzie przez boks drzwi %1, do którego to stworzenie nigdy nie wchodzi.</source>
-        <translation>Cannot reach: the way leads through door box %1, which this creature never enters.</translation>
+        <translation>Cannot reach: the path leads through door box %1, which this creature never enters.</translation>
     </message>
     <message>
         <source>Nie dojdzie: droga wiedzie przez boks drzwi %1, zamknięty, póki drzwi są zamknięte (otwarte przepuszczą).</source>
-        <translation>Cannot reach: the way leads through door box %1, closed while the door is shut (open, it lets the creature through).</translation>
+        <translation>Cannot reach: the path leads through door box %1, closed while the door is shut (an open door lets it through).</translation>
     </message>
     <message>
         <source>Nie dojdzie: przejście z boksu %1 do boksu %2 prowadzi między suchą podłogą a wodą, które strefy stworzenia rozdzielają.</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>Pomieszczenie ma rozmiar, którego gry nie przyjmą</source>
-        <translation>A room has a size the games do not take</translation>
+        <translation>A room has a size the games do not accept</translation>
     </message>
     <message>
         <source>Połączenie wskazuje pomieszczenie, którego nie ma</source>
@@ -1136,7 +1136,7 @@
     </message>
     <message>
         <source>Sektor ma kształt, którego gry nie przyjmą</source>
-        <translation>A sector has a shape the games do not take</translation>
+        <translation>A sector has a shape the games do not accept</translation>
     </message>
     <message>
         <source>Lara jest w poziomie więcej niż raz</source>
@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>Boksy łamią zasady, po których stwory szukają drogi</source>
-        <translation>The boxes break the rules creatures find their way by</translation>
+        <translation>The boxes break the rules of the creatures&apos; pathfinding</translation>
     </message>
     <message>
         <source>Zbudowany poziom ma błąd, na którym gra się potknie</source>
@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Kilka wyzwalaczy na jednym sektorze: gra wykona pierwszy</source>
-        <translation>Several triggers on one sector: the game runs the first</translation>
+        <translation>Several triggers on one sector: the game runs only the first</translation>
     </message>
     <message>
         <source>Wyzwalacz na sektorze ściany</source>
@@ -1212,7 +1212,7 @@
     </message>
     <message>
         <source>Pomieszczenia zachodzą na siebie bez przejścia</source>
-        <translation>Rooms overlap with no way between them</translation>
+        <translation>Rooms overlap without a doorway between them</translation>
     </message>
     <message>
         <source>Podłoga nad sufitem</source>
@@ -1272,7 +1272,7 @@
     </message>
     <message>
         <source>%1: ponad limit</source>
-        <translation>%1: past the limit</translation>
+        <translation>%1: over the limit</translation>
     </message>
     <message>
         <source>%1: blisko limitu</source>
@@ -1280,7 +1280,7 @@
     </message>
     <message>
         <source>Problem poziomu</source>
-        <translation>A problem of the level</translation>
+        <translation>Level problem</translation>
     </message>
 </context>
 <context>
@@ -1358,7 +1358,7 @@
     </message>
     <message>
         <source>Plik obiektów przywrócono do poprzedniej postaci.</source>
-        <translation>The items file was put back as it was.</translation>
+        <translation>The items file was restored to its previous state.</translation>
     </message>
     <message>
         <source>Nowy plik obiektów usunięto.</source>
@@ -1366,7 +1366,7 @@
     </message>
     <message>
         <source>Nie udało się przywrócić pliku obiektów: %1</source>
-        <translation>The items file could not be put back: %1</translation>
+        <translation>The items file could not be restored: %1</translation>
     </message>
     <message>
         <source>Nie udało się zapisać pliku projektu %1 (%2). %3</source>
@@ -1378,7 +1378,7 @@
     </message>
     <message>
         <source>Plik obiektów %1 nie należy do tego projektu (odrzucony, nie otwarty albo należy do innego pliku projektu), więc Zapisz go nie nadpisze.</source>
-        <translation>The items file %1 does not belong to this project (rejected, not opened, or it belongs to another project file), so Save does not overwrite it.</translation>
+        <translation>The items file %1 does not belong to this project (rejected, not opened, or it belongs to another project file), so “Save” does not overwrite it.</translation>
     </message>
     <message>
         <source>%1
@@ -1414,7 +1414,7 @@ Save the objects to %2?</translation>
         <source>%1
 Projekt jest otwarty bez obiektów; Zapisz nie nadpisze tego pliku.</source>
         <translation>%1
-The project is open without objects; Save does not overwrite that file.</translation>
+The project is open without objects; “Save” does not overwrite that file.</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1528,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>podłoga: inny kształt</source>
-        <translation>floor: another shape</translation>
+        <translation>floor: new shape</translation>
     </message>
     <message>
         <source>sufit %1</source>
@@ -1536,7 +1536,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>sufit: inny kształt</source>
-        <translation>ceiling: another shape</translation>
+        <translation>ceiling: new shape</translation>
     </message>
     <message>
         <source>tekstury</source>
@@ -1559,7 +1559,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Najpierw zaznacz sektory: wskaż sektor aktualnego pomieszczenia.</source>
-        <translation>First select sectors: pick a sector of the current room.</translation>
+        <translation>First mark sectors: pick a sector of the current room.</translation>
     </message>
     <message>
         <source>Sektor %1 nie należy do pomieszczenia %2.</source>
@@ -1595,7 +1595,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Zaznaczone sektory nie mają wyzwalaczy.</source>
-        <translation>The selected sectors have no triggers.</translation>
+        <translation>The marked sectors have no triggers.</translation>
     </message>
     <message>
         <source>Sektor nie ma wyzwalaczy do skopiowania.</source>
@@ -1615,7 +1615,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Zaznaczone sektory nie mają danych podłogi, których edytor nie odczytuje.</source>
-        <translation>The selected sectors have no floor data the editor does not read.</translation>
+        <translation>The marked sectors have no floor data the editor does not read.</translation>
     </message>
     <message>
         <source>Usunięto dane podłogi, których edytor nie odczytywał: %1.</source>
@@ -1623,7 +1623,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Zaznaczone sektory nie mają tego wyzwalacza: najpierw wskaż sektor z wyzwalaczami.</source>
-        <translation>The selected sectors do not have this trigger: first pick a sector with triggers.</translation>
+        <translation>The marked sectors do not have this trigger: first pick a sector with triggers.</translation>
     </message>
     <message>
         <source>Pom. %1 K%2 R%3: wyzwalaczy na sektorze %4, a gry wykonują tylko pierwszy.</source>
@@ -1643,7 +1643,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Zaznaczone sektory już wyzwalają ten obiekt.</source>
-        <translation>The selected sectors already trigger this object.</translation>
+        <translation>The marked sectors already trigger this object.</translation>
     </message>
     <message>
         <source>Pom. %1 K%2 R%3 (sektorów %4): %5</source>
@@ -1663,7 +1663,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Wyzwalają zaznaczony: %1</source>
-        <translation>Triggering the selected one: %1</translation>
+        <translation>Triggering the selected object: %1</translation>
     </message>
     <message>
         <source>pom. %1 (%2, %3)</source>
@@ -1704,7 +1704,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     <name>vm::shell::ObjectPage</name>
     <message>
         <source>Szukaj typu</source>
-        <translation>Search type</translation>
+        <translation>Search types</translation>
     </message>
     <message>
         <source>Wpisz kilka liter nazwy typu</source>
@@ -1748,7 +1748,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Wys.</source>
-        <translation>Hgt.</translation>
+        <translation>Ht.</translation>
     </message>
     <message>
         <source>Niewidoczny</source>
@@ -1816,7 +1816,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Połóż wybrany typ na ostatnio klikniętym sektorze (jak Insert)</source>
-        <translation>Place the chosen type on the last clicked sector (as Insert)</translation>
+        <translation>Place the chosen type on the last clicked sector (like Insert)</translation>
     </message>
     <message>
         <source>Usuń</source>
@@ -1824,7 +1824,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Usuń zaznaczony obiekt (jak Delete)</source>
-        <translation>Delete the selected object (as Delete)</translation>
+        <translation>Delete the selected object (like Delete)</translation>
     </message>
     <message>
         <source>Ukryj obiekty</source>
@@ -1832,7 +1832,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Nie rysuj obiektów, by kliknąć sektory pod nimi</source>
-        <translation>Do not draw objects, to click the sectors under them</translation>
+        <translation>Don&apos;t draw the objects, so that the sectors under them can be clicked</translation>
     </message>
     <message>
         <source>Pokaż oświetlenie</source>
@@ -1844,7 +1844,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Wyzwalacze (T: sektor pod myszą lub zaznaczony obszar wyzwala zaznaczony)</source>
-        <translation>Triggers (T: the sector under the mouse or the marked area triggers the selected object)</translation>
+        <translation>Triggers (T: the sector under the mouse or the marked area triggers the selection)</translation>
     </message>
     <message>
         <source>Światła i kamery</source>
@@ -1912,15 +1912,15 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Źródło dźwięku gra, gdy mapa nie jest przełączona</source>
-        <translation>The sound source plays while the map is not flipped</translation>
+        <translation>The sound source plays while the flipmap is off</translation>
     </message>
     <message>
         <source>Gra po przełączeniu</source>
-        <translation>Plays when flipped</translation>
+        <translation>Plays with flipmap</translation>
     </message>
     <message>
         <source>Źródło dźwięku gra, gdy mapa jest przełączona (alternatywy pomieszczeń)</source>
-        <translation>The sound source plays while the map is flipped (rooms&apos; alternates)</translation>
+        <translation>The sound source plays while the flipmap is on (alternate rooms)</translation>
     </message>
     <message>
         <source>Statyczne</source>
@@ -1928,7 +1928,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Statyczny %1</source>
-        <translation>Static %1</translation>
+        <translation>Static mesh %1</translation>
     </message>
     <message>
         <source>Dźwięki</source>
@@ -1944,7 +1944,7 @@ The project is open without objects; Save does not overwrite that file.</transla
     </message>
     <message>
         <source>Typ: Statyczny %1</source>
-        <translation>Type: Static %1</translation>
+        <translation>Type: Static mesh %1</translation>
     </message>
     <message>
         <source>Typ: Dźwięk %1</source>
@@ -1996,7 +1996,7 @@ The project is open without objects; Save does not overwrite that file.</transla
         <source>{level} – pełna ścieżka zbudowanego levelu, {dir} – jego folder, {name} – nazwa pliku.
 Słowa argumentów dzieli spacja; &quot;cudzysłów&quot; łączy je w jedno. Pusty folder roboczy: folder programu.</source>
         <translation>{level} – the full path of the built level, {dir} – its folder, {name} – the file name.
-A space separates the arguments&apos; words; &quot;quotes&quot; join them into one. An empty working folder: the program&apos;s folder.</translation>
+A space separates the arguments&apos; words; &quot;quotes&quot; join them into one. An empty working folder means the program&apos;s folder.</translation>
     </message>
     <message>
         <source>Gra:</source>
@@ -2035,7 +2035,7 @@ A space separates the arguments&apos; words; &quot;quotes&quot; join them into o
     </message>
     <message>
         <source>Nie zapisano języka: %1</source>
-        <translation>The language was not kept: %1</translation>
+        <translation>The language was not saved: %1</translation>
     </message>
     <message>
         <source>Język zmieni się po ponownym uruchomieniu edytora.</source>
@@ -2083,7 +2083,7 @@ A space separates the arguments&apos; words; &quot;quotes&quot; join them into o
     </message>
     <message>
         <source>Zapisz &amp;jako</source>
-        <translation>Save &amp;As</translation>
+        <translation>Save &amp;as</translation>
     </message>
     <message>
         <source>Odzyskaj kopię…</source>
@@ -2091,11 +2091,11 @@ A space separates the arguments&apos; words; &quot;quotes&quot; join them into o
     </message>
     <message>
         <source>Otwórz &amp;Bazowy</source>
-        <translation>Open &amp;Base Level</translation>
+        <translation>Open &amp;base level</translation>
     </message>
     <message>
         <source>Buduj &amp;Level</source>
-        <translation>Build &amp;Level</translation>
+        <translation>Build &amp;level</translation>
     </message>
     <message>
         <source>&amp;Graj</source>
@@ -2159,27 +2159,27 @@ A space separates the arguments&apos; words; &quot;quotes&quot; join them into o
     </message>
     <message>
         <source>Przesuń do Pr&amp;zodu</source>
-        <translation>Move &amp;Forward</translation>
+        <translation>Move &amp;forward</translation>
     </message>
     <message>
         <source>Przesuń do &amp;Tyłu</source>
-        <translation>Move Bac&amp;k</translation>
+        <translation>Move bac&amp;k</translation>
     </message>
     <message>
         <source>Przesuń w &amp;Lewo</source>
-        <translation>Move &amp;Left</translation>
+        <translation>Move &amp;left</translation>
     </message>
     <message>
         <source>Przesuń w P&amp;rawo</source>
-        <translation>Move &amp;Right</translation>
+        <translation>Move &amp;right</translation>
     </message>
     <message>
         <source>Przesuń w D&amp;ół</source>
-        <translation>Move D&amp;own</translation>
+        <translation>Move d&amp;own</translation>
     </message>
     <message>
         <source>Przesuń w &amp;Góre</source>
-        <translation>Move &amp;Up</translation>
+        <translation>Move &amp;up</translation>
     </message>
     <message>
         <source>&amp;Pokaż listwę narzędziową</source>
@@ -2227,7 +2227,7 @@ A space separates the arguments&apos; words; &quot;quotes&quot; join them into o
     </message>
     <message>
         <source>wklejenie do pomieszczenia %1</source>
-        <translation>paste into room %1</translation>
+        <translation>pasting into room %1</translation>
     </message>
     <message>
         <source>przejście z pomieszczenia %1</source>
@@ -2235,7 +2235,7 @@ A space separates the arguments&apos; words; &quot;quotes&quot; join them into o
     </message>
     <message>
         <source>przesunięcie pomieszczenia %1</source>
-        <translation>move of room %1</translation>
+        <translation>moving room %1</translation>
     </message>
     <message>
         <source>Automatyczna kopia nie powiodła się: %1</source>
@@ -2243,7 +2243,7 @@ A space separates the arguments&apos; words; &quot;quotes&quot; join them into o
     </message>
     <message>
         <source>Przywrócić automatyczną kopię projektu z %1?</source>
-        <translation>Restore the project&apos;s autosave copy of %1?</translation>
+        <translation>Restore the project&apos;s autosave copy from %1?</translation>
     </message>
     <message>
         <source>Automatyczna kopia</source>
@@ -2305,11 +2305,11 @@ The project %2 named at start was not opened: save the copy, then open it from t
     </message>
     <message>
         <source>Nie zapisano, który projekt zbudował level: brak folderu danych użytkownika.</source>
-        <translation>Which project built the level was not kept: there is no user data folder.</translation>
+        <translation>Which project built the level was not recorded: there is no user data folder.</translation>
     </message>
     <message>
         <source>Nie zapisano, który projekt zbudował level (%1).</source>
-        <translation>Which project built the level was not kept (%1).</translation>
+        <translation>Which project built the level was not recorded (%1).</translation>
     </message>
     <message>
         <source>Level bazowy</source>
@@ -2329,7 +2329,7 @@ The project %2 named at start was not opened: save the copy, then open it from t
     </message>
     <message>
         <source>Nie zapisano listy ostatnich plików: %1</source>
-        <translation>The list of recent files was not kept: %1</translation>
+        <translation>The list of recent files was not saved: %1</translation>
     </message>
     <message>
         <source>Nie ma czego cofnąć</source>
@@ -2403,7 +2403,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Stan &amp;odwrócony</source>
-        <translation>&amp;Flipmap on</translation>
+        <translation>F&amp;lipmap on</translation>
     </message>
     <message>
         <source>&amp;Czy dojdzie?</source>
@@ -2415,7 +2415,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Level nie zbudował się w pamięci: %1</source>
-        <translation>The level did not build in memory: %1</translation>
+        <translation>The level could not be built in memory: %1</translation>
     </message>
     <message>
         <source>Latające i pływające</source>
@@ -2467,15 +2467,15 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Obszar: brak (kliknij sektor; SHIFT+klik prostokąt, CTRL+klik dodaje)</source>
-        <translation>Area: none (click a sector; SHIFT+click a rectangle, CTRL+click adds)</translation>
+        <translation>Area: none (click a sector; more with SHIFT or CTRL)</translation>
     </message>
     <message>
         <source>Pierwszy zaznaczony sektor ma dane podłogi w nietypowej kolejności (wyzwalacz przed innymi wpisami); zostają bez zmian („Usuń” je usuwa).</source>
-        <translation>The first marked sector has floor data in an unusual order (a trigger before other entries); it stays unchanged (“Delete” removes it).</translation>
+        <translation>The first marked sector has floor data in an unusual order (a trigger before other entries); it is left as it is (“Delete” removes it).</translation>
     </message>
     <message>
         <source>Pierwszy zaznaczony sektor ma dane podłogi, których edytor nie odczytuje; zostają bez zmian („Usuń” je usuwa).</source>
-        <translation>The first marked sector has floor data the editor cannot read; it stays unchanged (“Delete” removes it).</translation>
+        <translation>The first marked sector has floor data the editor cannot read; it is left as it is (“Delete” removes it).</translation>
     </message>
     <message>
         <source>wyzwalacz w pomieszczeniu %1</source>
@@ -2487,19 +2487,19 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>usunięcie danych podłogi w pomieszczeniu %1</source>
-        <translation>removal of floor data in room %1</translation>
+        <translation>deleting floor data in room %1</translation>
     </message>
     <message>
         <source>usunięcie wyzwalacza w pomieszczeniu %1</source>
-        <translation>deletion of a trigger in room %1</translation>
+        <translation>deleting a trigger in room %1</translation>
     </message>
     <message>
         <source>Skopiowano wyzwalaczy: %1 (do &quot;Wklej&quot;)</source>
-        <translation>Triggers copied: %1 (for &quot;Paste&quot;)</translation>
+        <translation>Triggers copied: %1 (for “Paste”)</translation>
     </message>
     <message>
         <source>wklejenie wyzwalaczy w pomieszczeniu %1</source>
-        <translation>paste of triggers in room %1</translation>
+        <translation>pasting triggers in room %1</translation>
     </message>
     <message numerus="yes">
         <source>Poziom bazowy %1: %n tekstur</source>
@@ -2514,14 +2514,14 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Pokaż poziom po przełączeniu mapy: alternatywy pomieszczeń w ich miejscu, w widoku 3D, na planie i w strefach</source>
-        <translation>Show the level after the map flips: rooms&apos; alternates in their places, in the 3D view, on the plan and in the zones</translation>
+        <translation>Show the level with the flipmap on: the alternate rooms in their places, in the 3D view, on the plan and in the zones</translation>
     </message>
 </context>
 <context>
     <name>vm::shell::TForm10</name>
     <message>
         <source>Łącz pliki Vlt</source>
-        <translation>Merge Vlt files</translation>
+        <translation>Merge VLT files</translation>
     </message>
     <message>
         <source>Przodu</source>
@@ -2541,11 +2541,11 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Góry</source>
-        <translation>Top</translation>
+        <translation>Up</translation>
     </message>
     <message>
         <source>Dołu</source>
-        <translation>Bottom</translation>
+        <translation>Down</translation>
     </message>
     <message>
         <source>Szukaj...</source>
@@ -2561,11 +2561,11 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Łącz pierwotnie zdefiniowane pomieszczenia</source>
-        <translation>Merge the originally defined rooms</translation>
+        <translation>Merge the rooms of another project</translation>
     </message>
     <message>
         <source>Wysyłaj do:</source>
-        <translation>Send to:</translation>
+        <translation>Direction:</translation>
     </message>
     <message>
         <source>Otwórz plik VLT</source>
@@ -2573,7 +2573,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Vaultmason&apos;s File  (*.VLT)</source>
-        <translation>Vaultmason&apos;s File  (*.VLT)</translation>
+        <translation>Vaultmason&apos;s file  (*.VLT)</translation>
     </message>
 </context>
 <context>
@@ -2596,7 +2596,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Rozpakuj ustawienia pomieszczeń</source>
-        <translation>Extract the rooms&apos; settings</translation>
+        <translation>Rooms to extract</translation>
     </message>
     <message>
         <source>Z pom.</source>
@@ -2615,7 +2615,7 @@ Save the project and its items file first?</translation>
     <name>vm::shell::TForm2</name>
     <message>
         <source>Listwa Narzędziowa</source>
-        <translation>Tool Window</translation>
+        <translation>Tool window</translation>
     </message>
     <message>
         <source>Pomieszczenie</source>
@@ -2663,7 +2663,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>z boku %1</source>
-        <translation>side %1</translation>
+        <translation>beside %1</translation>
     </message>
     <message>
         <source>poniżej %1</source>
@@ -2795,11 +2795,11 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Tył-Przód</source>
-        <translation>Back-Front</translation>
+        <translation>Back-front</translation>
     </message>
     <message>
         <source>Powtórz rząd</source>
-        <translation>Repeat the row</translation>
+        <translation>Repeat row</translation>
     </message>
     <message>
         <source>Lewa-prawa</source>
@@ -2807,7 +2807,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Powtórz kolumnę</source>
-        <translation>Repeat the column</translation>
+        <translation>Repeat column</translation>
     </message>
     <message>
         <source>Ile do powtórzenia</source>
@@ -2931,7 +2931,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>szerokość dla widoku z portalu</source>
-        <translation>width of the portal view</translation>
+        <translation>Width of the portal view</translation>
     </message>
     <message>
         <source>Wysokość lub długość widoku z portalu</source>
@@ -2947,7 +2947,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Wys.</source>
-        <translation>Hgt.</translation>
+        <translation>Ht.</translation>
     </message>
     <message>
         <source>Dodaj nowy widok z portalu</source>
@@ -2971,7 +2971,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Połóż zaznaczony widok z portalu na ostatnio klikniętym sektorze (jak Alt+kliknięcie)</source>
-        <translation>Place the selected portal view on the last clicked sector (as Alt+click)</translation>
+        <translation>Place the selected portal view on the last clicked sector (like Alt+click)</translation>
     </message>
     <message>
         <source>Ukryj portal</source>
@@ -2995,35 +2995,35 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Zrób alternatywę pomieszczenia: kopię w tym samym miejscu, którą gra pokazuje po przełączeniu mapy</source>
-        <translation>Make the room&apos;s alternate: a copy in the same place that the game shows when the map flips</translation>
+        <translation>Make the room&apos;s alternate room: a copy in the same place that the game shows when the flipmap is on</translation>
     </message>
     <message>
         <source>Połącz alt.</source>
-        <translation>Link alt.</translation>
+        <translation>Assign alt.</translation>
     </message>
     <message>
         <source>Wybierz istniejące pomieszczenie jako alternatywę aktualnego</source>
-        <translation>Choose an existing room as the current room&apos;s alternate</translation>
+        <translation>Choose an existing room as the current room&apos;s alternate room</translation>
     </message>
     <message>
         <source>Połącz alternatywę</source>
-        <translation>Link alternate</translation>
+        <translation>Assign alternate room</translation>
     </message>
     <message>
         <source>Alternatywa pomieszczenia %1:</source>
-        <translation>Alternate of room %1:</translation>
+        <translation>Alternate room for room %1:</translation>
     </message>
     <message>
         <source>Alternatywa: pomieszczenie %1</source>
-        <translation>Alternate: room %1</translation>
+        <translation>Has alternate room %1</translation>
     </message>
     <message>
         <source>Alternatywa pomieszczenia %1</source>
-        <translation>Alternate of room %1</translation>
+        <translation>Alternate room of room %1</translation>
     </message>
     <message>
         <source>Bez alternatywy</source>
-        <translation>No alternate</translation>
+        <translation>No alternate room</translation>
     </message>
 </context>
 <context>
@@ -3054,7 +3054,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Obok aktualnego</source>
-        <translation>Beside the current</translation>
+        <translation>Beside the current room</translation>
     </message>
     <message>
         <source>Stawia nowe pomieszczenie obok aktualnego (wspólna ściana), na tej samej wysokości</source>
@@ -3098,7 +3098,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Wys. pom. </source>
-        <translation>Room hgt. </translation>
+        <translation>Room height </translation>
     </message>
     <message>
         <source>Właściwości</source>
@@ -3110,11 +3110,11 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>w grze %1 (0 jasno .. 8191 ciemno; 4096: textura bez zmian)</source>
-        <translation>in the game %1 (0 bright .. 8191 dark; 4096: texture unchanged)</translation>
+        <translation>in the game: %1 (0 bright .. 8191 dark; 4096: texture unchanged)</translation>
     </message>
     <message>
         <source>Wartości standardowe</source>
-        <translation>Default values</translation>
+        <translation>Default textures</translation>
     </message>
     <message>
         <source>Tekstura podłogi</source>
@@ -3134,11 +3134,11 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Edit Room Properties</source>
-        <translation>Edit Room Properties</translation>
+        <translation>Edit room properties</translation>
     </message>
     <message>
         <source>Add New Room</source>
-        <translation>Add New Room</translation>
+        <translation>Add a new room</translation>
     </message>
 </context>
 <context>
@@ -3186,7 +3186,7 @@ Save the project and its items file first?</translation>
     <name>vm::shell::TForm7</name>
     <message>
         <source>Plik Budowy Levelu</source>
-        <translation>Level Build File</translation>
+        <translation>Level build file</translation>
     </message>
     <message>
         <source>Pliki pomocnicze</source>
@@ -3300,7 +3300,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Wyzwalacze pierwszego zaznaczonego sektora; gry wykonują tylko pierwszy</source>
-        <translation>Triggers of the first marked sector; the games run the first only</translation>
+        <translation>Triggers of the first marked sector; the games run only the first</translation>
     </message>
     <message>
         <source>Dodaj</source>
@@ -3344,7 +3344,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Przełącznik, zamek lub przedmiot, na który czeka wyzwalacz</source>
-        <translation>The switch, lock or item the trigger waits for</translation>
+        <translation>The switch, keyhole or item the trigger waits for</translation>
     </message>
     <message>
         <source>Obiekt</source>
@@ -3352,7 +3352,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Czas w sekundach (0: bez końca)</source>
-        <translation>Time in seconds (0: no end)</translation>
+        <translation>Time in seconds (0: no limit)</translation>
     </message>
     <message>
         <source>Raz</source>
@@ -3388,7 +3388,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Liczba akcji: kamera, efekt, ścieżka, sekret, mapa...</source>
-        <translation>The action&apos;s number: camera, effect, path, secret, map...</translation>
+        <translation>The action&apos;s number: camera, effect, path, secret, flipmap...</translation>
     </message>
     <message>
         <source>Czas kamery w sekundach</source>
@@ -3428,7 +3428,7 @@ Save the project and its items file first?</translation>
     </message>
     <message>
         <source>Numer przełącznika mapy (0..%1): jego bity aktywacji zbierają się jak przedmiotu; gdy są pełne, gra zamienia każde pomieszczenie z jego alternatywą</source>
-        <translation>Flip map number (0..%1): its activation bits add up as an item&apos;s; when they are full, the game swaps every room with its alternate</translation>
+        <translation>Flipmap number (0..%1): its activation bits add up as an item&apos;s do; when they are full, the game swaps every room with its alternate room</translation>
     </message>
 </context>
 </TS>
