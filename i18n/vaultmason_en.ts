@@ -69,6 +69,10 @@
         <source>Błędy: %1  Ostrzeżenia: %2</source>
         <translation>Errors: %1  Warnings: %2</translation>
     </message>
+    <message>
+        <source>K%1 R%2</source>
+        <translation>C%1 R%2</translation>
+    </message>
 </context>
 <context>
     <name>ShapeGlyphs</name>

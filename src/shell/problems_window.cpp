@@ -26,7 +26,8 @@ QString SeverityText(Severity s) {
 QString WhereText(const Problem& p) {
     QString s;
     if (p.room > 0) s = QCoreApplication::translate("ProblemsWindow", "pom. %1").arg(p.room);
-    if (p.room > 0 && p.column > 0) s += QStringLiteral(" K%1 R%2").arg(p.column).arg(p.row);
+    if (p.room > 0 && p.column > 0)
+        s += QLatin1Char(' ') + QCoreApplication::translate("ProblemsWindow", "K%1 R%2").arg(p.column).arg(p.row);
     if (p.object > 0) s += (s.isEmpty() ? QString() : QStringLiteral(", ")) + QCoreApplication::translate("ProblemsWindow", "obiekt %1").arg(p.object);
     return s;
 }

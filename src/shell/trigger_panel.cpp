@@ -59,8 +59,9 @@ TriggerPanel::TriggerPanel(TForm1* main) : main_(main) {
     v->setSpacing(2);
     Area = new QLabel(tr("Obszar: -"));
     Area->setWordWrap(true);
-    // Two lines whatever the text: the controls below stay where the mouse expects them.
-    Area->setFixedHeight(2 * Area->fontMetrics().lineSpacing() + 2);
+    // Three lines whatever the text (the empty area's hint takes three at the window's first
+    // width): the controls below stay where the mouse expects them.
+    Area->setFixedHeight(3 * Area->fontMetrics().lineSpacing() + 2);
     Area->setToolTip(tr("Kliknięcie zaznacza sektor, SHIFT+kliknięcie prostokąt od pierwszego, CTRL+kliknięcie "
                        "dodaje lub zdejmuje sektor"));
     v->addWidget(Area);

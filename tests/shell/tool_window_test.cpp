@@ -168,6 +168,7 @@ TEST_F(ToolWindow, EveryControlOfEveryPageFitsTheWindowsWidthInEnglish) {
 }
 
 void ToolWindow::ExpectEveryControlFits() {
+    w->ShowTriggerPanel();  // the panel's texts as a project shows them
     w->show();
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
@@ -200,6 +201,12 @@ void ToolWindow::ExpectEveryControlFits() {
             EXPECT_GE(c->width(), needs)
                 << f->PageControl1->tabText(page).toStdString() << ": " << c->metaObject()->className() << " \""
                 << (b ? b->text() : l->text()).toStdString() << "\" cut";
+        }
+        // A wrapped line of a fixed height (the trigger panel's area) holds its text as shown at start.
+        for (QLabel* l : shown->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(shown) || !l->wordWrap() || l->minimumHeight() != l->maximumHeight()) continue;
+            EXPECT_LE(l->heightForWidth(l->width()), l->height())
+                << f->PageControl1->tabText(page).toStdString() << ": \"" << l->text().toStdString() << "\" cut";
         }
     }
 }
