@@ -48,6 +48,7 @@ std::string CheckTitle(std::string_view code) {
     if (code == "cannot-reach-lara") return Tr("problem", "Stwór nigdy nie dojdzie do Lary");
     if (code == "rooms-overlap") return Tr("problem", "Pomieszczenia zachodzą na siebie bez przejścia");
     if (code == "floor-above-ceiling") return Tr("problem", "Podłoga nad sufitem");
+    if (code == "item-in-alternate") return Tr("problem", "Przedmiot w pomieszczeniu alternatywnym: gry go nie pokażą");
     if (code == "too-low") return Tr("problem", "Sektor za niski, by Lara na nim stanęła");
     if (code == "limit-rooms") return Tr("problem", "Pomieszczenia");
     if (code == "limit-vertices-in-a-room") return Tr("problem", "Wierzchołki w pomieszczeniu");

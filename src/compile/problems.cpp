@@ -298,6 +298,33 @@ std::vector<Budget> LevelBudgets(const TrLevel& level) {
     return budgets;
 }
 
+// Items in an alternate room. When the map flips, OpenLara (format.h, Level::flipMap), TRX
+// (Room_FlipMap, tr1 and tr2 room.c) and the Tomb Raider 3 code (control.cpp, FlipMap) swap the
+// data of a room and its alternate but leave the list of items with the base room's number (TRX and
+// Tomb Raider 3 copy the base's item list back; the alternate's list is dropped); rooms are drawn
+// through portals, which lead to base rooms only. An item whose room is an alternate is so never
+// drawn nor met by Lara in either state: it belongs in the base room, where it stands in both.
+// Static meshes swap with their room's data and sound sources belong to no room, so neither counts.
+void AlternateItemProblems(const TrLevel& level, std::vector<Problem>& out) {
+    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    std::vector<int> base_of(std::size_t(rooms), -1);
+    for (int r = 0; r < rooms; ++r) {
+        const int a = level.rooms[std::size_t(r)].alternate_room;
+        if (a >= 0 && a < rooms && a != r) base_of[std::size_t(a)] = r;
+    }
+    const uint32_t items = std::min<uint32_t>(level.num_entities, kMaxEntities);
+    for (uint32_t i = 0; i < items; ++i) {
+        const ItemPlace p = PlaceOf(level, i);
+        if (p.e.room < 0 || p.e.room >= rooms || base_of[std::size_t(p.e.room)] < 0) continue;
+        const int base = base_of[std::size_t(p.e.room)] + 1;
+        out.push_back({Severity::kWarning, "item-in-alternate", p.e.room + 1, p.on_grid ? p.at.column + 1 : 0,
+                       p.on_grid ? p.at.row + 1 : 0, int(i) + 1,
+                       ItemName(level, p) + " stands in room " + N(p.e.room + 1) + ", the alternate of room " + N(base) +
+                           ": the games keep items with the base room when the map flips, so it is never seen; "
+                           "place it in room " + N(base) + ", where it stands in both states"});
+    }
+}
+
 std::vector<Problem> BudgetProblems(const std::vector<Budget>& budgets) {
     std::vector<Problem> out;
     for (const Budget& b : budgets) {
@@ -317,6 +344,7 @@ std::vector<Problem> BudgetProblems(const std::vector<Budget>& budgets) {
 std::vector<Problem> LevelProblems(const EditorProject& project, const TrLevel& level) {
     std::vector<Problem> out;
     TriggerProblems(project, level, out);
+    AlternateItemProblems(level, out);
     ReachProblems(project, level, out);
     OverlapProblems(level, out);
     GeometryProblems(project, out);

@@ -148,8 +148,11 @@ static CommandResult EditRoomAndObjects(EditorProject& p, const RoomDialogValues
     const std::vector<int32_t> floors = SectorFloors(room);
     const RoomDialogValues v = ClampToDialogRanges(values);
     const std::vector<std::string> outside = OutsideAfterRebuild(objects.level, room, n, v.num_z, v.num_x);
-    // Asked before the rebuild is: a rebuild the objects refuse leaves the room as it is.
-    if (const std::string why = RebuildRefusal(objects.level, n, v.num_z, v.num_x); !why.empty()) {
+    // Asked before the rebuild is: a rebuild the objects or the flipmap pair refuse leaves the room as it is.
+    std::string why = FlipSizeRefusal(objects.level, p, n, v.num_z, v.num_x);
+    if (v.num_z == room.num_z_sectors && v.num_x == room.num_x_sectors) why.clear();
+    if (why.empty()) why = RebuildRefusal(objects.level, n, v.num_z, v.num_x);
+    if (!why.empty()) {
         bool asked = false;
         auto refuse = [&] {
             asked = true;
@@ -206,6 +209,11 @@ CommandResult Copy(const EditorProject& p, EditBuffers& buffers, ProjectObjects&
 CommandResult Paste(EditorProject& p, EditBuffers& buffers, ProjectObjects& objects) {
     if (p.current_room == 0 || !buffers.clipboard_valid) return Paste(p, buffers);
     const int n = p.current_room;
+    // The pasted grid brings its size: a room of a flipmap pair keeps its partner's.
+    if (std::string why = FlipSizeRefusal(objects.level, p, n, buffers.clipboard_room.num_z_sectors,
+                                          buffers.clipboard_room.num_x_sectors);
+        !why.empty())
+        return Refused(why);
     // The objects go in first, on a copy: a paste they refuse leaves the room as it is.
     LevelObjects after = objects.level;
     std::string left_out;
@@ -235,6 +243,13 @@ CommandResult Undo(EditorProject& p, EditBuffers& buffers, ProjectObjects& objec
     // were given up (a rebuilt grid, a deleted room) would bring back a grid without them.
     if (buffers.undo_valid && n != 0 && objects.undo_room != n) DropUndoSnapshot(buffers);
     const bool can = buffers.undo_valid && n != 0;
+    // The grid given back may be of a size from before the room joined its flipmap pair.
+    if (can) {
+        if (std::string why = FlipSizeRefusal(objects.level, p, n, buffers.undo_room.num_z_sectors,
+                                              buffers.undo_room.num_x_sectors);
+            !why.empty())
+            return Refused(why);
+    }
     LevelObjects after = objects.level;
     PutOutcome put;
     if (can) {

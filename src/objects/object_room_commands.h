@@ -33,12 +33,14 @@ CommandResult MoveRoom(EditorProject& p, EditBuffers& buffers, int neighbour, Mo
 // A confirmed rebuild drops the objects and sector links the new grid leaves outside (the
 // message lists them), moves the links to their sector's new number by column and row, and lets
 // objects standing on a floor follow it. A new position carries the room's alternate (or base)
-// as the room moves do.
+// as the room moves do. A new size for a room of a flipmap pair is refused (FlipSizeRefusal),
+// the dialog's other values are stored.
 CommandResult EditRoomProperties(EditorProject& p, const RoomDialogValues& shown, const RoomDialogValues& values,
                                  const std::function<bool()>& confirm_rebuild, ProjectObjects& objects);
 // Copy and Paste take the room's objects with its sectors, Paste without the source room's
 // alternate room and floor-data links (the message says so); Undo gives the objects back with
-// the room's grid, and does nothing when the objects taken with that grid were given up.
+// the room's grid, and does nothing when the objects taken with that grid were given up. A paste
+// or undo that would give a room of a flipmap pair another size than its partner's is refused.
 CommandResult Copy(const EditorProject& p, EditBuffers& buffers, ProjectObjects& objects);
 CommandResult Paste(EditorProject& p, EditBuffers& buffers, ProjectObjects& objects);
 CommandResult Undo(EditorProject& p, EditBuffers& buffers, ProjectObjects& objects);

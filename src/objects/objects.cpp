@@ -666,6 +666,17 @@ std::string AlternateRefusal(const LevelObjects& objects, const EditorProject& p
     return {};
 }
 
+std::string FlipSizeRefusal(const LevelObjects& objects, const EditorProject& p, int room, int num_z, int num_x) {
+    const int partner = FlipPartner(objects, room);
+    if (partner < 1 || partner > p.room_count || partner == room) return {};
+    const EditorRoom& other = p.room(partner);
+    if (other.num_x_sectors == num_x && other.num_z_sectors == num_z) return {};
+    return Fill(Tr("objects", "Pomieszczenie %1 i pomieszczenie %2 tworzą parę alternatyw (%3×%4 sektorów); gry zamieniają "
+                              "je sektor za sektorem, więc żadnemu z nich nie można zmienić rozmiaru na %5×%6"),
+                {std::to_string(room), std::to_string(partner), std::to_string(other.num_x_sectors),
+                 std::to_string(other.num_z_sectors), std::to_string(num_x), std::to_string(num_z)});
+}
+
 ObjectResult LinkAlternate(LevelObjects& objects, const EditorProject& p, int room, int alternate) {
     ObjectResult r;
     r.message = AlternateRefusal(objects, p, room, alternate);

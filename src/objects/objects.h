@@ -303,6 +303,11 @@ int FlipPartner(const LevelObjects& objects, int room);
 // alternate that has one or is another's, or one of another size (the games swap the rooms' data,
 // sectors and all).
 std::string AlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room, int alternate);
+// Why `room` cannot take a grid of num_z rows by num_x columns, "" when it can: the other room of
+// its flipmap pair has another size (the games swap a room and its alternate sector by sector, so
+// a resize of one of the two is refused rather than done to both, which would rebuild a grid the
+// user did not ask for).
+std::string FlipSizeRefusal(const LevelObjects& objects, const EditorProject& p, int room, int num_z, int num_x);
 // The part of it about `room` alone: not there, has an alternate, is one.
 std::string RoomAlternateRefusal(const LevelObjects& objects, const EditorProject& p, int room);
 // The room the level shows in `room`'s place: flipped, its alternate (if it has one); as the

@@ -120,7 +120,7 @@ bool tr_scene::OutsidePick(double x0, double x1, double y0, double y1, double z0
 }
 
 void tr_scene::DrawRoomFlags(const EditorRoom& room, bool wire) {
-    if (picking_ || (!room.water && !room.swamp && !room.sky) || room.num_z_sectors < 1) return;
+    if (picking_ || (!room.water && !room.swamp && !room.sky && !room.wind) || room.num_z_sectors < 1) return;
     CloseQuads();
     const double x0 = room.pos_x, x1 = double(room.pos_x) + room.num_x_sectors;
     const double z0 = -double(room.pos_z), z1 = -(double(room.pos_z) + room.num_z_sectors);
@@ -150,6 +150,17 @@ void tr_scene::DrawRoomFlags(const EditorRoom& room, bool wire) {
         glLineWidth(2.0f);
         glBegin(GL_LINE_LOOP);
         glVertex3d(x0, top, z0), glVertex3d(x1, top, z0), glVertex3d(x1, top, z1), glVertex3d(x0, top, z1);
+        glEnd();
+        glLineWidth(1.0f);
+    }
+    if (room.wind) {
+        // Wind: a near-white frame a tenth of a sector inside the top's edge, as the plan frames it.
+        const double in = 0.1;
+        glColor3ub(235, 235, 235);
+        glLineWidth(2.0f);
+        glBegin(GL_LINE_LOOP);
+        glVertex3d(x0 + in, top, z0 - in), glVertex3d(x1 - in, top, z0 - in), glVertex3d(x1 - in, top, z1 + in),
+            glVertex3d(x0 + in, top, z1 + in);
         glEnd();
         glLineWidth(1.0f);
     }
@@ -755,7 +766,7 @@ void tr_scene::DrawSegment(int segment, uint8_t mode, int room_number, int neigh
 
             // The sectors that lead to other rooms, outlined in every mode.
             DrawLinkOutlines(room);
-            // What the room is: water or swamp seen at its top, the sky framed there.
+            // What the room is: water or swamp seen at its top, the sky and the wind framed there.
             DrawRoomFlags(room, wire);
 
             // The neighbour room's state, whether there is one or not.

@@ -166,7 +166,8 @@ private:
     // An outline round every sector of the room that carries a link, in the link's colour
     // (side cyan, below magenta, above orange), on the floor or under the ceiling; not picked.
     void DrawLinkOutlines(const EditorRoom& room);
-    // A water or swamp room's see-through top, a room under the sky's top framed in sky blue;
+    // A water or swamp room's see-through top, a room under the sky's top framed in sky blue, a
+    // windy room's framed a little inside in near-white (the plan's colours);
     // never picked. Leaves texturing off and the polygon mode of the frame (`wire`).
     void DrawRoomFlags(const EditorRoom& room, bool wire);
     // glPolygonMode for both sides; filled while the scene is drawn for a pick.

@@ -403,6 +403,69 @@ TEST_F(StaticsTest, MakeAlternateCopiesTheRoomInPlace) {
     EXPECT_NE(linked.message.find(Utf8ToCp1250("ma już alternatywę")), std::string::npos) << linked.message;
 }
 
+// A room and its alternate keep one size: a new size in the dialog of either, a paste of a grid
+// of another size and an undo back to one are refused with the reason and change nothing; a
+// rebuild at the same size and the dialog's other values still go through.
+TEST_F(StaticsTest, ARoomAndItsAlternateKeepOneSize) {
+    ASSERT_EQ(MakeAlternateRoom(e.p(), e.scene, e.b(), objects).message, "");  // room 3, 6 rows by 8 columns
+    ProjectPtr start = NewProject();
+    *start = e.p();
+    const std::string of_1 = "Pomieszczenie 1 i pomieszczenie 3 tworzą parę alternatyw (8×6 sektorów); gry zamieniają "
+                             "je sektor za sektorem, więc żadnemu z nich nie można zmienić rozmiaru na 5×6";
+    const std::string of_3 = "Pomieszczenie 3 i pomieszczenie 1 tworzą parę alternatyw (8×6 sektorów); gry zamieniają "
+                             "je sektor za sektorem, więc żadnemu z nich nie można zmienić rozmiaru na 5×6";
+    for (int current : {1, 3}) {
+        SCOPED_TRACE(current);
+        e.p() = *start;
+        e.MakeCurrent(current);
+        RoomDialogValues dialog = *RoomDialogFromCurrent(e.p());
+        const RoomDialogValues shown = dialog;
+        dialog.num_x = 5;
+        dialog.name = "Nowa";
+        bool asked = false;
+        const CommandResult r = EditRoomProperties(e.p(), shown, dialog, [&] { return asked = true; }, objects);
+        EXPECT_EQ(Cp1250ToUtf8(r.message), current == 1 ? of_1 : of_3);
+        EXPECT_FALSE(asked);
+        for (int room : {1, 3}) EXPECT_EQ(e.p().room(room).num_x_sectors, 8) << room;
+        EXPECT_EQ(e.p().room(current).name.str(), "Nowa");  // the other values are stored
+    }
+    // "Przebuduj" at the pair's size is a rebuild like any other.
+    e.p() = *start;
+    e.MakeCurrent(3);
+    RoomDialogValues same = *RoomDialogFromCurrent(e.p());
+    const RoomDialogValues shown = same;
+    same.rebuild = true;
+    bool asked = false;
+    EXPECT_EQ(EditRoomProperties(e.p(), shown, same, [&] { return asked = true; }, objects).message, "");
+    EXPECT_TRUE(asked);
+
+    // Room 2 (4×4) pasted into room 1 would change its size.
+    e.p() = *start;
+    e.MakeCurrent(2);
+    Copy(e.p(), e.b(), objects);
+    e.MakeCurrent(1);
+    const CommandResult pasted = Paste(e.p(), e.b(), objects);
+    EXPECT_NE(Cp1250ToUtf8(pasted.message).find("tworzą parę alternatyw"), std::string::npos) << pasted.message;
+    EXPECT_EQ(e.p().room(1).num_x_sectors, 8);
+    EXPECT_EQ(e.p().room(1).num_z_sectors, 6);
+
+    // Room 2 takes room 4's size by a paste, then room 4 becomes its alternate: the undo of the
+    // paste would give room 2 back its 4×4 grid.
+    e.p() = *start;
+    e.GridRoom(4, 6, 8);
+    e.MakeCurrent(4);
+    Copy(e.p(), e.b(), objects);
+    e.MakeCurrent(2);
+    ASSERT_EQ(Paste(e.p(), e.b(), objects).message, "");
+    ASSERT_EQ(e.p().room(2).num_x_sectors, 8);
+    ASSERT_EQ(LinkAlternateRoom(e.p(), objects, 4).message, "");
+    ASSERT_EQ(AlternateOf(level(), 2), 4);
+    const CommandResult undone = Undo(e.p(), e.b(), objects);
+    EXPECT_NE(Cp1250ToUtf8(undone.message).find("tworzą parę alternatyw"), std::string::npos) << undone.message;
+    EXPECT_EQ(e.p().room(2).num_x_sectors, 8);
+    EXPECT_EQ(e.p().room(2).num_z_sectors, 6);
+}
+
 // A room and its alternate move as one, whichever of the two is moved, in one command; a move
 // next to the pair's other room is refused; a room with no alternate moves alone.
 TEST_F(StaticsTest, ARoomAndItsAlternateMoveAsOne) {

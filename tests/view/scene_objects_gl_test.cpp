@@ -264,6 +264,32 @@ TEST_F(SceneObjectsGl, WaterAndSwampRoomsAreTintedAndStillPicked) {
     EXPECT_GT(swamp[1] - swamp[2], dry[1] - dry[2] + 20) << swamp[0] << "," << swamp[1] << "," << swamp[2];
 }
 
+// A windy room's top is framed in near-white a little inside its edge, the sky's frame stays sky
+// blue; neither is picked.
+TEST_F(SceneObjectsGl, WindAndSkyRoomsAreFramedInTheirColours) {
+    view->scene.draw_mode = kDrawSolid;
+    LookFromAbove();
+    auto count = [&](int r, int g, int b) {
+        const std::vector<uint8_t> rgba = Frame();
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+            n += rgba[i] == r && rgba[i + 1] == g && rgba[i + 2] == b;
+        return n;
+    };
+    const int calm = count(235, 235, 235);
+    project->room(1).sky = 1;
+    view->viewport.Redraw();
+    EXPECT_EQ(count(235, 235, 235), calm);
+    EXPECT_GT(count(150, 210, 255), 40);
+    project->room(1).sky = 0;
+    project->room(1).wind = 1;
+    view->viewport.Redraw();
+    EXPECT_GT(count(235, 235, 235), calm + 40);
+    int wx, wy;
+    ASSERT_TRUE(InRoom(1, 5.5, 5.5, 0, wx, wy));
+    EXPECT_EQ(PickAt(wx, wy), SectorIndex(16, 6, 6));
+}
+
 // A sound source is a blue diamond halfway up, picked like a light.
 TEST_F(SceneObjectsGl, ASoundSourceIsABlueDiamondPickedLikeALight) {
     LevelObject sound = Item(1, 6, 6, 1024, 5);
