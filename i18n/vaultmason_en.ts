@@ -937,6 +937,10 @@
         <source>Pomieszczenie %1 ma %2×%3 sektorów, pomieszczenie %4 %5×%6; gry zamieniają pomieszczenie z alternatywą sektor za sektorem, więc muszą mieć ten sam rozmiar</source>
         <translation>Room %1 has %2×%3 sectors, room %4 %5×%6; the games swap a room with its alternate room sector by sector, so they must have the same size</translation>
     </message>
+    <message>
+        <source>Pomieszczenie %1 i pomieszczenie %2 tworzą parę alternatyw (%3×%4 sektorów); gry zamieniają je sektor za sektorem, więc żadnemu z nich nie można zmienić rozmiaru na %5×%6</source>
+        <translation>Room %1 and room %2 form an alternate room pair (%3×%4 sectors); the games swap them sector by sector, so neither can be resized to %5×%6</translation>
+    </message>
 </context>
 <context>
     <name>orientation_cue</name>
@@ -1285,6 +1289,10 @@
     <message>
         <source>Problem poziomu</source>
         <translation>Level problem</translation>
+    </message>
+    <message>
+        <source>Przedmiot w pomieszczeniu alternatywnym: gry go nie pokażą</source>
+        <translation>An item in an alternate room: the games will not show it</translation>
     </message>
 </context>
 <context>
