@@ -465,7 +465,7 @@ void CompileRoomInto(const EditorProject& project, int n, TrRoom& room, int kind
     room.own_room_lights = 0;
     room.num_room_statics = 0;
     room.alternate_room = -1;
-    room.flags = uint16_t((src.water ? 0x01 : 0) | (src.wind ? 0x20 : 0) | (src.swamp ? 0x80 : 0) | (src.sky ? 0x08 : 0));
+    room.flags = ProjectRoomFlags(src);
     room.num_vertices = 0;
     room.num_rectangles = 0;
     room.num_triangles = 0;

@@ -10,6 +10,7 @@
 
 #include "level/floor_data.h"
 #include "level/light_records.h"
+#include "project/model.h"
 #include "level/records.h"
 #include "objects/items_file.h"
 #include "objects/triggers.h"
@@ -188,7 +189,10 @@ void WalkItems(const std::vector<uint8_t>& bytes, ByteReader& r, TrLevel& lv, bo
             room.own_room_lights = 0;
             room.num_room_statics = statics;
             room.alternate_room = alternate;
-            room.flags = uint16_t(flags_low | (flags_high << 8));
+            // The block's flags, but water, sky, wind and swamp as the project's room has them
+            // ticked: the room dialog is where they are edited and shown.
+            room.flags = uint16_t(((flags_low | (flags_high << 8)) & ~kProjectRoomFlagBits) |
+                                  (room.flags & kProjectRoomFlagBits));
         }
     }
     // Version 2 carries the level's sound sources, which replace the base level's; their rooms

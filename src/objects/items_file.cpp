@@ -22,10 +22,6 @@ bool StartsWith(const std::vector<uint8_t>& bytes, std::string_view magic) {
 std::string N(int64_t v) { return std::to_string(v); }
 
 // The room flags the room compiler gives a room: water, wind, swamp and sky.
-uint16_t ProjectRoomFlags(const EditorRoom& room) {
-    return uint16_t((room.water ? 0x01 : 0) | (room.wind ? 0x20 : 0) | (room.swamp ? 0x80 : 0) | (room.sky ? 0x08 : 0));
-}
-
 void CheckKind(int kind, const std::string& path) {
     if (kind < kKindTr1 || kind > kKindTr3) throw FileError(path, "no base level is loaded to give the file's layout");
 }

@@ -138,6 +138,13 @@ constexpr uint8_t kLightingShadows = 1;    // hard shadows
 constexpr uint8_t kLightingOwnRooms = 2;   // lights do not reach through portals
 constexpr uint8_t kLightingOcclusion = 4;  // ambient occlusion
 
+// The room flags the project keeps (the room dialog's ticks), in the games' bits: water 0x01,
+// sky 0x08, wind 0x20, swamp 0x80.
+constexpr uint16_t kProjectRoomFlagBits = 0x01 | 0x08 | 0x20 | 0x80;
+inline uint16_t ProjectRoomFlags(const EditorRoom& room) {
+    return uint16_t((room.water ? 0x01 : 0) | (room.wind ? 0x20 : 0) | (room.swamp ? 0x80 : 0) | (room.sky ? 0x08 : 0));
+}
+
 static_assert(std::is_trivially_copyable_v<EditorProject>);
 static_assert(std::is_trivially_copyable_v<EditorRoom>);
 

@@ -73,9 +73,12 @@ TEST_P(ItemsFileKinds, ReplacesItemsCamerasRoomTablesAndLinksSectors) {
         EXPECT_EQ(r1.room_statics18[0][17], 6 * 16 + 17);
     }
     EXPECT_EQ(r1.alternate_room, 2);
-    EXPECT_EQ(r1.flags, 0x0109);
+    // The block's other bits (0x0100), but water, sky, wind and swamp as the built room has them
+    // (the project's ticks): room 1 built with water (0x41) keeps it and drops the block's sky,
+    // room 2 built without water drops the block's.
+    EXPECT_EQ(r1.flags, 0x0101);
     EXPECT_EQ(lv->rooms[1].num_lights, 2);
-    EXPECT_EQ(lv->rooms[1].flags, 0x0001);
+    EXPECT_EQ(lv->rooms[1].flags, 0x0000);
     // Room 3 has no block: it keeps what the build gave it.
     EXPECT_EQ(lv->rooms[2].alternate_room, -1);
     EXPECT_EQ(lv->rooms[2].flags, 0x43);
