@@ -483,6 +483,18 @@
         <source> - F8 Stan odwrócony: alternatywy pomieszczeń w ich miejscu (widok 3D, plan, strefy)</source>
         <translation> - F8 Flipmap: the alternate rooms in their places (3D view, plan, zones)</translation>
     </message>
+    <message>
+        <source>                         Przedmioty kładź w pomieszczeniu bazowym: gry nie pokazują ich</source>
+        <translation>                         Put items in the base room: the games do not show them in</translation>
+    </message>
+    <message>
+        <source>                         w alternatywie (statyczne obiekty zamieniają się razem z nią).</source>
+        <translation>                         the alternate room (static meshes swap along with it).</translation>
+    </message>
+    <message>
+        <source>                         Pomieszczenie i jego alternatywa mają jeden rozmiar.</source>
+        <translation>                         A room and its alternate room have one size.</translation>
+    </message>
 </context>
 <context>
     <name>TForm7</name>
