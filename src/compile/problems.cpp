@@ -99,15 +99,28 @@ void TriggerProblems(const EditorProject& project, const TrLevel& level, std::ve
     }
 }
 
+// Each level room's base room when it is an alternate (0-based), else -1.
+std::vector<int> BasesOfAlternates(const TrLevel& level) {
+    const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
+    std::vector<int> base_of(std::size_t(rooms), -1);
+    for (int r = 0; r < rooms; ++r) {
+        const int a = level.rooms[std::size_t(r)].alternate_room;
+        if (a >= 0 && a < rooms && a != r) base_of[std::size_t(a)] = r;
+    }
+    return base_of;
+}
+
 // A creature whose boxes never join Lara's: it waits where it stands. The games' creatures find
 // their way through the zones and overlaps of their class (FindReach follows them as they do).
-// A creature in a wall is the item-in-wall error's, not this.
+// A creature in a wall is the item-in-wall error's, and one in an alternate room the
+// item-in-alternate warning's (the games never run it), not this.
 void ReachProblems(const EditorProject& project, const TrLevel& level, std::vector<Problem>& out) {
     const uint32_t items = std::min<uint32_t>(level.num_entities, kMaxEntities);
     std::optional<ItemPlace> lara;
     for (uint32_t i = 0; i < items && !lara; ++i)
         if (LevelItem(level, i).type == 0) lara = PlaceOf(level, i);
     if (!lara || !lara->on_grid) return;
+    const std::vector<int> base_of = BasesOfAlternates(level);
     // The creatures of each type share their class, and the search from Lara outwards.
     std::vector<std::pair<int16_t, std::vector<ItemPlace>>> by_type;
     for (uint32_t i = 0; i < items; ++i) {
@@ -115,6 +128,7 @@ void ReachProblems(const EditorProject& project, const TrLevel& level, std::vect
         if (CategoryOfType(level.kind, e.type) != ObjectCategory::Creature) continue;
         const ItemPlace p = PlaceOf(level, i);
         if (!p.on_grid) continue;
+        if (std::size_t(p.at.room) < base_of.size() && base_of[std::size_t(p.at.room)] >= 0) continue;
         if (p.at.room < project.room_count) {
             const EditorRoom& own = project.room(p.at.room + 1);
             const int k = p.at.column * own.num_z_sectors + p.at.row;
@@ -307,11 +321,7 @@ std::vector<Budget> LevelBudgets(const TrLevel& level) {
 // Static meshes swap with their room's data and sound sources belong to no room, so neither counts.
 void AlternateItemProblems(const TrLevel& level, std::vector<Problem>& out) {
     const int rooms = std::min<int>(level.num_rooms, kMaxLevelRooms);
-    std::vector<int> base_of(std::size_t(rooms), -1);
-    for (int r = 0; r < rooms; ++r) {
-        const int a = level.rooms[std::size_t(r)].alternate_room;
-        if (a >= 0 && a < rooms && a != r) base_of[std::size_t(a)] = r;
-    }
+    const std::vector<int> base_of = BasesOfAlternates(level);
     const uint32_t items = std::min<uint32_t>(level.num_entities, kMaxEntities);
     for (uint32_t i = 0; i < items; ++i) {
         const ItemPlace p = PlaceOf(level, i);

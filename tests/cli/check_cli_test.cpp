@@ -138,6 +138,12 @@ TEST(CliCheck, EachProjectShowsItsOneProblemWithItsPlace) {
              ASSERT_TRUE(PlaceObject(s.o, *s.p, ObjectOnSector(s.o, *s.p, ObjectKind::Item, 2, 4, 3, kSwitch)).done);
          },
          "warning  item-in-alternate  room 2  column 4  row 3  item 2  ", 0},
+        {"a creature in an alternate room: warned once, not also as unable to reach Lara",
+         [](CheckSetup& s) {
+             ASSERT_TRUE(LinkAlternate(s.o, *s.p, 1, 2).done);
+             ASSERT_TRUE(PlaceObject(s.o, *s.p, ObjectOnSector(s.o, *s.p, ObjectKind::Item, 2, 4, 3, kDog)).done);
+         },
+         "warning  item-in-alternate  room 2  column 4  row 3  item 2  ", 0},
         {"a trigger on a wall sector", [](CheckSetup& s) { AddTriggers(s.o, 1, 1, 3, {EndLevel(kTriggerPad)}); },
          "warning  trigger-in-wall  room 1  column 1  row 3  -  ", 0},
         {"two triggers on one sector",
