@@ -46,6 +46,8 @@ ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     List->setUniformRowHeights(true);
     List->header()->setStretchLastSection(false);
     List->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The place is short and always shown whole; the text takes the rest (whole in its tooltip).
+    List->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     FixButton = new QPushButton(tr("Napraw"), this);
     FixButton->setEnabled(false);
     Summary = new QLabel(this);

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 #include "level/level_file.h"
@@ -96,6 +97,8 @@ TEST_F(ProblemsWindowTest, AProblemAppearsIsJumpedToAndFixedAsOneUndoStep) {
     QTreeWidget* list = w.Problems->List;
     EXPECT_EQ(list->topLevelItem(0)->text(0), QString::fromUtf8("błąd"));
     EXPECT_EQ(list->topLevelItem(0)->text(2), QString::fromUtf8("pom. 1 K1 R2, obiekt 2"));
+    // The place stands whole beside the text.
+    EXPECT_GE(list->header()->sectionSize(2), list->fontMetrics().horizontalAdvance(list->topLevelItem(0)->text(2)));
     // What is wrong in the window's words first, the build's detail after it.
     EXPECT_TRUE(list->topLevelItem(0)->text(1).startsWith(QString::fromUtf8("Przedmiot stoi w ścianie — The level was not built: item 2 (Dog) ")))
         << list->topLevelItem(0)->text(1).toStdString();
