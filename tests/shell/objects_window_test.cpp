@@ -123,6 +123,13 @@ protected:
         Key(key);
     }
     int Sector(int column, int row) const { return SectorIndex(w->Project().current().num_z_sectors, column, row); }
+    // Chooses the type list's entry of this caption (the last one, searched through the groups).
+    bool ChooseType(const QString& caption) {
+        const QList<QTreeWidgetItem*> found = f->Objects->Types->findItems(caption, Qt::MatchRecursive);
+        if (found.isEmpty()) return false;
+        f->Objects->Types->setCurrentItem(found.back());
+        return true;
+    }
     // vaultmason-cli items on the saved project: its standard output.
     QString CliItems(const QString& project) {
         QProcess cli;
@@ -185,11 +192,7 @@ TEST_F(ObjectsWindow, SelectMoveTurnAndDeleteChangeTheFile) {
     KeyAt(Find(Sector(3, 3)), Qt::Key_Insert);
     ASSERT_EQ(w->Objects().level.objects.size(), 1u);
     // A chosen type: a wolf on another sector.
-    QTreeWidgetItem* wolf = nullptr;
-    for (QTreeWidgetItem* item : f->Objects->Types->findItems(QStringLiteral("Wolf (7)"), Qt::MatchRecursive))
-        wolf = item;
-    ASSERT_NE(wolf, nullptr);
-    f->Objects->Types->setCurrentItem(wolf);
+    ASSERT_TRUE(ChooseType(QStringLiteral("Wolf (7)")));
     KeyAt(Find(Sector(7, 7)), Qt::Key_Insert);
     ASSERT_EQ(w->Objects().level.objects.size(), 2u);
     Key(Qt::Key_Escape);
@@ -256,10 +259,7 @@ TEST_F(ObjectsWindow, ARoomMoveCarriesItsObjectsAndHidingThemFreesTheSector) {
 TEST_F(ObjectsWindow, AMarkedAreaTriggersTheWolfAndItsTriggerIsEditedAsOne) {
     f->PageControl1->setCurrentWidget(f->ObjectsTab);
     KeyAt(Find(Sector(7, 7)), Qt::Key_Insert);  // Lara
-    QTreeWidgetItem* wolf = nullptr;
-    for (QTreeWidgetItem* item : f->Objects->Types->findItems(QStringLiteral("Wolf (7)"), Qt::MatchRecursive)) wolf = item;
-    ASSERT_NE(wolf, nullptr);
-    f->Objects->Types->setCurrentItem(wolf);
+    ASSERT_TRUE(ChooseType(QStringLiteral("Wolf (7)")));
     KeyAt(Find(Sector(3, 8)), Qt::Key_Insert);
     ASSERT_EQ(w->Objects().level.objects.size(), 2u);
     ASSERT_EQ(w->ObjectState().selected, 1);
@@ -336,10 +336,7 @@ TEST_F(ObjectsWindow, AMarkedAreaTriggersTheWolfAndItsTriggerIsEditedAsOne) {
 TEST_F(ObjectsWindow, TheSelectionCrossesRoomsForTAndDodaj) {
     f->PageControl1->setCurrentWidget(f->ObjectsTab);
     KeyAt(Find(Sector(7, 7)), Qt::Key_Insert);  // Lara
-    QTreeWidgetItem* wolf = nullptr;
-    for (QTreeWidgetItem* item : f->Objects->Types->findItems(QStringLiteral("Wolf (7)"), Qt::MatchRecursive)) wolf = item;
-    ASSERT_NE(wolf, nullptr);
-    f->Objects->Types->setCurrentItem(wolf);
+    ASSERT_TRUE(ChooseType(QStringLiteral("Wolf (7)")));
     KeyAt(Find(Sector(3, 8)), Qt::Key_Insert);
     ASSERT_EQ(w->ObjectState().selected, 1);
 
@@ -386,10 +383,7 @@ TEST_F(ObjectsWindow, TheSelectionCrossesRoomsForTAndDodaj) {
 TEST_F(ObjectsWindow, TheCameraTimerFieldKeepsTheCamerasOtherBits) {
     f->PageControl1->setCurrentWidget(f->ObjectsTab);
     KeyAt(Find(Sector(7, 7)), Qt::Key_Insert);  // Lara
-    QTreeWidgetItem* camera = nullptr;
-    for (QTreeWidgetItem* item : f->Objects->Types->findItems(QStringLiteral("Kamera"), Qt::MatchRecursive)) camera = item;
-    ASSERT_NE(camera, nullptr);
-    f->Objects->Types->setCurrentItem(camera);
+    ASSERT_TRUE(ChooseType(QStringLiteral("Kamera")));
     KeyAt(Find(Sector(3, 8)), Qt::Key_Insert);
     ASSERT_EQ(w->ObjectState().selected, 1);
     const QPoint at = Find(Sector(4, 4));
@@ -425,10 +419,7 @@ TEST_F(ObjectsWindow, TheCameraTimerFieldKeepsTheCamerasOtherBits) {
 TEST_F(ObjectsWindow, CopiedTriggersWakeTheSameWolfAfterADeleteAndItsUndo) {
     f->PageControl1->setCurrentWidget(f->ObjectsTab);
     KeyAt(Find(Sector(7, 7)), Qt::Key_Insert);  // Lara
-    QTreeWidgetItem* wolf = nullptr;
-    for (QTreeWidgetItem* item : f->Objects->Types->findItems(QStringLiteral("Wolf (7)"), Qt::MatchRecursive)) wolf = item;
-    ASSERT_NE(wolf, nullptr);
-    f->Objects->Types->setCurrentItem(wolf);
+    ASSERT_TRUE(ChooseType(QStringLiteral("Wolf (7)")));
     KeyAt(Find(Sector(3, 8)), Qt::Key_Insert);
     KeyAt(Find(Sector(5, 8)), Qt::Key_Insert);
     ASSERT_EQ(w->Objects().level.objects.size(), 3u);
